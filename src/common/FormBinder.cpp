@@ -1,0 +1,95 @@
+#include "common/FormBinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+QHash<QString, QWidget *> controlsOf(QWidget *form)
+{
+    QHash<QString, QWidget *> map;
+    const auto all = form->findChildren<QWidget *>();
+    for (QWidget *w : all)
+        if (!w->objectName().isEmpty() && !map.contains(w->objectName()))
+            map.insert(w->objectName(), w);
+    return map;
+}
+
+} // namespace
+
+namespace FormBinder {
+
+QString controlText(const QWidget *w)
+{
+    if (auto e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    if (auto l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    return {};
+}
+
+void setControlText(QWidget *w, const QString &text)
+{
+    if (auto e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto c = qobject_cast<QComboBox *>(w)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else
+            c->setCurrentIndex(c->findText(text));
+    } else if (auto m = qobject_cast<QPlainTextEdit *>(w))
+        m->setPlainText(text);
+    else if (auto t = qobject_cast<QTextEdit *>(w))
+        t->setPlainText(text);
+    else if (auto l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+}
+
+void load(const Record &rec, QWidget *form)
+{
+    const auto controls = controlsOf(form);
+    const RecordLayout &layout = rec.layout();
+    for (int f = 0; f < layout.fieldCount(); ++f) {
+        for (int e = 1; e <= layout.fields().at(f).count; ++e) {
+            QWidget *w = controls.value(layout.controlName(f, e));
+            if (!w)
+                continue;
+            if (auto chk = qobject_cast<QCheckBox *>(w)) {
+                if (const auto on = rec.flag(f, e))
+                    chk->setChecked(*on);
+            } else {
+                setControlText(w, rec.text(f, e));
+            }
+        }
+    }
+}
+
+void store(QWidget *form, Record &rec)
+{
+    const auto controls = controlsOf(form);
+    const RecordLayout &layout = rec.layout();
+    for (int f = 0; f < layout.fieldCount(); ++f) {
+        for (int e = 1; e <= layout.fields().at(f).count; ++e) {
+            QWidget *w = controls.value(layout.controlName(f, e));
+            if (!w)
+                continue;
+            if (auto chk = qobject_cast<QCheckBox *>(w))
+                rec.setFlag(f, chk->isChecked(), e);
+            else
+                rec.setText(f, controlText(w), e);
+        }
+    }
+}
+
+} // namespace FormBinder

@@ -1,0 +1,17 @@
+#pragma once
+// Copies a record to the controls of a window and back, by the control names of its layout:
+// edits, combo edits, memos, labels and check boxes alike.
+#include "common/Record.h"
+
+class QWidget;
+
+namespace FormBinder {
+// Every field trimmed into its control; a flag other than "Sì"/"No" leaves its check box.
+// Controls the window lacks are skipped.
+void load(const Record &rec, QWidget *form);
+// Every control trimmed and cut into its field; check boxes as "Sì"/"No".
+void store(QWidget *form, Record &rec);
+// The text a control shows (edit, combo, memo, label), empty for other widgets.
+QString controlText(const QWidget *w);
+void setControlText(QWidget *w, const QString &text);
+} // namespace FormBinder

@@ -1,0 +1,20 @@
+#pragma once
+// Amounts travel as text with a decimal comma; these are the conversions and the rounding
+// every calculation of the program uses.
+#include <QString>
+#include <optional>
+
+// Half-up rounding computed in 80-bit extended precision; a negative value rounds as minus
+// the rounding of its absolute value.
+double Rounder(double value, int decimals);
+// Pads an amount text to at least two decimals; never rounds.
+QString MoneyText(const QString &text);
+
+namespace Numbers {
+// The general form: at most 15 significant digits, decimal comma, no trailing zeros.
+QString toText(double value);
+// Strict reading: optional sign, digits with at most one comma, optional exponent.
+std::optional<double> fromText(const QString &text);
+// toText of Rounder(value, decimals) passed through MoneyText.
+QString money(double value, int decimals = 2);
+} // namespace Numbers

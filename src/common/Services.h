@@ -1,0 +1,59 @@
+#pragma once
+// The seams between the windows and the world: the program folder, the clock and the
+// message boxes. Tests replace each of them.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace ProgramFolder {
+// The folder of the executable, with a trailing '/'.
+QString path();
+// path() + name
+QString file(const QString &name);
+// Tests point the program at a folder of their own; an empty text restores the default.
+void setOverride(const QString &folder);
+} // namespace ProgramFolder
+
+namespace Clock {
+QDate today();
+QDateTime now();
+// Tests fix the time; an invalid value restores the system clock.
+void setFixed(const QDateTime &when);
+} // namespace Clock
+
+enum class MsgKind { Information, Warning, Error, Question, Plain };
+enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// Every message box of the program goes through one sink.
+class MessageSink
+{
+public:
+    virtual ~MessageSink() = default;
+    virtual MsgAnswer show(MsgKind kind, const QString &title, const QString &text,
+                           MsgButtons buttons) = 0;
+};
+
+// The production sink: a modal QMessageBox with the program's Italian buttons.
+class DialogMessageSink : public MessageSink
+{
+public:
+    MsgAnswer show(MsgKind kind, const QString &title, const QString &text,
+                   MsgButtons buttons) override;
+};
+
+namespace Msg {
+void setSink(MessageSink *sink); // nullptr restores the production sink
+MessageSink &sink();
+QString defaultTitle(MsgKind kind);
+MsgAnswer show(MsgKind kind, const QString &text, MsgButtons buttons);
+// Warning and error boxes carry OK and Cancel; their answer is not examined.
+void warning(const QString &text);
+void error(const QString &text);
+// Information box with OK and Cancel, as the cards' confirmations.
+void information(const QString &text);
+// A plain box with OK only.
+void plain(const QString &text);
+// True unless the user answered No.
+bool question(const QString &text);
+} // namespace Msg

@@ -1,0 +1,52 @@
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(FormBinder, StoreAndLoadEveryKindOfControl)
+{
+    QWidget form;
+    auto add = [&](QWidget *w, const char *name) {
+        w->setParent(&form);
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto *cliente = static_cast<QLineEdit *>(add(new QLineEdit, "txtCliente"));
+    auto *prov = static_cast<QComboBox *>(add(new QComboBox, "txtProvRes"));
+    prov->setEditable(true);
+    auto *file = static_cast<QLabel *>(add(new QLabel, "lblFile01"));
+    auto *chk = static_cast<QCheckBox *>(add(new QCheckBox, "chkRicontatta"));
+    cliente->setText(QStringLiteral("  Città Srl "));
+    prov->setEditText(QStringLiteral("RM"));
+    file->setText(QStringLiteral("/tmp/a b.pdf"));
+    chk->setChecked(true);
+
+    Record rec(Layouts::customer());
+    FormBinder::store(&form, rec);
+    EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QStringLiteral("Città Srl"));
+    EXPECT_EQ(rec.text(QStringLiteral("ProvRes")), QStringLiteral("RM"));
+    EXPECT_EQ(rec.text(QStringLiteral("File01")), QStringLiteral("/tmp/a b.pdf"));
+    EXPECT_EQ(rec.flag(QStringLiteral("Ricontatta")), true);
+
+    cliente->clear();
+    prov->setEditText(QString());
+    file->clear();
+    FormBinder::load(rec, &form);
+    EXPECT_EQ(cliente->text(), QStringLiteral("Città Srl"));
+    EXPECT_EQ(prov->currentText(), QStringLiteral("RM"));
+    EXPECT_EQ(file->text(), QStringLiteral("/tmp/a b.pdf"));
+
+    // A flag that is neither "Sì" nor "No" leaves the check box as it was.
+    rec.setText(QStringLiteral("Ricontatta"), QString());
+    chk->setChecked(true);
+    FormBinder::load(rec, &form);
+    EXPECT_TRUE(chk->isChecked());
+    rec.setFlag(QStringLiteral("Ricontatta"), false);
+    FormBinder::load(rec, &form);
+    EXPECT_FALSE(chk->isChecked());
+}

@@ -1,0 +1,78 @@
+#include "common/Numbers.h"
+
+#include <gtest/gtest.h>
+
+TEST(Rounder, CasesOfTheOriginal)
+{
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    } cases[] = {{0.125, 2, 0.13},      {2.5, 0, 3},          {12.34567, 4, 12.3457},
+                 {1.005, 2, 1.0},       {2.675, 2, 2.67},     {4468.285, 2, 4468.28},
+                 {10, 2, 10},           {0, 2, 0},            {1.5, -1, 2},
+                 {0.1 + 0.2, 2, 0.3}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(Rounder(c.value, c.decimals), c.expected)
+            << c.value << " / " << c.decimals;
+}
+
+TEST(Rounder, ExtendedPrecisionMatters)
+{
+    // 4468.285 * 100 + 0.5 is 446829 in double arithmetic but just below it in 80 bits.
+    const double plain = static_cast<double>(static_cast<long long>(4468.285 * 100.0 + 0.5)) / 100;
+    EXPECT_DOUBLE_EQ(plain, 4468.29);
+    EXPECT_EQ(Numbers::toText(Rounder(4468.285, 2)), QStringLiteral("4468,28"));
+}
+
+TEST(Rounder, NegativeIsSymmetric)
+{
+    EXPECT_DOUBLE_EQ(Rounder(-2.4, 0), -2);
+    EXPECT_DOUBLE_EQ(Rounder(-2.5, 0), -3);
+    EXPECT_DOUBLE_EQ(Rounder(-2.346, 2), -2.35);
+    EXPECT_EQ(Numbers::money(-0.001), QStringLiteral("0,00"));
+}
+
+TEST(MoneyText, Padding)
+{
+    struct Case {
+        const char *in, *out;
+    } cases[] = {{"", "0,00"},      {"5", "5,00"},         {"5,5", "5,50"},   {"5,", "5,00"},
+                 {",5", "0,50"},    {",", "0,00"},         {"1,2345", "1,2345"},
+                 {"12,50", "12,50"}, {"-3", "-3,00"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(MoneyText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(NumberText, GeneralForm)
+{
+    struct Case {
+        double v;
+        const char *out;
+    } cases[] = {{12.5, "12,5"},     {3, "3"},           {-0.0, "0"},
+                 {0.1 + 0.2, "0,3"}, {1234567.891, "1234567,891"},
+                 {-7.25, "-7,25"},   {1.0 / 3, "0,333333333333333"},
+                 {123456789012345, "123456789012345"}, {1e20, "1E20"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Numbers::toText(c.v), QString::fromUtf8(c.out)) << c.v;
+}
+
+TEST(NumberText, StrictReading)
+{
+    struct Case {
+        const char *in;
+        bool ok;
+        double v;
+    } cases[] = {{"12,5", true, 12.5}, {",5", true, 0.5},   {"5,", true, 5},
+                 {"-3", true, -3},     {"+3", true, 3},     {"1,5E2", true, 150},
+                 {" 7 ", true, 7},     {"12.5", false, 0},  {"1.500", false, 0},
+                 {"", false, 0},       {" ", false, 0},     {"1 2", false, 0},
+                 {"abc", false, 0},    {"1,2,3", false, 0}, {",", false, 0},
+                 {"-", false, 0},      {"1E", false, 0},    {"5%", false, 0}};
+    for (const auto &c : cases) {
+        const auto r = Numbers::fromText(QString::fromUtf8(c.in));
+        EXPECT_EQ(r.has_value(), c.ok) << c.in;
+        if (r && c.ok)
+            EXPECT_DOUBLE_EQ(*r, c.v) << c.in;
+    }
+}

@@ -1,0 +1,206 @@
+#include "common/Layouts.h"
+#include "common/RecordFile.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LayoutCase {
+    const RecordLayout *layout;
+    int size;
+    int fields; // -1: not given by its archive
+    int strings;
+    // A few fields and their offsets (element 1 unless given)
+    QList<std::tuple<QString, int, int>> offsets;
+};
+
+QList<LayoutCase> layoutCases()
+{
+    using T = std::tuple<QString, int, int>;
+    return {
+        {&Layouts::customer(), 3478, 39, 39,
+         {T{"Cliente", 1, 0}, T{"ProvNasc", 1, 133}, T{"Estremi", 1, 300},
+          T{"Iban", 1, 817}, T{"DataScade", 1, 1703}, T{"Ricontatta", 1, 1969},
+          T{"Desc03", 1, 3227}}},
+        {&Layouts::supplier(), 3643, 30, 30,
+         {T{"Titolare", 1, 51}, T{"Pagamento", 1, 334}, T{"Iban", 1, 851},
+          T{"Ricontatta", 1, 2134}, T{"Desc03", 1, 3392}}},
+        {&Layouts::warehouse(), 4874, 32, 32,
+         {T{"Costo", 1, 1639}, T{"PercIva", 1, 2189}, T{"Giacenza", 1, 2459},
+          T{"Consumo", 1, 2491}, T{"Onde", 1, 2584}, T{"Cartella", 1, 4372},
+          T{"CartellaDesc", 1, 4623}}},
+        {&Layouts::document(), 4886, -1, 246,
+         {T{"Data", 1, 31}, T{"Iban", 1, 769}, T{"Veicolo", 1, 820}, T{"Targa", 1, 1055},
+          T{"Quant", 1, 1086}, T{"Quant", 30, 1289}, T{"Codice", 30, 1905},
+          T{"Desc", 30, 3550}, T{"Prezzo", 30, 3925}, T{"PercSconto", 30, 4139},
+          T{"Importo", 30, 4465}, T{"Es", 30, 4563}, T{"TotImponibile", 1, 4566},
+          T{"PercIva", 1, 4577}, T{"Note", 1, 4632}, T{"Saldata", 1, 4883}}},
+        {&Layouts::ddt(), 4957, -1, 247,
+         {T{"Iban", 1, 769}, T{"Vettore", 1, 820}, T{"OraConsegna", 1, 1075},
+          T{"Porto", 1, 1126}, T{"Quant", 1, 1157}, T{"Codice", 1, 1367}, T{"Desc", 1, 1997},
+          T{"Prezzo", 1, 3677}, T{"PercSconto", 1, 4007}, T{"Importo", 1, 4217},
+          T{"Es", 1, 4547}, T{"TotImponibile", 1, 4637}, T{"TotFattura", 1, 4692},
+          T{"Note", 1, 4703}, T{"Consegnato", 1, 4954}}},
+        {&Layouts::workSheet(), 4347, 37, 37,
+         {T{"Cliente", 1, 710}, T{"OraAccetta", 1, 1081}, T{"TotFattura", 1, 2797},
+          T{"Garanzia", 1, 2835}, T{"Riconsegnato", 1, 2838}, T{"Desc03", 1, 4096}}},
+        {&Layouts::contract(), 3996, 48, 48,
+         {T{"Data", 1, 31}, T{"Via", 1, 233}, T{"QualitaCli", 1, 739},
+          T{"ImpCanone", 1, 1455}, T{"OpInc04", 1, 1885}, T{"OpEsc01", 1, 2006},
+          T{"File01", 1, 2490}, T{"Desc03", 1, 3745}}},
+        {&Layouts::schedule(), 1828, 25, 25,
+         {T{"Mese", 1, 3}, T{"Anno", 1, 14}, T{"Ora", 1, 36}, T{"Officina", 1, 1353},
+          T{"Costo", 1, 1504}, T{"DaConfermare", 1, 1822}, T{"Effettuata", 1, 1825}}},
+    };
+}
+
+} // namespace
+
+TEST(Layouts, SizesCountsAndOffsetsOfAWrittenRecord)
+{
+    for (const auto &c : layoutCases()) {
+        const RecordLayout &l = *c.layout;
+        SCOPED_TRACE(l.archiveName().toStdString());
+        EXPECT_EQ(l.size(), c.size);
+        if (c.fields > 0)
+            EXPECT_EQ(l.fieldCount(), c.fields);
+        EXPECT_EQ(l.stringCount(), c.strings);
+        // Write a marker text into each named field and find it at the offset in the bytes.
+        Record rec(l);
+        for (const auto &[name, element, offset] : c.offsets) {
+            const int f = l.indexOf(name);
+            ASSERT_GE(f, 0) << name.toStdString();
+            EXPECT_EQ(l.offset(f, element), offset) << name.toStdString();
+            rec.setText(f, QStringLiteral("X"), element);
+            EXPECT_EQ(rec.bytes().mid(offset, 2), QByteArray("\x01X", 2)) << name.toStdString();
+        }
+        EXPECT_EQ(rec.bytes().size(), c.size);
+    }
+}
+
+TEST(Fields, TrimCutAndEncode)
+{
+    Record rec(Layouts::customer());
+    rec.setText(QStringLiteral("Cliente"), QStringLiteral("  Rossi Mario  "));
+    EXPECT_EQ(rec.bytes().mid(0, 12), QByteArray("\x0bRossi Mario"));
+    rec.setText(QStringLiteral("Sesso"), QStringLiteral("MF"));
+    EXPECT_EQ(rec.bytes().mid(136, 2), QByteArray("\x01M"));
+    rec.setText(QStringLiteral("Note"), QStringLiteral("Prezzo 5 € più"));
+    const int note = Layouts::customer().offset(QStringLiteral("Note"));
+    EXPECT_EQ(rec.bytes().mid(note, 15), QByteArray("\x0ePrezzo 5 \x80 pi\xF9"));
+    EXPECT_EQ(rec.text(QStringLiteral("Note")), QStringLiteral("Prezzo 5 € più"));
+    // 60 characters into a 50 field keeps the first 50.
+    rec.setText(QStringLiteral("Cliente"), QString(60, u'a'));
+    EXPECT_EQ(uchar(rec.bytes().at(0)), 50);
+    EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QString(50, u'a'));
+}
+
+TEST(Fields, AllBytesRoundTripThroughAField)
+{
+    Record rec(Layouts::customer());
+    const int f = Layouts::customer().indexOf(QStringLiteral("Estremi"));
+    QByteArray raw;
+    for (int b = 0x21; b < 256; ++b) // blanks and controls at the ends would be trimmed
+        raw.append(char(b));
+    raw.prepend('A').append('Z');
+    ASSERT_LE(raw.size(), 250);
+    char *at = rec.bytes().data() + Layouts::customer().offset(f);
+    at[0] = char(raw.size());
+    memcpy(at + 1, raw.constData(), size_t(raw.size()));
+    const QString text = rec.text(f);
+    Record again(Layouts::customer());
+    again.setText(f, text);
+    EXPECT_EQ(again.bytes().mid(Layouts::customer().offset(f), raw.size() + 1),
+              rec.bytes().mid(Layouts::customer().offset(f), raw.size() + 1));
+}
+
+TEST(Fields, FlagsAndCorruptLength)
+{
+    Record rec(Layouts::customer());
+    rec.setFlag(QStringLiteral("Ricontatta"), true);
+    EXPECT_EQ(rec.bytes().mid(1969, 3), QByteArray("\x02S\xEC"));
+    EXPECT_EQ(rec.flag(QStringLiteral("Ricontatta")), true);
+    rec.setFlag(QStringLiteral("Ricontatta"), false);
+    EXPECT_EQ(rec.bytes().mid(1969, 3), QByteArray("\x02No"));
+    EXPECT_EQ(rec.flag(QStringLiteral("Ricontatta")), false);
+    rec.setText(QStringLiteral("Ricontatta"), QStringLiteral("Si"));
+    EXPECT_FALSE(rec.flag(QStringLiteral("Ricontatta")).has_value());
+    // A length byte above the capacity reads as the capacity.
+    rec.bytes()[136] = char(200);
+    rec.bytes()[137] = 'F';
+    EXPECT_EQ(rec.text(QStringLiteral("Sesso")), QStringLiteral("F"));
+}
+
+TEST(RecordFile, MissingFileIsCreatedEmptyByAReader)
+{
+    TestFolder dir;
+    RecordFile file(dir.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 0);
+    file.close();
+    EXPECT_TRUE(QFile::exists(dir.file(QStringLiteral("Clienti.pro"))));
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")).size(), 0);
+}
+
+TEST(RecordFile, AppendOverwriteCountAndRead)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("2026.fat"));
+    RecordFile file(path, Layouts::document());
+    ASSERT_TRUE(file.open());
+    for (const char *n : {"1", "2", "3"}) {
+        Record r(Layouts::document());
+        r.setText(QStringLiteral("NumFatt"), QString::fromLatin1(n));
+        EXPECT_GT(file.append(r), 0);
+    }
+    EXPECT_EQ(file.count(), 3);
+    Record r(Layouts::document());
+    r.setText(QStringLiteral("NumFatt"), QStringLiteral("2bis"));
+    ASSERT_TRUE(file.write(2, r));
+    file.close();
+    const QByteArray bytes = dir.read(QStringLiteral("2026.fat"));
+    ASSERT_EQ(bytes.size(), 14658);
+    EXPECT_EQ(bytes.mid(4886, 5), QByteArray("\x04" "2bis"));
+    RecordFile again(path, Layouts::document());
+    Record got(Layouts::document());
+    ASSERT_TRUE(again.read(3, got));
+    EXPECT_EQ(got.text(QStringLiteral("NumFatt")), QStringLiteral("3"));
+    EXPECT_FALSE(again.read(4, got));
+    QByteArray all;
+    ASSERT_TRUE(again.readAll(all));
+    EXPECT_EQ(all, bytes);
+}
+
+TEST(RecordFile, PartialTrailingRecordIsIgnored)
+{
+    TestFolder dir;
+    dir.write(QStringLiteral("Fornitori.pro"), QByteArray(3643 * 2 + 100, 'x'));
+    RecordFile file(dir.file(QStringLiteral("Fornitori.pro")), Layouts::supplier());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 2);
+    QByteArray all;
+    ASSERT_TRUE(file.readAll(all));
+    EXPECT_EQ(all.size(), 3643 * 2);
+}
+
+TEST(RecordFile, UnopenablePathIsNeverEmptiedNorReplaced)
+{
+    TestFolder dir;
+    QDir(dir.path()).mkdir(QStringLiteral("Clienti.pro"));
+    RecordFile file(dir.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+    EXPECT_FALSE(file.open());
+    EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("Clienti.pro"))).isDir());
+
+    // A read-only existing archive keeps its bytes.
+    dir.write(QStringLiteral("Magazzino.pro"), QByteArray(4874, 'm'));
+    QFile::setPermissions(dir.file(QStringLiteral("Magazzino.pro")), QFileDevice::ReadOwner);
+    RecordFile ro(dir.file(QStringLiteral("Magazzino.pro")), Layouts::warehouse());
+    if (!ro.open()) // root can open it anyway
+        EXPECT_EQ(dir.read(QStringLiteral("Magazzino.pro")), QByteArray(4874, 'm'));
+    ro.close();
+    EXPECT_EQ(dir.read(QStringLiteral("Magazzino.pro")), QByteArray(4874, 'm'));
+    EXPECT_TRUE(kArchiveMessage.contains(QStringLiteral("archivio.\n\r\n\rAccertarsi")));
+}

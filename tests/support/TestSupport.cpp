@@ -1,0 +1,55 @@
+#include "TestSupport.h"
+
+#include "common/Cp1252.h"
+
+#include <QFile>
+
+MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
+                             MsgButtons buttons)
+{
+    shown.append({kind, title, text, buttons});
+    if (buttons != MsgButtons::YesNo)
+        return MsgAnswer::Ok;
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return defaultAnswer;
+}
+
+QStringList FakeMessages::texts() const
+{
+    QStringList out;
+    for (const auto &m : shown)
+        out << m.text;
+    return out;
+}
+
+TestFolder::TestFolder()
+{
+    ProgramFolder::setOverride(m_dir.path());
+    Clock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0)));
+}
+
+TestFolder::~TestFolder()
+{
+    ProgramFolder::setOverride(QString());
+    Clock::setFixed(QDateTime());
+}
+
+QString TestFolder::path() const { return m_dir.path() + u'/'; }
+
+QByteArray TestFolder::read(const QString &name) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void TestFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray cp(const QString &text) { return Cp1252::encode(text); }

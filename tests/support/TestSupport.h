@@ -1,0 +1,54 @@
+#pragma once
+// Fakes and fixtures shared by every test: a scripted message sink, a temporary program
+// folder and a fixed clock.
+#include "common/Services.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+struct ShownMessage {
+    MsgKind kind;
+    QString title;
+    QString text;
+    MsgButtons buttons;
+};
+
+// Records every box; questions are answered from a queue, then with defaultAnswer.
+class FakeMessages : public MessageSink
+{
+public:
+    FakeMessages() { Msg::setSink(this); }
+    ~FakeMessages() override { Msg::setSink(nullptr); }
+    MsgAnswer show(MsgKind kind, const QString &title, const QString &text,
+                   MsgButtons buttons) override;
+
+    QList<ShownMessage> shown;
+    QList<MsgAnswer> answers;
+    MsgAnswer defaultAnswer = MsgAnswer::Yes;
+
+    int count() const { return int(shown.size()); }
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    MsgKind lastKind() const { return shown.isEmpty() ? MsgKind::Plain : shown.last().kind; }
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+};
+
+// A fresh program folder for one test; the clock is fixed while it lives.
+class TestFolder
+{
+public:
+    TestFolder();
+    ~TestFolder();
+    QString path() const; // with trailing '/'
+    QString file(const QString &name) const { return path() + name; }
+    QByteArray read(const QString &name) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Bytes of a Windows-1252 text ("Sì" -> 53 EC).
+QByteArray cp(const QString &text);
