@@ -93,3 +93,25 @@ void store(QWidget *form, Record &rec)
 }
 
 } // namespace FormBinder
+
+namespace FormBinder {
+
+QString namedText(QWidget *root, const QString &name)
+{
+    if (!root)
+        return {};
+    if (root->objectName() == name)
+        return controlText(root);
+    auto *w = root->findChild<QWidget *>(name);
+    return w ? controlText(w) : QString();
+}
+
+void setNamedText(QWidget *root, const QString &name, const QString &text)
+{
+    if (!root)
+        return;
+    if (auto *w = root->findChild<QWidget *>(name))
+        setControlText(w, text);
+}
+
+} // namespace FormBinder

@@ -15,3 +15,10 @@ void store(QWidget *form, Record &rec);
 QString controlText(const QWidget *w);
 void setControlText(QWidget *w, const QString &text);
 } // namespace FormBinder
+
+namespace FormBinder {
+// The text of the control named `name` under root; empty when there is none.
+QString namedText(QWidget *root, const QString &name);
+// Sets the text of the control named `name` under root; nothing when there is none.
+void setNamedText(QWidget *root, const QString &name, const QString &text);
+} // namespace FormBinder
