@@ -1,10 +1,11 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Export of the customer archive to "Clienti.xls".
+#include "common/ExportWindow.h"
 
-class TfrmExpClienti : public QDialog
+class TfrmExpClienti : public ExportWindow
 {
     Q_OBJECT
 public:
     explicit TfrmExpClienti(QWidget *parent = nullptr);
+    static ExportSpec exportSpec();
 };

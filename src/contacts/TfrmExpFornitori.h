@@ -1,10 +1,11 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Export of the supplier archive to "Fornitori.xls".
+#include "common/ExportWindow.h"
 
-class TfrmExpFornitori : public QDialog
+class TfrmExpFornitori : public ExportWindow
 {
     Q_OBJECT
 public:
     explicit TfrmExpFornitori(QWidget *parent = nullptr);
+    static ExportSpec exportSpec();
 };

@@ -1,10 +1,20 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Customer search and picker: finds customers by ten criteria and, on a double-click, writes
+// the chosen customer into the window that called it (told by the CallerWord in lblMemory).
+#include "common/ListTarget.h"
+#include "common/ListWindow.h"
 
-class TfrmTrovaClienti : public QDialog
+class TfrmTrovaClienti : public ListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmTrovaClienti(QWidget *parent = nullptr);
+
+    // The search line: name, contact, make and model, serial number and notes.
+    static ListLineLayout lineLayout();
+    // What each CallerWord writes, and where.
+    static const QVector<CallerRoute> &routes();
+
+protected:
+    void loadChosen(const Record &rec, int number) override;
 };

@@ -1,14 +1,64 @@
 #include "contacts/TfrmTrovaFornitori.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Layouts.h"
+#include "contacts/TfrmFornitori.h"
+#include "warehouse/TfrmMagazzino.h"
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : QDialog(parent)
+namespace {
+
+ListSpec supplierSearch()
 {
-    setWindowTitle(QStringLiteral(" Ricerca Fornitori"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    ListSpec s;
+    s.layout = &Layouts::supplier();
+    s.line = TfrmTrovaFornitori::lineLayout();
+    s.caption = QStringLiteral(" Trova Fornitori in archivio");
+    s.reportTitle = QStringLiteral("Riepilogo Fornitori");
+    s.counterPrefix = QStringLiteral("Il presente riepilogo contiene ");
+    s.criteria = {
+        {QStringLiteral("txtDitta"), QStringLiteral("Denominazione Ditta:"), QStringLiteral("Ditta")},
+        {QStringLiteral("txtTitolare"), QStringLiteral("Titolare o responsabile:"), QStringLiteral("Titolare")},
+        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), QStringLiteral("PartitaIva")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc")},
+        {QStringLiteral("txtIndirizzoRes"), QStringLiteral("Via / Piazza e numero civico:"), QStringLiteral("IndirizzoRes")},
+        {QStringLiteral("txtComuneRes"), QStringLiteral("Città:"), QStringLiteral("ComuneRes")},
+        {QStringLiteral("txtArticoli"), QStringLiteral("Articoli forniti:"), QStringLiteral("Articoli")},
+        {QStringLiteral("txtOfferte"), QStringLiteral("Offerte e sconti:"), QStringLiteral("Offerte")},
+        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"), QStringLiteral("Questioni")},
+        {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
+    };
+    return s;
+}
+
+} // namespace
+
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : ListWindow(supplierSearch(), parent) {}
+
+ListLineLayout TfrmTrovaFornitori::lineLayout()
+{
+    return ListLineLayout(Layouts::supplier(),
+                          {LinePiece::column(QStringLiteral("Ditta"), 30),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::column(QStringLiteral("Titolare"), 30),
+                           LinePiece::literal(QStringLiteral("  Tel. ")),
+                           LinePiece::column(QStringLiteral("Recapito"), 20),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::tail(QStringLiteral("Note"))});
+}
+
+const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
+{
+    static const QVector<CallerRoute> table{
+        {QStringLiteral("fornitori"), [] { return static_cast<QWidget *>(frmFornitori); }, {},
+         true},
+        {QStringLiteral("magazzino"), [] { return static_cast<QWidget *>(frmMagazzino); },
+         {{QStringLiteral("txtFornitore"), {QStringLiteral("Ditta")}},
+          {QStringLiteral("txtRecapiti"), {QStringLiteral("Recapito")}},
+          {QStringLiteral("txtOrdine"), {QStringLiteral("Ordine")}}}},
+    };
+    return table;
+}
+
+void TfrmTrovaFornitori::loadChosen(const Record &rec, int number)
+{
+    ListTarget::route(routes(), callerWord(), rec, number);
 }

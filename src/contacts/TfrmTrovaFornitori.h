@@ -1,10 +1,19 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Supplier search and picker: finds suppliers by ten criteria and, on a double-click, writes
+// the chosen supplier into the supplier card or the item card that called it.
+#include "common/ListTarget.h"
+#include "common/ListWindow.h"
 
-class TfrmTrovaFornitori : public QDialog
+class TfrmTrovaFornitori : public ListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmTrovaFornitori(QWidget *parent = nullptr);
+
+    // The search line: firm, owner, contact and notes.
+    static ListLineLayout lineLayout();
+    static const QVector<CallerRoute> &routes();
+
+protected:
+    void loadChosen(const Record &rec, int number) override;
 };

@@ -1,0 +1,194 @@
+#include "common/ExportWindow.h"
+
+#include "common/FormBinder.h"
+#include "common/Misc.h"
+#include "common/RecordFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "shell/TfrmGuida.h"
+
+#include <QEvent>
+#include <QShowEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const char *const kHints[][2] = {
+    {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+    {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci da questo ambiente di lavoro."},
+};
+} // namespace
+
+ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_spec(std::move(spec))
+{
+    setWindowTitle(m_spec.caption);
+    setFixedSize(862, 560);
+    auto *v = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    for (const auto &hint : kHints) {
+        auto *b = new QPushButton(QString::fromUtf8(hint[0]).mid(3), this);
+        b->setObjectName(QString::fromLatin1(hint[0]));
+        b->setAutoDefault(false);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setToolTip(QString::fromUtf8(hint[1]));
+        b->installEventFilter(this);
+        top->addWidget(b);
+    }
+    v->addLayout(top);
+
+    m_grid = new QTableWidget(kDesignRows, int(m_spec.columns.size()) + 1, this);
+    m_grid->setObjectName(QStringLiteral("grdRecords"));
+    m_grid->setAlternatingRowColors(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(21);
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList headers{QStringLiteral("N.")};
+    for (const ExportColumn &c : m_spec.columns)
+        headers << c.gridHeader;
+    m_grid->setHorizontalHeaderLabels(headers);
+    m_grid->installEventFilter(this);
+    v->addWidget(m_grid, 1);
+
+    m_info = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
+    m_info->setObjectName(QStringLiteral("panInfo"));
+    m_info->setStyleSheet(QStringLiteral("background: slateblue; color: white; padding: 3px;"));
+    v->addWidget(m_info);
+
+    connect(findChild<QPushButton *>(QStringLiteral("cmdEsporta")), &QPushButton::clicked, this,
+            &ExportWindow::cmdEsportaClick);
+    connect(findChild<QPushButton *>(QStringLiteral("cmdGuida")), &QPushButton::clicked, this,
+            &ExportWindow::cmdGuidaClick);
+    connect(findChild<QPushButton *>(QStringLiteral("cmdEsci")), &QPushButton::clicked, this,
+            &QDialog::accept);
+}
+
+QString ExportWindow::archivePath() const
+{
+    return ProgramFolder::file(m_spec.layout->archiveName());
+}
+
+QString ExportWindow::outputPath() const { return ProgramFolder::file(m_spec.fileName); }
+
+bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
+{
+    for (const ExportColumn &c : m_spec.columns) {
+        QStringList parts;
+        for (const QString &f : c.fields)
+            parts << rec.text(f);
+        out << parts.join(u' ');
+    }
+    return true;
+}
+
+bool ExportWindow::fillGrid()
+{
+    const RecordLayout &layout = *m_spec.layout;
+    RecordFile file(archivePath(), layout);
+    QByteArray all;
+    if (!file.open() || !file.readAll(all))
+        return false;
+    file.close();
+    const int size = layout.size();
+    const int count = int(all.size() / size);
+    if (count == 0)
+        return true; // the grid keeps its empty design rows
+    QVector<QStringList> rows;
+    QVector<int> numbers;
+    for (int k = 0; k < count; ++k) {
+        QStringList row;
+        if (cells(ListRecord(layout, all.constData() + qsizetype(k) * size, k + 1), row)) {
+            rows.append(row);
+            numbers.append(k + 1);
+        }
+    }
+    m_grid->clearContents();
+    m_grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        // Column 0 shows the record's number in the file.
+        m_grid->setItem(r, 0, new QTableWidgetItem(QString::number(numbers.at(r))));
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            m_grid->setItem(r, c + 1, new QTableWidgetItem(rows.at(r).at(c)));
+    }
+    return true;
+}
+
+QVector<QStringList> ExportWindow::gridRows() const
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 1; c < m_grid->columnCount(); ++c) {
+            const QTableWidgetItem *item = m_grid->item(r, c);
+            row << (item ? item->text() : QString());
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+void ExportWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    try {
+        if (!fillGrid())
+            Msg::plain(kArchiveMessage);
+    } catch (...) {
+        Msg::plain(kArchiveMessage);
+    }
+}
+
+void ExportWindow::cmdEsportaClick()
+{
+    try {
+        if (!Msg::question(SpreadsheetExport::kFirstQuestion))
+            return;
+        QVector<ExportHeader> headers;
+        for (const ExportColumn &c : m_spec.columns)
+            headers.append({c.fileHeader, c.fileWidth, c.alignRight});
+        const QString path = outputPath();
+        if (!SpreadsheetExport::write(
+                path, SpreadsheetExport::bytes(m_spec.sheetName, headers, gridRows()))) {
+            Msg::plain(SpreadsheetExport::kFailureMessage);
+            return;
+        }
+        if (Msg::question(SpreadsheetExport::kDoneQuestion))
+            TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    } catch (...) {
+        Msg::plain(SpreadsheetExport::kFailureMessage);
+    }
+}
+
+void ExportWindow::cmdGuidaClick()
+{
+    try {
+        auto *help = new TfrmGuida(this);
+        FormBinder::setNamedText(help, QStringLiteral("lblTitolo"), m_spec.helpTitle);
+        FormBinder::setNamedText(help, QStringLiteral("txtGuida"), m_spec.helpText);
+        help->exec();
+        delete help;
+    } catch (...) {
+    }
+}
+
+bool ExportWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        QString hint;
+        if (event->type() == QEvent::Enter)
+            for (const auto &h : kHints)
+                if (watched->objectName() == QLatin1String(h[0]))
+                    hint = QString::fromUtf8(h[1]);
+        m_info->setText(hint);
+    }
+    return QDialog::eventFilter(watched, event);
+}

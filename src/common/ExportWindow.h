@@ -1,0 +1,62 @@
+#pragma once
+// The export window every archive shares: shown, it fills a grid with one row per record;
+// Esporta writes the grid into a spreadsheet file in the program folder and offers to open it.
+#include "common/ListLine.h"
+#include "common/SpreadsheetExport.h"
+
+#include <QDialog>
+
+class QLabel;
+class QTableWidget;
+
+struct ExportColumn {
+    QString gridHeader;
+    QStringList fields; // one field, or several joined by one blank (each trimmed)
+    QString fileHeader;
+    int fileWidth = 250;
+    bool alignRight = false;
+};
+
+struct ExportSpec {
+    const RecordLayout *layout = nullptr;
+    QString caption;
+    QString fileName;  // "Clienti.xls"
+    QString sheetName; // "Clienti e Impianti"
+    QString helpTitle;
+    QString helpText;
+    QVector<ExportColumn> columns; // grid columns 1 to n; column 0 is "N."
+};
+
+class ExportWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ExportWindow(ExportSpec spec, QWidget *parent = nullptr);
+
+    // The texts of grid columns 1 to n, row by row, as the export writes them.
+    QVector<QStringList> gridRows() const;
+    QString outputPath() const;
+    const ExportSpec &spec() const { return m_spec; }
+
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+
+    static constexpr int kDesignRows = 10;
+
+protected:
+    // The archive exported; by default the layout's file in the program folder.
+    virtual QString archivePath() const;
+    // The cells of one record (grid columns 1 to n); false skips a record whose data do not
+    // convert.
+    virtual bool cells(const ListRecord &rec, QStringList &out) const;
+    // Fills the grid from the archive; false on a file failure.
+    bool fillGrid();
+
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ExportSpec m_spec;
+    QTableWidget *m_grid = nullptr;
+    QLabel *m_info = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "common/ListLine.h"
+
+#include "common/Record.h"
+#include "common/Text.h"
+
+QString ListRecord::text(int field, int element) const
+{
+    return decodeShortString(m_data + m_layout->offset(field, element), m_layout->capacity(field));
+}
+
+QString ListRecord::text(const QString &field, int element) const
+{
+    const int i = m_layout->indexOf(field);
+    Q_ASSERT_X(i >= 0, "ListRecord", qPrintable(field));
+    return i < 0 ? QString() : text(i, element);
+}
+
+ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces)
+    : m_layout(&layout)
+{
+    for (const LinePiece &p : pieces) {
+        Part part{{}, p.text, p.width};
+        for (const QString &name : p.fields) {
+            const int i = layout.indexOf(name);
+            Q_ASSERT_X(i >= 0, "ListLineLayout", qPrintable(name));
+            part.fields.append(i);
+        }
+        m_parts.append(part);
+    }
+}
+
+QString ListLineLayout::padded(const QString &text, int width)
+{
+    return LeftStr(text + QString(width, u' '), quint16(width));
+}
+
+QString ListLineLayout::build(const ListRecord &rec) const
+{
+    QString line;
+    for (const Part &p : m_parts) {
+        if (p.fields.isEmpty()) {
+            line += p.text;
+            continue;
+        }
+        QString value;
+        for (int k = 0; k < p.fields.size(); ++k) {
+            if (k > 0)
+                value += p.text;
+            value += rec.text(p.fields.at(k));
+        }
+        line += p.width < 0 ? value : padded(value, p.width);
+    }
+    return line;
+}
+
+QString ListLineLayout::build(const char *record) const
+{
+    return build(ListRecord(*m_layout, record, 0));
+}

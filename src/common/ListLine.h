@@ -1,0 +1,73 @@
+#pragma once
+// The fixed-width text line that stands for one record in a list window. A line layout is a
+// sequence of padded columns, literal separators and, last, one unpadded column; the same
+// layout builds the lines shown, printed and searched.
+#include "common/RecordLayout.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A read-only view of one record inside a buffer read by RecordFile::readAll: decodes only the
+// fields asked for.
+class ListRecord
+{
+public:
+    ListRecord(const RecordLayout &layout, const char *data, int number)
+        : m_layout(&layout), m_data(data), m_number(number)
+    {
+    }
+    // The field's trimmed text.
+    QString text(int field, int element = 1) const;
+    QString text(const QString &field, int element = 1) const;
+    // 1-based position of the record in its file.
+    int number() const { return m_number; }
+    const char *data() const { return m_data; }
+    const RecordLayout &layout() const { return *m_layout; }
+
+private:
+    const RecordLayout *m_layout;
+    const char *m_data;
+    int m_number;
+};
+
+// One piece of a line: a column of one or more fields (joined by a separator) padded and cut
+// to a width, a literal, or the unpadded last column (width < 0).
+struct LinePiece {
+    QStringList fields;
+    QString text; // the literal, or the separator of joined fields
+    int width = -1;
+
+    static LinePiece column(const QString &field, int width) { return {{field}, {}, width}; }
+    // Several fields, each trimmed, joined by `separator`, then padded and cut as one column.
+    static LinePiece joined(const QStringList &fields, const QString &separator, int width)
+    {
+        return {fields, separator, width};
+    }
+    static LinePiece literal(const QString &text) { return {{}, text, 0}; }
+    static LinePiece tail(const QString &field) { return {{field}, {}, -1}; }
+};
+
+class ListLineLayout
+{
+public:
+    ListLineLayout() = default;
+    // Field names are resolved once against the layout; an unknown name is a programming error.
+    ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces);
+
+    QString build(const ListRecord &rec) const;
+    QString build(const char *record) const;
+    const RecordLayout *recordLayout() const { return m_layout; }
+
+    // The text followed by `width` blanks, cut to its first `width` characters.
+    static QString padded(const QString &text, int width);
+
+private:
+    struct Part {
+        QVector<int> fields; // field indexes; empty for a literal
+        QString text;
+        int width;
+    };
+    const RecordLayout *m_layout = nullptr;
+    QVector<Part> m_parts;
+};

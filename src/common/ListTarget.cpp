@@ -1,0 +1,52 @@
+#include "common/ListTarget.h"
+
+#include "common/FormBinder.h"
+
+namespace ListTarget {
+
+void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies)
+{
+    if (!target)
+        return;
+    for (const FieldCopy &c : copies) {
+        QStringList parts;
+        for (const QString &f : c.fields)
+            parts << rec.text(f);
+        FormBinder::setNamedText(target, c.control, parts.join(u' '));
+    }
+}
+
+void loadCard(const Record &rec, int number, QWidget *card)
+{
+    if (!card)
+        return;
+    FormBinder::load(rec, card);
+    FormBinder::setNamedText(card, QStringLiteral("lblPosizione"), QString::number(number));
+}
+
+} // namespace ListTarget
+
+namespace ListTarget {
+
+const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word)
+{
+    for (const CallerRoute &r : routes)
+        if (r.word == word)
+            return &r;
+    return nullptr;
+}
+
+void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec,
+           int number)
+{
+    const CallerRoute *r = find(routes, word);
+    if (!r || !r->target)
+        return;
+    QWidget *target = r->target();
+    if (r->wholeCard)
+        loadCard(rec, number, target);
+    else
+        copy(rec, target, r->copies);
+}
+
+} // namespace ListTarget

@@ -1,0 +1,389 @@
+#include "common/ListWindow.h"
+
+#include "common/ListFind.h"
+#include "common/ListReport.h"
+#include "common/RecordFile.h"
+#include "common/SearchRule.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+#include <QEvent>
+#include <QShowEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QLabel *fixedText(QWidget *parent, const char *name, const QString &text, const char *colour = nullptr)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    if (colour)
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter in an edit must never press a button of the dialog.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->hide();
+    return l;
+}
+
+QFont boldFont()
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(12);
+    f.setBold(true);
+    return f;
+}
+
+// Case-insensitive order; equal texts keep a fixed order by case, then by record number.
+bool lineBefore(const QString &a, int na, const QString &b, int nb)
+{
+    if (const int c = a.compare(b, Qt::CaseInsensitive))
+        return c < 0;
+    if (const int c = a.compare(b))
+        return c < 0;
+    return na < nb;
+}
+
+} // namespace
+
+const QString ListWindow::kNoListMessage = kArchiveMessage;
+
+ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
+{
+    setWindowTitle(m_spec.caption);
+    resize(900, 580);
+    auto *layout = new QVBoxLayout(this);
+    m_lblMemory = hiddenLabel(this, "lblMemory");
+    if (isSearch()) {
+        m_panAvvio = new QFrame(this);
+        m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
+        buildCriteriaPanel(m_panAvvio);
+        layout->addWidget(m_panAvvio);
+    }
+    m_panContainer = new QFrame(this);
+    m_panContainer->setObjectName(QStringLiteral("panContainer"));
+    buildResultsPanel(m_panContainer);
+    layout->addWidget(m_panContainer);
+    m_panContainer->setVisible(!isSearch());
+}
+
+void ListWindow::buildCriteriaPanel(QWidget *panel)
+{
+    auto *v = new QVBoxLayout(panel);
+    auto *grid = new QGridLayout;
+    const int perColumn = int(m_spec.criteria.size() + 1) / 2;
+    for (int i = 0; i < m_spec.criteria.size(); ++i) {
+        const ListCriterion &c = m_spec.criteria.at(i);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(1);
+        auto *caption = new QLabel(c.caption, panel);
+        caption->setObjectName(QStringLiteral("lbl") + c.edit.mid(3));
+        auto *edit = new QLineEdit(panel);
+        edit->setObjectName(c.edit);
+        edit->setFont(boldFont());
+        auto *frame = new QFrame(panel);
+        frame->setObjectName(QStringLiteral("eff") + c.edit.mid(3));
+        frame->setFixedHeight(3);
+        frame->setStyleSheet(QStringLiteral("background: yellow;"));
+        QSizePolicy keep = frame->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        frame->setSizePolicy(keep);
+        frame->hide();
+        edit->installEventFilter(this);
+        cell->addWidget(caption);
+        cell->addWidget(edit);
+        cell->addWidget(frame);
+        grid->addLayout(cell, i % perColumn, i / perColumn);
+        m_criteria.append(edit);
+    }
+    for (int i = 0; i < m_criteria.size(); ++i) {
+        QLineEdit *next = m_criteria.at((i + 1) % m_criteria.size());
+        connect(m_criteria.at(i), &QLineEdit::returnPressed, next,
+                [next] { next->setFocus(Qt::TabFocusReason); });
+        if (i > 0)
+            setTabOrder(m_criteria.at(i - 1), m_criteria.at(i));
+    }
+    v->addWidget(fixedText(panel, "lblRigo04",
+                           QStringLiteral("Immettere nei campi prescelti una o più parole "
+                                          "consecutive presenti nelle schede da trovare e "
+                                          "premere il pulsante Cerca.")));
+    v->addWidget(fixedText(panel, "lblRigo05",
+                           QStringLiteral("Lasciare in bianco tutti gli altri campi.")));
+    v->addWidget(fixedText(panel, "lblRigo06",
+                           QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più "
+                                          "campi contemporaneamente.")));
+    v->addLayout(grid);
+    m_lblAttendere = fixedText(panel, "lblAttendere",
+                               QStringLiteral("Ricerca schede in corso. Attendere..."), "darkcyan");
+    m_lblAttendere->hide();
+    v->addWidget(m_lblAttendere);
+    m_lblConta = hiddenLabel(panel, "lblConta", QStringLiteral("0"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *annulla = button(panel, "btnAnnulla", QStringLiteral("Chiudi"));
+    auto *cerca = button(panel, "btnCerca", QStringLiteral("Cerca"));
+    buttons->addWidget(annulla);
+    buttons->addWidget(cerca);
+    v->addLayout(buttons);
+    connect(cerca, &QPushButton::pressed, m_lblAttendere, &QWidget::show);
+    connect(cerca, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ListWindow::buildResultsPanel(QWidget *panel)
+{
+    auto *v = new QVBoxLayout(panel);
+    v->addWidget(fixedText(panel, "lblRigo01",
+                           QStringLiteral("Immettere una o più parole consecutive presenti "
+                                          "nella scheda in elenco da cercare e premere il "
+                                          "pulsante Trova.")));
+    v->addWidget(fixedText(panel, "lblRigo02",
+                           QStringLiteral("Per spostarsi sulla voce successiva contenente la "
+                                          "stessa chiave di ricerca, fare di nuovo clic su "
+                                          "Trova.")));
+    auto *find = new QHBoxLayout;
+    m_txtTrova = new QLineEdit(panel);
+    m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    m_txtTrova->setFont(boldFont());
+    auto *trova = button(panel, "btnTrova", QStringLiteral("Trova"));
+    find->addWidget(m_txtTrova, 1);
+    find->addWidget(trova);
+    v->addLayout(find);
+    m_list = new QListWidget(panel);
+    m_list->setObjectName(QStringLiteral("lstRecords"));
+    m_list->setFont(listFont(m_spec.fontSize));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->addWidget(m_list, 1);
+    v->addWidget(fixedText(panel, "lblRigo03",
+                           QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
+                                          "con un doppio clic."),
+                           "crimson"));
+    auto *bottom = new QHBoxLayout;
+    if (isSearch()) {
+        m_lblTrovate = fixedText(panel, "lblTrovate",
+                                 m_spec.counterPrefix + QStringLiteral("0 schede."), "darkcyan");
+        bottom->addWidget(m_lblTrovate);
+    }
+    bottom->addStretch();
+    auto *stampa = button(panel, "btnStampa", QStringLiteral("Stampa"));
+    auto *chiudi = button(panel, "btnChiudi", QStringLiteral("Chiudi"));
+    bottom->addWidget(stampa);
+    bottom->addWidget(chiudi);
+    v->addLayout(bottom);
+    connect(m_txtTrova, &QLineEdit::returnPressed, trova, [trova] { trova->setFocus(); });
+    connect(trova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
+    connect(stampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+}
+
+QFont ListWindow::listFont(int pointSize)
+{
+    // "Courier New" of the original, so that the columns of the lines align.
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSize(pointSize);
+    return f;
+}
+
+QString ListWindow::archivePath() const
+{
+    return ProgramFolder::file(m_spec.layout->archiveName());
+}
+
+bool ListWindow::selects(const ListRecord &) const { return true; }
+
+QString ListWindow::callerWord() const { return Text::trim(m_lblMemory->text()); }
+
+QStringList ListWindow::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_list->count(); ++i)
+        out << m_list->item(i)->text();
+    return out;
+}
+
+int ListWindow::recordNumberAt(int row) const
+{
+    const QListWidgetItem *item = m_list->item(row);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+template <typename Keep> bool ListWindow::fill(Keep keep)
+{
+    const RecordLayout &layout = *m_spec.layout;
+    RecordFile file(archivePath(), layout);
+    QByteArray all;
+    if (!file.open() || !file.readAll(all))
+        return false;
+    file.close();
+    QVector<Entry> entries;
+    const int size = layout.size();
+    const int count = int(all.size() / size);
+    for (int k = 0; k < count; ++k) {
+        const ListRecord rec(layout, all.constData() + qsizetype(k) * size, k + 1);
+        if (keep(rec))
+            entries.append({m_spec.line.build(rec), k + 1});
+    }
+    showEntries(std::move(entries));
+    return true;
+}
+
+void ListWindow::showEntries(QVector<Entry> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return lineBefore(a.line, a.number, b.line, b.number);
+    });
+    m_list->clear();
+    const QFont font = listFont(m_spec.fontSize);
+    for (const Entry &e : entries) {
+        auto *item = new QListWidgetItem(e.line);
+        item->setFont(font);
+        item->setForeground(Qt::black);
+        item->setData(Qt::UserRole, e.number);
+        m_list->addItem(item);
+    }
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void ListWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_lastFind.clear();
+    m_txtTrova->clear();
+    if (isSearch()) {
+        if (m_panAvvio->isVisible() && !m_criteria.isEmpty())
+            m_criteria.first()->setFocus();
+        return;
+    }
+    try {
+        if (!fill([this](const ListRecord &rec) { return selects(rec); }))
+            Msg::plain(kNoListMessage);
+    } catch (...) {
+        Msg::plain(kNoListMessage);
+    }
+    m_txtTrova->setFocus();
+}
+
+void ListWindow::btnCercaClick()
+{
+    try {
+        QVector<SearchCriterion> criteria;
+        for (int i = 0; i < m_criteria.size(); ++i)
+            criteria.append({m_spec.criteria.at(i).field, m_criteria.at(i)->text()});
+        const SearchRule rule(*m_spec.layout, criteria);
+        m_lblConta->setText(QString::number(rule.filledCount()));
+        if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
+            Msg::plain(kNoListMessage);
+            return;
+        }
+    } catch (...) {
+        Msg::plain(kNoListMessage);
+        return;
+    }
+    m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
+                          QStringLiteral(" schede."));
+    m_panContainer->show();
+    m_panAvvio->hide();
+    m_txtTrova->clear();
+    m_txtTrova->setFocus();
+}
+
+void ListWindow::btnTrovaClick()
+{
+    try {
+        if (m_list->count() == 0) {
+            Msg::plain(QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+            return;
+        }
+        if (m_list->currentRow() < 0)
+            m_list->setCurrentRow(0);
+        const QString key = ListFind::key(m_txtTrova->text());
+        const int found = ListFind::next(lines(), m_list->currentRow(), key, m_lastFind);
+        if (found >= 0)
+            m_list->setCurrentRow(found);
+        m_lastFind = key;
+    } catch (...) {
+        // A failed find changes nothing.
+    }
+}
+
+void ListWindow::btnStampaClick()
+{
+    try {
+        ListReport::print(m_spec.reportTitle, lines());
+    } catch (...) {
+        // The report engine reports its own failures.
+    }
+}
+
+void ListWindow::lstRecordsDblClick()
+{
+    try {
+        const int number = recordNumberAt(m_list->currentRow());
+        RecordFile file(archivePath(), *m_spec.layout);
+        Record rec(*m_spec.layout);
+        if (number > 0 && file.open() && file.read(number, rec)) {
+            file.close();
+            loadChosen(rec, number);
+        }
+    } catch (...) {
+        // The window closes without a message.
+    }
+    accept();
+}
+
+void ListWindow::done(int result)
+{
+    m_list->clear();
+    if (m_lblAttendere)
+        m_lblAttendere->hide();
+    QDialog::done(result);
+}
+
+void ListWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter moves between fields; it never closes the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
+            if (auto *frame = findChild<QFrame *>(QStringLiteral("eff") + edit->objectName().mid(3)))
+                frame->setVisible(event->type() == QEvent::FocusIn);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

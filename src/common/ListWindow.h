@@ -1,0 +1,94 @@
+#pragma once
+// The list window every archive shares: a sorted list of fixed-width record lines with find,
+// print and pick by double-click. A search window first shows its criteria panel and fills the
+// list by the search rule on Cerca; a fixed list fills itself when shown, by its own selection.
+// Every line keeps the number of the record it was built from, and a double-click loads that
+// very record.
+#include "common/ListLine.h"
+#include "common/Record.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+struct ListCriterion {
+    QString edit;    // objectName of the edit ("txtCliente"); its focus frame is "eff" + the rest
+    QString caption; // the label beside it
+    QString field;   // the record field it searches
+};
+
+struct ListSpec {
+    const RecordLayout *layout = nullptr;
+    ListLineLayout line;
+    QString caption;                 // window title
+    QString reportTitle;             // title of the printed list
+    QString counterPrefix;           // search windows: "Il presente riepilogo contiene "
+    QVector<ListCriterion> criteria; // empty for a fixed list
+    int fontSize = 12;
+    int itemWidth = 1600;
+};
+
+class ListWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ListWindow(ListSpec spec, QWidget *parent = nullptr);
+
+    bool isSearch() const { return !m_spec.criteria.isEmpty(); }
+    // The lines in list order, and the record number a line was built from.
+    QStringList lines() const;
+    int recordNumberAt(int row) const;
+    // The trimmed CallerWord a picker's caller wrote into lblMemory.
+    QString callerWord() const;
+    const ListSpec &spec() const { return m_spec; }
+
+    static QFont listFont(int pointSize);
+    // The search-failure text, also shown when a fixed list cannot read its archive.
+    static const QString kNoListMessage;
+
+    void btnCercaClick();
+    void btnTrovaClick();
+    void btnStampaClick();
+    void lstRecordsDblClick();
+
+protected:
+    // The archive read by the list; by default the layout's file in the program folder.
+    virtual QString archivePath() const;
+    // A fixed list's selection; a record whose date or number does not convert answers false.
+    virtual bool selects(const ListRecord &rec) const;
+    // Copies the chosen record into its target (a card, an editor, a caller's controls).
+    virtual void loadChosen(const Record &rec, int number) = 0;
+
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Entry {
+        QString line;
+        int number;
+    };
+    void buildCriteriaPanel(QWidget *panel);
+    void buildResultsPanel(QWidget *panel);
+    // Reads the whole archive and lists the records `keep` accepts; false on a file failure.
+    template <typename Keep> bool fill(Keep keep);
+    void showEntries(QVector<Entry> entries);
+
+    ListSpec m_spec;
+    QWidget *m_panAvvio = nullptr;
+    QWidget *m_panContainer = nullptr;
+    QListWidget *m_list = nullptr;
+    QLineEdit *m_txtTrova = nullptr;
+    QLabel *m_lblTrovate = nullptr;
+    QLabel *m_lblAttendere = nullptr;
+    QLabel *m_lblConta = nullptr;
+    QLabel *m_lblMemory = nullptr;
+    QVector<QLineEdit *> m_criteria;
+    QString m_lastFind;
+};
