@@ -1,0 +1,98 @@
+#include "common/ReportOutput.h"
+
+#include "common/Misc.h"
+#include "common/ReportRenderer.h"
+#include "common/Services.h"
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+ReportOutput *g_output = nullptr;
+
+void preparePrinter(QPrinter &printer, const PreparedReport &report) {
+    printer.setFullPage(true);
+    printer.setPageLayout(ReportRenderer::pageLayout(report));
+    printer.setDocName(report.name);
+    printer.setCreator(report.creator);
+}
+} // namespace
+
+ReportOutput &ReportOutput::current() {
+    static PrinterOutput printer;
+    return g_output ? *g_output : printer;
+}
+
+void ReportOutput::set(ReportOutput *output) { g_output = output; }
+
+bool ReportOutput::printReport(const PreparedReport &report, QWidget *parent) {
+    switch (current().print(report, parent)) {
+    case PrintResult::Printed:
+    case PrintResult::Cancelled:
+        return true;
+    case PrintResult::NoPrinter:
+        Msg::warning(ReportMessages::kNoPrinter);
+        return false;
+    case PrintResult::Failed:
+        Msg::warning(ReportMessages::kPrintFailed);
+        return false;
+    }
+    return false;
+}
+
+void ReportOutput::previewReport(const PreparedReport &report, QWidget *parent) {
+    current().preview(report, parent);
+}
+
+ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
+                                                const QString &fileName) {
+    const QString path = ProgramFolder::file(fileName);
+    if (!ReportRenderer::writePdf(report, path)) {
+        Msg::error(ReportMessages::kPdfFailed);
+        return PdfResult::Failed;
+    }
+    if (!Msg::question(ReportMessages::kPdfDone))
+        return PdfResult::Declined;
+    TMisc::Open(u'"' + path + u'"');
+    return PdfResult::Opened;
+}
+
+ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWidget *parent) {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return PrintResult::NoPrinter;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    preparePrinter(printer, report);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintResult::Cancelled;
+    return ReportRenderer::drawAll(report, printer, printer.resolution() / 25.4)
+               ? PrintResult::Printed
+               : PrintResult::Failed;
+}
+
+QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent) {
+    auto *dialog = new QPrintPreviewDialog(parent);
+    dialog->setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    preparePrinter(*dialog->printer(), report);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [report](QPrinter *printer) {
+                         ReportRenderer::drawAll(report, *printer, printer->resolution() / 25.4);
+                     });
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    dialog->setModal(true);
+    return dialog;
+}
+
+void PrinterOutput::preview(const PreparedReport &report, QWidget *parent) {
+    QPrintPreviewDialog *dialog = makePreview(report, parent);
+    dialog->setWindowState(Qt::WindowMaximized);
+    dialog->exec();
+    delete dialog;
+}

@@ -1,0 +1,148 @@
+#include "common/ReportRenderer.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+QRectF scaled(const QRectF &mm, double k) {
+    return {mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k};
+}
+
+QPen pen(const ReportObject &o, double k) {
+    QPen p(o.penColor);
+    p.setWidthF(qMax(o.penWidth * k, 1.0));
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+void drawText(QPainter &painter, const PreparedItem &item, double k) {
+    const ReportObject &o = item.object;
+    const QRectF box = scaled(o.rect, k);
+    if (o.fill.alpha() > 0)
+        painter.fillRect(box, o.fill);
+    if (item.lines.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(box);
+    painter.setPen(o.color);
+    for (const auto &line : item.lines) {
+        for (const PreparedSpan &s : line) {
+            painter.setFont(ReportPreparer::font(o, s.bold, s.italic));
+            painter.drawText(s.origin * k, s.text);
+        }
+    }
+    painter.restore();
+}
+
+void drawItem(QPainter &painter, const PreparedItem &item, double k) {
+    const ReportObject &o = item.object;
+    switch (o.kind) {
+    case ReportObjectKind::Text:
+        drawText(painter, item, k);
+        break;
+    case ReportObjectKind::Picture:
+        if (!item.pictureRect.isEmpty()) {
+            const QRectF target = scaled(item.pictureRect, k);
+            painter.fillRect(target, Qt::white);
+            painter.drawImage(target, o.picture);
+        }
+        break;
+    case ReportObjectKind::Line:
+        painter.setPen(pen(o, k));
+        painter.drawLine(o.rect.topLeft() * k, o.rect.bottomRight() * k);
+        break;
+    case ReportObjectKind::Rect:
+        if (o.fill.alpha() > 0)
+            painter.fillRect(scaled(o.rect, k), o.fill);
+        if (o.penWidth > 0) {
+            painter.setPen(pen(o, k));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(scaled(o.rect, k));
+        }
+        break;
+    }
+}
+
+} // namespace
+
+namespace ReportRenderer {
+
+void drawPage(QPainter &painter, const PreparedPage &page, double pxPerMm) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(page.margins.left() * pxPerMm, page.margins.top() * pxPerMm);
+    for (const PreparedItem &item : page.items)
+        drawItem(painter, item, pxPerMm);
+    painter.restore();
+}
+
+QPageLayout pageLayout(const PreparedReport &report) {
+    QSizeF size = report.pages.isEmpty() ? QSizeF(210, 297) : report.pages.first().size;
+    if (size.width() > size.height())
+        size.transpose();
+    return QPageLayout(QPageSize(size, QPageSize::Millimeter), report.orientation,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+bool drawAll(const PreparedReport &report, QPagedPaintDevice &device, double pxPerMm) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (qsizetype i = 0; i < report.pages.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        drawPage(painter, report.pages.at(i), pxPerMm);
+    }
+    return painter.end();
+}
+
+QByteArray pdfBytes(const PreparedReport &report) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(report.name);
+        writer.setCreator(report.creator);
+        writer.setPageLayout(pageLayout(report));
+        if (!drawAll(report, writer, writer.resolution() / 25.4))
+            return {};
+    }
+    return buffer.data();
+}
+
+bool writePdf(const PreparedReport &report, const QString &path) {
+    const QByteArray bytes = pdfBytes(report);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QImage pageImage(const PreparedReport &report, int page, double dpi) {
+    if (page < 0 || page >= report.pages.size())
+        return {};
+    const double k = dpi / 25.4;
+    const QSizeF mm = report.pages.at(page).size;
+    QImage image(qRound(mm.width() * k), qRound(mm.height() * k), QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawPage(painter, report.pages.at(page), k);
+    return image;
+}
+
+} // namespace ReportRenderer
