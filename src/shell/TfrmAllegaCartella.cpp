@@ -1,14 +1,199 @@
 #include "shell/TfrmAllegaCartella.h"
 
+#include "common/Cp1252.h"
+#include "common/FileDialogs.h"
+#include "common/FormBinder.h"
+#include "common/Misc.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+#include "contracts/TfrmContratto.h"
+#include "warehouse/TfrmMagazzino.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent) : QDialog(parent)
+namespace {
+
+constexpr int kMaxPath = 250;
+const char16_t *const kOrdinals[] = {u"1°", u"2°", u"3°"};
+
+QString numbered(const char *name, int row)
 {
-    setWindowTitle(QStringLiteral(" Allegati"));
+    return QLatin1String(name) + QStringLiteral("0%1").arg(row + 1);
+}
+
+QLabel *instruction(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral(" Allega file"));
     auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    layout->addWidget(instruction(QStringLiteral("Selezionare i file da allegare alla scheda "
+                                                 "corrente servendosi del pulsante Sfoglia."),
+                                  this));
+    layout->addWidget(instruction(QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul "
+                                                 "pulsante Salva per salvare le modifiche."),
+                                  this));
+    layout->addWidget(instruction(
+        QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."), this));
+
+    auto *grid = new QGridLayout;
+    for (int row = 0; row < 3; ++row)
+        buildRow(row, grid);
+    layout->addLayout(grid);
+    layout->addStretch();
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto *applica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    applica->setObjectName(QStringLiteral("btnApplica"));
+    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
+    annulla->setObjectName(QStringLiteral("btnAnnulla"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(applica);
+    buttons->addWidget(annulla);
+    layout->addLayout(buttons);
+    connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+    connect(annulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+
+    setFixedSize(634, 534);
+}
+
+void TfrmAllegaCartella::buildRow(int index, QGridLayout *grid)
+{
+    Row &r = m_rows[index];
+    const QString ordinal = QString::fromUtf16(kOrdinals[index]);
+    r.file = new QLineEdit(this);
+    r.file->setObjectName(numbered("txtFile", index));
+    r.file->setReadOnly(true);
+    r.sfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);
+    r.sfoglia->setObjectName(numbered("btnSfoglia", index));
+    r.apri = new QPushButton(QStringLiteral("Apri"), this);
+    r.apri->setObjectName(numbered("btnApri", index));
+    r.apri->setEnabled(false);
+    r.cancella = new QToolButton(this);
+    r.cancella->setObjectName(numbered("imgCancella", index));
+    r.cancella->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    r.cancella->setAutoRaise(true);
+    r.desc = new QLineEdit(this);
+    r.desc->setObjectName(numbered("txtDesc", index));
+    // The description is stored in a field of 250 characters.
+    r.desc->setMaxLength(kMaxPath);
+
+    const int top = index * 4;
+    grid->addWidget(new QLabel(QStringLiteral("Percorso %1 file allegato:").arg(ordinal), this),
+                    top, 0, 1, 4);
+    grid->addWidget(r.file, top + 1, 0);
+    grid->addWidget(r.sfoglia, top + 1, 1);
+    grid->addWidget(r.apri, top + 1, 2);
+    grid->addWidget(r.cancella, top + 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Descrizione %1 file allegato:").arg(ordinal), this),
+                    top + 2, 0, 1, 4);
+    grid->addWidget(r.desc, top + 3, 0, 1, 4);
+
+    connect(r.file, &QLineEdit::textChanged, this, [this, index] { fileChanged(index); });
+    connect(r.sfoglia, &QPushButton::clicked, this, [this, index] { sfoglia(index); });
+    connect(r.apri, &QPushButton::clicked, this, [this, index] { apri(index); });
+    connect(r.cancella, &QToolButton::clicked, this, [this, index] { cancella(index); });
+}
+
+bool TfrmAllegaCartella::callerWindow(const QString &word, QWidget **window)
+{
+    *window = nullptr;
+    if (word == u"clienti")
+        *window = frmClienti;
+    else if (word == u"fornitori")
+        *window = frmFornitori;
+    else if (word == u"magazzino")
+        *window = frmMagazzino;
+    else if (word == u"contratti")
+        *window = frmContratto;
+    else if (word != u"lavoro") // the work-sheet window is not part of the program yet
+        return false;
+    return true;
+}
+
+void TfrmAllegaCartella::fileChanged(int row)
+{
+    m_rows[row].apri->setEnabled(!Text::trim(m_rows[row].file->text()).isEmpty());
+}
+
+void TfrmAllegaCartella::sfoglia(int row)
+{
+    QLineEdit *file = m_rows[row].file;
+    try {
+        const QString path = FileDialogs::openFile(
+            this, QStringLiteral("Selezionare il file da allegare:"),
+            QStringLiteral("Tutti i file (*.*)"));
+        if (path.isEmpty())
+            return;
+        // The path is stored in a Windows-1252 field of 250 characters.
+        if (path.size() > kMaxPath || !Cp1252::canEncode(path)) {
+            Msg::warning(QStringLiteral("Attenzione: il percorso del file selezionato è troppo "
+                                        "lungo o contiene caratteri non ammessi."));
+            return;
+        }
+        file->setText(path);
+    } catch (...) {
+        file->clear();
+    }
+}
+
+void TfrmAllegaCartella::apri(int row)
+{
+    try {
+        TMisc::Open(u'"' + Text::trim(m_rows[row].file->text()) + u'"');
+    } catch (...) {
+        // Opening is left to the desktop, which reports its own failures.
+    }
+}
+
+void TfrmAllegaCartella::cancella(int row) { m_rows[row].file->clear(); }
+
+void TfrmAllegaCartella::btnApplicaClick()
+{
+    try {
+        QWidget *window = nullptr;
+        if (!callerWindow(Text::trim(m_memory->text()), &window))
+            return;
+        for (int row = 0; row < 3; ++row) {
+            FormBinder::setNamedText(window, numbered("lblFile", row),
+                                     Text::trim(m_rows[row].file->text()));
+            FormBinder::setNamedText(window, numbered("lblDesc", row),
+                                     Text::trim(m_rows[row].desc->text()));
+        }
+        close();
+    } catch (...) {
+        // Writing into labels cannot fail in a way the user could act on; the dialog stays.
+    }
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { close(); }
+
+void TfrmAllegaCartella::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
 }

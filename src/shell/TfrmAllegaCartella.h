@@ -1,10 +1,59 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
+// Edits the three attached files (path and description) of the record shown in a card, opens
+// them, and on "Applica e chiudi" writes them into the card's hidden labels.
+//
+// The caller creates the dialog, writes its caller word into `lblMemory` ("clienti",
+// "fornitori", "magazzino", "lavoro", "contratti") and its labels lblFile01, lblDesc01, ...,
+// lblDesc03, each trimmed, into txtFile01, txtDesc01, ..., txtDesc03, then exec and delete.
+// The results go to the labels of the global window named by the word; nothing is read back.
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
 
 class TfrmAllegaCartella : public QDialog
 {
     Q_OBJECT
 public:
     explicit TfrmAllegaCartella(QWidget *parent = nullptr);
+
+    // The window whose labels receive the attachments of a caller word. Unknown words give
+    // false; a known word whose window does not exist yet gives true with nullptr.
+    static bool callerWindow(const QString &word, QWidget **window);
+
+public slots:
+    void btnSfoglia01Click() { sfoglia(0); }
+    void btnSfoglia02Click() { sfoglia(1); }
+    void btnSfoglia03Click() { sfoglia(2); }
+    void btnApri01Click() { apri(0); }
+    void btnApri02Click() { apri(1); }
+    void btnApri03Click() { apri(2); }
+    void imgCancella01Click() { cancella(0); }
+    void imgCancella02Click() { cancella(1); }
+    void imgCancella03Click() { cancella(2); }
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Row {
+        QLineEdit *file = nullptr;
+        QLineEdit *desc = nullptr;
+        QPushButton *sfoglia = nullptr;
+        QPushButton *apri = nullptr;
+        QToolButton *cancella = nullptr;
+    };
+
+    void buildRow(int index, class QGridLayout *grid);
+    void fileChanged(int row);
+    void sfoglia(int row);
+    void apri(int row);
+    void cancella(int row);
+
+    Row m_rows[3];
+    QLabel *m_memory = nullptr;
 };

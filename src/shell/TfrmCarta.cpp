@@ -1,14 +1,11 @@
 #include "shell/TfrmCarta.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-TfrmCarta::TfrmCarta(QWidget *parent) : QDialog(parent)
+TfrmCarta::TfrmCarta(QWidget *parent)
+    : IdentityDialog({QStringLiteral(" Controllo carta di credito"),
+                      QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+                      QStringLiteral("txtNumero"), 30, true, true},
+                     parent)
 {
-    setWindowTitle(QStringLiteral(" Verifica carta di credito"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }
+
+CheckVerdict TfrmCarta::verdict(const QString &text) const { return cardVerdict(text); }

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Checks a credit-card number and names the card's type.
+#include "shell/IdentityDialog.h"
 
-class TfrmCarta : public QDialog
+class TfrmCarta : public IdentityDialog
 {
     Q_OBJECT
 public:
     explicit TfrmCarta(QWidget *parent = nullptr);
+
+protected:
+    CheckVerdict verdict(const QString &text) const override;
 };

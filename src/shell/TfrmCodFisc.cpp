@@ -1,14 +1,11 @@
 #include "shell/TfrmCodFisc.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-TfrmCodFisc::TfrmCodFisc(QWidget *parent) : QDialog(parent)
+TfrmCodFisc::TfrmCodFisc(QWidget *parent)
+    : IdentityDialog({QStringLiteral(" Controllo codice fiscale"),
+                      QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
+                      QStringLiteral("txtCodFisc"), 16, false, true},
+                     parent)
 {
-    setWindowTitle(QStringLiteral(" Verifica codice fiscale"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }
+
+CheckVerdict TfrmCodFisc::verdict(const QString &text) const { return taxCodeVerdict(text); }

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Checks the control letter of an Italian tax code.
+#include "shell/IdentityDialog.h"
 
-class TfrmCodFisc : public QDialog
+class TfrmCodFisc : public IdentityDialog
 {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *parent = nullptr);
+
+protected:
+    CheckVerdict verdict(const QString &text) const override;
 };

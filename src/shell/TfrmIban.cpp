@@ -1,14 +1,11 @@
 #include "shell/TfrmIban.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-TfrmIban::TfrmIban(QWidget *parent) : QDialog(parent)
+TfrmIban::TfrmIban(QWidget *parent)
+    : IdentityDialog({QStringLiteral(" Controllo IBAN"),
+                      QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
+                      QStringLiteral("txtIban"), 27, false, true},
+                     parent)
 {
-    setWindowTitle(QStringLiteral(" Verifica IBAN"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }
+
+CheckVerdict TfrmIban::verdict(const QString &text) const { return ibanVerdict(text); }

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Checks an IBAN (Italian length).
+#include "shell/IdentityDialog.h"
 
-class TfrmIban : public QDialog
+class TfrmIban : public IdentityDialog
 {
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget *parent = nullptr);
+
+protected:
+    CheckVerdict verdict(const QString &text) const override;
 };

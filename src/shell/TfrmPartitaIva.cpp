@@ -1,14 +1,11 @@
 #include "shell/TfrmPartitaIva.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-TfrmPartitaIva::TfrmPartitaIva(QWidget *parent) : QDialog(parent)
+TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
+    : IdentityDialog({QStringLiteral(" Controllo partita IVA"),
+                      QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
+                      QStringLiteral("txtPartitaIva"), 11, true, false},
+                     parent)
 {
-    setWindowTitle(QStringLiteral(" Verifica partita IVA"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }
+
+CheckVerdict TfrmPartitaIva::verdict(const QString &text) const { return vatNumberVerdict(text); }

@@ -1,10 +1,13 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Checks an Italian VAT number and names the tax office that issued it.
+#include "shell/IdentityDialog.h"
 
-class TfrmPartitaIva : public QDialog
+class TfrmPartitaIva : public IdentityDialog
 {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *parent = nullptr);
+
+protected:
+    CheckVerdict verdict(const QString &text) const override;
 };
