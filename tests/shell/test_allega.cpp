@@ -1,0 +1,276 @@
+// The attachment dialog: rows filled by the caller, files chosen through the file-dialog seam
+// and opened through the file opener, results written into the caller window's labels.
+#include "TestSupport.h"
+
+#include "common/FileDialogs.h"
+#include "common/FormBinder.h"
+#include "common/Misc.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+#include "contracts/TfrmContratto.h"
+#include "shell/TfrmAllegaCartella.h"
+#include "warehouse/TfrmMagazzino.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QStringList kLabels = {"lblFile01", "lblDesc01", "lblFile02",
+                             "lblDesc02", "lblFile03", "lblDesc03"};
+const QStringList kEdits = {"txtFile01", "txtDesc01", "txtFile02",
+                            "txtDesc02", "txtFile03", "txtDesc03"};
+const QString kRefused = QStringLiteral(
+    "Attenzione: il percorso del file selezionato è troppo lungo o contiene caratteri non ammessi.");
+
+struct DesktopRecorder : DesktopSink {
+    DesktopRecorder() { TMisc::setDesktopSink(this); }
+    ~DesktopRecorder() override { TMisc::setDesktopSink(nullptr); }
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+struct FakeFileDialog : FileDialogSink {
+    FakeFileDialog() { FileDialogs::setSink(this); }
+    ~FakeFileDialog() override { FileDialogs::setSink(nullptr); }
+    QString openFile(QWidget *, const QString &title, const QString &filter) override
+    {
+        asked << title + u'|' + filter;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+    QStringList asked;
+    QStringList answers;
+};
+
+// The caller windows as global instances, each holding the six hidden labels (the windows
+// still in construction lack them, so they are added when missing).
+struct CallerWindows {
+    CallerWindows()
+    {
+        frmClienti = new TfrmClienti;
+        frmFornitori = new TfrmFornitori;
+        frmMagazzino = new TfrmMagazzino;
+        frmContratto = new TfrmContratto;
+        for (QWidget *w : all())
+            for (const QString &name : kLabels)
+                if (!w->findChild<QLabel *>(name))
+                    (new QLabel(w))->setObjectName(name);
+    }
+    ~CallerWindows()
+    {
+        for (QWidget *w : all())
+            delete w;
+        frmClienti = nullptr;
+        frmFornitori = nullptr;
+        frmMagazzino = nullptr;
+        frmContratto = nullptr;
+    }
+    QList<QWidget *> all() const { return {frmClienti, frmFornitori, frmMagazzino, frmContratto}; }
+    static void fill(QWidget *w, const QString &text)
+    {
+        for (const QString &name : kLabels)
+            FormBinder::setNamedText(w, name, text + name);
+    }
+    static QStringList labels(QWidget *w)
+    {
+        QStringList out;
+        for (const QString &name : kLabels)
+            out << FormBinder::namedText(w, name);
+        return out;
+    }
+};
+
+class Allega : public ::testing::Test
+{
+protected:
+    // Opened as a caller does: the word, then its labels trimmed into the six edits.
+    TfrmAllegaCartella *open(const QString &word, const QStringList &values = {})
+    {
+        m_dlg = std::make_unique<TfrmAllegaCartella>();
+        FormBinder::setNamedText(m_dlg.get(), QStringLiteral("lblMemory"), word);
+        for (int i = 0; i < values.size(); ++i)
+            FormBinder::setNamedText(m_dlg.get(), kEdits.at(i), values.at(i));
+        m_dlg->show();
+        return m_dlg.get();
+    }
+    template <class T> T *child(const QString &name) { return m_dlg->findChild<T *>(name); }
+    void click(const QString &name)
+    {
+        QWidget *w = child<QWidget>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    QString text(const QString &name) { return FormBinder::namedText(m_dlg.get(), name); }
+
+    TestFolder folder;
+    FakeMessages msgs;
+    DesktopRecorder desktop;
+    FakeFileDialog files;
+    CallerWindows callers;
+    std::unique_ptr<TfrmAllegaCartella> m_dlg;
+};
+
+const QStringList kValues = {"/home/a/contratto.pdf", "Contratto firmato", "/home/a/foto 1.jpg",
+                             "Foto impianto", "",           "Vecchia descrizione"};
+
+} // namespace
+
+TEST_F(Allega, ApplyWritesTheSixTextsIntoTheCallerNamedByItsWord)
+{
+    const struct {
+        const char *word;
+        QWidget **window;
+    } callersByWord[] = {{"clienti", reinterpret_cast<QWidget **>(&frmClienti)},
+                         {"fornitori", reinterpret_cast<QWidget **>(&frmFornitori)},
+                         {"magazzino", reinterpret_cast<QWidget **>(&frmMagazzino)},
+                         {"contratti", reinterpret_cast<QWidget **>(&frmContratto)}};
+    for (const auto &c : callersByWord) {
+        SCOPED_TRACE(c.word);
+        for (QWidget *w : callers.all())
+            CallerWindows::fill(w, QStringLiteral("old "));
+        TfrmAllegaCartella *dlg = open(QLatin1String(" ") + QLatin1String(c.word) + u' ', kValues);
+        FormBinder::setNamedText(dlg, QStringLiteral("txtDesc01"), QStringLiteral("  Contratto  "));
+        click(QStringLiteral("btnApplica"));
+        EXPECT_FALSE(dlg->isVisible());
+        QStringList expected = kValues;
+        expected[1] = QStringLiteral("Contratto");
+        EXPECT_EQ(CallerWindows::labels(*c.window), expected);
+        for (QWidget *w : callers.all())
+            if (w != *c.window)
+                EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
+    }
+}
+
+TEST_F(Allega, CancelAndUnknownWordsWriteNothing)
+{
+    for (QWidget *w : callers.all())
+        CallerWindows::fill(w, QStringLiteral("old "));
+    const QStringList before = CallerWindows::labels(frmClienti);
+
+    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues);
+    click(QStringLiteral("btnAnnulla"));
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(CallerWindows::labels(frmClienti), before);
+
+    // An unknown word writes nowhere and keeps the dialog open.
+    for (const char *word : {"", "Clienti", "cliente", "fatture"}) {
+        dlg = open(QLatin1String(word), kValues);
+        click(QStringLiteral("btnApplica"));
+        EXPECT_TRUE(dlg->isVisible()) << word;
+        for (QWidget *w : callers.all())
+            EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01")) << word;
+    }
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(Allega, CallerWithoutItsWindowClosesWritingNothing)
+{
+    for (QWidget *w : callers.all())
+        CallerWindows::fill(w, QStringLiteral("old "));
+    TfrmAllegaCartella *dlg = open(QStringLiteral("lavoro"), kValues);
+    click(QStringLiteral("btnApplica"));
+    EXPECT_FALSE(dlg->isVisible());
+    for (QWidget *w : callers.all())
+        EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
+
+    // A caller whose global window is gone gets nothing written and no crash.
+    delete frmContratto;
+    frmContratto = nullptr;
+    dlg = open(QStringLiteral("contratti"), kValues);
+    click(QStringLiteral("btnApplica"));
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+TEST_F(Allega, LayoutAndApriFollowingThePath)
+{
+    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Allega file"));
+    EXPECT_EQ(dlg->size(), QSize(634, 534));
+    EXPECT_FALSE(dlg->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(child<QLineEdit>(QStringLiteral("txtFile01"))->isReadOnly());
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("btnSfoglia02"))->text(),
+              QStringLiteral("Sfoglia..."));
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("btnApplica"))->text(),
+              QStringLiteral("Applica e chiudi"));
+    EXPECT_FALSE(child<QLabel>(QStringLiteral("lblMemory"))->isVisible());
+    ASSERT_NE(child<QToolButton>(QStringLiteral("imgCancella03")), nullptr);
+
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("btnApri01"))->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("btnApri02"))->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("btnApri03"))->isEnabled());
+    FormBinder::setNamedText(dlg, QStringLiteral("txtFile01"), QStringLiteral("   "));
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("btnApri01"))->isEnabled());
+}
+
+TEST_F(Allega, ApriOpensTheFileThroughTheFileOpener)
+{
+    open(QStringLiteral("clienti"), kValues);
+    click(QStringLiteral("btnApri02"));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(QStringLiteral("/home/a/foto 1.jpg")));
+    click(QStringLiteral("btnApri03")); // disabled: nothing opens
+    EXPECT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(Allega, SfogliaTakesTheChosenPathAndCancelKeepsTheOld)
+{
+    open(QStringLiteral("clienti"), kValues);
+    const QString chosen = folder.file(QStringLiteral("Preventivo è €.pdf"));
+    files.answers = {chosen, QString()};
+    click(QStringLiteral("btnSfoglia03"));
+    EXPECT_EQ(files.asked,
+              QStringList{QStringLiteral("Selezionare il file da allegare:|Tutti i file (*.*)")});
+    EXPECT_EQ(text(QStringLiteral("txtFile03")), chosen);
+    EXPECT_TRUE(child<QPushButton>(QStringLiteral("btnApri03"))->isEnabled());
+    click(QStringLiteral("btnApri03"));
+    EXPECT_EQ(desktop.opened.value(0), QUrl::fromLocalFile(chosen));
+
+    click(QStringLiteral("btnSfoglia03")); // cancelled
+    EXPECT_EQ(text(QStringLiteral("txtFile03")), chosen);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(Allega, SfogliaRefusesLongPathsAndCharactersOutsideWindows1252)
+{
+    open(QStringLiteral("clienti"), kValues);
+    const QString limit = QStringLiteral("/") + QString(245, u'a') + QStringLiteral(".pdf");
+    ASSERT_EQ(limit.size(), 250);
+    const QString tooLong = QStringLiteral("/") + QString(246, u'a') + QStringLiteral(".pdf");
+    files.answers = {tooLong, QStringLiteral("/home/a/計画.pdf"), QStringLiteral("/home/a/a\U0001F600.pdf"),
+                     limit};
+    for (int i = 0; i < 3; ++i) {
+        click(QStringLiteral("btnSfoglia01"));
+        EXPECT_EQ(msgs.count(), i + 1);
+        EXPECT_EQ(msgs.lastText(), kRefused);
+        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(text(QStringLiteral("txtFile01")), kValues.at(0));
+    }
+    click(QStringLiteral("btnSfoglia01"));
+    EXPECT_EQ(msgs.count(), 3);
+    EXPECT_EQ(text(QStringLiteral("txtFile01")), limit);
+}
+
+TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
+{
+    CallerWindows::fill(frmFornitori, QStringLiteral("old "));
+    TfrmAllegaCartella *dlg = open(QStringLiteral("fornitori"), kValues);
+    click(QStringLiteral("imgCancella01"));
+    EXPECT_EQ(text(QStringLiteral("txtFile01")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtDesc01")), kValues.at(1));
+    EXPECT_FALSE(child<QPushButton>(QStringLiteral("btnApri01"))->isEnabled());
+    click(QStringLiteral("btnApplica"));
+    EXPECT_FALSE(dlg->isVisible());
+    QStringList expected = kValues;
+    expected[0].clear();
+    EXPECT_EQ(CallerWindows::labels(frmFornitori), expected);
+}
