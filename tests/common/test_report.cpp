@@ -16,38 +16,33 @@ using Span = ReportMarkup::Span;
 
 namespace {
 
-ReportDefinition onePage(const ReportObject &o)
-{
+ReportDefinition onePage(const ReportObject &o) {
     ReportDefinition def;
     def.add(o);
     return def;
 }
 
-PreparedItem preparedAlone(const ReportObject &o)
-{
+PreparedItem preparedAlone(const ReportObject &o) {
     const PreparedReport r = ReportPreparer::prepare(onePage(o));
     return r.pages.at(0).items.at(0);
 }
 
 ReportObject text(const QString &value, double width = 60, bool markup = false,
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    ReportObject o =
-        ReportObject::makeText(QStringLiteral("txtProva"), QRectF(10, 20, width, 5), 9, markup,
-                               align);
+                  Qt::Alignment align = Qt::AlignLeft) {
+    ReportObject o = ReportObject::makeText(QStringLiteral("txtProva"), QRectF(10, 20, width, 5), 9,
+                                            markup, align);
     o.text = value;
     return o;
 }
 
 // A list printed on landscape pages: title, one long master text, a footer on every page.
-ReportDefinition listReport(int lines, const QString &fixedName = QString())
-{
+ReportDefinition listReport(int lines, const QString &fixedName = QString()) {
     ReportDefinition def;
     def.name = QStringLiteral("Riepilogo dati");
     def.orientation = QPageLayout::Landscape;
     ReportBand &title = def.addBand(ReportBandKind::Title, QStringLiteral("Titolo"), 10);
-    title.add(ReportObject::makeText(QStringLiteral("txtTitolo"), QRectF(0, 0, 277, 7), 9))
-        .text = QStringLiteral("Elenco clienti");
+    title.add(ReportObject::makeText(QStringLiteral("txtTitolo"), QRectF(0, 0, 277, 7), 9)).text =
+        QStringLiteral("Elenco clienti");
     ReportBand &data = def.addBand(ReportBandKind::MasterData, QStringLiteral("MasterData"), 8);
     ReportObject list =
         ReportObject::makeText(QStringLiteral("txtRiepilogo"), QRectF(0, 2, 277, 4), 8);
@@ -61,13 +56,12 @@ ReportDefinition listReport(int lines, const QString &fixedName = QString())
     if (!fixedName.isEmpty())
         data.add(ReportObject::makeRect(fixedName, QRectF(0, 0, 277, 1)));
     ReportBand &foot = def.addBand(ReportBandKind::PageFooter, QStringLiteral("Piede"), 8);
-    foot.add(ReportObject::makeText(QStringLiteral("txtPagina"), QRectF(0, 1, 277, 6), 8))
-        .text = QStringLiteral("Stampa eseguita in data 12/12/2026");
+    foot.add(ReportObject::makeText(QStringLiteral("txtPagina"), QRectF(0, 1, 277, 6), 8)).text =
+        QStringLiteral("Stampa eseguita in data 12/12/2026");
     return def;
 }
 
-QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &name)
-{
+QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &name) {
     QList<const PreparedItem *> out;
     for (const PreparedItem &i : page.items)
         if (i.name() == name)
@@ -77,8 +71,7 @@ QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &na
 
 } // namespace
 
-TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities)
-{
+TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities) {
     struct Case {
         QString markup;
         QList<Span> spans;
@@ -96,16 +89,14 @@ TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities)
         EXPECT_EQ(ReportMarkup::parse(c.markup), c.spans) << c.markup.toStdString();
 }
 
-TEST(ReportMarkup, EscapedUserTextReadsBackExactly)
-{
+TEST(ReportMarkup, EscapedUserTextReadsBackExactly) {
     for (const QString t : {"<b>Rossi</b>", "a<5", "A & B", "&lt;", "<i>", "Caffè € >"}) {
         EXPECT_EQ(ReportMarkup::parse(ReportMarkup::escape(t)), (QList<Span>{{t, false, false}}));
         EXPECT_EQ(ReportMarkup::parse(ReportMarkup::bold(t)), (QList<Span>{{t, true, false}}));
     }
 }
 
-TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands)
-{
+TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands) {
     ReportDefinition def = listReport(3);
     def.add(ReportObject::makePicture(QStringLiteral("imgLogo"), QRectF(0, 0, 10, 10)));
     EXPECT_TRUE(def.setText(QStringLiteral("txtTitolo"), QStringLiteral("Nuovo titolo")));
@@ -118,12 +109,12 @@ TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands)
     EXPECT_EQ(def.printableSize(), QSizeF(277, 190));
 }
 
-TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt)
-{
+TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt) {
     const PreparedItem plain = preparedAlone(text(QStringLiteral("<b>Rossi</b> a&lt;5")));
     EXPECT_EQ(plain.text(), QStringLiteral("<b>Rossi</b> a&lt;5"));
     EXPECT_FALSE(plain.allBold());
-    const PreparedItem marked = preparedAlone(text(QStringLiteral("<b>Rossi</b> a&lt;5"), 60, true));
+    const PreparedItem marked =
+        preparedAlone(text(QStringLiteral("<b>Rossi</b> a&lt;5"), 60, true));
     EXPECT_EQ(marked.text(), QStringLiteral("Rossi a<5"));
     ASSERT_EQ(marked.lines.at(0).size(), 2);
     EXPECT_TRUE(marked.lines.at(0).at(0).bold);
@@ -131,8 +122,7 @@ TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt)
     EXPECT_GT(marked.lines.at(0).at(1).origin.x(), marked.lines.at(0).at(0).origin.x());
 }
 
-TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap)
-{
+TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap) {
     const QString longText = QString(QStringLiteral("Descrizione molto lunga ")).repeated(6);
     const PreparedItem cut = preparedAlone(text(longText, 40));
     ASSERT_EQ(cut.lines.size(), 1);
@@ -145,8 +135,7 @@ TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap)
     EXPECT_TRUE(preparedAlone(text(QString(), 40)).lines.isEmpty());
 }
 
-TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox)
-{
+TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox) {
     const QString longText = QString(QStringLiteral("parola ")).repeated(20).trimmed();
     ReportObject o = text(longText, 30);
     o.wordWrap = true;
@@ -160,8 +149,7 @@ TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox)
         EXPECT_GT(item.lines.at(i).at(0).origin.y(), item.lines.at(i - 1).at(0).origin.y());
 }
 
-TEST(ReportLayout, AlignmentPlacesTheLineInItsBox)
-{
+TEST(ReportLayout, AlignmentPlacesTheLineInItsBox) {
     auto x = [](Qt::Alignment a) {
         return preparedAlone(text(QStringLiteral("12,50"), 60, false, a)).lines.at(0).at(0).origin;
     };
@@ -174,8 +162,7 @@ TEST(ReportLayout, AlignmentPlacesTheLineInItsBox)
     EXPECT_GT(x(Qt::AlignLeft | Qt::AlignVCenter).y(), left.y());
 }
 
-TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft)
-{
+TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft) {
     struct Case {
         QSize pixels;
         QRectF expected;
@@ -194,13 +181,11 @@ TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft)
         EXPECT_NEAR(r.width(), c.expected.width(), 1e-9);
         EXPECT_NEAR(r.height(), c.expected.height(), 1e-9);
     }
-    EXPECT_TRUE(
-        preparedAlone(ReportObject::makePicture(QStringLiteral("img"), QRectF(0, 0, 5, 5)))
-            .pictureRect.isEmpty());
+    EXPECT_TRUE(preparedAlone(ReportObject::makePicture(QStringLiteral("img"), QRectF(0, 0, 5, 5)))
+                    .pictureRect.isEmpty());
 }
 
-TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder)
-{
+TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder) {
     const int lines = 150;
     const PreparedReport r = ReportPreparer::prepare(listReport(lines, QStringLiteral("shpRiga")));
     ASSERT_GE(r.pages.size(), 3);
@@ -224,13 +209,13 @@ TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder)
     }
     ASSERT_EQ(seen.size(), lines);
     for (int i = 0; i < lines; ++i)
-        EXPECT_EQ(seen.at(i), QStringLiteral("Riga %1 del riepilogo").arg(i + 1, 3, 10, QChar(u'0')));
+        EXPECT_EQ(seen.at(i),
+                  QStringLiteral("Riga %1 del riepilogo").arg(i + 1, 3, 10, QChar(u'0')));
     // The last page is not left empty.
     EXPECT_FALSE(allNamed(r.pages.last(), QStringLiteral("txtRiepilogo")).at(0)->lines.isEmpty());
 }
 
-TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines)
-{
+TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines) {
     const PreparedReport r = ReportPreparer::prepare(listReport(5));
     ASSERT_EQ(r.pages.size(), 1);
     const PreparedItem *list = r.pages.at(0).find(QStringLiteral("txtRiepilogo"));
@@ -240,8 +225,7 @@ TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines)
     EXPECT_EQ(ReportPreparer::prepare(listReport(0)).pages.size(), 1);
 }
 
-TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage)
-{
+TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage) {
     ReportDefinition def = listReport(10);
     // Fill the first page almost to the footer, then a band with two stretch lines.
     def.bands[1].height = 190 - 8 - 10 - 1;
@@ -260,8 +244,7 @@ TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage)
     EXPECT_DOUBLE_EQ(moved->rect().top(), 0.0);
 }
 
-TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
-{
+TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText) {
     TestFolder folder;
     ReportDefinition def = listReport(150);
     def.creator = QStringLiteral("Ostravel Software");
@@ -269,7 +252,8 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
     const QString path = folder.file(QStringLiteral("Lista.pdf"));
     ASSERT_TRUE(ReportRenderer::writePdf(r, path));
     const QString info = pdfInfo(path);
-    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1").arg(r.pages.size()))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           %1").arg(r.pages.size())))
+        << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Riepilogo dati")));
     EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Ostravel Software")));
@@ -287,8 +271,7 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Occupato.pdf"))).isDir());
 }
 
-TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins)
-{
+TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins) {
     ReportDefinition def;
     def.add(ReportObject::makeRect(QStringLiteral("shp"), QRectF(10, 10, 20, 10),
                                    QColor(0xE6, 0xE6, 0xFA)));
@@ -307,8 +290,7 @@ TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins)
     EXPECT_TRUE(ReportRenderer::pageImage(ReportPreparer::prepare(def), 1, 100).isNull());
 }
 
-TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes)
-{
+TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes) {
     TestFolder folder;
     FakeMessages messages;
     RecordingDesktop desktop;
@@ -329,11 +311,11 @@ TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes)
     EXPECT_EQ(ReportOutput::exportPdf(r, QStringLiteral("Cliente.pdf")),
               ReportOutput::PdfResult::Opened);
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(folder.file(QStringLiteral("Cliente.pdf"))));
+    EXPECT_EQ(desktop.opened.at(0),
+              QUrl::fromLocalFile(folder.file(QStringLiteral("Cliente.pdf"))));
 }
 
-TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion)
-{
+TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion) {
     TestFolder folder;
     FakeMessages messages;
     RecordingDesktop desktop;
@@ -349,8 +331,7 @@ TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
-{
+TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     FakeMessages messages;
@@ -362,8 +343,7 @@ TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
               ReportOutput::PrintResult::NoPrinter);
 }
 
-TEST(ReportOutputs, PrintResultsThroughTheSeam)
-{
+TEST(ReportOutputs, PrintResultsThroughTheSeam) {
     FakeMessages messages;
     RecordingOutput output;
     const PreparedReport r = ReportPreparer::prepare(listReport(3));
@@ -389,8 +369,7 @@ TEST(ReportOutputs, PrintResultsThroughTheSeam)
     EXPECT_EQ(output.printed.size(), 4);
 }
 
-TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage)
-{
+TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage) {
     const PreparedReport r = ReportPreparer::prepare(listReport(150));
     std::unique_ptr<QPrintPreviewDialog> dialog(PrinterOutput::makePreview(r, nullptr));
     EXPECT_TRUE(dialog->isModal());

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The preview window of the invoice shown in its editor.
+#include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmAnteprimaFat : public QDialog
-{
+class TfrmAnteprimaFat : public DocumentPrintDialog {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaFat(QWidget *parent = nullptr);

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The preview window of the quote shown in its editor.
+#include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmAnteprimaPrev : public QDialog
-{
+class TfrmAnteprimaPrev : public DocumentPrintDialog {
     Q_OBJECT
 public:
     explicit TfrmAnteprimaPrev(QWidget *parent = nullptr);

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The PDF window of the quote shown in its editor.
+#include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmCrea_PDF_Prev : public QDialog
-{
+class TfrmCrea_PDF_Prev : public DocumentPrintDialog {
     Q_OBJECT
 public:
     explicit TfrmCrea_PDF_Prev(QWidget *parent = nullptr);

@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The print window of the invoice shown in its editor.
+#include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmStampaFat : public QDialog
-{
+class TfrmStampaFat : public DocumentPrintDialog {
     Q_OBJECT
 public:
     explicit TfrmStampaFat(QWidget *parent = nullptr);

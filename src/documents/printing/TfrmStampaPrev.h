@@ -1,9 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The print window of the quote shown in its editor.
+#include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmStampaPrev : public QDialog
-{
+class TfrmStampaPrev : public DocumentPrintDialog {
     Q_OBJECT
 public:
     explicit TfrmStampaPrev(QWidget *parent = nullptr);

@@ -1,0 +1,32 @@
+#pragma once
+// The print, preview and PDF windows of a document: a small modal window that explains the
+// operation, fills the document report from the editor on "btnStampa" and sends it to its
+// output.
+#include "documents/printing/DocumentReport.h"
+
+#include <QDialog>
+#include <QImage>
+
+class DocumentPrintDialog : public QDialog {
+    Q_OBJECT
+public:
+    DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
+                        QWidget *parent = nullptr);
+
+    // The report as the command fills it from the editor now.
+    ReportDefinition filledReport() const;
+
+    void btnStampaClick();
+    void btnAnnullaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildTexts();
+    void run();
+
+    const DocumentReportKind &m_kind;
+    DocumentOutput m_output;
+    QImage m_logo;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The printed invoice and quote: one A4 page with the logo, issuer, customer, thirty rows,
+// totals and transport data, filled from what the document editor shows.
+#include "common/ReportDefinition.h"
+
+#include <QStringList>
+
+class QWidget;
+
+enum class DocumentOutput { Print, Preview, Pdf };
+
+// What differs between the printed kinds of document.
+struct DocumentReportKind {
+    QString reportName;   // "Fattura": report name, PDF title and subject
+    QString numberPrefix; // "Fattura n. "
+    QString totalCaption; // "TOT. FATTURA"
+    QString pdfFileName;  // "Fattura.pdf"
+    QWidget *(*editor)(); // the editor window the report reads
+
+    // Texts of the print window.
+    QString printCaption;
+    QString printTitle;
+    QString printButton;
+    QStringList printInstructions;
+};
+
+namespace DocumentReport {
+const DocumentReportKind &invoice();
+const DocumentReportKind &quote();
+
+// The report definition; the PDF copy has no ground in the number box.
+ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output);
+// Writes every variable object from the editor's controls and the logo.
+void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *editor,
+          const QImage &logo);
+// The names of the row objects: column + "01" ... "30".
+QStringList rowColumns();
+constexpr int kRows = 30;
+} // namespace DocumentReport

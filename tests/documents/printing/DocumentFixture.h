@@ -1,0 +1,79 @@
+#pragma once
+// A document on screen for the print tests: the texts a filled invoice or quote editor shows.
+#include "common/FormBinder.h"
+#include "documents/printing/DocumentReport.h"
+
+#include <QLineEdit>
+#include <QMap>
+#include <QWidget>
+
+// Control name -> text, for every control the report reads.
+inline QMap<QString, QString> sampleDocument() {
+    QMap<QString, QString> v{
+        {"txtNumFatt", "12"},
+        {"txtData", "05/12/2026"},
+        {"txtDitta", "Idraulica Bianchi S.r.l."},
+        {"txtViaDitta", "Via Roma, 10"},
+        {"txtCapDitta", "20100"},
+        {"txtCittaDitta", "Milano"},
+        {"txtProvDitta", "MI"},
+        {"txtIvaDitta", "01234567890"},
+        {"txtCodFiscDitta", "BNCMRA70A01F205X"},
+        {"txtLibero01", "Tel. 02 1234567"},
+        {"txtLibero02", "assistenza@bianchi.example"},
+        {"txtCliente", "Verdi Giuseppe"},
+        {"txtViaCliente", "Corso Italia, 5"},
+        {"txtCapCliente", "10121"},
+        {"txtCittaCliente", "Torino"},
+        {"txtProvCliente", "TO"},
+        {"txtIvaCliente", "09876543210"},
+        {"txtCodFiscCliente", "VRDGPP60B02L219Y"},
+        {"txtRiferimenti", "Ordine del 01/12/2026"},
+        {"txtPagamento", "Bonifico 30 gg"},
+        {"txtBanca", "Banca Popolare"},
+        {"txtIban", "IT60X0542811101000000123456"},
+        {"memVeicolo", "Sede del cliente"},
+        {"memMarca", "Mittente"},
+        {"memColore", "Scatole"},
+        {"memImmatricolazione", "Franco"},
+        {"memAlimentazione", "Vendita"},
+        {"memTarga", "3"},
+        {"txtPercIva", "22"},
+        {"txtNote", "Consegna al piano terra"},
+    };
+    for (int r = 1; r <= DocumentReport::kRows; ++r) {
+        const QString n = QStringLiteral("%1").arg(r, 2, 10, QChar(u'0'));
+        v["txtQuant" + n] = QString::number(r);
+        v["txtCodice" + n] = "ART" + n;
+        v["txtDesc" + n] = QStringLiteral("Articolo di prova n. %1").arg(r);
+        v["txtPrezzo" + n] = QStringLiteral("%1,50").arg(r + 10);
+        v["txtPercSconto" + n] = QString::number(r % 3 * 5);
+        v["txtImporto" + n] =
+            QStringLiteral("%1,%2").arg(r * (r + 10)).arg(r % 10 * 10, 2, 10, QChar(u'0'));
+    }
+    v["txtTotImponibile"] = "10695,00";
+    v["txtTotImposta"] = "2352,90";
+    v["txtTotIva"] = "13047,90";
+    v["txtTotEsente"] = "0,00";
+    v["txtTotFattura"] = "13047,90";
+    return v;
+}
+
+// Writes the texts into the editor, adding an edit for any control the window lacks. Amounts
+// and totals go last, after the row edits they depend on.
+inline void showOnEditor(QWidget *editor, const QMap<QString, QString> &values) {
+    auto put = [&](const QString &name, const QString &text) {
+        if (!editor->findChild<QWidget *>(name)) {
+            auto *e = new QLineEdit(editor);
+            e->setObjectName(name);
+            e->hide();
+        }
+        FormBinder::setNamedText(editor, name, text);
+    };
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (!it.key().startsWith("txtImporto") && !it.key().startsWith("txtTot"))
+            put(it.key(), it.value());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it.key().startsWith("txtImporto") || it.key().startsWith("txtTot"))
+            put(it.key(), it.value());
+}
