@@ -1,5 +1,6 @@
 #include "common/ListReport.h"
 
+#include "common/ReportOutput.h"
 #include "common/Services.h"
 #include "common/Text.h"
 
@@ -41,15 +42,15 @@ ReportDefinition definition(const QString &title, const QStringList &lines)
     data.add(list);
 
     ReportBand &foot = def.addBand(ReportBandKind::PageFooter, QStringLiteral("PageFooter"), 8);
+    // The date of printing, where the original's engine filled in its date variable.
     foot.add(banner(QStringLiteral("txtPagina"), QRectF(0, 1, width, 6), 8)).text =
         QStringLiteral("Stampa eseguita in data ") + dateToText(Clock::today());
     return def;
 }
 
-void print(const QString &title, const QStringList &lines)
+void print(const QString &title, const QStringList &lines, QWidget *parent)
 {
-    const ReportDefinition def = definition(title, lines);
-    Q_UNUSED(def);
+    ReportOutput::printReport(ReportPreparer::prepare(definition(title, lines)), parent);
 }
 
 } // namespace ListReport

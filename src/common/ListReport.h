@@ -6,11 +6,13 @@
 
 #include <QStringList>
 
+class QWidget;
+
 namespace ListReport {
 // The definition filled with a title and the lines, in the order given.
 ReportDefinition definition(const QString &title, const QStringList &lines);
-// Prepares the report and sends it to the printer.
-void print(const QString &title, const QStringList &lines);
+// Prepares the report and sends it to the printer; a missing printer is reported.
+void print(const QString &title, const QStringList &lines, QWidget *parent = nullptr);
 // Report units (pixels at 96 dpi) to millimetres.
 constexpr double kUnitMm = 25.4 / 96.0;
 } // namespace ListReport

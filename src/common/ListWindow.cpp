@@ -339,7 +339,7 @@ void ListWindow::btnTrovaClick()
 void ListWindow::btnStampaClick()
 {
     try {
-        ListReport::print(m_spec.reportTitle, lines());
+        ListReport::print(m_spec.reportTitle, lines(), this);
     } catch (...) {
         // The report engine reports its own failures.
     }

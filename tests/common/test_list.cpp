@@ -1,0 +1,259 @@
+// List lines, find in list, and the list window: sorted lines in a fixed-width font, find with
+// wrap, and a double-click that loads the record the line was built from.
+#include "common/Layouts.h"
+#include "common/ListFind.h"
+#include "common/ListLine.h"
+#include "common/ListWindow.h"
+#include "test_list_support.h"
+#include "test_report_tools.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+ListLineLayout customerLine()
+{
+    return ListLineLayout(Layouts::customer(),
+                          {LinePiece::column(QStringLiteral("Cliente"), 30),
+                           LinePiece::literal(QStringLiteral("  Tel. ")),
+                           LinePiece::column(QStringLiteral("Recapito"), 20),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::tail(QStringLiteral("Note"))});
+}
+
+// A fixed list of every customer whose Preavviso is a number; it remembers what it loads.
+class NumberList : public ListWindow
+{
+public:
+    NumberList() : ListWindow(spec()) {}
+    QList<int> loaded;
+    QStringList loadedNames;
+
+protected:
+    bool selects(const ListRecord &rec) const override
+    {
+        bool ok = false;
+        rec.text(QStringLiteral("Preavviso")).toInt(&ok);
+        return ok;
+    }
+    void loadChosen(const Record &rec, int number) override
+    {
+        loaded << number;
+        loadedNames << rec.text(QStringLiteral("Cliente"));
+    }
+
+private:
+    static ListSpec spec()
+    {
+        ListSpec s;
+        s.layout = &Layouts::customer();
+        s.line = customerLine();
+        s.caption = QStringLiteral(" Prova");
+        s.reportTitle = QStringLiteral("Prova");
+        return s;
+    }
+};
+
+QListWidget *listOf(QWidget *w) { return w->findChild<QListWidget *>(QStringLiteral("lstRecords")); }
+
+void doubleClickRow(QListWidget *list, int row)
+{
+    list->setCurrentRow(row);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    // A view takes a double-click only on the item a press went down on.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs)
+{
+    const QString longName = QString(45, u'N');
+    const Record rec = makeRecord(Layouts::customer(),
+                                  F({{"Cliente", longName},
+                                     {"Recapito", QStringLiteral("  081 55 ")},
+                                     {"Note", QStringLiteral("una nota lunga, non tagliata, oltre ogni colonna")}}));
+    const QString line = customerLine().build(rec.bytes().constData());
+    EXPECT_EQ(line, QString(30, u'N') + QStringLiteral("  Tel. ") + QStringLiteral("081 55") +
+                        QString(14, u' ') + QStringLiteral("  ") +
+                        QStringLiteral("una nota lunga, non tagliata, oltre ogni colonna"));
+    // An empty record still gives full-width columns, and no trailing blanks of its own.
+    const QString empty = customerLine().build(Record(Layouts::customer()).bytes().constData());
+    EXPECT_EQ(empty, QString(30, u' ') + QStringLiteral("  Tel. ") + QString(22, u' '));
+}
+
+TEST(ListLine, JoinedColumnsArePaddedAsOne)
+{
+    const ListLineLayout layout(Layouts::document(),
+                                {LinePiece::literal(QStringLiteral("Fatt. n. ")),
+                                 LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                                                   QStringLiteral(" del "), 25),
+                                 LinePiece::literal(QStringLiteral("|"))});
+    const Record rec = makeRecord(Layouts::document(), F({{"NumFatt", QStringLiteral("12/2026")},
+                                                          {"Data", QStringLiteral("01/02/2026")}}));
+    EXPECT_EQ(layout.build(rec.bytes().constData()),
+              QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |"));
+}
+
+TEST(ListFind, FirstFromTheTopThenNextWithWrap)
+{
+    const QStringList lines{QStringLiteral("Alfa rossi"), QStringLiteral("Beta"),
+                            QStringLiteral("Gamma ROSSI"), QStringLiteral("Delta")};
+    struct Step {
+        int selected;
+        const char *text;
+        const char *last;
+        int expected;
+    } steps[] = {
+        {2, "rossi", "", 0},      // a new text starts at the top, line 0 tested first
+        {0, "rossi", "rossi", 2}, // the same text moves to the next match
+        {2, "rossi", "rossi", 0}, // and wraps to the top after the last
+        {1, "RoSSi", "", 0},      // the text is folded A-Z
+        {3, "zeta", "", -1},      // no match: nothing to select
+        {1, "beta", "beta", 1},   // the only match is the selected line, tested last
+        {1, "", "", -1},          // an empty text never matches
+        {-1, "delta", "delta", 3}, // no selection counts as line 0
+        {0, "rossi ", "", -1},    // the text is not trimmed
+    };
+    for (const Step &s : steps)
+        EXPECT_EQ(ListFind::next(lines, s.selected, ListFind::key(QString::fromLatin1(s.text)),
+                                 QString::fromLatin1(s.last)),
+                  s.expected)
+            << s.text << " from " << s.selected;
+    EXPECT_EQ(ListFind::next({}, 0, QStringLiteral("a"), {}), -1);
+}
+
+class ListWindowTest : public ::testing::Test
+{
+protected:
+    TestFolder folder;
+    FakeMessages messages;
+};
+
+TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibleRecords)
+{
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("bianchi")}, {"Preavviso", QStringLiteral("5")}}),
+                  F({{"Cliente", QStringLiteral("CARLI")}, {"Preavviso", QStringLiteral("1")}}),
+                  F({{"Cliente", QStringLiteral("Zeta")}, {"Preavviso", QStringLiteral("x")}}),
+                  F({{"Cliente", QStringLiteral("Alfa srl con un nome molto lungo oltre trenta")},
+                     {"Recapito", QStringLiteral("333")}, {"Preavviso", QStringLiteral("0")}})});
+    NumberList w;
+    w.show();
+    const QStringList lines = w.lines();
+    ASSERT_EQ(lines.size(), 3); // "Zeta" has no number: skipped, the rest listed
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Alfa srl")));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("bianchi")));
+    EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("CARLI")));
+    EXPECT_EQ(w.recordNumberAt(0), 4);
+    for (const QString &l : lines)
+        EXPECT_EQ(l.indexOf(QStringLiteral("  Tel. ")), 30) << qPrintable(l);
+
+    const QFontInfo font(listOf(&w)->item(0)->font());
+    EXPECT_TRUE(font.fixedPitch());
+    EXPECT_EQ(font.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(font.pointSize(), 12);
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_TRUE(w.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->hasFocus() ||
+                !w.isActiveWindow());
+}
+
+TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo)
+{
+    NumberList empty;
+    empty.show();
+    QTest::mouseClick(empty.findChild<QPushButton *>(QStringLiteral("btnTrova")), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    EXPECT_EQ(messages.lastKind(), MsgKind::Plain);
+    empty.close();
+
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("Rossi A")}, {"Preavviso", QStringLiteral("1")}}),
+                  F({{"Cliente", QStringLiteral("Bianchi")}, {"Preavviso", QStringLiteral("1")}}),
+                  F({{"Cliente", QStringLiteral("Rossi B")}, {"Preavviso", QStringLiteral("1")}})});
+    NumberList w;
+    w.show();
+    auto *list = listOf(&w);
+    auto *txt = w.findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    auto *trova = w.findChild<QPushButton *>(QStringLiteral("btnTrova"));
+    QTest::keyClicks(txt, QStringLiteral("ROSSI"));
+    QList<int> rows;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(trova, Qt::LeftButton);
+        rows << list->currentRow();
+    }
+    EXPECT_EQ(rows, (QList<int>{1, 2, 1})); // sorted: Bianchi, Rossi A, Rossi B
+    txt->setText(QStringLiteral("nessuno"));
+    QTest::mouseClick(trova, Qt::LeftButton);
+    EXPECT_EQ(list->currentRow(), 1);
+    // Enter in the find text moves to Trova; it neither finds nor closes the window.
+    txt->setFocus();
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqual)
+{
+    const Fields same = F({{"Cliente", QStringLiteral("Verdi")}, {"Recapito", QStringLiteral("1")},
+                           {"Preavviso", QStringLiteral("3")}});
+    writeArchive(folder, Layouts::customer(),
+                 {same, F({{"Cliente", QStringLiteral("Neri")}, {"Preavviso", QStringLiteral("3")}}),
+                  same});
+    for (int pick : {1, 2}) { // the two "Verdi" lines, sorted after "Neri"
+        NumberList w;
+        w.show();
+        ASSERT_EQ(w.lines().at(1), w.lines().at(2));
+        const int expected = w.recordNumberAt(pick);
+        doubleClickRow(listOf(&w), pick);
+        EXPECT_EQ(w.loaded, QList<int>{expected});
+        EXPECT_EQ(w.loadedNames, QStringList{QStringLiteral("Verdi")});
+        EXPECT_FALSE(w.isVisible());
+    }
+    // Both records can be reached.
+    NumberList a, b;
+    a.show();
+    b.show();
+    EXPECT_NE(a.recordNumberAt(1), b.recordNumberAt(2));
+}
+
+TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
+{
+    QList<Fields> records;
+    for (int i = 150; i >= 1; --i)
+        records << F({{"Cliente", QStringLiteral("Cliente %1").arg(i, 3, 10, QChar(u'0'))},
+                      {"Preavviso", QStringLiteral("1")}});
+    writeArchive(folder, Layouts::customer(), records);
+    RecordingOutput output;
+    NumberList w;
+    w.show();
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    ASSERT_EQ(output.printed.size(), 1);
+    const PreparedReport &report = output.printed.first();
+    EXPECT_EQ(report.orientation, QPageLayout::Landscape);
+    ASSERT_GT(report.pages.size(), 2);
+    EXPECT_EQ(report.pages.first().find(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Prova"));
+    QStringList printed;
+    for (const PreparedPage &page : report.pages) {
+        printed << page.find(QStringLiteral("txtRiepilogo"))->text().split(u'\n');
+        EXPECT_EQ(page.find(QStringLiteral("txtPagina"))->text(),
+                  QStringLiteral("Stampa eseguita in data 12/12/2026"));
+    }
+    EXPECT_EQ(printed, w.lines());
+    EXPECT_TRUE(printed.first().startsWith(QStringLiteral("Cliente 001")));
+    EXPECT_EQ(messages.count(), 0);
+
+    // With no printer the user is told, and nothing else happens.
+    output.printResult = ReportOutput::PrintResult::NoPrinter;
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
+    EXPECT_TRUE(w.isVisible());
+}
