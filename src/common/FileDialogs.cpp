@@ -12,11 +12,8 @@ class DialogFileSink : public FileDialogSink
 public:
     QString openFile(QWidget *parent, const QString &title, const QString &filter) override
     {
-        // "*.*" matches every file on Windows; here it would demand a dot in the name.
-        QString qtFilter = filter;
-        qtFilter.replace(QRegularExpression(QStringLiteral("(^|[\\s(;])\\*\\.\\*(?=[\\s);]|$)")),
-                         QStringLiteral("\\1*"));
-        return QFileDialog::getOpenFileName(parent, title, QString(), qtFilter);
+        return QFileDialog::getOpenFileName(parent, title, QString(),
+                                            FileDialogs::qtFilter(filter));
     }
 };
 
@@ -31,5 +28,13 @@ QString openFile(QWidget *parent, const QString &title, const QString &filter)
 }
 
 void setSink(FileDialogSink *sink) { g_sink = sink; }
+
+QString qtFilter(const QString &filter)
+{
+    static const QRegularExpression everyFile(QStringLiteral("(^|[\\s(;])\\*\\.\\*(?=[\\s);]|$)"));
+    QString out = filter;
+    out.replace(everyFile, QStringLiteral("\\1*"));
+    return out;
+}
 
 } // namespace FileDialogs

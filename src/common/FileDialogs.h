@@ -19,4 +19,7 @@ namespace FileDialogs {
 // file, with or without an extension. Empty when cancelled.
 QString openFile(QWidget *parent, const QString &title, const QString &filter);
 void setSink(FileDialogSink *sink); // nullptr restores the real dialog
+// The filter as Qt's dialog reads it: the pattern "*.*" becomes "*", since Qt would take it
+// as "names with a dot".
+QString qtFilter(const QString &filter);
 } // namespace FileDialogs

@@ -66,11 +66,11 @@ constexpr Office kOffices[] = {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The digits among the first 20 characters, in order.
+// The digits among the first 20 characters, in order; blanks, dashes and the rest are skipped.
 QString cardDigits(const QString &text)
 {
     QString digits;
-    for (QChar c : text.left(21).left(20))
+    for (QChar c : text.left(20))
         if (isDigit(c))
             digits += c;
     return digits;

@@ -274,3 +274,13 @@ TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
     expected[0].clear();
     EXPECT_EQ(CallerWindows::labels(frmFornitori), expected);
 }
+
+TEST(FileDialogFilter, StarDotStarMeansEveryFile)
+{
+    EXPECT_EQ(FileDialogs::qtFilter(QStringLiteral("Tutti i file (*.*)")),
+              QStringLiteral("Tutti i file (*)"));
+    EXPECT_EQ(FileDialogs::qtFilter(QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Altro (*.*)")),
+              QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Altro (*)"));
+    EXPECT_EQ(FileDialogs::qtFilter(QStringLiteral("Bozze (a*.* *.*x)")),
+              QStringLiteral("Bozze (a*.* *.*x)"));
+}
