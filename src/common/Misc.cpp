@@ -4,7 +4,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QUrlQuery>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 DesktopSink *g_desktop = nullptr;
@@ -25,14 +26,13 @@ QString encodeQuery(const QString &query)
     return parts.join(u'&');
 }
 
-QUrl withEncodedQuery(const QString &target, const QString &scheme)
+QUrl withEncodedQuery(const QString &target)
 {
     const qsizetype q = target.indexOf(u'?');
     const QString base = q < 0 ? target : target.left(q);
     QString text = QString::fromLatin1(QUrl::toPercentEncoding(base, ":/@.-_~+"));
     if (q >= 0)
         text += u'?' + encodeQuery(target.mid(q + 1));
-    Q_UNUSED(scheme);
     return QUrl(text, QUrl::StrictMode);
 }
 } // namespace
@@ -44,19 +44,36 @@ QUrl TMisc::targetUrl(const QString &target)
         t = t.mid(1, t.size() - 2);
     const QString lower = Text::lowerAZ(t);
     if (lower.startsWith(QStringLiteral("mailto:")))
-        return withEncodedQuery(t, QStringLiteral("mailto"));
+        return withEncodedQuery(t);
     if (lower.startsWith(QStringLiteral("http://")) || lower.startsWith(QStringLiteral("https://")))
-        return withEncodedQuery(t, QStringLiteral("http"));
+        return withEncodedQuery(t);
     if (lower.startsWith(QStringLiteral("www.")))
-        return withEncodedQuery(QStringLiteral("https://") + t, QStringLiteral("http"));
+        return withEncodedQuery(QStringLiteral("https://") + t);
     return QUrl::fromLocalFile(QDir::cleanPath(t));
 }
 
-void TMisc::Open(const QString &target)
+void TMisc::Open(const QString &target) { Open(targetUrl(target)); }
+
+QString TMisc::handOffText(const QUrl &url)
 {
-    const QUrl url = targetUrl(target);
-    if (g_desktop)
+    // A file URL keeps only letters, digits, "-._~" and "/" unencoded, so blanks, quotes,
+    // "$", "`" and ";" of a path reach the opener as escapes inside one word.
+    if (url.isLocalFile())
+        return QStringLiteral("file://") +
+               QString::fromLatin1(QUrl::toPercentEncoding(url.toLocalFile(), "/"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void TMisc::Open(const QUrl &url)
+{
+    if (g_desktop) {
         g_desktop->openUrl(url);
+        return;
+    }
+    // The desktop's opener gets the URL as its single argument; no command line is built.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        QProcess::startDetached(opener, {handOffText(url)});
     else
         QDesktopServices::openUrl(url);
 }

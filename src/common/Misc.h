@@ -18,7 +18,12 @@ public:
     // URL: a local path as a file URL, "mailto:" and web addresses with their query values
     // percent-encoded. No command processor ever sees the text.
     static void Open(const QString &target);
+    // Hands a URL the caller built with its query values already encoded (a text whose values
+    // may hold "&" cannot be split back into them).
+    static void Open(const QUrl &url);
     // The URL Open hands over.
     static QUrl targetUrl(const QString &target);
+    // The one argument the desktop's opener ("xdg-open") receives for url.
+    static QString handOffText(const QUrl &url);
     static void setDesktopSink(DesktopSink *sink); // nullptr: QDesktopServices
 };

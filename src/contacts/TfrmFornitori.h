@@ -1,13 +1,21 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The supplier card: the archive "Fornitori.pro", one card per supplier (or per product line
+// of a supplier), built like the customer card.
+#include "common/CardWindow.h"
 
-class TfrmFornitori : public AreaWindow
+class TfrmFornitori : public CardWindow
 {
     Q_OBJECT
 public:
     explicit TfrmFornitori(QWidget *parent = nullptr);
+
+    void cmdTrovaClick();
+    void cmdRicontattaClick();
+    void cmdEsportaClick();
+
+protected:
+    bool checkSave() override;
+    void clearCard() override;
 };
 
 extern TfrmFornitori *frmFornitori;

@@ -1,0 +1,75 @@
+#include "common/CardDialogs.h"
+
+#include "common/FormBinder.h"
+#include "common/Text.h"
+#include "shell/TfrmAllegaCartella.h"
+#include "shell/TfrmCarta.h"
+#include "shell/TfrmCodFisc.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmIban.h"
+#include "shell/TfrmPartitaIva.h"
+
+namespace CardDialogs {
+
+namespace {
+Runner &runner()
+{
+    static Runner r;
+    return r;
+}
+} // namespace
+
+void setRunner(Runner r) { runner() = std::move(r); }
+
+void run(QDialog &dialog, const Texts &texts)
+{
+    if (runner())
+        runner()(dialog, texts);
+    else
+        dialog.exec();
+}
+
+void fillAndRun(QDialog &dialog, const Texts &texts)
+{
+    for (const auto &[name, text] : texts)
+        FormBinder::setNamedText(&dialog, name, text);
+    run(dialog, texts);
+}
+
+void taxCodeCheck(QWidget *owner, const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty() || !IsStrANumber(t))
+        open<TfrmCodFisc>(owner, {{QStringLiteral("txtCodFisc"), t}});
+    else
+        vatNumberCheck(owner, t);
+}
+
+void vatNumberCheck(QWidget *owner, const QString &text)
+{
+    open<TfrmPartitaIva>(owner, {{QStringLiteral("txtPartitaIva"), Text::trim(text)}});
+}
+
+void cardNumberCheck(QWidget *owner, const QString &text)
+{
+    open<TfrmCarta>(owner, {{QStringLiteral("txtNumero"), Text::trim(text)}});
+}
+
+void ibanCheck(QWidget *owner, const QString &text)
+{
+    open<TfrmIban>(owner, {{QStringLiteral("txtIban"), Text::trim(text)}});
+}
+
+void attachments(QWidget *owner, const QString &callerWord, const Texts &current)
+{
+    Texts texts{{QStringLiteral("lblMemory"), callerWord}};
+    texts += current;
+    open<TfrmAllegaCartella>(owner, texts);
+}
+
+void help(QWidget *owner, const QString &title, const QString &text)
+{
+    open<TfrmGuida>(owner, {{QStringLiteral("lblTitolo"), title}, {QStringLiteral("txtGuida"), text}});
+}
+
+} // namespace CardDialogs

@@ -1,0 +1,270 @@
+#include "common/CardInput.h"
+
+#include "common/Text.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+
+namespace CardInput {
+
+namespace {
+
+bool isEditingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:     // focus moves, the text does not change
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Key filters and casing rules of one edit.
+class RuleFilter : public QObject
+{
+public:
+    RuleFilter(QWidget *edit, unsigned rules) : QObject(edit), m_edit(edit), m_rules(rules) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return swallows(static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease:
+            if (m_rules & OnRelease)
+                fix();
+            break;
+        case QEvent::FocusOut:
+            if (m_rules & OnLeave)
+                fix();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool swallows(const QKeyEvent *key) const
+    {
+        if (!(m_rules & (Digits | DigitsComma)) || isEditingKey(key->key()))
+            return false;
+        const QString t = key->text();
+        if (t.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return true;
+        const QChar c = t.at(0);
+        const bool ok = (c >= u'0' && c <= u'9') || ((m_rules & DigitsComma) && c == u',');
+        return !ok;
+    }
+
+    void fix() const
+    {
+        QLineEdit *line = lineEditOf(m_edit);
+        if (!line)
+            return;
+        const QString old = line->text();
+        const QString text = transformed(old, m_rules);
+        if (text == old)
+            return;
+        // The cursor stays after the same characters: only blanks cut at the left move it.
+        int cursor = line->cursorPosition();
+        if (m_rules & Trim) {
+            int lead = 0;
+            while (lead < old.size() && old.at(lead).unicode() <= 0x20)
+                ++lead;
+            cursor -= std::min(lead, cursor);
+        }
+        line->setText(text);
+        line->setCursorPosition(std::min(cursor, int(text.size())));
+    }
+
+    QWidget *m_edit;
+    unsigned m_rules;
+};
+
+class ChainFilter : public QObject
+{
+public:
+    ChainFilter(QWidget *from, QWidget *next) : QObject(from), m_next(next) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_next;
+};
+
+class FrameFilter : public QObject
+{
+public:
+    FrameFilter(QWidget *edit, QFrame *frame) : QObject(edit), m_edit(edit), m_frame(frame) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_frame)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            place();
+            m_frame->show();
+            break;
+        case QEvent::FocusOut:
+            m_frame->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        m_frame->setGeometry(m_edit->geometry().adjusted(-3, -3, 3, 3));
+        m_frame->stackUnder(m_edit);
+    }
+
+    QWidget *m_edit;
+    QPointer<QFrame> m_frame;
+};
+
+class HintFilter : public QObject
+{
+public:
+    HintFilter(QWidget *control, QLabel *line, QString text, bool clearsOnly)
+        : QObject(control), m_line(line), m_text(std::move(text)), m_clearsOnly(clearsOnly)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_line)
+            return false;
+        if (event->type() == QEvent::Enter)
+            m_line->setText(m_clearsOnly ? QString() : m_text);
+        else if (event->type() == QEvent::Leave && !m_clearsOnly)
+            m_line->clear(); // the pointer goes back to the background
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_line;
+    QString m_text;
+    bool m_clearsOnly;
+};
+
+// The widgets an edit's key and focus events reach: an editable combo box passes them on to
+// its line edit, which may hold the focus itself.
+QList<QWidget *> targetsOf(QWidget *edit)
+{
+    QList<QWidget *> out{edit};
+    if (auto *combo = qobject_cast<QComboBox *>(edit); combo && combo->lineEdit())
+        out << combo->lineEdit();
+    return out;
+}
+
+} // namespace
+
+QLineEdit *lineEditOf(QWidget *edit)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(edit))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+QString transformed(const QString &text, unsigned rules)
+{
+    QString t = text;
+    if (rules & Trim)
+        t = Text::trim(t);
+    if (rules & Upper)
+        t = Text::upperAZ(t);
+    return t;
+}
+
+void apply(QWidget *edit, unsigned rules)
+{
+    if (!edit)
+        return;
+    for (QWidget *w : targetsOf(edit))
+        w->installEventFilter(new RuleFilter(edit, rules));
+    // Pasted or dropped text follows the same rule as typed keys.
+    if (rules & (Digits | DigitsComma))
+        if (QLineEdit *line = lineEditOf(edit))
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression((rules & DigitsComma) ? QStringLiteral("[0-9,]*")
+                                                         : QStringLiteral("[0-9]*")),
+                line));
+}
+
+void enterChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QWidget *next = chain.at((i + 1) % chain.size());
+        for (QWidget *w : targetsOf(chain.at(i)))
+            w->installEventFilter(new ChainFilter(chain.at(i), next));
+    }
+}
+
+QFrame *focusFrame(QWidget *edit, const QString &name)
+{
+    auto *frame = new QFrame(edit->parentWidget());
+    frame->setObjectName(name);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffff00; border: none; }")
+                             .arg(name));
+    frame->hide();
+    for (QWidget *w : targetsOf(edit))
+        w->installEventFilter(new FrameFilter(edit, frame));
+    return frame;
+}
+
+void hint(QWidget *control, QLabel *line, const QString &text)
+{
+    control->installEventFilter(new HintFilter(control, line, text, false));
+}
+
+void clearsHint(QWidget *background, QLabel *line)
+{
+    background->installEventFilter(new HintFilter(background, line, QString(), true));
+}
+
+const QStringList &provinces()
+{
+    static const QStringList codes = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS "
+        "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN "
+        "MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN "
+        "RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+                                         .split(u' ');
+    return codes;
+}
+
+} // namespace CardInput

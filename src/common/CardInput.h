@@ -1,0 +1,43 @@
+#pragma once
+// Input rules of the edits of cards and editors: key filters, casing and trimming while the
+// user types, the Enter chain, the yellow focus frames and the hint line.
+#include <QList>
+#include <QStringList>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace CardInput {
+
+// Rules of one edit (a line edit or an editable combo box); combine them with |.
+enum Rule : unsigned {
+    Digits = 1u << 0,      // only 0-9 are typed
+    DigitsComma = 1u << 1, // only 0-9 and the comma are typed
+    Upper = 1u << 2,       // letters a-z become A-Z
+    Trim = 1u << 3,        // blanks go at both ends
+    OnRelease = 1u << 4,   // Upper/Trim applied after every key release
+    OnLeave = 1u << 5,     // Upper/Trim applied when the focus leaves the edit
+};
+
+// Installs the rules on an edit.
+void apply(QWidget *edit, unsigned rules);
+// Enter in each widget moves the focus to the next; the last goes back to the first.
+void enterChain(const QList<QWidget *> &chain);
+// A yellow frame named `name` around the edit, shown only while the edit has the focus.
+QFrame *focusFrame(QWidget *edit, const QString &name);
+// Moving the pointer over the control writes text into the hint line; leaving it empties it.
+void hint(QWidget *control, QLabel *line, const QString &text);
+// Moving the pointer onto the background widget empties the hint line.
+void clearsHint(QWidget *background, QLabel *line);
+
+// The line edit of an edit or of an editable combo box, or nullptr.
+QLineEdit *lineEditOf(QWidget *edit);
+// The text an edit's Upper/Trim rules make of a text.
+QString transformed(const QString &text, unsigned rules);
+
+// The 112 Italian province codes of the province combo boxes, in list order.
+const QStringList &provinces();
+
+} // namespace CardInput

@@ -1,0 +1,150 @@
+#pragma once
+// Helpers of the card tests: typing into controls as a user would, clicking, archives of
+// ready records, and a recorder of the dialogs and links a card opens.
+#include "TestSupport.h"
+
+#include "common/CardDialogs.h"
+#include "common/CardWindow.h"
+#include "common/FormBinder.h"
+#include "common/Misc.h"
+#include "common/RecordFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace cards {
+
+template <class W = QWidget> W *find(QWidget *root, const QString &name)
+{
+    auto *w = root->findChild<W *>(name);
+    EXPECT_NE(w, nullptr) << qPrintable(name);
+    return w;
+}
+
+// Keys as the user types them; characters outside ASCII go as text events.
+inline void type(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(w, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+inline void clearAndType(QWidget *root, const QString &name, const QString &text)
+{
+    QWidget *w = find(root, name);
+    FormBinder::setControlText(w, QString());
+    type(w, text);
+}
+
+inline void click(QWidget *root, const QString &name)
+{
+    auto *b = find<QAbstractButton>(root, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+inline QString text(QWidget *root, const QString &name)
+{
+    return FormBinder::controlText(find(root, name));
+}
+
+inline QString position(QWidget *root) { return text(root, QStringLiteral("lblPosizione")); }
+
+// Writes an archive of records whose first field is "<prefix> <n>" for n = 1..count.
+inline void writeArchive(const TestFolder &folder, const RecordLayout &layout, int count,
+                         const QString &prefix)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n) {
+        Record rec(layout);
+        rec.setText(0, prefix + u' ' + QString::number(n));
+        rec.setText(QStringLiteral("Questioni"), QStringLiteral("questione %1").arg(n));
+        rec.setFlag(QStringLiteral("Ricontatta"), n % 2 == 1);
+        bytes += rec.bytes();
+    }
+    folder.write(layout.archiveName(), bytes);
+}
+
+// The field's bytes at its offset: the length byte and the used characters.
+inline QByteArray fieldBytes(const QByteArray &file, const RecordLayout &layout, int record,
+                             const QString &field)
+{
+    const int at = (record - 1) * layout.size() + layout.offset(field);
+    const int len = static_cast<unsigned char>(file.at(at));
+    return file.mid(at, len + 1);
+}
+
+inline QByteArray shortString(const QString &text)
+{
+    const QByteArray b = cp(text);
+    return char(b.size()) + b;
+}
+
+struct OpenedDialog {
+    QString className;
+    CardDialogs::Texts texts;
+    QString value(const QString &name) const
+    {
+        for (const auto &[k, v] : texts)
+            if (k == name)
+                return v;
+        return QStringLiteral("<none>");
+    }
+};
+
+// Records the dialogs a card runs and the URLs it hands to the desktop.
+class Recorder : public DesktopSink
+{
+public:
+    Recorder()
+    {
+        CardDialogs::setRunner([this](QDialog &d, const CardDialogs::Texts &texts) {
+            dialogs.append({QString::fromLatin1(d.metaObject()->className()), texts});
+        });
+        TMisc::setDesktopSink(this);
+    }
+    ~Recorder() override
+    {
+        CardDialogs::setRunner({});
+        TMisc::setDesktopSink(nullptr);
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        urls.append(url);
+        return true;
+    }
+    QList<OpenedDialog> dialogs;
+    QList<QUrl> urls;
+};
+
+// Shows the window and makes it active, so that focus moves as it does for the user.
+inline void showActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QTest::qWaitForWindowActive(w);
+}
+
+inline QString focusName()
+{
+    QWidget *f = QApplication::focusWidget();
+    while (f && f->objectName().isEmpty())
+        f = f->parentWidget();
+    // An editable combo box hands the focus to its line edit.
+    if (f && qobject_cast<QComboBox *>(f->parentWidget()))
+        f = f->parentWidget();
+    return f ? f->objectName() : QString();
+}
+
+} // namespace cards
