@@ -8,6 +8,9 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmMenuRiepilogo.h"
 #include "worksheets/TfrmMenuLavoro.h"
@@ -15,12 +18,14 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The program ends through the login window's "Esci" or by closing the start screen; a
+    // moment with every window hidden (an area opening, a dialog closing) is no reason to quit.
+    app.setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
@@ -28,13 +33,13 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
 
-    // The windows shown through their global instances, created in the program's fixed order;
-    // every dialog, picker, list and print window is created by its caller.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0"));
-    window.resize(800, 600);
-    AreaWindow::setStartScreen(&window);
-
+    // The windows shown through their global instances, created in the program's fixed order:
+    // the login window first (the main window), the start screen second. Every dialog, picker,
+    // list and print window is created by its caller.
+    frmPassword = new TfrmPassword;
+    frmAvvio = new TfrmAvvio;
+    AreaWindow::setStartScreen(frmAvvio);
+    frmCambiaPassword = new TfrmCambiaPassword;
     frmClienti = new TfrmClienti;
     frmContratto = new TfrmContratto;
     frmMenuLavoro = new TfrmMenuLavoro;
@@ -49,6 +54,6 @@ int main(int argc, char *argv[])
     frmPreventivi = new TfrmPreventivi;
     frmFatture = new TfrmFatture;
 
-    window.show();
+    frmPassword->show();
     return app.exec();
 }

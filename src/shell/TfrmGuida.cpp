@@ -1,14 +1,88 @@
 #include "shell/TfrmGuida.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Misc.h"
+#include "common/Services.h"
+#include "shell/TfrmAvvioPictures.h"
 
-TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent)
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
+    setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    setFixedSize(670, 572);
+
+    auto *titolo = new QLabel(QStringLiteral("Argomento della guida."), this);
+    titolo->setObjectName(QStringLiteral("lblTitolo"));
+    QFont big(QStringLiteral("Liberation Sans"));
+    big.setPointSize(16);
+    big.setBold(true);
+    titolo->setFont(big);
+    QPalette pal = titolo->palette();
+    pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
+    titolo->setPalette(pal);
+    titolo->setGeometry(16, 12, 638, 34);
+
+    m_txtGuida = new QPlainTextEdit(this);
+    m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    m_txtGuida->setReadOnly(true);
+    m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QFont memo(QStringLiteral("Liberation Sans"));
+    memo.setPointSize(12);
+    memo.setBold(true);
+    m_txtGuida->setFont(memo);
+    m_txtGuida->setGeometry(16, 54, 638, 446);
+
+    auto *imgPDF = new ClickLabel(this);
+    imgPDF->setObjectName(QStringLiteral("imgPDF"));
+    imgPDF->setPixmap(ShellPictures::pdfIcon());
+    imgPDF->setGeometry(16, 516, 32, 32);
+    auto *link = new ClickLabel(this);
+    link->setObjectName(QStringLiteral("lnkWeb"));
+    link->setText(QStringLiteral("Visualizza guida in formato PDF"));
+    ShellPictures::makeLink(link, 12);
+    link->setGeometry(56, 516, 330, 32);
+    m_lnkWeb = link;
+    for (ClickLabel *source : {imgPDF, link}) {
+        ShellPictures::wirePressColours(source, link);
+        connect(source, &ClickLabel::clicked, this, &TfrmGuida::lnkWebClick);
+    }
+
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    chiudi->setGeometry(534, 514, 120, 36);
+    connect(chiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }
+
+void TfrmGuida::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+// The client area is fixed; the window is centred once it has its frame. The caller's CR LF
+// line breaks become the memo's own paragraph breaks.
+void TfrmGuida::FormShow()
+{
+    const QString text = m_txtGuida->toPlainText();
+    if (text.contains(u'\r')) {
+        QString plain = text;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_txtGuida->setPlainText(plain);
+    }
+    m_txtGuida->moveCursor(QTextCursor::Start);
+    if (!m_centred) {
+        ShellUi::centre(this);
+        m_centred = true;
+    }
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
+    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
+}
+
+void TfrmGuida::btnChiudiClick() { close(); }

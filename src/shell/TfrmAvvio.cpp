@@ -1,0 +1,255 @@
+#include "shell/TfrmAvvio.h"
+
+#include "common/FormBinder.h"
+#include "common/Misc.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+#include "contracts/TfrmContratto.h"
+#include "documents/editor/TfrmMenuDDT.h"
+#include "documents/editor/TfrmMenuFatture.h"
+#include "documents/editor/TfrmMenuPreventivi.h"
+#include "schedule/TfrmScadenzario.h"
+#include "shell/TfrmAvvioPictures.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmSplash.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmMenuRiepilogo.h"
+#include "worksheets/TfrmMenuLavoro.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+
+TfrmAvvio *frmAvvio = nullptr;
+
+// The manual's text is compiled into the shell library, which is static.
+static void initShellResources() { Q_INIT_RESOURCE(TfrmAvvio); }
+
+namespace {
+
+std::function<void()> g_endProgram;
+
+struct Area {
+    const char *key;     // picture and button names: img<key>, btn<key>
+    const char *caption;
+    void (TfrmAvvio::*handler)();
+};
+
+const Area kAreas[] = {
+    {"Clienti", "Clienti", &TfrmAvvio::imgClientiClick},
+    {"Fornitori", "Fornitori", &TfrmAvvio::imgFornitoriClick},
+    {"Magazzino", "Magazzino", &TfrmAvvio::imgMagazzinoClick},
+    {"Inventario", "Inventario", &TfrmAvvio::imgInventarioClick},
+    {"Scadenzario", "Scadenzario", &TfrmAvvio::imgScadenzarioClick},
+    {"Fatture", "Fatture", &TfrmAvvio::imgFattureClick},
+    {"Preventivi", "Preventivi", &TfrmAvvio::imgPreventiviClick},
+    {"DDT", "D.D.T.", &TfrmAvvio::imgDDTClick},
+    {"Interventi", "Schede lavoro", &TfrmAvvio::imgInterventiClick},
+    {"Contratti", "Contratti", &TfrmAvvio::imgContrattiClick},
+};
+
+// The help text lives in the manual's source: every paragraph that is not a heading.
+QString helpFromManual()
+{
+    initShellResources();
+    QFile f(QStringLiteral(":/shell/Guida.md"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList paragraphs;
+    QString current;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) {
+            if (!current.isEmpty())
+                paragraphs << current;
+            current.clear();
+            continue;
+        }
+        current += current.isEmpty() ? line : u' ' + line;
+    }
+    if (!current.isEmpty())
+        paragraphs << current;
+    return paragraphs.join(QStringLiteral("\r\n\r\n"));
+}
+
+} // namespace
+
+TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmAvvio"));
+    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0"));
+    FormCreate();
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlSfondo"));
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, QColor(236, 240, 245));
+    central->setPalette(pal);
+    auto *panel = new QWidget(central);
+    panel->setObjectName(QStringLiteral("pnlAvvio"));
+    panel->setFixedSize(1016, 713);
+    auto *rows = new QVBoxLayout(central);
+    auto *cols = new QHBoxLayout;
+    cols->addStretch();
+    cols->addWidget(panel);
+    cols->addStretch();
+    rows->addStretch();
+    rows->addLayout(cols);
+    rows->addStretch();
+    setCentralWidget(central);
+
+    auto *logo = new QLabel(panel);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(ShellPictures::logo(QSize(470, 84)));
+    logo->setGeometry(39, 14, 470, 84);
+    auto *sub = new QLabel(panel);
+    sub->setObjectName(QStringLiteral("imgSottotitolo"));
+    sub->setPixmap(ShellPictures::subtitle(QSize(560, 26)));
+    sub->setGeometry(132, 100, 560, 26);
+    auto *tech = new QLabel(panel);
+    tech->setObjectName(QStringLiteral("imgTecnico"));
+    tech->setPixmap(ShellPictures::technician(QSize(160, 124)));
+    tech->setGeometry(817, 6, 160, 124);
+
+    buildAreas(panel);
+    buildTools(panel);
+    resize(1016, 713);
+    setWindowState(Qt::WindowMaximized);
+}
+
+// The program's formats: Italian dates and the decimal comma, in force before any user action.
+void TfrmAvvio::FormCreate() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+ClickLabel *TfrmAvvio::picture(QWidget *panel, const QString &name, const QPixmap &pm,
+                               const QPoint &at)
+{
+    auto *img = new ClickLabel(panel);
+    img->setObjectName(name);
+    img->setPixmap(pm);
+    img->setGeometry(QRect(at, pm.size()));
+    return img;
+}
+
+void TfrmAvvio::buildAreas(QWidget *panel)
+{
+    for (int i = 0; i < 10; ++i) {
+        const Area &a = kAreas[i];
+        const QString key = QString::fromLatin1(a.key);
+        const QString caption = QString::fromUtf8(a.caption);
+        const QPoint at(39 + (i % 5) * 192, 146 + (i / 5) * 204);
+        ClickLabel *img = picture(panel, QStringLiteral("img") + key,
+                                  ShellPictures::areaPicture(key, caption), at);
+        ClickLabel *btn = picture(panel, QStringLiteral("btn") + key,
+                                  ShellPictures::areaButton(caption), at + QPoint(0, 156));
+        connect(img, &ClickLabel::clicked, this, a.handler);
+        connect(btn, &ClickLabel::clicked, this, a.handler);
+    }
+}
+
+void TfrmAvvio::buildTools(QWidget *panel)
+{
+    const struct {
+        const char *name;
+        const char *symbol;
+        const char *caption;
+        QColor colour;
+        void (TfrmAvvio::*handler)();
+    } tools[] = {
+        {"imgGuida", "?", "Guida", QColor(36, 113, 163), &TfrmAvvio::imgGuidaClick},
+        {"imgInfo", "i", "Informazioni", QColor(20, 143, 119), &TfrmAvvio::imgInfoClick},
+        {"imgCopyright", "\u00A9", "Copyright", QColor(118, 68, 138), &TfrmAvvio::imgCopyrightClick},
+        {"imgEsci", "\u23FB", "Esci", QColor(203, 67, 53), &TfrmAvvio::imgEsciClick},
+    };
+    int x = 39 + 938 / 2 - 2 * 150 + 20;
+    for (const auto &t : tools) {
+        ClickLabel *img = picture(panel, QString::fromLatin1(t.name),
+                                  ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
+                                                             QString::fromUtf8(t.caption), t.colour),
+                                  QPoint(x, 552));
+        connect(img, &ClickLabel::clicked, this, t.handler);
+        x += 150;
+    }
+    ClickLabel *site = picture(panel, QStringLiteral("imgSito"),
+                               ShellPictures::siteStrip(QSize(938, 44)), QPoint(39, 660));
+    connect(site, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
+}
+
+// The area shows first, the start screen hides second; nothing is written into the area.
+void TfrmAvvio::openArea(QWidget *area)
+{
+    if (!area)
+        return;
+    area->show();
+    area->raise();
+    area->activateWindow();
+    hide();
+}
+
+void TfrmAvvio::imgClientiClick() { openArea(frmClienti); }
+void TfrmAvvio::imgFornitoriClick() { openArea(frmFornitori); }
+void TfrmAvvio::imgMagazzinoClick() { openArea(frmMagazzino); }
+void TfrmAvvio::imgInventarioClick() { openArea(frmMenuRiepilogo); }
+void TfrmAvvio::imgFattureClick() { openArea(frmMenuFatture); }
+void TfrmAvvio::imgPreventiviClick() { openArea(frmMenuPreventivi); }
+void TfrmAvvio::imgDDTClick() { openArea(frmMenuDDT); }
+void TfrmAvvio::imgInterventiClick() { openArea(frmMenuLavoro); }
+void TfrmAvvio::imgContrattiClick() { openArea(frmContratto); }
+void TfrmAvvio::imgScadenzarioClick() { openArea(frmScadenzario); }
+
+QString TfrmAvvio::generalHelpText()
+{
+    static const QString text = helpFromManual();
+    return text;
+}
+
+void TfrmAvvio::imgGuidaClick()
+{
+    auto *dlg = new TfrmGuida(this);
+    FormBinder::setNamedText(dlg, QStringLiteral("lblTitolo"), generalHelpTopic());
+    FormBinder::setNamedText(dlg, QStringLiteral("txtGuida"), generalHelpText());
+    dlg->exec();
+    delete dlg;
+}
+
+void TfrmAvvio::imgInfoClick()
+{
+    auto *dlg = new TfrmInfo(this);
+    dlg->exec();
+    delete dlg;
+}
+
+void TfrmAvvio::imgCopyrightClick()
+{
+    auto *dlg = new TfrmSplash(this);
+    dlg->exec();
+    delete dlg;
+}
+
+void TfrmAvvio::imgSitoClick() { TMisc::Open(webAddress()); }
+
+void TfrmAvvio::imgEsciClick() { endProgram(); }
+
+// Closing the start screen ends the program, whatever other window is hidden.
+void TfrmAvvio::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    endProgram();
+}
+
+void TfrmAvvio::endProgram()
+{
+    if (g_endProgram)
+        g_endProgram();
+    else
+        QCoreApplication::quit();
+}
+
+void TfrmAvvio::setEndProgramHandler(std::function<void()> handler)
+{
+    g_endProgram = std::move(handler);
+}

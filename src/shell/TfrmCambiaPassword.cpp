@@ -1,0 +1,250 @@
+#include "shell/TfrmCambiaPassword.h"
+
+#include "common/Cp1252.h"
+#include "common/FormBinder.h"
+#include "common/IniFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "shell/TCrypt.h"
+#include "shell/TfrmAvvioPictures.h"
+#include "shell/TfrmPassword.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+TfrmCambiaPassword *frmCambiaPassword = nullptr;
+
+namespace {
+
+enum { Old, New, Confirm };
+
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNotConfirmed = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. "
+    "E' necessario reinserire entrambi i valori.");
+const QString kNotAllowed =
+    QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi.") +
+    QStringLiteral("\n\r\n\r") + QStringLiteral("Utilizzare lettere, cifre e simboli comuni.");
+const QString kDone = QStringLiteral("Modifica della password completata con successo.");
+const QString kFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+
+struct FieldSpec {
+    const char *edit;
+    const char *frame;
+    const char *label;
+    const char *caption;
+};
+const FieldSpec kSpecs[3] = {
+    {"txtPasswordOld", "effPasswordOld", "lblPasswordOld", "Vecchia PW:"},
+    {"txtPasswordNew", "effPasswordNew", "lblPasswordNew", "Nuova PW:"},
+    {"txtConferma", "effConferma", "lblConferma", "Conferma nuova PW:"},
+};
+
+// Thrown inside the change command when the password file fails; reported by the guard.
+struct FileFailure {};
+
+} // namespace
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
+    : QWidget(parent, Qt::Window | ShellUi::kNoButtons)
+{
+    setObjectName(QStringLiteral("frmCambiaPassword"));
+    setWindowTitle(QStringLiteral(" Modifica Password"));
+    setFixedSize(434, 371);
+
+    QFont text(QStringLiteral("Liberation Sans"));
+    text.setPointSize(10);
+    text.setBold(true);
+    const struct {
+        const char *name;
+        const char *caption;
+        int y;
+    } lines[] = {{"lblRigo01", "Per cambiare la password, compilare i campi", 24},
+                 {"lblRigo02", "sottostanti e premere il pulsante OK.", 46}};
+    for (const auto &l : lines) {
+        auto *label = new QLabel(QString::fromUtf8(l.caption), this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setFont(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(10, l.y, 414, 22);
+    }
+
+    QFont big(QStringLiteral("Liberation Sans"));
+    big.setPointSize(14);
+    big.setBold(true);
+    for (int i = 0; i < 3; ++i) {
+        const int y = 100 + i * 62;
+        auto *label = new QLabel(QString::fromUtf8(kSpecs[i].caption), this);
+        label->setObjectName(QString::fromLatin1(kSpecs[i].label));
+        label->setFont(text);
+        label->setGeometry(24, y, 150, 34);
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(kSpecs[i].edit));
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setFont(big);
+        edit->setGeometry(180, y, 226, 34);
+        m_fields[i] = {edit, ShellUi::focusFrame(edit, QString::fromLatin1(kSpecs[i].frame))};
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this] { updateOK(); });
+    }
+
+    m_cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
+    m_cmdEsci->setGeometry(57, 300, 150, 36);
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(227, 300, 150, 36);
+    m_cmdOK->setEnabled(false);
+
+    m_lblMemory = new QLabel(this);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+
+    setTabOrder(m_fields[Old].edit, m_fields[New].edit);
+    setTabOrder(m_fields[New].edit, m_fields[Confirm].edit);
+    setTabOrder(m_fields[Confirm].edit, m_cmdEsci);
+    setTabOrder(m_cmdEsci, m_cmdOK);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
+    connect(m_cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        ShellUi::centre(this);
+        m_centred = true;
+    }
+    FormShow();
+}
+
+void TfrmCambiaPassword::FormShow()
+{
+    for (const Field &f : m_fields)
+        f.edit->clear();
+    m_lblMemory->clear();
+    activateWindow();
+    m_fields[Old].edit->setFocus();
+}
+
+void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    FormClose();
+}
+
+// However the window closes, the login window comes back with an empty password.
+void TfrmCambiaPassword::FormClose()
+{
+    if (!frmPassword)
+        return;
+    FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QString());
+    FormBinder::setNamedText(frmPassword, QStringLiteral("lblMemory"), QString());
+    frmPassword->show();
+    if (auto *edit = frmPassword->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
+        edit->setFocus();
+}
+
+int TfrmCambiaPassword::fieldOf(QObject *watched) const
+{
+    for (int i = 0; i < 3; ++i)
+        if (m_fields[i].edit == watched)
+            return i;
+    return -1;
+}
+
+// Change, KeyUp, KeyDown, Enter and Exit of the three edits.
+bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    const int i = fieldOf(watched);
+    if (i >= 0) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_fields[(i + 1) % 3].edit->setFocus();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyRelease: updateOK(); break;
+        case QEvent::FocusIn: m_fields[i].frame->show(); break;
+        case QEvent::FocusOut: m_fields[i].frame->hide(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCambiaPassword::updateOK()
+{
+    bool all = true;
+    for (const Field &f : m_fields)
+        all = all && !Text::trim(f.edit->text()).isEmpty();
+    m_cmdOK->setEnabled(all);
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    try {
+        changePassword();
+    } catch (...) {
+        Msg::plain(kFailure);
+    }
+}
+
+void TfrmCambiaPassword::changePassword()
+{
+    IniFile ini(TfrmPassword::passwordFile());
+    if (!ini.load())
+        throw FileFailure{};
+    m_lblMemory->setText(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
+    const std::optional<QString> stored = TCrypt::Desencripta(m_lblMemory->text());
+    if (!stored)
+        throw FileFailure{};
+    m_lblMemory->setText(*stored);
+
+    QLineEdit *oldEdit = m_fields[Old].edit;
+    QLineEdit *newEdit = m_fields[New].edit;
+    QLineEdit *confirmEdit = m_fields[Confirm].edit;
+    const QString old = Text::trim(Text::upperAZ(oldEdit->text()));
+    // An empty stored password (no file, no key) matches nothing.
+    if (old.isEmpty() || Text::trim(m_lblMemory->text()) != old) {
+        Msg::plain(kOldWrong);
+        oldEdit->clear();
+        oldEdit->setFocus();
+        return;
+    }
+    if (Text::trim(newEdit->text()) != Text::trim(confirmEdit->text())) {
+        Msg::plain(kNotConfirmed);
+        newEdit->clear();
+        confirmEdit->clear();
+        newEdit->setFocus();
+        return;
+    }
+    const QString fresh = Text::trim(Text::upperAZ(newEdit->text()));
+    // A character the cipher cannot keep would lock the user out: refuse it, write nothing.
+    if (fresh.isEmpty() || !Cp1252::canEncode(fresh)) {
+        Msg::warning(kNotAllowed);
+        newEdit->clear();
+        confirmEdit->clear();
+        newEdit->setFocus();
+        return;
+    }
+    ini.setValue(QStringLiteral("Accesso"), QStringLiteral("Valore"),
+                 Text::trim(TCrypt::Encripta(fresh)));
+    if (!ini.save())
+        throw FileFailure{};
+    Msg::plain(kDone);
+    close();
+}
+
+void TfrmCambiaPassword::cmdEsciClick() { close(); }

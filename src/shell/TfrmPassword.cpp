@@ -1,0 +1,209 @@
+#include "shell/TfrmPassword.h"
+
+#include "common/IniFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "shell/TCrypt.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmAvvioPictures.h"
+#include "shell/TfrmCambiaPassword.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+TfrmPassword *frmPassword = nullptr;
+
+namespace {
+
+const QString kWrongPassword = QStringLiteral("Attenzione: password errata.");
+const QString kReadFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+    "Si consiglia di reinstallare il software.");
+
+QLabel *line(QWidget *parent, const QString &name, const QString &text, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(10);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    l->setGeometry(10, y, 414, 22);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &r)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+QString TfrmPassword::passwordFile() { return ProgramFolder::file(QStringLiteral("unins000.dll")); }
+
+TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | ShellUi::kNoButtons)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setWindowTitle(productTitle() + QStringLiteral("Accesso al programma"));
+    setFixedSize(434, 419);
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(ShellPictures::logo(QSize(360, 90)));
+    logo->setGeometry(37, 12, 360, 90);
+
+    line(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 118);
+    line(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 140);
+    line(this, QStringLiteral("lblRigo03"),
+         QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 170);
+    QLabel *first = line(this, QStringLiteral("lblRigo04"),
+                         QStringLiteral("\"QUORVANA\" (senza le virgolette)."), 192);
+    QPalette pal = first->palette();
+    pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
+    first->setPalette(pal);
+    line(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 222);
+
+    m_txtPassword = new QLineEdit(this);
+    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    m_txtPassword->setEchoMode(QLineEdit::Password);
+    QFont big(QStringLiteral("Liberation Sans"));
+    big.setPointSize(14);
+    big.setBold(true);
+    m_txtPassword->setFont(big);
+    m_txtPassword->setGeometry(77, 262, 280, 34);
+    m_effPassword = ShellUi::focusFrame(m_txtPassword, QStringLiteral("effPassword"));
+
+    m_cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(77, 318, 135, 34));
+    m_cmdOK->setEnabled(false);
+    m_cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(222, 318, 135, 34));
+    m_btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"),
+                                 QStringLiteral("Cambia Password"), QRect(77, 364, 280, 34));
+
+    m_lblMemory = new QLabel(this);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+
+    setTabOrder(m_txtPassword, m_cmdOK);
+    setTabOrder(m_cmdOK, m_cmdEsci);
+    setTabOrder(m_cmdEsci, m_btnCambiaPassword);
+
+    connect(m_txtPassword, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); });
+    connect(m_cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(m_cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(m_btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    m_txtPassword->installEventFilter(this);
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        ShellUi::centre(this);
+        m_centred = true;
+    }
+    FormShow();
+}
+
+void TfrmPassword::FormShow()
+{
+    activateWindow();
+    m_txtPassword->setFocus();
+}
+
+// The login window is the main window: closing it, however it happens, ends the program.
+void TfrmPassword::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    TfrmAvvio::endProgram();
+}
+
+bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtPassword) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (txtPasswordKeyDown(static_cast<QKeyEvent *>(event)->key()))
+                return true;
+            break;
+        case QEvent::KeyRelease: txtPasswordKeyUp(); break;
+        case QEvent::FocusIn: txtPasswordEnter(); break;
+        case QEvent::FocusOut: txtPasswordExit(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmPassword::txtPasswordChange() { m_cmdOK->setEnabled(!Text::trim(m_txtPassword->text()).isEmpty()); }
+
+void TfrmPassword::txtPasswordKeyUp() { txtPasswordChange(); }
+
+bool TfrmPassword::txtPasswordKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (!Text::trim(m_txtPassword->text()).isEmpty())
+        cmdOKClick();
+    return true;
+}
+
+void TfrmPassword::txtPasswordEnter() { m_effPassword->show(); }
+
+void TfrmPassword::txtPasswordExit() { m_effPassword->hide(); }
+
+void TfrmPassword::cmdOKClick()
+{
+    try {
+        checkPassword();
+    } catch (const std::exception &) {
+        Msg::plain(kReadFailure);
+    } catch (...) {
+        Msg::plain(kReadFailure);
+    }
+}
+
+void TfrmPassword::checkPassword()
+{
+    IniFile ini(passwordFile());
+    if (!ini.load()) {
+        Msg::plain(kReadFailure);
+        return;
+    }
+    m_lblMemory->setText(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
+    const std::optional<QString> stored = TCrypt::Desencripta(m_lblMemory->text());
+    if (!stored) {
+        Msg::plain(kReadFailure);
+        return;
+    }
+    m_lblMemory->setText(*stored);
+    const QString typed = Text::trim(Text::upperAZ(m_txtPassword->text()));
+    // An empty stored password (no file, no key) matches nothing, not even an empty text.
+    if (!typed.isEmpty() && Text::trim(m_lblMemory->text()) == typed) {
+        if (frmAvvio)
+            frmAvvio->show();
+        hide();
+        return;
+    }
+    Msg::warning(kWrongPassword);
+    m_txtPassword->clear();
+    m_txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick() { close(); }
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    if (frmCambiaPassword)
+        frmCambiaPassword->show();
+    hide();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The login window, the program's main window: it checks the access password against the
+// enciphered one in the password file and opens the start screen.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmPassword : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget *parent = nullptr);
+
+    // The password file next to the program.
+    static QString passwordFile();
+    // Title of the program, as the login window's caption begins.
+    static QString productTitle() { return QStringLiteral(" Rudadava Quorvana 3.0 - "); }
+
+public slots:
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+    void txtPasswordChange();
+    void txtPasswordKeyUp();
+    bool txtPasswordKeyDown(int key);
+    void txtPasswordEnter();
+    void txtPasswordExit();
+    void checkPassword();
+
+    QLineEdit *m_txtPassword;
+    QPushButton *m_cmdOK;
+    QPushButton *m_cmdEsci;
+    QPushButton *m_btnCambiaPassword;
+    QFrame *m_effPassword;
+    QLabel *m_lblMemory;
+    bool m_centred = false;
+};
+
+extern TfrmPassword *frmPassword;

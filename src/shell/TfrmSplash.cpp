@@ -1,0 +1,72 @@
+#include "shell/TfrmSplash.h"
+
+#include "common/Misc.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmAvvioPictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Copyright \u00A9 Quorvana Software"));
+    setFixedSize(661, 467);
+
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(ShellPictures::logo(QSize(460, 100)));
+    logo->setGeometry(100, 30, 460, 100);
+
+    auto *notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("lblCopyright"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSize(11);
+    notice->setFont(f);
+    notice->setText(QStringLiteral(
+        "Rudadava Quorvana 3.0\n"
+        "Copyright \u00A9 Quorvana Software. Tutti i diritti riservati.\n\n"
+        "Questo programma è protetto dalle leggi sul diritto d'autore. La riproduzione o la "
+        "distribuzione non autorizzata del programma, o di una sua parte, è vietata.\n\n"
+        "Novità, aggiornamenti e assistenza sul nostro sito:"));
+    notice->setGeometry(50, 150, 561, 190);
+
+    auto *imgWeb = new ClickLabel(this);
+    imgWeb->setObjectName(QStringLiteral("imgWeb"));
+    imgWeb->setPixmap(ShellPictures::webIcon());
+    imgWeb->setGeometry(160, 356, 32, 32);
+    auto *link = new ClickLabel(this);
+    link->setObjectName(QStringLiteral("lnkWeb"));
+    link->setText(TfrmAvvio::webAddress());
+    ShellPictures::makeLink(link, 14);
+    link->setGeometry(200, 352, 360, 40);
+    m_lnkWeb = link;
+    for (ClickLabel *source : {imgWeb, link}) {
+        ShellPictures::wirePressColours(source, link);
+        connect(source, &ClickLabel::clicked, this, &TfrmSplash::lnkWebClick);
+    }
+
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    chiudi->setGeometry(270, 412, 120, 36);
+    connect(chiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+}
+
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        ShellUi::centre(this, parentWidget());
+        m_centred = true;
+    }
+}
+
+void TfrmSplash::lnkWebClick()
+{
+    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
+    TMisc::Open(TfrmAvvio::webAddress());
+}
+
+void TfrmSplash::btnChiudiClick() { close(); }
