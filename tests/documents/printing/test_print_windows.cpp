@@ -252,6 +252,13 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot) {
         EXPECT_EQ(output.printed.at(0).pages.at(0).find("txtNumFatt")->text(), "Preventivo n. 12");
         EXPECT_FALSE(dialog.isVisible());
 
+        output.printResult = ReportOutput::PrintResult::Cancelled;
+        TfrmStampaFat cancelled;
+        cancelled.show();
+        click(&cancelled, "btnStampa");
+        EXPECT_FALSE(cancelled.isVisible());
+        EXPECT_EQ(messages.count(), 0);
+
         output.printResult = ReportOutput::PrintResult::Failed;
         TfrmStampaFat failing;
         failing.show();
@@ -288,4 +295,16 @@ TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPictur
     const QImage printed = logoOnPage();
     EXPECT_EQ(printed.size(), QSize(40, 20));
     EXPECT_EQ(printed.pixelColor(5, 5), QColor(Qt::red));
+}
+
+TEST_F(PrintWindows, MissingEditorPrintsAnEmptyDocumentWithoutFailing) {
+    frmFatture = nullptr;
+    TfrmCrea_PDF_Fat dialog;
+    dialog.show();
+    messages.answers = {MsgAnswer::No};
+    click(&dialog, "btnStampa");
+    EXPECT_EQ(messages.lastKind(), MsgKind::Question);
+    const QString text = pdfText(folder.file("Fattura.pdf"));
+    EXPECT_TRUE(text.contains("Fattura n."));
+    EXPECT_FALSE(text.contains("Verdi Giuseppe"));
 }
