@@ -80,6 +80,8 @@ QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QW
     preparePrinter(*dialog->printer(), report);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [report](QPrinter *printer) {
+                         // The preview's orientation buttons must not turn the drawing.
+                         preparePrinter(*printer, report);
                          ReportRenderer::drawAll(report, *printer, printer->resolution() / 25.4);
                      });
     if (auto *view = dialog->findChild<QPrintPreviewWidget *>()) {

@@ -67,6 +67,33 @@ void drawItem(QPainter &painter, const PreparedItem &item, double k) {
     }
 }
 
+QString xml(const QString &text) { return text.toHtmlEscaped(); }
+
+// The document information beyond title and creator (subject, author) lives in the XMP
+// packet; this one replaces the writer's own, so it carries title and creator as well.
+QByteArray xmpMetadata(const PreparedReport &report) {
+    QString x = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+        "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>\n");
+    x += QStringLiteral("<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt>"
+                        "</dc:title>\n")
+             .arg(xml(report.name));
+    x += QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li>"
+                        "</rdf:Alt></dc:description>\n")
+             .arg(xml(report.name));
+    if (!report.author.isEmpty())
+        x += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+                 .arg(xml(report.author));
+    x += QStringLiteral("<xmp:CreatorTool>%1</xmp:CreatorTool>\n").arg(xml(report.creator));
+    x +=
+        QStringLiteral("<pdf:Producer>Qt %1</pdf:Producer>\n").arg(QString::fromLatin1(qVersion()));
+    x += QStringLiteral("</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>");
+    return x.toUtf8();
+}
+
 } // namespace
 
 namespace ReportRenderer {
@@ -108,6 +135,7 @@ QByteArray pdfBytes(const PreparedReport &report) {
         QPdfWriter writer(&buffer);
         writer.setTitle(report.name);
         writer.setCreator(report.creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(report));
         writer.setPageLayout(pageLayout(report));
         if (!drawAll(report, writer, writer.resolution() / 25.4))
             return {};

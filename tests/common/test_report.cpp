@@ -257,6 +257,15 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText) {
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Riepilogo dati")));
     EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Ostravel Software")));
+    // Subject and author travel in the XMP packet.
+    def.author = QStringLiteral("Ostravel <Software>");
+    ASSERT_TRUE(ReportRenderer::writePdf(ReportPreparer::prepare(def), path));
+    const QString meta = pdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+    EXPECT_TRUE(meta.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li "
+                                             "xml:lang='x-default'>Riepilogo dati</rdf:li>")))
+        << meta.toStdString();
+    EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li>Ostravel &lt;Software&gt;</rdf:li>")));
+    EXPECT_TRUE(meta.contains(QStringLiteral("<xmp:CreatorTool>Ostravel Software<")));
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Elenco clienti")));
     EXPECT_TRUE(text.contains(QStringLiteral("Riga 001 del riepilogo")));
