@@ -101,7 +101,8 @@ void TfrmAllegaCartella::buildRow(int index, QGridLayout *grid)
     // The description is stored in a field of 250 characters.
     r.desc->setMaxLength(kMaxPath);
 
-    const int top = index * 4;
+    const int top = index * 5; // a blank row after each attachment
+    grid->setRowMinimumHeight(top + 4, 14);
     grid->addWidget(new QLabel(QStringLiteral("Percorso %1 file allegato:").arg(ordinal), this),
                     top, 0, 1, 4);
     grid->addWidget(r.file, top + 1, 0);

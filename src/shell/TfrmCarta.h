@@ -1,5 +1,8 @@
 #pragma once
 // Checks a credit-card number and names the card's type.
+// The caller writes its field, trimmed, into `txtNumero`:
+//     FormBinder::setNamedText(dlg, "txtNumero", Text::trim(value));
+// then exec and delete (see IdentityDialog.h).
 #include "shell/IdentityDialog.h"
 
 class TfrmCarta : public IdentityDialog

@@ -1,5 +1,8 @@
 #pragma once
 // Checks the control letter of an Italian tax code.
+// The caller writes its field, trimmed, into `txtCodFisc`:
+//     FormBinder::setNamedText(dlg, "txtCodFisc", Text::trim(value));
+// then exec and delete (see IdentityDialog.h).
 #include "shell/IdentityDialog.h"
 
 class TfrmCodFisc : public IdentityDialog

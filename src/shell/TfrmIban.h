@@ -1,5 +1,8 @@
 #pragma once
 // Checks an IBAN (Italian length).
+// The caller writes its field, trimmed, into `txtIban`:
+//     FormBinder::setNamedText(dlg, "txtIban", Text::trim(value));
+// then exec and delete (see IdentityDialog.h).
 #include "shell/IdentityDialog.h"
 
 class TfrmIban : public IdentityDialog

@@ -1,5 +1,8 @@
 #pragma once
 // Checks an Italian VAT number and names the tax office that issued it.
+// The caller writes its field, trimmed, into `txtPartitaIva`:
+//     FormBinder::setNamedText(dlg, "txtPartitaIva", Text::trim(value));
+// then exec and delete (see IdentityDialog.h).
 #include "shell/IdentityDialog.h"
 
 class TfrmPartitaIva : public IdentityDialog
