@@ -1,0 +1,177 @@
+// The customer and supplier export windows: the grid, "Clienti.xls" and "Fornitori.xls" with
+// the columns of each archive, and the questions and failures of the export.
+#include "../common/test_list_support.h"
+#include "../common/test_report_tools.h"
+#include "common/Cp1252.h"
+#include "common/Layouts.h"
+#include "common/SpreadsheetExport.h"
+#include "contacts/TfrmExpClienti.h"
+#include "contacts/TfrmExpFornitori.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The exported file read back as a spreadsheet program reads it: rows of cell texts.
+QList<QStringList> readSheet(const QByteArray &bytes)
+{
+    QTextDocument doc;
+    doc.setHtml(Cp1252::decode(bytes));
+    QList<QStringList> rows;
+    for (QTextFrame *f : doc.rootFrame()->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(f)) {
+            for (int r = 0; r < t->rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < t->columns(); ++c)
+                    row << t->cellAt(r, c).firstCursorPosition().block().text();
+                rows << row;
+            }
+        }
+    }
+    return rows;
+}
+
+void clickExport(QWidget *w)
+{
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+}
+
+class ExportTest : public ::testing::Test
+{
+protected:
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+};
+
+} // namespace
+
+TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
+{
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("Rossi Mario")},
+                     {"ComuneNasc", QStringLiteral("Napoli")}, {"ProvNasc", QStringLiteral("NA")},
+                     {"ComuneRes", QStringLiteral("Città di Castello")},
+                     {"DataScade", QStringLiteral("01/02/2027")}, {"Sesso", QStringLiteral("M")},
+                     {"CapRes", QStringLiteral("80100")},
+                     {"Note", QStringLiteral("<b>urgente</b> & \"subito\" > domani")}}),
+                  F({{"Cliente", QStringLiteral("Bianchi")}, {"Iban", QStringLiteral("IT60X")}}),
+                  F({{"Cliente", QStringLiteral("Verdi")}})});
+    TfrmExpClienti w;
+    w.show();
+    auto *grid = w.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), 26);
+    EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Comune / Stato estero di nascita"));
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Napoli NA"));
+    EXPECT_EQ(grid->item(0, 6)->text(), QStringLiteral("Città di Castello ")); // empty province
+
+    messages.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+    clickExport(&w);
+    ASSERT_EQ(messages.texts(), (QStringList{SpreadsheetExport::kFirstQuestion,
+                                             SpreadsheetExport::kDoneQuestion}));
+    const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
+    EXPECT_TRUE(bytes.contains("<x:Name>Clienti e Impianti</x:Name>"));
+    EXPECT_TRUE(bytes.contains("width=250>Comune di nascita</td>"));
+    EXPECT_TRUE(bytes.contains("Citt\xE0 di Castello</td>")); // Windows-1252, trimmed
+    EXPECT_FALSE(bytes.contains('\n'));
+    const QList<QStringList> sheet = readSheet(bytes);
+    ASSERT_EQ(sheet.size(), 4);
+    const QStringList header = sheet.at(0);
+    ASSERT_EQ(header.size(), 25);
+    EXPECT_EQ(header.first(), QStringLiteral("Cognome e nome Cliente"));
+    EXPECT_EQ(header.at(23), QStringLiteral("Scadenza manutenzione"));
+    EXPECT_EQ(header.last(), QStringLiteral("Note"));
+    EXPECT_EQ(sheet.at(1).at(0), QStringLiteral("Rossi Mario"));
+    EXPECT_EQ(sheet.at(1).at(2), QStringLiteral("Napoli NA"));
+    EXPECT_EQ(sheet.at(1).at(5), QStringLiteral("Città di Castello"));
+    EXPECT_EQ(sheet.at(1).at(23), QStringLiteral("01/02/2027"));
+    EXPECT_EQ(sheet.at(1).at(24), QStringLiteral("<b>urgente</b> & \"subito\" > domani"));
+    EXPECT_EQ(sheet.at(2).at(15), QStringLiteral("IT60X"));
+    // Sex and postal code are not exported.
+    EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("M")));
+    EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("80100")));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(folder.file(QStringLiteral("Clienti.xls"))));
+}
+
+TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells)
+{
+    writeArchive(folder, Layouts::supplier(),
+                 {F({{"Ditta", QStringLiteral("Termo Srl")}, {"ComuneRes", QStringLiteral("Napoli")},
+                     {"ProvRes", QStringLiteral("NA")}, {"ScadeCarta", QStringLiteral("12/28")},
+                     {"Ordine", QStringLiteral("fax")}, {"Ricontatta", QStringLiteral("Sì")}})});
+    TfrmExpFornitori w;
+    w.show();
+    messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    clickExport(&w);
+    const QByteArray bytes = folder.read(QStringLiteral("Fornitori.xls"));
+    EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo Fornitori</x:Name>"));
+    EXPECT_TRUE(bytes.contains("width=150>CAP</td>"));
+    const QList<QStringList> sheet = readSheet(bytes);
+    ASSERT_EQ(sheet.size(), 2);
+    EXPECT_EQ(sheet.at(0).size(), 22);
+    EXPECT_EQ(sheet.at(0).at(4), QStringLiteral("Città"));
+    EXPECT_EQ(sheet.at(1).at(0), QStringLiteral("Termo Srl"));
+    EXPECT_EQ(sheet.at(1).at(4), QStringLiteral("Napoli NA"));
+    EXPECT_EQ(sheet.at(1).at(15), QStringLiteral("12/28"));
+    EXPECT_EQ(sheet.at(1).at(19), QStringLiteral("fax"));
+    EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("Sì"))); // the call-back flag stays out
+    EXPECT_TRUE(desktop.opened.isEmpty());                   // answered No: not opened
+}
+
+TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows)
+{
+    TfrmExpFornitori w;
+    w.show();
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Fornitori.pro"))));
+    clickExport(&w);
+    const QList<QStringList> sheet = readSheet(folder.read(QStringLiteral("Fornitori.xls")));
+    ASSERT_EQ(sheet.size(), 11);
+    EXPECT_EQ(sheet.at(10), QStringList(22, QString()));
+}
+
+TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported)
+{
+    folder.write(QStringLiteral("Clienti.xls"), "vecchio");
+    TfrmExpClienti w;
+    w.show();
+    messages.answers = {MsgAnswer::No};
+    clickExport(&w);
+    EXPECT_EQ(folder.read(QStringLiteral("Clienti.xls")), QByteArray("vecchio"));
+    EXPECT_EQ(messages.count(), 1);
+
+    QFile::remove(folder.file(QStringLiteral("Clienti.xls")));
+    QDir(folder.path()).mkdir(QStringLiteral("Clienti.xls"));
+    messages.clear();
+    clickExport(&w);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.lastText(), SpreadsheetExport::kFailureMessage);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Plain);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
+    TfrmExpClienti w;
+    w.show();
+    EXPECT_EQ(messages.lastText(), kArchiveMessage);
+    EXPECT_EQ(w.findChild<QTableWidget *>(QStringLiteral("grdRecords"))->rowCount(), 10);
+
+    auto *info = w.findChild<QLabel *>(QStringLiteral("panInfo"));
+    EXPECT_EQ(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.findChild<QPushButton *>(QStringLiteral("cmdEsci")), &enter);
+    EXPECT_EQ(info->text(), QStringLiteral("Esci da questo ambiente di lavoro."));
+    QCoreApplication::sendEvent(w.findChild<QPushButton *>(QStringLiteral("cmdEsci")), &leave);
+    EXPECT_EQ(info->text(), QString());
+}
