@@ -1,14 +1,168 @@
 #include "shell/TfrmNumerazione.h"
 
+#include "common/IniFile.h"
+#include "common/Numbers.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace {
+const QString kSettings = QStringLiteral("Quorvana.ini");
+const QString kKey = QStringLiteral("Inizio");
+} // namespace
 
 TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral(" Numerazione"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    setObjectName(QStringLiteral("frmNumerazione"));
+    setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(420, 306);
+    auto *v = new QVBoxLayout(this);
+    for (const char *line : {"Utilizzare la presente funzione se si vuole",
+                             "far partire la numerazione automatica dei",
+                             "documenti da un numero superiore a 1.", "",
+                             "Attenzione: per sfruttare la numerazione",
+                             "automatica bisogna premere il pulsante",
+                             "Nuovo prima di compilare il documento."})
+        v->addWidget(new QLabel(QString::fromLatin1(line)));
+
+    auto *box = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
+    auto *bl = new QHBoxLayout(box);
+    m_inizio = new QLineEdit(QStringLiteral("1"));
+    m_inizio->setObjectName(QStringLiteral("txtInizio"));
+    m_inizio->setAlignment(Qt::AlignCenter);
+    m_inizio->setMaxLength(5);
+    // Paste and drop are held to digits like typing.
+    m_inizio->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_inizio));
+    m_inizio->installEventFilter(this);
+    bl->addWidget(m_inizio);
+    m_frame = new QFrame(box);
+    m_frame->setObjectName(QStringLiteral("effInizio"));
+    m_frame->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    m_frame->hide();
+    v->addWidget(box);
+
+    m_memory = new QLabel(this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto *buttons = new QHBoxLayout;
+    m_apply = new QPushButton(QStringLiteral("Applica e chiudi"));
+    m_apply->setObjectName(QStringLiteral("btnApplica"));
+    auto *cancel = new QPushButton(QStringLiteral("Annulla"));
+    cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    buttons->addWidget(m_apply);
+    buttons->addWidget(cancel);
+    v->addLayout(buttons);
+    connect(m_apply, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TfrmNumerazione::sectionOf(const QString &callerWord)
+{
+    static const QHash<QString, QString> sections{
+        {"fatture", "Numerazione Fatture"},
+        {"preventivi", "Numerazione Preventivi"},
+        {"ddt", "Numerazione Documenti di Trasporto"},
+        {"lavoro", "Numerazione Schede Lavoro"},
+        {"contratti", "Numerazione Contratti"}};
+    return sections.value(Text::trim(callerWord));
+}
+
+QString TfrmNumerazione::normalise(const QString &text)
+{
+    if (Text::trim(text).isEmpty())
+        return QStringLiteral("1");
+    const auto v = Numbers::fromText(text);
+    if (!v)
+        return QStringLiteral("1");
+    return Numbers::toText(Rounder(*v, 0));
+}
+
+void TfrmNumerazione::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QString section = sectionOf(m_memory->text());
+    if (!section.isEmpty()) {
+        IniFile ini(ProgramFolder::file(kSettings));
+        ini.load();
+        m_inizio->setText(ini.value(section, kKey));
+        if (Text::trim(m_inizio->text()).isEmpty())
+            m_inizio->setText(QStringLiteral("1"));
+    }
+    m_inizio->setFocus();
+}
+
+bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_inizio)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        m_frame->setGeometry(m_inizio->geometry().adjusted(-3, -3, 3, 3));
+        m_frame->stackUnder(m_inizio);
+        m_frame->show();
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            break;
+        m_frame->hide();
+        m_inizio->setText(normalise(m_inizio->text()));
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *k = static_cast<QKeyEvent *>(event);
+        const int key = k->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_apply->setFocus();
+            return true;
+        }
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
+            key == Qt::Key_Right)
+            return false;
+        const QString t = k->text();
+        return !(t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9');
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void TfrmNumerazione::btnApplicaClick()
+{
+    // A click leaves the field first; a programmatic apply normalises the same way.
+    m_inizio->setText(normalise(m_inizio->text()));
+    const QString section = sectionOf(m_memory->text());
+    if (!section.isEmpty()) {
+        IniFile ini(ProgramFolder::file(kSettings));
+        bool ok = ini.load();
+        if (ok) {
+            ini.setValue(section, kKey, Text::trim(m_inizio->text()));
+            ok = ini.save();
+        }
+        if (!ok) {
+            Msg::warning(QStringLiteral(
+                "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                "installazione del programma."));
+            return;
+        }
+    }
+    accept();
 }

@@ -1,13 +1,14 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The invoice editor: the document editor in its invoice variant, on the yearly ".fat" archive.
+#include "documents/editor/DocumentEditor.h"
 
-class TfrmFatture : public AreaWindow
+class TfrmFatture : public DocumentEditor
 {
     Q_OBJECT
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);
+    // The variant data of invoices.
+    static DocumentVariant invoiceVariant();
 };
 
 extern TfrmFatture *frmFatture;

@@ -1,16 +1,21 @@
 #include "documents/editor/TfrmMenuDDT.h"
 
-#include <QLabel>
+#include "documents/editor/TfrmDDT.h"
 
 TfrmMenuDDT *frmMenuDDT = nullptr;
 
-TfrmMenuDDT::TfrmMenuDDT(QWidget *parent) : AreaWindow(parent)
+TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)
+    : YearChooser({QStringLiteral("frmMenuDDT"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Documenti di Trasporto"),
+                   QStringLiteral("txtAnnoNDC"),
+                   QStringLiteral("Archivio documenti di trasporto:"),
+                   QStringLiteral("btnApriNDC"),
+                   QStringLiteral("In questo ambiente è possibile emettere documenti di trasporto per i propri Clienti."),
+                   QStringLiteral(".ddt"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Archivio documenti di trasporto anno "),
+                   QStringLiteral("ddt"),
+                   [] { return static_cast<QWidget *>(frmDDT); },
+                   false},
+                  parent)
 {
-    setObjectName(QStringLiteral("frmMenuDDT"));
-    setWindowTitle(QStringLiteral(" Archivio documenti di trasporto"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

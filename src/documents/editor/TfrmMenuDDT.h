@@ -1,13 +1,13 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The year chooser of the ddt archive.
+#include "documents/editor/YearChooser.h"
 
-class TfrmMenuDDT : public AreaWindow
+class TfrmMenuDDT : public YearChooser
 {
     Q_OBJECT
 public:
     explicit TfrmMenuDDT(QWidget *parent = nullptr);
+    void btnApriNDCClick() { openArchive(); }
 };
 
 extern TfrmMenuDDT *frmMenuDDT;

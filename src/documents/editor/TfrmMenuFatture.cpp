@@ -1,16 +1,21 @@
 #include "documents/editor/TfrmMenuFatture.h"
 
-#include <QLabel>
+#include "documents/editor/TfrmFatture.h"
 
 TfrmMenuFatture *frmMenuFatture = nullptr;
 
-TfrmMenuFatture::TfrmMenuFatture(QWidget *parent) : AreaWindow(parent)
+TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
+    : YearChooser({QStringLiteral("frmMenuFatture"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Fatture"),
+                   QStringLiteral("txtAnnoFatture"),
+                   QStringLiteral("Archivio fatture:"),
+                   QStringLiteral("btnApriFatture"),
+                   QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Clienti e visualizzare grafici statistici degli incassi mensili."),
+                   QStringLiteral(".fat"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
+                   QStringLiteral("fatture"),
+                   [] { return static_cast<QWidget *>(frmFatture); },
+                   true},
+                  parent)
 {
-    setObjectName(QStringLiteral("frmMenuFatture"));
-    setWindowTitle(QStringLiteral(" Archivio fatture"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

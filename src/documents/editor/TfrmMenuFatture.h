@@ -1,13 +1,13 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The year chooser of the fatture archive.
+#include "documents/editor/YearChooser.h"
 
-class TfrmMenuFatture : public AreaWindow
+class TfrmMenuFatture : public YearChooser
 {
     Q_OBJECT
 public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);
+    void btnApriFattureClick() { openArchive(); }
 };
 
 extern TfrmMenuFatture *frmMenuFatture;

@@ -1,16 +1,21 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 
-#include <QLabel>
+#include "documents/editor/TfrmPreventivi.h"
 
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 
-TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent) : AreaWindow(parent)
+TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
+    : YearChooser({QStringLiteral("frmMenuPreventivi"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Preventivi"),
+                   QStringLiteral("txtAnnoPreventivi"),
+                   QStringLiteral("Archivio preventivi:"),
+                   QStringLiteral("btnApriPreventivi"),
+                   QStringLiteral("In questo ambiente è possibile emettere preventivi per i propri Clienti."),
+                   QStringLiteral(".pre"),
+                   QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
+                   QStringLiteral("preventivi"),
+                   [] { return static_cast<QWidget *>(frmPreventivi); },
+                   false},
+                  parent)
 {
-    setObjectName(QStringLiteral("frmMenuPreventivi"));
-    setWindowTitle(QStringLiteral(" Archivio preventivi"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

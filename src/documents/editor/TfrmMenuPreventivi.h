@@ -1,13 +1,13 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The year chooser of the preventivi archive.
+#include "documents/editor/YearChooser.h"
 
-class TfrmMenuPreventivi : public AreaWindow
+class TfrmMenuPreventivi : public YearChooser
 {
     Q_OBJECT
 public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);
+    void btnApriPreventiviClick() { openArchive(); }
 };
 
 extern TfrmMenuPreventivi *frmMenuPreventivi;

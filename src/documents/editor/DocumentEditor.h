@@ -1,0 +1,96 @@
+#pragma once
+// The document editor: one window showing one document of a year archive, with the issuer,
+// the customer, number and date, 30 rows on six pages, the totals, a note and the state flag.
+// Invoices, quotes and transport documents are variants of it.
+#include "common/AreaWindow.h"
+#include "documents/editor/DocumentCalc.h"
+#include "documents/editor/DocumentVariant.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class DocumentFieldInput;
+
+class DocumentEditor : public AreaWindow
+{
+    Q_OBJECT
+public:
+    DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);
+    ~DocumentEditor() override;
+
+    const DocumentVariant &variant() const { return m_variant; }
+
+    // Commands, by their handler names.
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdCalcolaClick();
+    // Clears the document (kept: issuer, payment, bank, IBAN, VAT rate).
+    void subNuovoRecord();
+    // Makes row page p (1..6) the only visible one.
+    void showPage(int page);
+    int visiblePage() const;
+
+    // Controls by name.
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    QLineEdit *edit(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QCheckBox *check(const QString &name) const;
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void onClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Window building (DocumentEditorUi.cpp).
+    void buildUi();
+    QWidget *buildCommandBar();
+    QWidget *buildIssuer();
+    QWidget *buildCustomer();
+    QWidget *buildNumberBlock();
+    QWidget *buildPages();
+    QWidget *buildRowPage(int page);
+    QWidget *buildTotals();
+    QWidget *buildBottom();
+    template <class W> W *add(W *w, const QString &name);
+    QLineEdit *addEdit(const QString &name, int maxLength);
+    QComboBox *addProvince(const QString &name);
+    QWidget *addCommand(const QString &name, const QString &caption = QString());
+    void addHint(QWidget *w, const QString &hint);
+    void addBackground(QWidget *w);
+    void wireCommands();
+
+    // Settings and archive work (DocumentEditorCommands.cpp).
+    void readIssuer();
+    void writeIssuer();
+    QString archivePath() const;
+    bool browseTo(int number, bool warnOnFailure);
+    void runDialog(const QString &command);
+    void runGuarded(const char *what, const std::function<void()> &body);
+    DocumentCalc::Result calculateNow();
+    void focusControl(const QString &name);
+
+    // Header buttons.
+    void btnCancDittaClick();
+    void checkTaxCode(const QString &field);
+    void checkVatNumber(const QString &field);
+    void impMagClick(int row);
+    void impOggiClick();
+    void cmdGuidaClick();
+
+    DocumentVariant m_variant;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QObject *, QString> m_hints;
+    QList<QObject *> m_backgrounds;
+    DocumentFieldInput *m_input = nullptr;
+    QLabel *m_panInfo = nullptr;
+};

@@ -1,0 +1,450 @@
+// The document editor's commands: showing and closing with the issuer's settings, New, Save,
+// browsing, the calculation and the windows the commands open.
+#include "documents/editor/DocumentEditor.h"
+
+#include "common/FormBinder.h"
+#include "common/IniFile.h"
+#include "common/RecordFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "documents/editor/DocumentMapping.h"
+#include "documents/editor/DocumentNumbering.h"
+#include "documents/editor/EditorDialogs.h"
+#include "shell/TfrmCodFisc.h"
+#include "shell/TfrmGuida.h"
+#include "shell/TfrmPartitaIva.h"
+#include "warehouse/TfrmImportaMagazzino.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <exception>
+#include <memory>
+
+namespace {
+
+QString nn(int n) { return QString::asprintf("%02d", n); }
+
+const QString kSettings = QStringLiteral("Quorvana.ini");
+const QString kIssuerSection = QStringLiteral("Ditta Emittente");
+
+// The issuer block kept in the settings file: {key, control}.
+const QList<QPair<QString, QString>> &issuerKeys()
+{
+    static const QList<QPair<QString, QString>> k{
+        {"Nome", "txtDitta"},
+        {"Indirizzo", "txtViaDitta"},
+        {"CAP", "txtCapDitta"},
+        {"Comune", "txtCittaDitta"},
+        {"Provincia", "txtProvDitta"},
+        {"Partita IVA", "txtIvaDitta"},
+        {"Codice Fiscale", "txtCodFiscDitta"},
+        {"Campo Libero 1", "txtLibero01"},
+        {"Campo Libero 2", "txtLibero02"},
+        {"Pagamento", "txtPagamento"},
+        {"Banca Appoggio", "txtBanca"},
+        {"Iban", "txtIban"},
+        {"Aliquota Iva", "txtPercIva"}};
+    return k;
+}
+
+const QStringList &totalLabels()
+{
+    static const QStringList t{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
+                               "txtTotFattura"};
+    return t;
+}
+
+const QString kSettingsFailure =
+    QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
+const QString kCalcFailure =
+    QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\r"
+                   "Verificare quantità, prezzi, sconti e aliquote IVA delle righe.");
+const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+} // namespace
+
+void DocumentEditor::runGuarded(const char *what, const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const std::exception &e) {
+        qWarning("%s: %s", what, e.what());
+    } catch (...) {
+        qWarning("%s: unexpected failure", what);
+    }
+}
+
+// --- Showing and closing -------------------------------------------------------------------
+
+void DocumentEditor::showEvent(QShowEvent *event)
+{
+    AreaWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    runGuarded("FormShow", [this] {
+        readIssuer();
+        subNuovoRecord();
+    });
+}
+
+void DocumentEditor::readIssuer()
+{
+    IniFile ini(ProgramFolder::file(kSettings));
+    ini.load(); // a missing or unreadable file reads as empty
+    for (const auto &[key, name] : issuerKeys())
+        setText(name, ini.value(kIssuerSection, key));
+}
+
+void DocumentEditor::writeIssuer()
+{
+    IniFile ini(ProgramFolder::file(kSettings));
+    // A file that exists but cannot be read is not overwritten: its other sections would go.
+    bool ok = ini.load();
+    if (ok) {
+        for (const auto &[key, name] : issuerKeys())
+            ini.setValue(kIssuerSection, key, Text::trim(text(name)));
+        ok = ini.save();
+    }
+    if (!ok)
+        Msg::warning(kSettingsFailure);
+}
+
+void DocumentEditor::onClose()
+{
+    runGuarded("FormClose", [this] { writeIssuer(); });
+}
+
+// --- New -----------------------------------------------------------------------------------
+
+void DocumentEditor::subNuovoRecord()
+{
+    for (const char *name : {"txtNumFatt", "txtData", "txtCliente", "txtViaCliente",
+                             "txtCapCliente", "txtCittaCliente", "txtProvCliente",
+                             "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtNote"})
+        setText(QString::fromLatin1(name), QString());
+    for (const FieldDef &f : m_variant.layout->fields())
+        if (f.control.startsWith(QStringLiteral("mem")))
+            setText(f.control, QString());
+    for (int r = 1; r <= DocumentCalc::kRows; ++r) {
+        for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto",
+                              "txtImporto"})
+            setText(QString::fromLatin1(f) + nn(r), QString());
+        check(QStringLiteral("chkEs") + nn(r))->setChecked(false);
+    }
+    for (const QString &t : totalLabels())
+        setText(t, QString());
+    showPage(1);
+    check(QStringLiteral("chkSaldata"))->setChecked(false);
+    for (const char *p : {"txtProvDitta", "txtProvCliente"}) {
+        auto *combo = qobject_cast<QComboBox *>(control(QString::fromLatin1(p)));
+        const QString kept = combo->currentText();
+        combo->setCurrentIndex(-1);
+        // The issuer's province text stays; the customer's was emptied above.
+        combo->setEditText(QString::fromLatin1(p) == QStringLiteral("txtProvDitta") ? kept
+                                                                                    : QString());
+    }
+    setText(QStringLiteral("lblPosizione"), QString());
+    focusControl(QStringLiteral("txtCliente"));
+}
+
+QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
+
+void DocumentEditor::cmdNuovoClick()
+{
+    runGuarded("cmdNuovoClick", [this] {
+        IniFile ini(ProgramFolder::file(kSettings));
+        ini.load();
+        setText(QStringLiteral("lblInizio"), ini.value(m_variant.numberingSection,
+                                                       QStringLiteral("Inizio")));
+        setText(QStringLiteral("lblSolare"),
+                ini.value(m_variant.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+        if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
+            setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
+        RecordFile file(archivePath(), *m_variant.layout);
+        if (!file.open()) {
+            Msg::error(kArchiveMessage);
+            return;
+        }
+        const int count = file.count();
+        file.close();
+        subNuovoRecord();
+        const auto number =
+            DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
+                                         text(QStringLiteral("lblSolare")), count, Clock::today());
+        if (!number) {
+            Msg::error(kArchiveMessage);
+            return;
+        }
+        setText(QStringLiteral("txtNumFatt"), *number);
+        setText(QStringLiteral("txtData"), dateToText(Clock::today()));
+        focusControl(QStringLiteral("txtCliente"));
+    });
+}
+
+// --- Calculation ---------------------------------------------------------------------------
+
+DocumentCalc::Result DocumentEditor::calculateNow()
+{
+    QVector<DocumentCalc::Row> rows;
+    for (int r = 1; r <= DocumentCalc::kRows; ++r) {
+        const QString n = nn(r);
+        rows.append({text(QStringLiteral("txtQuant") + n), text(QStringLiteral("txtPrezzo") + n),
+                     text(QStringLiteral("txtPercSconto") + n),
+                     text(QStringLiteral("txtImporto") + n),
+                     check(QStringLiteral("chkEs") + n)->isChecked()});
+    }
+    const auto result = DocumentCalc::calculate(rows, text(QStringLiteral("txtPercIva")));
+    // Only what the calculation changed is written back: defaults and computed amounts.
+    for (int r = 1; r <= DocumentCalc::kRows; ++r) {
+        const QString n = nn(r);
+        const auto &before = rows.at(r - 1);
+        const auto &after = result.rows.at(r - 1);
+        if (after.quant != before.quant)
+            setText(QStringLiteral("txtQuant") + n, after.quant);
+        if (after.price != before.price)
+            setText(QStringLiteral("txtPrezzo") + n, after.price);
+        if (after.amount != before.amount)
+            setText(QStringLiteral("txtImporto") + n, after.amount);
+    }
+    if (result.rate != text(QStringLiteral("txtPercIva")))
+        setText(QStringLiteral("txtPercIva"), result.rate);
+    const QStringList totals{result.totals.imponibile, result.totals.imposta, result.totals.iva,
+                             result.totals.esente, result.totals.fattura};
+    for (int i = 0; i < totalLabels().size(); ++i)
+        setText(totalLabels().at(i), totals.at(i));
+    return result;
+}
+
+void DocumentEditor::cmdCalcolaClick()
+{
+    runGuarded("cmdCalcolaClick", [this] { calculateNow(); });
+}
+
+void DocumentEditor::focusControl(const QString &name)
+{
+    QString target = name;
+    if (target.startsWith(QStringLiteral("txtImporto")))
+        target = QStringLiteral("txtQuant") + target.right(2);
+    if (target.startsWith(QStringLiteral("txt")) && target.size() > 2 &&
+        (target.startsWith(QStringLiteral("txtQuant")) ||
+         target.startsWith(QStringLiteral("txtPrezzo")) ||
+         target.startsWith(QStringLiteral("txtPercSconto"))))
+        showPage((target.right(2).toInt() + 4) / 5);
+    if (QWidget *w = control(target))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Save ----------------------------------------------------------------------------------
+
+void DocumentEditor::cmdSalvaClick()
+{
+    runGuarded("cmdSalvaClick", [this] {
+        const auto calc = calculateNow();
+        if (!calc.ok) {
+            Msg::warning(kCalcFailure);
+            focusControl(calc.failedControl);
+            return;
+        }
+        const struct {
+            bool failed;
+            QString message, focus;
+        } checks[] = {
+            {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
+             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                            "ragione sociale del cliente."),
+             QStringLiteral("txtCliente")},
+            {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(), m_variant.msgNumberMissing,
+             QStringLiteral("txtNumFatt")},
+            {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
+             QStringLiteral("txtData")},
+            {!IsDate(text(QStringLiteral("txtData"))),
+             QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                            "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+             QStringLiteral("txtData")}};
+        for (const auto &c : checks) {
+            if (c.failed) {
+                Msg::warning(c.message);
+                focusControl(c.focus);
+                return;
+            }
+        }
+        RecordFile file(archivePath(), *m_variant.layout);
+        const Record rec = DocumentMapping::store(this, *m_variant.layout);
+        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+        if (!file.open()) {
+            Msg::warning(kArchiveMessage);
+            return;
+        }
+        if (pos.isEmpty()) {
+            const int n = file.append(rec);
+            file.close();
+            if (n == 0) {
+                Msg::warning(kArchiveMessage);
+                return;
+            }
+            setText(QStringLiteral("lblPosizione"), QString::number(n));
+            Msg::information(QStringLiteral("La scheda corrente è stata inserita in archivio."));
+        } else {
+            const int n = pos.toInt();
+            const bool ok = n > 0 && file.write(n, rec);
+            file.close();
+            if (!ok) {
+                Msg::warning(kArchiveMessage);
+                return;
+            }
+            setText(QStringLiteral("lblPosizione"), QString::number(n));
+            Msg::information(QStringLiteral(
+                "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        }
+    });
+}
+
+// --- Browsing ------------------------------------------------------------------------------
+
+// Opens the archive and returns its record count, -1 after reporting a failure.
+static int openCount(const QString &path, const RecordLayout &layout, bool warn)
+{
+    RecordFile file(path, layout);
+    if (!file.open()) {
+        warn ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
+        return -1;
+    }
+    return file.count();
+}
+
+bool DocumentEditor::browseTo(int number, bool warnOnFailure)
+{
+    if (DocumentMapping::loadFromArchive(archivePath(), *m_variant.layout, number, this))
+        return true;
+    warnOnFailure ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
+    return false;
+}
+
+void DocumentEditor::cmdPrimoClick()
+{
+    runGuarded("cmdPrimoClick", [this] {
+        const int c = openCount(archivePath(), *m_variant.layout, true);
+        if (c == 0)
+            Msg::information(kEmptyArchive);
+        else if (c > 0)
+            browseTo(1, true);
+    });
+}
+
+void DocumentEditor::cmdIndietroClick()
+{
+    runGuarded("cmdIndietroClick", [this] {
+        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+        if (pos == QStringLiteral("1"))
+            return;
+        const int c = openCount(archivePath(), *m_variant.layout, false);
+        if (c == 0)
+            Msg::information(kEmptyArchive);
+        else if (c > 0)
+            browseTo(pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, c), false);
+    });
+}
+
+void DocumentEditor::cmdAvantiClick()
+{
+    runGuarded("cmdAvantiClick", [this] {
+        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+        const int c = openCount(archivePath(), *m_variant.layout, false);
+        if (c == 0)
+            Msg::information(kEmptyArchive);
+        else if (c > 0 && pos.isEmpty())
+            browseTo(1, false);
+        else if (c > 0 && pos.toInt() < c)
+            browseTo(pos.toInt() + 1, false);
+    });
+}
+
+void DocumentEditor::cmdUltimoClick()
+{
+    runGuarded("cmdUltimoClick", [this] {
+        const int c = openCount(archivePath(), *m_variant.layout, false);
+        if (c == 0)
+            Msg::information(kEmptyArchive);
+        else if (c > 0)
+            browseTo(c, false);
+    });
+}
+
+// --- Windows opened by the commands --------------------------------------------------------
+
+void DocumentEditor::runDialog(const QString &command)
+{
+    const DialogCommand cmd = m_variant.dialogs.value(command);
+    if (!cmd.create)
+        return;
+    runGuarded(command.toLatin1().constData(), [this, &cmd] {
+        std::unique_ptr<QDialog> dlg(cmd.create(this));
+        if (!cmd.memoryWord.isEmpty())
+            FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), cmd.memoryWord);
+        if (!cmd.caption.isEmpty())
+            dlg->setWindowTitle(cmd.caption);
+        for (const auto &[target, source] : cmd.copies)
+            FormBinder::setNamedText(dlg.get(), target, Text::trim(text(source)));
+        EditorDialogs::exec(dlg.get());
+    });
+}
+
+void DocumentEditor::btnCancDittaClick()
+{
+    for (const char *name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta",
+                             "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta", "txtLibero01",
+                             "txtLibero02"})
+        setText(QString::fromLatin1(name), QString());
+    focusControl(QStringLiteral("txtDitta"));
+}
+
+void DocumentEditor::checkTaxCode(const QString &field)
+{
+    const QString t = Text::trim(text(field));
+    if (!t.isEmpty() && IsStrANumber(t)) {
+        checkVatNumber(field);
+        return;
+    }
+    auto dlg = std::make_unique<TfrmCodFisc>(this);
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtCodFisc"), t);
+    EditorDialogs::exec(dlg.get());
+}
+
+void DocumentEditor::checkVatNumber(const QString &field)
+{
+    auto dlg = std::make_unique<TfrmPartitaIva>(this);
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
+    EditorDialogs::exec(dlg.get());
+}
+
+void DocumentEditor::impMagClick(int row)
+{
+    auto dlg = std::make_unique<TfrmImportaMagazzino>(this);
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"),
+                             m_variant.rowWordPrefix + nn(row));
+    const QString quant = Text::trim(text(QStringLiteral("txtQuant") + nn(row)));
+    if (!quant.isEmpty())
+        FormBinder::setNamedText(dlg.get(), QStringLiteral("txtQuant"), quant);
+    EditorDialogs::exec(dlg.get());
+}
+
+void DocumentEditor::impOggiClick()
+{
+    setText(QStringLiteral("txtData"), dateToText(Clock::today()));
+}
+
+void DocumentEditor::cmdGuidaClick()
+{
+    auto dlg = std::make_unique<TfrmGuida>(this);
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"),
+                             QStringLiteral("Compilazione, archiviazione e stampa dei documenti "
+                                            "fiscali."));
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), m_variant.helpText);
+    EditorDialogs::exec(dlg.get());
+}

@@ -1,0 +1,30 @@
+#include "documents/editor/DocumentMapping.h"
+
+#include "common/FormBinder.h"
+#include "common/RecordFile.h"
+
+namespace DocumentMapping {
+
+void load(const Record &rec, QWidget *editor) { FormBinder::load(rec, editor); }
+
+Record store(QWidget *editor, const RecordLayout &layout)
+{
+    Record rec(layout);
+    FormBinder::store(editor, rec);
+    return rec;
+}
+
+bool loadFromArchive(const QString &path, const RecordLayout &layout, int number,
+                     QWidget *editor)
+{
+    RecordFile file(path, layout);
+    Record rec(layout);
+    if (!file.open() || !file.read(number, rec))
+        return false;
+    file.close();
+    load(rec, editor);
+    FormBinder::setNamedText(editor, QStringLiteral("lblPosizione"), QString::number(number));
+    return true;
+}
+
+} // namespace DocumentMapping

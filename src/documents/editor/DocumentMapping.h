@@ -1,0 +1,20 @@
+#pragma once
+// Moves a document between its record and an editor window: the Store and Load mappings that
+// every window loading a document into an editor uses (browse commands, searches, lists).
+#include "common/Record.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace DocumentMapping {
+// Every text field trimmed into its control; "Sì"/"No" set the check boxes, any other flag
+// leaves its box as it was. The position label is not touched.
+void load(const Record &rec, QWidget *editor);
+// Every control trimmed and cut to its field; check boxes as "Sì"/"No".
+Record store(QWidget *editor, const RecordLayout &layout);
+// Reads record `number` (1-based) of the archive at `path` and loads it into the editor,
+// setting its lblPosizione; false (editor untouched) when the file fails.
+bool loadFromArchive(const QString &path, const RecordLayout &layout, int number,
+                     QWidget *editor);
+} // namespace DocumentMapping

@@ -1,0 +1,47 @@
+#pragma once
+// What differs between the invoice, quote and transport-document editors: texts, settings
+// section, caller words, archive layout and the windows their commands open.
+#include "common/RecordLayout.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// A command that opens another window: created with the editor as owner, filled, run, freed.
+struct DialogCommand {
+    std::function<QDialog *(QWidget *owner)> create;
+    QString memoryWord; // written into the window's lblMemory when not empty
+    QString caption;    // window caption set by the caller when not empty
+    // Controls of the window filled from the editor's, trimmed: {window control, editor control}.
+    QList<QPair<QString, QString>> copies;
+};
+
+struct DocumentVariant {
+    QString objectName;    // "frmFatture"
+    QString designCaption; // caption until a year chooser sets its own
+    QString callerWord;    // "fatture": word handed to pickers and dialogs
+    QString rowWordPrefix; // "fat_art_": the item import's word, followed by the row number
+    QString numberingSection; // settings section read by New
+    const RecordLayout *layout = nullptr;
+
+    QString numberCaption;  // "Fattura n."
+    QString totalCaption;   // "TOTALE FATTURA:"
+    QString flagCaption;    // caption of chkSaldata
+    QString flagHint;       // hint of chkSaldata
+    QString msgNumberMissing;
+    QString msgDateMissing;
+    QString helpText;
+
+    // The command bar, left to right ("lblPosizione" places the position label).
+    QStringList commandBar;
+    // Hint of every command and header button by control name.
+    QHash<QString, QString> hints;
+    // Commands that open a window, by control name.
+    QHash<QString, DialogCommand> dialogs;
+};

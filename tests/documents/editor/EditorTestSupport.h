@@ -1,0 +1,97 @@
+#pragma once
+// Shared by the document editor tests: an invoice editor on a temporary program folder, the
+// dialogs its commands open recorded instead of shown, and small helpers to drive controls.
+#include "TestSupport.h"
+
+#include "common/FormBinder.h"
+#include "documents/editor/EditorDialogs.h"
+#include "documents/editor/TfrmFatture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// What a command handed to the window it opened, read just before the window would show.
+struct OpenedDialog {
+    QString className;
+    QString caption;
+    QHash<QString, QString> texts; // every named control's text
+};
+
+class DialogRecorder
+{
+public:
+    DialogRecorder()
+    {
+        EditorDialogs::setRunner([this](QDialog *d) {
+            OpenedDialog o{QString::fromLatin1(d->metaObject()->className()), d->windowTitle(),
+                           {}};
+            for (QWidget *w : d->findChildren<QWidget *>())
+                if (!w->objectName().isEmpty())
+                    o.texts.insert(w->objectName(), FormBinder::controlText(w));
+            opened.append(o);
+            return int(QDialog::Rejected);
+        });
+    }
+    ~DialogRecorder() { EditorDialogs::setRunner(nullptr); }
+    QList<OpenedDialog> opened;
+};
+
+inline QString nn(int n) { return QString::asprintf("%02d", n); }
+
+// An invoice editor opened on "<folder>/2026.fat", shown and active.
+class InvoiceEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frmFatture = new TfrmFatture;
+        ed = frmFatture;
+        ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
+        ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        ed->setWindowState(Qt::WindowNoState);
+        ed->show();
+        QApplication::setActiveWindow(ed);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
+    }
+    void TearDown() override
+    {
+        ed->hide();
+        delete ed;
+        frmFatture = nullptr;
+    }
+    QLineEdit *edit(const QString &name) const { return ed->edit(name); }
+    QString text(const QString &name) const { return ed->text(name); }
+    void set(const QString &name, const QString &t) { ed->setText(name, t); }
+    void click(const QString &name)
+    {
+        auto *b = qobject_cast<QAbstractButton *>(ed->control(name));
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        b->click();
+    }
+    void fillRow(int r, const QString &q, const QString &p, const QString &d = {},
+                 bool exempt = false)
+    {
+        set(QStringLiteral("txtQuant") + nn(r), q);
+        set(QStringLiteral("txtPrezzo") + nn(r), p);
+        set(QStringLiteral("txtPercSconto") + nn(r), d);
+        ed->check(QStringLiteral("chkEs") + nn(r))->setChecked(exempt);
+    }
+    QStringList totals() const
+    {
+        QStringList t;
+        for (const char *n : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
+                              "txtTotFattura"})
+            t << text(QString::fromLatin1(n));
+        return t;
+    }
+    TestFolder folder;
+    FakeMessages msgs;
+    DialogRecorder dialogs;
+    TfrmFatture *ed = nullptr;
+};

@@ -1,0 +1,237 @@
+// The invoice editor's window: issuer settings on show and close, the six row pages, limits,
+// hints in the status line and the windows its commands open.
+#include "EditorTestSupport.h"
+
+#include "common/IniFile.h"
+#include "documents/editor/DocumentFieldInput.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMouseEvent>
+
+namespace {
+
+const QByteArray kSettings =
+    "[Numerazione Fatture]\r\nInizio=5\r\n"
+    "[Ditta Emittente]\r\nNome=Rossi Srl\r\nIndirizzo=Via Roma 1\r\nCAP=00100\r\n"
+    "Comune=Roma\r\nProvincia=RM\r\nPartita IVA=01234567890\r\nCodice Fiscale=RSSMRA\r\n"
+    "Campo Libero 1=Tel. 06\r\nCampo Libero 2=Fax 06\r\nPagamento=Bonifico\r\n"
+    "Banca Appoggio=Banca\r\nIban=IT60X\r\nAliquota Iva=22\r\n"
+    "[Ditta Manutentrice]\r\nNome=Altro\r\n";
+
+void moveMouseOver(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+using InvoiceWindowTest = InvoiceEditorTest;
+
+TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose)
+{
+    ed->hide();
+    folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+    set(QStringLiteral("txtCliente"), QStringLiteral("vecchio"));
+    ed->show();
+    EXPECT_EQ(text(QStringLiteral("txtDitta")), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(text(QStringLiteral("txtProvDitta")), QStringLiteral("RM"));
+    EXPECT_EQ(text(QStringLiteral("txtPercIva")), QStringLiteral("22"));
+    EXPECT_EQ(text(QStringLiteral("txtIban")), QStringLiteral("IT60X"));
+    EXPECT_EQ(text(QStringLiteral("txtCliente")), QString()); // a shown editor starts empty
+    EXPECT_EQ(ed->visiblePage(), 1);
+
+    set(QStringLiteral("txtBanca"), QStringLiteral("  Banca Nuova "));
+    set(QStringLiteral("txtPercIva"), QStringLiteral("10"));
+    ed->close();
+    EXPECT_FALSE(ed->isVisible());
+    EXPECT_EQ(msgs.count(), 0);
+    IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.value("Ditta Emittente", "Nome"), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(ini.value("Ditta Emittente", "Banca Appoggio"), QStringLiteral("Banca Nuova"));
+    EXPECT_EQ(ini.value("Ditta Emittente", "Aliquota Iva"), QStringLiteral("10"));
+    EXPECT_EQ(ini.value("Numerazione Fatture", "Inizio"), QStringLiteral("5"));
+    EXPECT_EQ(ini.value("Ditta Manutentrice", "Nome"), QStringLiteral("Altro"));
+}
+
+TEST_F(InvoiceWindowTest, MissingSettingsGiveAnEmptyIssuer)
+{
+    for (const char *name : {"txtDitta", "txtViaDitta", "txtPagamento", "txtBanca", "txtIban",
+                             "txtPercIva"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses)
+{
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
+    set(QStringLiteral("txtDitta"), QStringLiteral("Rossi"));
+    ed->close();
+    EXPECT_FALSE(ed->isVisible());
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(msgs.lastText(),
+              QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni."
+                             "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
+                             "cartella di installazione del programma."));
+}
+
+TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits)
+{
+    for (int r = 1; r <= 30; ++r) {
+        const int page = (r + 4) / 5;
+        const struct {
+            const char *field;
+            int max;
+        } limits[] = {{"txtQuant", 6},
+                      {"txtCodice", 20},
+                      {"txtDesc", 55},
+                      {"txtPrezzo", 10},
+                      {"txtPercSconto", 6}};
+        for (const auto &l : limits) {
+            QLineEdit *e = edit(QString::fromLatin1(l.field) + nn(r));
+            ASSERT_NE(e, nullptr) << l.field << r;
+            EXPECT_EQ(e->maxLength(), l.max) << l.field << r;
+            EXPECT_EQ(e->parentWidget()->objectName(), QStringLiteral("grpPage") + nn(page));
+        }
+        EXPECT_NE(ed->label(QStringLiteral("txtImporto") + nn(r)), nullptr);
+        EXPECT_NE(ed->check(QStringLiteral("chkEs") + nn(r)), nullptr);
+        EXPECT_NE(ed->control(QStringLiteral("impMag") + nn(r)), nullptr);
+        EXPECT_EQ(text(QStringLiteral("lblNum") + nn(r)), QString::number(r) + u'.');
+    }
+    EXPECT_EQ(edit(QStringLiteral("txtNote"))->maxLength(), 250);
+    EXPECT_EQ(edit(QStringLiteral("txtPercIva"))->maxLength(), 10);
+    EXPECT_EQ(edit(QStringLiteral("txtNumFatt"))->maxLength(), 30);
+    EXPECT_EQ(edit(QStringLiteral("txtCapCliente"))->maxLength(), 12);
+    // Every handled edit has its focus frame, shown only around the edit with the focus.
+    for (const QString &name : DocumentFieldInput::fieldNames()) {
+        auto *frame = ed->findChild<QWidget *>(QStringLiteral("eff") + name.mid(3));
+        ASSERT_NE(frame, nullptr) << name.toStdString();
+        EXPECT_EQ(frame->isHidden(), name != QStringLiteral("txtCliente")) << name.toStdString();
+    }
+    EXPECT_EQ(DocumentFieldInput::fieldNames().size(), 174);
+    auto *prov = qobject_cast<QComboBox *>(ed->control(QStringLiteral("txtProvCliente")));
+    EXPECT_EQ(prov->count(), 112);
+    EXPECT_EQ(prov->itemText(0), QStringLiteral("AG"));
+    EXPECT_EQ(prov->itemText(111), QStringLiteral("VV"));
+}
+
+TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity)
+{
+    click(QStringLiteral("imgIndietro_A"));
+    EXPECT_EQ(ed->visiblePage(), 1);
+    click(QStringLiteral("imgAvanti_A"));
+    EXPECT_EQ(ed->visiblePage(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant06")));
+    for (const char *b : {"imgAvanti_B", "imgAvanti_C", "imgAvanti_D", "imgAvanti_E"})
+        click(QString::fromLatin1(b));
+    EXPECT_EQ(ed->visiblePage(), 6);
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant26")));
+    click(QStringLiteral("imgAvanti_F"));
+    EXPECT_EQ(ed->visiblePage(), 6);
+    click(QStringLiteral("imgIndietro_F"));
+    EXPECT_EQ(ed->visiblePage(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant21")));
+}
+
+TEST_F(InvoiceWindowTest, StatusLineShowsEachCommandsHintAndTheBackgroundEmptiesIt)
+{
+    EXPECT_EQ(text(QStringLiteral("panInfo")),
+              QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const QHash<QString, QString> hints{
+        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
+        {"cmdSalva", "Salva o aggiorna la fattura corrente."},
+        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
+        {"cmdCalcola", "Effettua il calcolo dei totali."},
+        {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
+        {"imgIndietro_B", "Visualizza i cinque articoli precedenti."},
+        {"impMag17", "Importa i dati dell'articolo dal magazzino."},
+        {"chkEs03", "Contrassegna come articolo esente da IVA."},
+        {"chkSaldata", "Contrassegna come fattura saldata."},
+        {"impOggi", "Inserisci la data corrente."}};
+    for (auto it = hints.begin(); it != hints.end(); ++it) {
+        moveMouseOver(ed->control(it.key()));
+        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
+    }
+    moveMouseOver(ed->centralWidget());
+    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
+    moveMouseOver(ed->control(QStringLiteral("panCliente")));
+    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
+}
+
+TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
+{
+    set(QStringLiteral("lblAnno"), QStringLiteral(" 2026 "));
+    set(QStringLiteral("memVeicolo"), QStringLiteral(" Cantiere "));
+    set(QStringLiteral("memTarga"), QStringLiteral("4"));
+    set(QStringLiteral("txtQuant07"), QStringLiteral("2"));
+    set(QStringLiteral("txtCodFiscCliente"), QStringLiteral(" 01234567890 "));
+    const struct {
+        const char *command, *className, *control, *value;
+    } cases[] = {
+        {"cmdTrova", "TfrmTrovaFatture", "lblMemory", "fatture"},
+        {"cmdSospese", "TfrmSospese", "lblMemory", ""},
+        {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", "fatture"},
+        {"cmdAnteprima", "TfrmAnteprimaFat", "lblMemory", ""},
+        {"cmdStampa", "TfrmStampaFat", "lblMemory", ""},
+        {"cmdPDF", "TfrmCrea_PDF_Fat", "lblMemory", ""},
+        {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "fatture"},
+        {"cmdEsporta", "TfrmExpFatture", "lblMemory", ""},
+        {"cmdRiepMensile", "TfrmRiepMensile", "lblAnno", "2026"},
+        {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", "lblAnno", "2026"},
+        {"cmdRiepAnnuale", "TfrmRiepAnnuale", "lblMemory", ""},
+        {"cmdDatiComputer", "TfrmDatiVeicolo", "txtVeicolo", "Cantiere"},
+        {"impCliente", "TfrmTrovaClienti", "lblMemory", "fatture"},
+        {"impMag07", "TfrmImportaMagazzino", "txtQuant", "2"},
+        {"impMag08", "TfrmImportaMagazzino", "txtQuant", "0"},
+        {"btnCodFiscCliente", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
+        {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
+        {"btnIvaCliente", "TfrmPartitaIva", "txtPartitaIva", ""},
+        {"cmdGuida", "TfrmGuida", "", ""},
+        {"btnLogo", "TfrmLogo", "", ""}};
+    for (const auto &c : cases) {
+        dialogs.opened.clear();
+        click(QString::fromLatin1(c.command));
+        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
+        const OpenedDialog &o = dialogs.opened.first();
+        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
+        if (*c.control && o.texts.contains(QString::fromLatin1(c.control)))
+            EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
+                << c.command;
+    }
+    // The numbering dialog gets its caption; the item import its row's word.
+    click(QStringLiteral("cmdNumerazione"));
+    EXPECT_EQ(dialogs.opened.last().caption,
+              QStringLiteral("Impostazione inizio numerazione fatture"));
+    click(QStringLiteral("impMag07"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("lblMemory"), QStringLiteral("fat_art_07"));
+    click(QStringLiteral("cmdDatiComputer"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("txtTarga"), QStringLiteral("4"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("lblMemory"), QStringLiteral("fatture"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday)
+{
+    for (const char *name : {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02",
+                             "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
+        set(QString::fromLatin1(name), QStringLiteral("x"));
+    set(QStringLiteral("txtProvDitta"), QStringLiteral("RM"));
+    click(QStringLiteral("btnCancDitta"));
+    for (const char *name : {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02",
+                             "txtProvDitta"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
+    for (const char *name : {"txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
+        EXPECT_EQ(text(QString::fromLatin1(name)), QStringLiteral("x")) << name;
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtDitta")));
+    set(QStringLiteral("txtData"), QStringLiteral("01/01/2020"));
+    click(QStringLiteral("impOggi"));
+    EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+}

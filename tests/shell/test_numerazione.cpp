@@ -1,0 +1,129 @@
+// The numbering dialog reads and writes "Inizio" of its caller's section only.
+#include "TestSupport.h"
+
+#include "common/FormBinder.h"
+#include "common/IniFile.h"
+#include "shell/TfrmNumerazione.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kSettings = "; impostazioni\r\n[Ditta Emittente]\r\nNome=Rossi\r\n"
+                             "[Numerazione Fatture]\r\nInizio=100\r\n"
+                             "Indicazione Anno Solare=Sì\r\n"
+                             "[Numerazione Preventivi]\r\nInizio=\r\n";
+
+class NumerazioneTest : public ::testing::Test
+{
+protected:
+    // Creates the dialog as a caller does and shows it.
+    QLineEdit *open(const QString &word)
+    {
+        dlg = std::make_unique<TfrmNumerazione>();
+        FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), word);
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        return dlg->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+    }
+    QString stored(const QString &section)
+    {
+        IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
+        ini.load();
+        return ini.value(section, QStringLiteral("Inizio"), QStringLiteral("<none>"));
+    }
+    TestFolder folder;
+    FakeMessages msgs;
+    std::unique_ptr<TfrmNumerazione> dlg;
+};
+
+} // namespace
+
+TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne)
+{
+    folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+    const struct {
+        const char *word, *shown;
+    } cases[] = {{"fatture", "100"}, {"preventivi", "1"}, {"ddt", "1"}, {"lavoro", "1"},
+                 {" contratti ", "1"}, {"magazzino", "1"}};
+    for (const auto &c : cases) {
+        QLineEdit *e = open(QString::fromLatin1(c.word));
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.shown)) << c.word;
+        EXPECT_EQ(e->maxLength(), 5);
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_FALSE(dlg->findChild<QWidget *>(QStringLiteral("effInizio"))->isHidden());
+    }
+}
+
+TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection)
+{
+    folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+    QLineEdit *e = open(QStringLiteral("preventivi"));
+    e->selectAll();
+    QTest::keyClicks(e, "5x0.");
+    EXPECT_EQ(e->text(), QStringLiteral("50"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("btnApplica"));
+    dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Preventivi")), QStringLiteral("50"));
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Fatture")), QStringLiteral("100"));
+    IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
+    ini.load();
+    EXPECT_EQ(ini.value("Numerazione Fatture", "Indicazione Anno Solare"), QStringLiteral("Sì"));
+    EXPECT_EQ(ini.value("Ditta Emittente", "Nome"), QStringLiteral("Rossi"));
+    EXPECT_TRUE(ini.text().startsWith(QStringLiteral("; impostazioni")));
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart)
+{
+    const struct {
+        const char *typed, *after;
+    } cases[] = {{"0", "0"}, {"", "1"}, {"007", "7"}, {"  ", "1"}, {"12345", "12345"}};
+    for (const auto &c : cases) {
+        QLineEdit *e = open(QStringLiteral("ddt"));
+        e->setText(QString::fromLatin1(c.typed));
+        dlg->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->setFocus();
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.after)) << c.typed;
+        EXPECT_TRUE(dlg->findChild<QWidget *>(QStringLiteral("effInizio"))->isHidden());
+    }
+    EXPECT_EQ(TfrmNumerazione::normalise(QStringLiteral("1,2,3")), QStringLiteral("1"));
+    EXPECT_EQ(TfrmNumerazione::sectionOf(QStringLiteral("ddt")),
+              QStringLiteral("Numerazione Documenti di Trasporto"));
+    EXPECT_EQ(TfrmNumerazione::sectionOf(QStringLiteral("lavoro")),
+              QStringLiteral("Numerazione Schede Lavoro"));
+    EXPECT_EQ(TfrmNumerazione::sectionOf(QStringLiteral("contratti")),
+              QStringLiteral("Numerazione Contratti"));
+}
+
+TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing)
+{
+    QLineEdit *e = open(QStringLiteral("fatture"));
+    e->setText(QStringLiteral("9"));
+    dlg->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Quorvana.ini"))));
+    e = open(QStringLiteral("altro"));
+    e->setText(QStringLiteral("9"));
+    dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    EXPECT_EQ(dlg->result(), int(QDialog::Accepted));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Quorvana.ini"))));
+}
+
+TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
+    open(QStringLiteral("fatture"));
+    dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_TRUE(msgs.lastText().startsWith(
+        QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.")));
+    EXPECT_TRUE(dlg->isVisible());
+}
