@@ -27,7 +27,10 @@ void drawText(QPainter &painter, const PreparedItem &item, double k) {
     if (item.lines.isEmpty())
         return;
     painter.save();
-    painter.setClipRect(box);
+    // The preparation already cut what lies outside the box; the clip only keeps a screen
+    // font, measured slightly wider, from spilling over. Half a millimetre spares the last glyph.
+    const double slack = 0.5 * k;
+    painter.setClipRect(box.adjusted(-slack, -slack, slack, slack));
     painter.setPen(o.color);
     for (const auto &line : item.lines) {
         for (const PreparedSpan &s : line) {

@@ -62,6 +62,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent) {
     line2->setObjectName(QStringLiteral("lblIstruzioni02"));
     layout->addWidget(line1);
     layout->addWidget(line2);
+    layout->addSpacing(8);
 
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("imgLogo"));
@@ -86,6 +87,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent) {
     small->addWidget(erase);
     small->addSpacing(20);
     layout->addLayout(small);
+    layout->addStretch();
 
     auto *buttons = new QHBoxLayout;
     auto *browse = new QPushButton(QStringLiteral("Sfoglia..."), this);
