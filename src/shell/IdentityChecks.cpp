@@ -64,6 +64,12 @@ constexpr Office kOffices[] = {
     {"100", u"Roma 2"},         {"101", u"Bologna 2"},      {"102", u"Napoli 2"},
     {"120", u"Bologna 2"},      {"121", u"Napoli 2"}};
 
+// The three kinds of box: a verdict closes the dialog, a length or empty-input warning keeps
+// it open on the edit.
+CheckVerdict valid(const QString &text) { return {false, true, text}; }
+CheckVerdict wrong(const QString &text) { return {true, true, text}; }
+CheckVerdict stayOn(const QString &text) { return {true, false, text}; }
+
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The digits among the first 20 characters, in order; blanks, dashes and the rest are skipped.
@@ -224,31 +230,26 @@ CheckVerdict taxCodeVerdict(const QString &editText)
 {
     const QString s = Text::upperAZ(editText);
     if (s.size() != 16)
-        return {true, false,
-                QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 "
-                               "caratteri alfanumerici.")};
-    if (CheckCF(s))
-        return {false, true, QStringLiteral("Il codice fiscale digitato è VALIDO.")};
-    return {true, true, QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.")};
+        return stayOn(QStringLiteral(
+            "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
+    return CheckCF(s) ? valid(QStringLiteral("Il codice fiscale digitato è VALIDO."))
+                      : wrong(QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO."));
 }
 
 CheckVerdict vatNumberVerdict(const QString &editText)
 {
     const QString s = Text::upperAZ(editText);
     if (s.size() != 11)
-        return {true, false,
-                QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri "
-                               "numerici.")};
+        return stayOn(QStringLiteral(
+            "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
     if (CheckPIVA(s))
-        return {false, true,
-                QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.") + kCrLf2 +
-                    QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") +
-                    vatOffice(MidStr(editText, 8, 3)) + u'.'};
-    return {true, true,
-            QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!") +
-                kCrLf2 +
-                QStringLiteral("Non è quindi possibile fornire informazioni relative all'Ufficio "
-                               "IVA che lo ha rilasciato.")};
+        return valid(QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.") + kCrLf2 +
+                     QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") +
+                     vatOffice(MidStr(editText, 8, 3)) + u'.');
+    return wrong(QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!") +
+                 kCrLf2 +
+                 QStringLiteral("Non è quindi possibile fornire informazioni relative all'Ufficio "
+                                "IVA che lo ha rilasciato."));
 }
 
 // A number that passes the check digit always gets the valid verdict; the type sentence
@@ -257,30 +258,26 @@ CheckVerdict cardVerdict(const QString &editText)
 {
     const QString trimmed = Text::trim(editText);
     if (trimmed.isEmpty())
-        return {true, false,
-                QStringLiteral("Attenzione: immettere il numero di carta di credito prima di "
-                               "premere il pulsante di controllo.")};
+        return stayOn(QStringLiteral("Attenzione: immettere il numero di carta di credito prima "
+                                     "di premere il pulsante di controllo."));
     if (!cardPassesLuhn(editText))
-        return {true, true,
-                QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + kCrLf2 +
-                    QStringLiteral("Non è quindi possibile fornire informazioni relative al tipo "
-                                   "di carta di credito.")};
-    QString text =
-        QStringLiteral("Il numero di carta di credito ") + trimmed + QStringLiteral(" risulta valido.");
+        return wrong(QStringLiteral("Attenzione: il numero digitato risulta ERRATO!") + kCrLf2 +
+                     QStringLiteral("Non è quindi possibile fornire informazioni relative al tipo "
+                                    "di carta di credito."));
+    QString text = QStringLiteral("Il numero di carta di credito ") + trimmed +
+                   QStringLiteral(" risulta valido.");
     const QString type = cardType(editText);
     if (!type.isEmpty())
         text += kCrLf2 + QStringLiteral("La carta di credito è del tipo ") + type + u'.';
-    return {false, true, text};
+    return valid(text);
 }
 
 CheckVerdict ibanVerdict(const QString &editText)
 {
     const QString s = Text::trim(editText);
     if (s.size() != 27)
-        return {true, false,
-                QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri "
-                               "alfanumerici.")};
-    if (CheckIBAN(s))
-        return {false, true, QStringLiteral("L'IBAN digitato è VALIDO.")};
-    return {true, true, QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!")};
+        return stayOn(QStringLiteral(
+            "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
+    return CheckIBAN(s) ? valid(QStringLiteral("L'IBAN digitato è VALIDO."))
+                        : wrong(QStringLiteral("Attenzione: l'IBAN digitato è ERRATO!"));
 }

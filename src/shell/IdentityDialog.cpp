@@ -2,14 +2,13 @@
 
 #include "common/Services.h"
 #include "common/Text.h"
+#include "shell/TfrmAvvioPictures.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -42,7 +41,7 @@ bool isDigitKey(const QKeyEvent *key)
 } // namespace
 
 IdentityDialog::IdentityDialog(const Setup &setup, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons),
       m_setup(setup)
 {
     setWindowTitle(setup.caption);
@@ -95,8 +94,7 @@ void IdentityDialog::btnChiudiClick() { close(); }
 void IdentityDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    ShellUi::centre(this);
     m_edit->setFocus();
 }
 

@@ -6,18 +6,17 @@
 #include "common/Misc.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "shell/TfrmAvvioPictures.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,7 +41,7 @@ QLabel *instruction(const QString &text, QWidget *parent)
 } // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
     setWindowTitle(QStringLiteral(" Allega file"));
     auto *layout = new QVBoxLayout(this);
@@ -195,6 +194,5 @@ void TfrmAllegaCartella::btnAnnullaClick() { close(); }
 void TfrmAllegaCartella::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    ShellUi::centre(this);
 }
