@@ -17,13 +17,15 @@
 
 namespace {
 
-QTemporaryDir &tempDir() {
+QTemporaryDir &tempDir()
+{
     static QTemporaryDir dir;
     return dir;
 }
 
 // An editor window showing a full invoice: every header field and all thirty rows.
-QWidget &editor() {
+QWidget &editor()
+{
     static std::unique_ptr<QWidget> w;
     if (!w) {
         w = std::make_unique<QWidget>();
@@ -53,7 +55,8 @@ QWidget &editor() {
     return *w;
 }
 
-void BM_InvoicePdf(benchmark::State &state) {
+void BM_InvoicePdf(benchmark::State &state)
+{
     const QString path = tempDir().filePath(QStringLiteral("Fattura.pdf"));
     const QImage logo = ReportLogo::defaultPicture();
     for (auto _ : state) {
@@ -65,7 +68,8 @@ void BM_InvoicePdf(benchmark::State &state) {
     }
 }
 
-void BM_FontsOnlyPdf(benchmark::State &state) {
+void BM_FontsOnlyPdf(benchmark::State &state)
+{
     const QString path = tempDir().filePath(QStringLiteral("Caratteri.pdf"));
     for (auto _ : state) {
         ReportDefinition def;
@@ -83,9 +87,11 @@ BENCHMARK(BM_InvoicePdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FontsOnlyPdf)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
-    void ReportRuns(const std::vector<Run> &runs) override {
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Iteration)
                 times[r.run_name.function_name] = r.GetAdjustedRealTime();
@@ -96,7 +102,8 @@ public:
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

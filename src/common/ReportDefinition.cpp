@@ -1,23 +1,27 @@
 #include "common/ReportDefinition.h"
 
-QSizeF ReportDefinition::pageSize() const {
+QSizeF ReportDefinition::pageSize() const
+{
     const double shortSide = qMin(paperSize.width(), paperSize.height());
     const double longSide = qMax(paperSize.width(), paperSize.height());
     return orientation == QPageLayout::Portrait ? QSizeF(shortSide, longSide)
                                                 : QSizeF(longSide, shortSide);
 }
 
-QSizeF ReportDefinition::printableSize() const {
+QSizeF ReportDefinition::printableSize() const
+{
     const QSizeF page = pageSize();
     return {page.width() - margins.left() - margins.right(),
             page.height() - margins.top() - margins.bottom()};
 }
 
-ReportObject *ReportDefinition::find(const QString &name) {
+ReportObject *ReportDefinition::find(const QString &name)
+{
     return const_cast<ReportObject *>(std::as_const(*this).find(name));
 }
 
-const ReportObject *ReportDefinition::find(const QString &name) const {
+const ReportObject *ReportDefinition::find(const QString &name) const
+{
     for (const ReportObject &o : pageObjects)
         if (o.name == name)
             return &o;
@@ -28,14 +32,16 @@ const ReportObject *ReportDefinition::find(const QString &name) const {
     return nullptr;
 }
 
-ReportBand *ReportDefinition::band(const QString &name) {
+ReportBand *ReportDefinition::band(const QString &name)
+{
     for (ReportBand &b : bands)
         if (b.name == name)
             return &b;
     return nullptr;
 }
 
-bool ReportDefinition::setText(const QString &name, const QString &text) {
+bool ReportDefinition::setText(const QString &name, const QString &text)
+{
     ReportObject *o = find(name);
     if (!o || o->kind != ReportObjectKind::Text)
         return false;
@@ -43,7 +49,8 @@ bool ReportDefinition::setText(const QString &name, const QString &text) {
     return true;
 }
 
-bool ReportDefinition::setPicture(const QString &name, const QImage &picture) {
+bool ReportDefinition::setPicture(const QString &name, const QImage &picture)
+{
     ReportObject *o = find(name);
     if (!o || o->kind != ReportObjectKind::Picture)
         return false;
@@ -51,12 +58,14 @@ bool ReportDefinition::setPicture(const QString &name, const QImage &picture) {
     return true;
 }
 
-ReportObject &ReportDefinition::add(const ReportObject &object) {
+ReportObject &ReportDefinition::add(const ReportObject &object)
+{
     pageObjects.append(object);
     return pageObjects.last();
 }
 
-ReportBand &ReportDefinition::addBand(ReportBandKind kind, const QString &name, double heightMm) {
+ReportBand &ReportDefinition::addBand(ReportBandKind kind, const QString &name, double heightMm)
+{
     ReportBand b;
     b.kind = kind;
     b.name = name;
@@ -65,13 +74,15 @@ ReportBand &ReportDefinition::addBand(ReportBandKind kind, const QString &name, 
     return bands.last();
 }
 
-ReportObject &ReportBand::add(const ReportObject &object) {
+ReportObject &ReportBand::add(const ReportObject &object)
+{
     objects.append(object);
     return objects.last();
 }
 
 ReportObject ReportObject::makeText(const QString &name, const QRectF &mm, double pointSize,
-                                    bool markup, Qt::Alignment alignment) {
+                                    bool markup, Qt::Alignment alignment)
+{
     ReportObject o;
     o.name = name;
     o.kind = ReportObjectKind::Text;
@@ -84,7 +95,8 @@ ReportObject ReportObject::makeText(const QString &name, const QRectF &mm, doubl
     return o;
 }
 
-ReportObject ReportObject::makePicture(const QString &name, const QRectF &mm) {
+ReportObject ReportObject::makePicture(const QString &name, const QRectF &mm)
+{
     ReportObject o;
     o.name = name;
     o.kind = ReportObjectKind::Picture;
@@ -92,8 +104,8 @@ ReportObject ReportObject::makePicture(const QString &name, const QRectF &mm) {
     return o;
 }
 
-ReportObject ReportObject::makeLine(const QString &name, const QPointF &fromMm,
-                                    const QPointF &toMm) {
+ReportObject ReportObject::makeLine(const QString &name, const QPointF &fromMm, const QPointF &toMm)
+{
     ReportObject o;
     o.name = name;
     o.kind = ReportObjectKind::Line;
@@ -101,7 +113,8 @@ ReportObject ReportObject::makeLine(const QString &name, const QPointF &fromMm,
     return o;
 }
 
-ReportObject ReportObject::makeRect(const QString &name, const QRectF &mm, const QColor &fill) {
+ReportObject ReportObject::makeRect(const QString &name, const QRectF &mm, const QColor &fill)
+{
     ReportObject o;
     o.name = name;
     o.kind = ReportObjectKind::Rect;
@@ -112,27 +125,19 @@ ReportObject ReportObject::makeRect(const QString &name, const QRectF &mm, const
 
 namespace ReportMarkup {
 
-QString escape(const QString &text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'&')
-            out += QStringLiteral("&amp;");
-        else if (c == u'<')
-            out += QStringLiteral("&lt;");
-        else if (c == u'>')
-            out += QStringLiteral("&gt;");
-        else
-            out += c;
-    }
-    return out;
+QString escape(const QString &text)
+{
+    // The quote comes out as &quot;, which parse() reads back as well.
+    return text.toHtmlEscaped();
 }
 
-QString bold(const QString &text) {
+QString bold(const QString &text)
+{
     return QStringLiteral("<b>") + escape(text) + QStringLiteral("</b>");
 }
 
-QList<Span> parse(const QString &markup, bool bold, bool italic) {
+QList<Span> parse(const QString &markup, bool bold, bool italic)
+{
     struct Token {
         QLatin1StringView text;
         int kind; // 0 bold on, 1 bold off, 2 italic on, 3 italic off, 4.. a character
@@ -142,7 +147,7 @@ QList<Span> parse(const QString &markup, bool bold, bool italic) {
         {QLatin1StringView("<b>"), 0, {}},     {QLatin1StringView("</b>"), 1, {}},
         {QLatin1StringView("<i>"), 2, {}},     {QLatin1StringView("</i>"), 3, {}},
         {QLatin1StringView("&lt;"), 4, u'<'},  {QLatin1StringView("&gt;"), 4, u'>'},
-        {QLatin1StringView("&amp;"), 4, u'&'},
+        {QLatin1StringView("&amp;"), 4, u'&'}, {QLatin1StringView("&quot;"), 4, u'"'},
     };
     QList<Span> spans;
     QString current;

@@ -30,7 +30,7 @@ struct ReportObject {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     // Without word wrap a longer line is cut at the right edge of the box.
     bool wordWrap = false;
-    // Reads <b>, </b>, <i>, </i> and the entities &lt; &gt; &amp; in its text; every other
+    // Reads <b>, </b>, <i>, </i> and the entities &lt; &gt; &amp; &quot; in its text; every other
     // object prints its text exactly as it stands.
     bool markup = false;
     // Grows to hold all its lines (master data only); such a text splits across pages.
@@ -64,7 +64,8 @@ struct ReportBand {
     ReportObject &add(const ReportObject &object);
 };
 
-class ReportDefinition {
+class ReportDefinition
+{
 public:
     QString name;    // the report's name: PDF title and subject
     QString author;  // PDF author (empty: none)
@@ -98,7 +99,7 @@ public:
 
 // The report's own mark-up: bold and italic tags, nothing else.
 namespace ReportMarkup {
-// A user text made safe for a mark-up object: "&", "<" and ">" become entities.
+// A user text made safe for a mark-up object: "&", "<", ">" and '"' become entities.
 QString escape(const QString &text);
 // "<b>" + escape(text) + "</b>"
 QString bold(const QString &text);

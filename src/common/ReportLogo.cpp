@@ -9,7 +9,8 @@ namespace ReportLogo {
 
 QString fileName() { return QStringLiteral("Logo.bmp"); }
 
-QImage defaultPicture() {
+QImage defaultPicture()
+{
     static const QImage picture = [] {
         QImage image(297, 184, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -27,13 +28,15 @@ QImage defaultPicture() {
     return picture;
 }
 
-QImage blankPicture() {
+QImage blankPicture()
+{
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
-QImage load() {
+QImage load()
+{
     QImage image;
     if (!image.load(ProgramFolder::file(fileName())) || image.isNull())
         return defaultPicture();

@@ -13,7 +13,8 @@
 namespace {
 ReportOutput *g_output = nullptr;
 
-void preparePrinter(QPrinter &printer, const PreparedReport &report) {
+void preparePrinter(QPrinter &printer, const PreparedReport &report)
+{
     printer.setFullPage(true);
     printer.setPageLayout(ReportRenderer::pageLayout(report));
     printer.setDocName(report.name);
@@ -21,14 +22,16 @@ void preparePrinter(QPrinter &printer, const PreparedReport &report) {
 }
 } // namespace
 
-ReportOutput &ReportOutput::current() {
+ReportOutput &ReportOutput::current()
+{
     static PrinterOutput printer;
     return g_output ? *g_output : printer;
 }
 
 void ReportOutput::set(ReportOutput *output) { g_output = output; }
 
-bool ReportOutput::printReport(const PreparedReport &report, QWidget *parent) {
+bool ReportOutput::printReport(const PreparedReport &report, QWidget *parent)
+{
     switch (current().print(report, parent)) {
     case PrintResult::Printed:
     case PrintResult::Cancelled:
@@ -43,12 +46,14 @@ bool ReportOutput::printReport(const PreparedReport &report, QWidget *parent) {
     return false;
 }
 
-void ReportOutput::previewReport(const PreparedReport &report, QWidget *parent) {
+void ReportOutput::previewReport(const PreparedReport &report, QWidget *parent)
+{
     current().preview(report, parent);
 }
 
 ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
-                                                const QString &fileName) {
+                                                const QString &fileName)
+{
     const QString path = ProgramFolder::file(fileName);
     if (!ReportRenderer::writePdf(report, path)) {
         Msg::error(ReportMessages::kPdfFailed);
@@ -60,7 +65,8 @@ ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
     return PdfResult::Opened;
 }
 
-ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWidget *parent) {
+ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWidget *parent)
+{
     if (QPrinterInfo::availablePrinters().isEmpty())
         return PrintResult::NoPrinter;
     QPrinter printer(QPrinter::HighResolution);
@@ -74,7 +80,8 @@ ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWi
                : PrintResult::Failed;
 }
 
-QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent) {
+QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent)
+{
     auto *dialog = new QPrintPreviewDialog(parent);
     dialog->setWindowTitle(QStringLiteral("Anteprima di stampa"));
     preparePrinter(*dialog->printer(), report);
@@ -92,7 +99,8 @@ QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QW
     return dialog;
 }
 
-void PrinterOutput::preview(const PreparedReport &report, QWidget *parent) {
+void PrinterOutput::preview(const PreparedReport &report, QWidget *parent)
+{
     QPrintPreviewDialog *dialog = makePreview(report, parent);
     dialog->setWindowState(Qt::WindowMaximized);
     dialog->exec();

@@ -6,7 +6,8 @@
 class QPrintPreviewDialog;
 class QWidget;
 
-class ReportOutput {
+class ReportOutput
+{
 public:
     enum class PrintResult { Printed, Cancelled, NoPrinter, Failed };
 
@@ -32,7 +33,8 @@ public:
 };
 
 // The real printer and preview window.
-class PrinterOutput : public ReportOutput {
+class PrinterOutput : public ReportOutput
+{
 public:
     PrintResult print(const PreparedReport &report, QWidget *parent) override;
     void preview(const PreparedReport &report, QWidget *parent) override;

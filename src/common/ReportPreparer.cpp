@@ -11,21 +11,25 @@ constexpr double kMeasureDpi = 1200.0;
 constexpr double kMmPerPx = 25.4 / kMeasureDpi;
 
 // Text widths in millimetres, measured once per font at print resolution.
-class Measure {
+class Measure
+{
 public:
-    Measure() : m_device(8, 8, QImage::Format_RGB32) {
+    Measure() : m_device(8, 8, QImage::Format_RGB32)
+    {
         const int dotsPerMeter = qRound(kMeasureDpi / 0.0254);
         m_device.setDotsPerMeterX(dotsPerMeter);
         m_device.setDotsPerMeterY(dotsPerMeter);
     }
-    const QFontMetricsF &metrics(const QFont &font) {
+    const QFontMetricsF &metrics(const QFont &font)
+    {
         const QString key = font.key();
         auto it = m_cache.find(key);
         if (it == m_cache.end())
             it = m_cache.insert(key, std::make_shared<QFontMetricsF>(font, &m_device));
         return **it;
     }
-    double width(const QFont &font, const QString &text) {
+    double width(const QFont &font, const QString &text)
+    {
         return metrics(font).horizontalAdvance(text) * kMmPerPx;
     }
 
@@ -34,7 +38,8 @@ private:
     QHash<QString, std::shared_ptr<QFontMetricsF>> m_cache;
 };
 
-Measure &measure() {
+Measure &measure()
+{
     static Measure m;
     return m;
 }
@@ -42,7 +47,8 @@ Measure &measure() {
 using Span = ReportMarkup::Span;
 using Line = QList<Span>;
 
-double lineWidth(const ReportObject &o, const Line &line) {
+double lineWidth(const ReportObject &o, const Line &line)
+{
     double w = 0;
     for (const Span &s : line)
         w += measure().width(ReportPreparer::font(o, s.bold, s.italic), s.text);
@@ -50,7 +56,8 @@ double lineWidth(const ReportObject &o, const Line &line) {
 }
 
 // The longest prefix of a line that fits the width; the rest is cut off.
-Line cutToWidth(const ReportObject &o, const Line &line, double width) {
+Line cutToWidth(const ReportObject &o, const Line &line, double width)
+{
     Line out;
     double used = 0;
     for (const Span &s : line) {
@@ -77,7 +84,8 @@ Line cutToWidth(const ReportObject &o, const Line &line, double width) {
 }
 
 // Words and the blanks between them, each keeping its style.
-QList<Span> tokens(const Line &paragraph) {
+QList<Span> tokens(const Line &paragraph)
+{
     QList<Span> out;
     for (const Span &s : paragraph) {
         qsizetype start = 0;
@@ -91,7 +99,8 @@ QList<Span> tokens(const Line &paragraph) {
     return out;
 }
 
-QList<Line> wrap(const ReportObject &o, const Line &paragraph, double width) {
+QList<Line> wrap(const ReportObject &o, const Line &paragraph, double width)
+{
     QList<Line> lines;
     Line current;
     double used = 0;
@@ -117,7 +126,8 @@ QList<Line> wrap(const ReportObject &o, const Line &paragraph, double width) {
 }
 
 // The lines of a text object, before positioning.
-QList<Line> layoutLines(const ReportObject &o) {
+QList<Line> layoutLines(const ReportObject &o)
+{
     QString text = o.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     const QList<Span> spans = o.markup ? ReportMarkup::parse(text, o.bold, o.italic)
@@ -144,16 +154,19 @@ QList<Line> layoutLines(const ReportObject &o) {
     return lines;
 }
 
-double lineHeight(const ReportObject &o) {
+double lineHeight(const ReportObject &o)
+{
     return measure().metrics(ReportPreparer::font(o, o.bold, o.italic)).lineSpacing() * kMmPerPx;
 }
 
-double ascent(const ReportObject &o) {
+double ascent(const ReportObject &o)
+{
     return measure().metrics(ReportPreparer::font(o, o.bold, o.italic)).ascent() * kMmPerPx;
 }
 
 // A text item with the given lines placed inside rect.
-PreparedItem textItem(const ReportObject &o, const QRectF &rect, const QList<Line> &lines) {
+PreparedItem textItem(const ReportObject &o, const QRectF &rect, const QList<Line> &lines)
+{
     PreparedItem item;
     item.object = o;
     item.object.rect = rect;
@@ -183,7 +196,8 @@ PreparedItem textItem(const ReportObject &o, const QRectF &rect, const QList<Lin
     return item;
 }
 
-PreparedItem placed(const ReportObject &o, double dx, double dy) {
+PreparedItem placed(const ReportObject &o, double dx, double dy)
+{
     const QRectF rect = o.rect.translated(dx, dy);
     if (o.kind == ReportObjectKind::Text)
         return textItem(o, rect, layoutLines(o));
@@ -199,9 +213,11 @@ PreparedItem placed(const ReportObject &o, double dx, double dy) {
 
 // Builds the pages band after band; a master data band that does not fit splits its
 // stretching texts line by line onto the following pages.
-class PageBuilder {
+class PageBuilder
+{
 public:
-    explicit PageBuilder(const ReportDefinition &d) : m_def(d) {
+    explicit PageBuilder(const ReportDefinition &d) : m_def(d)
+    {
         for (const ReportBand &b : d.bands)
             if (b.kind == ReportBandKind::PageFooter)
                 m_footer = &b;
@@ -209,7 +225,8 @@ public:
         newPage();
     }
 
-    void add(const ReportBand &band) {
+    void add(const ReportBand &band)
+    {
         if (band.kind == ReportBandKind::PageFooter)
             return;
         if (band.kind == ReportBandKind::Title) {
@@ -222,7 +239,8 @@ public:
     QList<PreparedPage> finish() { return m_pages; }
 
 private:
-    void newPage() {
+    void newPage()
+    {
         PreparedPage page;
         page.size = m_def.pageSize();
         page.margins = m_def.margins;
@@ -235,7 +253,8 @@ private:
         m_y = 0;
     }
 
-    void placeWhole(const ReportBand &band, double height) {
+    void placeWhole(const ReportBand &band, double height)
+    {
         for (const ReportObject &o : band.objects) {
             PreparedItem item = placed(o, 0, m_y);
             if (o.stretch && o.kind == ReportObjectKind::Text) {
@@ -249,7 +268,8 @@ private:
         m_y += height;
     }
 
-    void addMaster(const ReportBand &band) {
+    void addMaster(const ReportBand &band)
+    {
         struct Flow {
             const ReportObject *object;
             QList<Line> lines;
@@ -323,7 +343,8 @@ private:
 
 } // namespace
 
-QString PreparedItem::text() const {
+QString PreparedItem::text() const
+{
     QStringList out;
     for (const auto &line : lines) {
         QString l;
@@ -334,7 +355,8 @@ QString PreparedItem::text() const {
     return out.join(u'\n');
 }
 
-bool PreparedItem::allBold() const {
+bool PreparedItem::allBold() const
+{
     for (const auto &line : lines)
         for (const PreparedSpan &s : line)
             if (!s.bold)
@@ -342,7 +364,8 @@ bool PreparedItem::allBold() const {
     return true;
 }
 
-const PreparedItem *PreparedPage::find(const QString &name) const {
+const PreparedItem *PreparedPage::find(const QString &name) const
+{
     for (const PreparedItem &item : items)
         if (item.object.name == name)
             return &item;
@@ -351,7 +374,8 @@ const PreparedItem *PreparedPage::find(const QString &name) const {
 
 namespace ReportPreparer {
 
-QFont font(const ReportObject &object, bool bold, bool italic) {
+QFont font(const ReportObject &object, bool bold, bool italic)
+{
     QFont f(object.fontFamily);
     f.setPointSizeF(object.pointSize);
     f.setBold(bold);
@@ -360,7 +384,8 @@ QFont font(const ReportObject &object, bool bold, bool italic) {
     return f;
 }
 
-PreparedReport prepare(const ReportDefinition &definition) {
+PreparedReport prepare(const ReportDefinition &definition)
+{
     PreparedReport report;
     report.name = definition.name;
     report.author = definition.author;

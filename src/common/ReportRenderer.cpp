@@ -7,11 +7,13 @@
 
 namespace {
 
-QRectF scaled(const QRectF &mm, double k) {
+QRectF scaled(const QRectF &mm, double k)
+{
     return {mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k};
 }
 
-QPen pen(const ReportObject &o, double k) {
+QPen pen(const ReportObject &o, double k)
+{
     QPen p(o.penColor);
     p.setWidthF(qMax(o.penWidth * k, 1.0));
     p.setCapStyle(Qt::FlatCap);
@@ -19,7 +21,8 @@ QPen pen(const ReportObject &o, double k) {
     return p;
 }
 
-void drawText(QPainter &painter, const PreparedItem &item, double k) {
+void drawText(QPainter &painter, const PreparedItem &item, double k)
+{
     const ReportObject &o = item.object;
     const QRectF box = scaled(o.rect, k);
     if (o.fill.alpha() > 0)
@@ -41,7 +44,8 @@ void drawText(QPainter &painter, const PreparedItem &item, double k) {
     painter.restore();
 }
 
-void drawItem(QPainter &painter, const PreparedItem &item, double k) {
+void drawItem(QPainter &painter, const PreparedItem &item, double k)
+{
     const ReportObject &o = item.object;
     switch (o.kind) {
     case ReportObjectKind::Text:
@@ -74,7 +78,8 @@ QString xml(const QString &text) { return text.toHtmlEscaped(); }
 
 // The document information beyond title and creator (subject, author) lives in the XMP
 // packet; this one replaces the writer's own, so it carries title and creator as well.
-QByteArray xmpMetadata(const PreparedReport &report) {
+QByteArray xmpMetadata(const PreparedReport &report)
+{
     QString x = QStringLiteral(
         "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
         "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
@@ -101,7 +106,8 @@ QByteArray xmpMetadata(const PreparedReport &report) {
 
 namespace ReportRenderer {
 
-void drawPage(QPainter &painter, const PreparedPage &page, double pxPerMm) {
+void drawPage(QPainter &painter, const PreparedPage &page, double pxPerMm)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -111,7 +117,8 @@ void drawPage(QPainter &painter, const PreparedPage &page, double pxPerMm) {
     painter.restore();
 }
 
-QPageLayout pageLayout(const PreparedReport &report) {
+QPageLayout pageLayout(const PreparedReport &report)
+{
     QSizeF size = report.pages.isEmpty() ? QSizeF(210, 297) : report.pages.first().size;
     if (size.width() > size.height())
         size.transpose();
@@ -119,7 +126,8 @@ QPageLayout pageLayout(const PreparedReport &report) {
                        QMarginsF(0, 0, 0, 0));
 }
 
-bool drawAll(const PreparedReport &report, QPagedPaintDevice &device, double pxPerMm) {
+bool drawAll(const PreparedReport &report, QPagedPaintDevice &device, double pxPerMm)
+{
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -131,7 +139,8 @@ bool drawAll(const PreparedReport &report, QPagedPaintDevice &device, double pxP
     return painter.end();
 }
 
-QByteArray pdfBytes(const PreparedReport &report) {
+QByteArray pdfBytes(const PreparedReport &report)
+{
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -146,7 +155,8 @@ QByteArray pdfBytes(const PreparedReport &report) {
     return buffer.data();
 }
 
-bool writePdf(const PreparedReport &report, const QString &path) {
+bool writePdf(const PreparedReport &report, const QString &path)
+{
     const QByteArray bytes = pdfBytes(report);
     if (bytes.isEmpty())
         return false;
@@ -161,7 +171,8 @@ bool writePdf(const PreparedReport &report, const QString &path) {
     return file.commit();
 }
 
-QImage pageImage(const PreparedReport &report, int page, double dpi) {
+QImage pageImage(const PreparedReport &report, int page, double dpi)
+{
     if (page < 0 || page >= report.pages.size())
         return {};
     const double k = dpi / 25.4;

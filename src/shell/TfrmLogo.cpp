@@ -16,7 +16,8 @@ namespace {
 
 const QSize kPreviewSize(297, 184);
 
-QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &image) {
+QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &image)
+{
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setPixmap(QPixmap::fromImage(image));
@@ -26,7 +27,8 @@ QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &image)
 
 // The small pictures under the preview that act as buttons.
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QIcon &icon,
-                           const QString &hint) {
+                           const QString &hint)
+{
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setIcon(icon);
@@ -36,7 +38,8 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QIcon &ic
     return b;
 }
 
-QIcon eraserIcon() {
+QIcon eraserIcon()
+{
     QPixmap pm(24, 24);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -49,7 +52,8 @@ QIcon eraserIcon() {
 
 } // namespace
 
-TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent) {
+TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent)
+{
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
     setFixedSize(362, 371);
@@ -110,7 +114,8 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent) {
     setPicture(ReportLogo::defaultPicture());
 }
 
-void TfrmLogo::setPicture(const QImage &picture) {
+void TfrmLogo::setPicture(const QImage &picture)
+{
     m_picture = picture;
     m_preview->setPixmap(QPixmap::fromImage(
         picture.size().boundedTo(kPreviewSize) == picture.size()
@@ -118,17 +123,20 @@ void TfrmLogo::setPicture(const QImage &picture) {
             : picture.scaled(kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void TfrmLogo::loadPicture(const QString &path) {
+void TfrmLogo::loadPicture(const QString &path)
+{
     QImage image;
     setPicture(image.load(path) && !image.isNull() ? image : ReportLogo::defaultPicture());
 }
 
-void TfrmLogo::showEvent(QShowEvent *event) {
+void TfrmLogo::showEvent(QShowEvent *event)
+{
     loadPicture(ProgramFolder::file(ReportLogo::fileName()));
     QDialog::showEvent(event);
 }
 
-void TfrmLogo::btnSfogliaClick() {
+void TfrmLogo::btnSfogliaClick()
+{
     try {
         const QString path = FileDialogs::openFile(
             this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
@@ -144,7 +152,8 @@ void TfrmLogo::imgEuroClick() { setPicture(ReportLogo::defaultPicture()); }
 
 void TfrmLogo::btnCancLogoClick() { setPicture(ReportLogo::blankPicture()); }
 
-void TfrmLogo::btnApplicaClick() {
+void TfrmLogo::btnApplicaClick()
+{
     // Written beside the old logo and swapped in, so a failed save keeps the old file whole.
     bool saved = false;
     try {

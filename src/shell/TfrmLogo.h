@@ -6,7 +6,8 @@
 
 class QLabel;
 
-class TfrmLogo : public QDialog {
+class TfrmLogo : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmLogo(QWidget *parent = nullptr);

@@ -16,19 +16,22 @@ using Span = ReportMarkup::Span;
 
 namespace {
 
-ReportDefinition onePage(const ReportObject &o) {
+ReportDefinition onePage(const ReportObject &o)
+{
     ReportDefinition def;
     def.add(o);
     return def;
 }
 
-PreparedItem preparedAlone(const ReportObject &o) {
+PreparedItem preparedAlone(const ReportObject &o)
+{
     const PreparedReport r = ReportPreparer::prepare(onePage(o));
     return r.pages.at(0).items.at(0);
 }
 
 ReportObject text(const QString &value, double width = 60, bool markup = false,
-                  Qt::Alignment align = Qt::AlignLeft) {
+                  Qt::Alignment align = Qt::AlignLeft)
+{
     ReportObject o = ReportObject::makeText(QStringLiteral("txtProva"), QRectF(10, 20, width, 5), 9,
                                             markup, align);
     o.text = value;
@@ -36,7 +39,8 @@ ReportObject text(const QString &value, double width = 60, bool markup = false,
 }
 
 // A list printed on landscape pages: title, one long master text, a footer on every page.
-ReportDefinition listReport(int lines, const QString &fixedName = QString()) {
+ReportDefinition listReport(int lines, const QString &fixedName = QString())
+{
     ReportDefinition def;
     def.name = QStringLiteral("Riepilogo dati");
     def.orientation = QPageLayout::Landscape;
@@ -61,7 +65,8 @@ ReportDefinition listReport(int lines, const QString &fixedName = QString()) {
     return def;
 }
 
-QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &name) {
+QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &name)
+{
     QList<const PreparedItem *> out;
     for (const PreparedItem &i : page.items)
         if (i.name() == name)
@@ -71,7 +76,8 @@ QList<const PreparedItem *> allNamed(const PreparedPage &page, const QString &na
 
 } // namespace
 
-TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities) {
+TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities)
+{
     struct Case {
         QString markup;
         QList<Span> spans;
@@ -82,21 +88,24 @@ TEST(ReportMarkup, ReadsOnlyBoldAndItalicTagsAndThreeEntities) {
         {"<i>a</i><B>b</B>", {{"a", false, true}, {"b", true, false}}},
         {"Note: a&lt;5 &amp; b&gt;2", {{"Note: a<5 & b>2", false, false}}},
         {"a<5 <u>x</u> <br>", {{"a<5 <u>x</u> <br>", false, false}}},
-        {"&amp;lt;", {{"&lt;", false, false}}},
+        {"&amp;lt; &quot;x&quot;", {{"&lt; \"x\"", false, false}}},
         {"", {}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(ReportMarkup::parse(c.markup), c.spans) << c.markup.toStdString();
 }
 
-TEST(ReportMarkup, EscapedUserTextReadsBackExactly) {
-    for (const QString t : {"<b>Rossi</b>", "a<5", "A & B", "&lt;", "<i>", "Caffè € >"}) {
+TEST(ReportMarkup, EscapedUserTextReadsBackExactly)
+{
+    for (const QString t :
+         {"<b>Rossi</b>", "a<5", "A & B", "&lt;", "<i>", "Caffè € >", "Tubo 1/2\" &quot;"}) {
         EXPECT_EQ(ReportMarkup::parse(ReportMarkup::escape(t)), (QList<Span>{{t, false, false}}));
         EXPECT_EQ(ReportMarkup::parse(ReportMarkup::bold(t)), (QList<Span>{{t, true, false}}));
     }
 }
 
-TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands) {
+TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands)
+{
     ReportDefinition def = listReport(3);
     def.add(ReportObject::makePicture(QStringLiteral("imgLogo"), QRectF(0, 0, 10, 10)));
     EXPECT_TRUE(def.setText(QStringLiteral("txtTitolo"), QStringLiteral("Nuovo titolo")));
@@ -109,7 +118,8 @@ TEST(ReportDefinition, FindsObjectsByNameOnThePageAndInBands) {
     EXPECT_EQ(def.printableSize(), QSizeF(277, 190));
 }
 
-TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt) {
+TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt)
+{
     const PreparedItem plain = preparedAlone(text(QStringLiteral("<b>Rossi</b> a&lt;5")));
     EXPECT_EQ(plain.text(), QStringLiteral("<b>Rossi</b> a&lt;5"));
     EXPECT_FALSE(plain.allBold());
@@ -122,7 +132,8 @@ TEST(ReportLayout, MarkupOnlyInObjectsThatAllowIt) {
     EXPECT_GT(marked.lines.at(0).at(1).origin.x(), marked.lines.at(0).at(0).origin.x());
 }
 
-TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap) {
+TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap)
+{
     const QString longText = QString(QStringLiteral("Descrizione molto lunga ")).repeated(6);
     const PreparedItem cut = preparedAlone(text(longText, 40));
     ASSERT_EQ(cut.lines.size(), 1);
@@ -135,7 +146,8 @@ TEST(ReportLayout, LongTextIsCutAtTheBoxEdgeWithoutWrap) {
     EXPECT_TRUE(preparedAlone(text(QString(), 40)).lines.isEmpty());
 }
 
-TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox) {
+TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox)
+{
     const QString longText = QString(QStringLiteral("parola ")).repeated(20).trimmed();
     ReportObject o = text(longText, 30);
     o.wordWrap = true;
@@ -149,7 +161,8 @@ TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox) {
         EXPECT_GT(item.lines.at(i).at(0).origin.y(), item.lines.at(i - 1).at(0).origin.y());
 }
 
-TEST(ReportLayout, AlignmentPlacesTheLineInItsBox) {
+TEST(ReportLayout, AlignmentPlacesTheLineInItsBox)
+{
     auto x = [](Qt::Alignment a) {
         return preparedAlone(text(QStringLiteral("12,50"), 60, false, a)).lines.at(0).at(0).origin;
     };
@@ -162,7 +175,8 @@ TEST(ReportLayout, AlignmentPlacesTheLineInItsBox) {
     EXPECT_GT(x(Qt::AlignLeft | Qt::AlignVCenter).y(), left.y());
 }
 
-TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft) {
+TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft)
+{
     struct Case {
         QSize pixels;
         QRectF expected;
@@ -185,7 +199,8 @@ TEST(ReportLayout, PictureIsScaledIntoItsBoxKeepingProportionsAtTheTopLeft) {
                     .pictureRect.isEmpty());
 }
 
-TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder) {
+TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder)
+{
     const int lines = 150;
     const PreparedReport r = ReportPreparer::prepare(listReport(lines, QStringLiteral("shpRiga")));
     ASSERT_GE(r.pages.size(), 3);
@@ -215,7 +230,8 @@ TEST(ReportBands, MasterDataSplitsAcrossPagesKeepingEveryLineInOrder) {
     EXPECT_FALSE(allNamed(r.pages.last(), QStringLiteral("txtRiepilogo")).at(0)->lines.isEmpty());
 }
 
-TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines) {
+TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines)
+{
     const PreparedReport r = ReportPreparer::prepare(listReport(5));
     ASSERT_EQ(r.pages.size(), 1);
     const PreparedItem *list = r.pages.at(0).find(QStringLiteral("txtRiepilogo"));
@@ -225,7 +241,8 @@ TEST(ReportBands, ShortMasterDataStaysOnOnePageAndGrowsToItsLines) {
     EXPECT_EQ(ReportPreparer::prepare(listReport(0)).pages.size(), 1);
 }
 
-TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage) {
+TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage)
+{
     ReportDefinition def = listReport(10);
     // Fill the first page almost to the footer, then a band with two stretch lines.
     def.bands[1].height = 190 - 8 - 10 - 1;
@@ -244,7 +261,8 @@ TEST(ReportBands, SecondBandThatDoesNotFitStartsOnANewPage) {
     EXPECT_DOUBLE_EQ(moved->rect().top(), 0.0);
 }
 
-TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText) {
+TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
+{
     TestFolder folder;
     ReportDefinition def = listReport(150);
     def.creator = QStringLiteral("Ostravel Software");
@@ -280,7 +298,8 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText) {
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Occupato.pdf"))).isDir());
 }
 
-TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins) {
+TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins)
+{
     ReportDefinition def;
     def.add(ReportObject::makeRect(QStringLiteral("shp"), QRectF(10, 10, 20, 10),
                                    QColor(0xE6, 0xE6, 0xFA)));
@@ -299,7 +318,8 @@ TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins) {
     EXPECT_TRUE(ReportRenderer::pageImage(ReportPreparer::prepare(def), 1, 100).isNull());
 }
 
-TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes) {
+TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes)
+{
     TestFolder folder;
     FakeMessages messages;
     RecordingDesktop desktop;
@@ -324,7 +344,8 @@ TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes) {
               QUrl::fromLocalFile(folder.file(QStringLiteral("Cliente.pdf"))));
 }
 
-TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion) {
+TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion)
+{
     TestFolder folder;
     FakeMessages messages;
     RecordingDesktop desktop;
@@ -340,7 +361,8 @@ TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing) {
+TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
+{
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     FakeMessages messages;
@@ -352,7 +374,8 @@ TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing) {
               ReportOutput::PrintResult::NoPrinter);
 }
 
-TEST(ReportOutputs, PrintResultsThroughTheSeam) {
+TEST(ReportOutputs, PrintResultsThroughTheSeam)
+{
     FakeMessages messages;
     RecordingOutput output;
     const PreparedReport r = ReportPreparer::prepare(listReport(3));
@@ -378,7 +401,8 @@ TEST(ReportOutputs, PrintResultsThroughTheSeam) {
     EXPECT_EQ(output.printed.size(), 4);
 }
 
-TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage) {
+TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage)
+{
     const PreparedReport r = ReportPreparer::prepare(listReport(150));
     std::unique_ptr<QPrintPreviewDialog> dialog(PrinterOutput::makePreview(r, nullptr));
     EXPECT_TRUE(dialog->isModal());

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
-inline QString pdfTool(const QString &tool, const QStringList &args) {
+inline QString pdfTool(const QString &tool, const QStringList &args)
+{
     QProcess p;
     p.start(tool, args);
     p.waitForFinished(30000);
@@ -16,7 +17,8 @@ inline QString pdfTool(const QString &tool, const QStringList &args) {
 }
 
 // The text of a PDF as pdftotext reads it (layout kept).
-inline QString pdfText(const QString &path) {
+inline QString pdfText(const QString &path)
+{
     return pdfTool(QStringLiteral("pdftotext"),
                    {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
@@ -24,15 +26,18 @@ inline QString pdfText(const QString &path) {
 inline QString pdfInfo(const QString &path) { return pdfTool(QStringLiteral("pdfinfo"), {path}); }
 
 // Records what would have gone to the printer or the preview.
-class RecordingOutput : public ReportOutput {
+class RecordingOutput : public ReportOutput
+{
 public:
     RecordingOutput() { ReportOutput::set(this); }
     ~RecordingOutput() override { ReportOutput::set(nullptr); }
-    PrintResult print(const PreparedReport &report, QWidget *) override {
+    PrintResult print(const PreparedReport &report, QWidget *) override
+    {
         printed.append(report);
         return printResult;
     }
-    void preview(const PreparedReport &report, QWidget *parent) override {
+    void preview(const PreparedReport &report, QWidget *parent) override
+    {
         previewed.append(report);
         previewParent = parent;
     }
@@ -42,11 +47,13 @@ public:
     PrintResult printResult = PrintResult::Printed;
 };
 
-class RecordingDesktop : public DesktopSink {
+class RecordingDesktop : public DesktopSink
+{
 public:
     RecordingDesktop() { TMisc::setDesktopSink(this); }
     ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
-    bool openUrl(const QUrl &url) override {
+    bool openUrl(const QUrl &url) override
+    {
         opened.append(url);
         return true;
     }

@@ -16,11 +16,13 @@
 namespace {
 
 // Answers the file-open dialog with a fixed path and records what it was asked.
-class ScriptedFiles : public FileDialogSink {
+class ScriptedFiles : public FileDialogSink
+{
 public:
     ScriptedFiles() { FileDialogs::setSink(this); }
     ~ScriptedFiles() override { FileDialogs::setSink(nullptr); }
-    QString openFile(QWidget *, const QString &title, const QString &filter) override {
+    QString openFile(QWidget *, const QString &title, const QString &filter) override
+    {
         titles << title;
         filters << filter;
         return answer;
@@ -29,24 +31,29 @@ public:
     QStringList titles, filters;
 };
 
-class Logo : public ::testing::Test {
+class Logo : public ::testing::Test
+{
 protected:
-    void open() {
+    void open()
+    {
         dialog = std::make_unique<TfrmLogo>();
         dialog->show();
     }
-    void click(const char *name) {
+    void click(const char *name)
+    {
         auto *b = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
         ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
     QImage saved() const { return QImage(folder.file("Logo.bmp"), "BMP"); }
-    static QImage solid(QSize size, QColor colour) {
+    static QImage solid(QSize size, QColor colour)
+    {
         QImage i(size, QImage::Format_RGB32);
         i.fill(colour);
         return i;
     }
-    static bool same(const QImage &a, const QImage &b) {
+    static bool same(const QImage &a, const QImage &b)
+    {
         return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
     }
 
@@ -58,7 +65,8 @@ protected:
 
 } // namespace
 
-TEST_F(Logo, WindowHasItsTextsAndControls) {
+TEST_F(Logo, WindowHasItsTextsAndControls)
+{
     open();
     EXPECT_EQ(dialog->windowTitle(), "Impostazione logo Ditta");
     EXPECT_EQ(dialog->size(), QSize(362, 371));
@@ -79,7 +87,8 @@ TEST_F(Logo, WindowHasItsTextsAndControls) {
     EXPECT_TRUE(dialog->findChild<QToolButton *>("btnCancLogo"));
 }
 
-TEST_F(Logo, WithoutALogoTheDefaultPictureIsShownAndSaved) {
+TEST_F(Logo, WithoutALogoTheDefaultPictureIsShownAndSaved)
+{
     open();
     EXPECT_TRUE(same(dialog->picture(), ReportLogo::defaultPicture()));
     click("btnApplica");
@@ -90,7 +99,8 @@ TEST_F(Logo, WithoutALogoTheDefaultPictureIsShownAndSaved) {
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(Logo, ExistingLogoIsShownAndCancelKeepsTheFile) {
+TEST_F(Logo, ExistingLogoIsShownAndCancelKeepsTheFile)
+{
     const QImage old = solid({120, 60}, Qt::darkGreen);
     ASSERT_TRUE(old.save(folder.file("Logo.bmp"), "BMP"));
     const QByteArray before = folder.read("Logo.bmp");
@@ -102,7 +112,8 @@ TEST_F(Logo, ExistingLogoIsShownAndCancelKeepsTheFile) {
     EXPECT_EQ(folder.read("Logo.bmp"), before);
 }
 
-TEST_F(Logo, ChosenJpegIsStoredAsBitmapAtItsOwnSize) {
+TEST_F(Logo, ChosenJpegIsStoredAsBitmapAtItsOwnSize)
+{
     const QImage jpeg = solid({640, 400}, QColor(200, 30, 30));
     ASSERT_TRUE(jpeg.save(folder.file("marchio.jpg"), "JPG"));
     open();
@@ -121,7 +132,8 @@ TEST_F(Logo, ChosenJpegIsStoredAsBitmapAtItsOwnSize) {
     EXPECT_EQ(ReportLogo::load().size(), QSize(640, 400));
 }
 
-TEST_F(Logo, BrowsingCancelledOrUnreadableAndThePictureButtons) {
+TEST_F(Logo, BrowsingCancelledOrUnreadableAndThePictureButtons)
+{
     const QImage old = solid({50, 50}, Qt::blue);
     ASSERT_TRUE(old.save(folder.file("Logo.bmp"), "BMP"));
     open();
@@ -140,7 +152,8 @@ TEST_F(Logo, BrowsingCancelledOrUnreadableAndThePictureButtons) {
     EXPECT_TRUE(same(dialog->picture(), ReportLogo::defaultPicture()));
 }
 
-TEST_F(Logo, BlankPictureGivesReportsABlankLogo) {
+TEST_F(Logo, BlankPictureGivesReportsABlankLogo)
+{
     open();
     click("btnCancLogo");
     click("btnApplica");
@@ -151,7 +164,8 @@ TEST_F(Logo, BlankPictureGivesReportsABlankLogo) {
             EXPECT_EQ(stored.pixelColor(x, y), QColor(Qt::white));
 }
 
-TEST_F(Logo, FailedSaveShowsTheDefaultPictureAndClosesSilently) {
+TEST_F(Logo, FailedSaveShowsTheDefaultPictureAndClosesSilently)
+{
     QDir().mkpath(folder.file("Logo.bmp"));
     open();
     click("btnCancLogo");

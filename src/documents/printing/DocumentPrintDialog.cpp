@@ -18,7 +18,8 @@ struct OutputTexts {
     int titlePoints;
 };
 
-OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output) {
+OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output)
+{
     switch (output) {
     case DocumentOutput::Print:
         return {kind.printCaption,
@@ -60,14 +61,16 @@ OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output) {
             20};
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font) {
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font)
+{
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setFont(font);
     return l;
 }
 
-QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &picture) {
+QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &picture)
+{
     auto *l = new QLabel(parent);
     l->setObjectName(name);
     l->setPixmap(QPixmap::fromImage(picture));
@@ -79,12 +82,14 @@ QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &pictur
 
 DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
                                          QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_output(output), m_logo(ReportLogo::defaultPicture()) {
+    : QDialog(parent), m_kind(kind), m_output(output), m_logo(ReportLogo::defaultPicture())
+{
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildTexts();
 }
 
-void DocumentPrintDialog::buildTexts() {
+void DocumentPrintDialog::buildTexts()
+{
     const OutputTexts t = textsFor(m_kind, m_output);
     setWindowTitle(t.caption);
     setFixedSize(t.size);
@@ -140,7 +145,8 @@ void DocumentPrintDialog::buildTexts() {
     hiddenPicture(this, QStringLiteral("imgTemp"), ReportLogo::defaultPicture());
 }
 
-void DocumentPrintDialog::showEvent(QShowEvent *event) {
+void DocumentPrintDialog::showEvent(QShowEvent *event)
+{
     // The logo is read each time the window is shown; a missing or unreadable file leaves the
     // built-in picture.
     m_logo = ReportLogo::load();
@@ -149,13 +155,15 @@ void DocumentPrintDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
 }
 
-ReportDefinition DocumentPrintDialog::filledReport() const {
+ReportDefinition DocumentPrintDialog::filledReport() const
+{
     ReportDefinition report = DocumentReport::definition(m_kind, m_output);
     DocumentReport::fill(report, m_kind, m_kind.editor(), m_logo);
     return report;
 }
 
-void DocumentPrintDialog::run() {
+void DocumentPrintDialog::run()
+{
     const PreparedReport pages = ReportPreparer::prepare(filledReport());
     switch (m_output) {
     case DocumentOutput::Print:
@@ -173,7 +181,8 @@ void DocumentPrintDialog::run() {
     }
 }
 
-void DocumentPrintDialog::btnStampaClick() {
+void DocumentPrintDialog::btnStampaClick()
+{
     try {
         run();
     } catch (...) {

@@ -7,7 +7,8 @@
 #include <QDialog>
 #include <QImage>
 
-class DocumentPrintDialog : public QDialog {
+class DocumentPrintDialog : public QDialog
+{
     Q_OBJECT
 public:
     DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,

@@ -116,7 +116,8 @@ const LineSpec kLines[] = {
     {"Line2", 144.0, 257.0, 144.0, 268.0},
 };
 
-QString rowName(const char *column, int row) {
+QString rowName(const char *column, int row)
+{
     return QString::fromLatin1(column) + QStringLiteral("%1").arg(row, 2, 10, QChar(u'0'));
 }
 
@@ -161,16 +162,19 @@ const FillRule kTransportRules[] = {
     {"txtTarga", "Numero colli:  {memTarga}"},
 };
 
-class Filler {
+class Filler
+{
 public:
     Filler(ReportDefinition &report, QWidget *editor) : m_report(report), m_editor(editor) {}
 
-    QString value(const QString &control) const {
+    QString value(const QString &control) const
+    {
         return Text::trim(FormBinder::namedText(m_editor, control));
     }
 
     // Expands the pattern in one pass, so a control's text is never read as a pattern.
-    void write(const QString &object, const QString &pattern, bool optional = false) {
+    void write(const QString &object, const QString &pattern, bool optional = false)
+    {
         const ReportObject *target = m_report.find(object);
         const bool markup = target && target->markup;
         QString out;
@@ -189,7 +193,8 @@ public:
         m_report.setText(object, optional && empty ? QString() : out);
     }
 
-    void write(const FillRule &rule) {
+    void write(const FillRule &rule)
+    {
         write(QString::fromLatin1(rule.object), QString::fromUtf8(rule.pattern), rule.optional);
     }
 
@@ -198,7 +203,8 @@ private:
     QWidget *m_editor;
 };
 
-ReportObject textObject(const TextSpec &s) {
+ReportObject textObject(const TextSpec &s)
+{
     ReportObject o = ReportObject::makeText(QString::fromLatin1(s.name),
                                             QRectF(s.left, s.top, s.width, s.height), s.points,
                                             s.tags, s.alignment);
@@ -207,7 +213,8 @@ ReportObject textObject(const TextSpec &s) {
     return o;
 }
 
-void addRowTable(ReportDefinition &def) {
+void addRowTable(ReportDefinition &def)
+{
     for (const ColumnSpec &c : kColumns) {
         def.add(textObject({c.title, c.left, 82.5, c.width, 4.0, 8, true, kCentre}));
         for (int row = 1; row <= DocumentReport::kRows; ++row) {
@@ -218,7 +225,8 @@ void addRowTable(ReportDefinition &def) {
     }
 }
 
-void addTotals(ReportDefinition &def) {
+void addTotals(ReportDefinition &def)
+{
     for (const TotalSpec &t : kTotals) {
         ReportObject caption =
             textObject({t.caption, t.captionLeft, 240.1, t.captionWidth, 4.4, 8, true, kCentre});
@@ -233,7 +241,8 @@ void addTotals(ReportDefinition &def) {
 
 namespace DocumentReport {
 
-const DocumentReportKind &invoice() {
+const DocumentReportKind &invoice()
+{
     static const DocumentReportKind kind{
         QStringLiteral("Fattura"),
         QStringLiteral("Fattura n. "),
@@ -250,7 +259,8 @@ const DocumentReportKind &invoice() {
     return kind;
 }
 
-const DocumentReportKind &quote() {
+const DocumentReportKind &quote()
+{
     static const DocumentReportKind kind{
         QStringLiteral("Preventivo"),
         QStringLiteral("Preventivo n. "),
@@ -267,14 +277,16 @@ const DocumentReportKind &quote() {
     return kind;
 }
 
-QStringList rowColumns() {
+QStringList rowColumns()
+{
     QStringList out;
     for (const ColumnSpec &c : kColumns)
         out << QString::fromLatin1(c.rows);
     return out;
 }
 
-ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output) {
+ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output)
+{
     ReportDefinition def;
     def.name = kind.reportName;
     def.author = QStringLiteral("Ostravel Software");
@@ -303,7 +315,8 @@ ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput outpu
 }
 
 void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *editor,
-          const QImage &logo) {
+          const QImage &logo)
+{
     Filler f(report, editor);
     report.orientation = QPageLayout::Portrait;
     report.setPicture(QStringLiteral("imgLogo"), logo);

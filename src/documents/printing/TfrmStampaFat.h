@@ -2,7 +2,8 @@
 // The print window of the invoice shown in its editor.
 #include "documents/printing/DocumentPrintDialog.h"
 
-class TfrmStampaFat : public DocumentPrintDialog {
+class TfrmStampaFat : public DocumentPrintDialog
+{
     Q_OBJECT
 public:
     explicit TfrmStampaFat(QWidget *parent = nullptr);

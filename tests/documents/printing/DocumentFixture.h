@@ -8,7 +8,8 @@
 #include <QWidget>
 
 // Control name -> text, for every control the report reads.
-inline QMap<QString, QString> sampleDocument() {
+inline QMap<QString, QString> sampleDocument()
+{
     QMap<QString, QString> v{
         {"txtNumFatt", "12"},
         {"txtData", "05/12/2026"},
@@ -61,7 +62,8 @@ inline QMap<QString, QString> sampleDocument() {
 
 // Writes the texts into the editor, adding an edit for any control the window lacks. Amounts
 // and totals go last, after the row edits they depend on.
-inline void showOnEditor(QWidget *editor, const QMap<QString, QString> &values) {
+inline void showOnEditor(QWidget *editor, const QMap<QString, QString> &values)
+{
     auto put = [&](const QString &name, const QString &text) {
         if (!editor->findChild<QWidget *>(name)) {
             auto *e = new QLineEdit(editor);

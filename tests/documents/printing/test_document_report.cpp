@@ -19,7 +19,8 @@ struct Filled {
 std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
                                const DocumentReportKind &kind = DocumentReport::invoice(),
                                DocumentOutput output = DocumentOutput::Print,
-                               const QImage &logo = ReportLogo::defaultPicture()) {
+                               const QImage &logo = ReportLogo::defaultPicture())
+{
     auto f = std::make_unique<Filled>();
     showOnEditor(&f->editor, values);
     ReportDefinition def = DocumentReport::definition(kind, output);
@@ -30,7 +31,8 @@ std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
     return f;
 }
 
-const PreparedItem &item(const PreparedPage &page, const QString &name) {
+const PreparedItem &item(const PreparedPage &page, const QString &name)
+{
     const PreparedItem *i = page.find(name);
     if (!i) {
         ADD_FAILURE() << "missing " << name.toStdString();
@@ -40,13 +42,15 @@ const PreparedItem &item(const PreparedPage &page, const QString &name) {
     return *i;
 }
 
-QString row(const QString &column, int r) {
+QString row(const QString &column, int r)
+{
     return column + QStringLiteral("%1").arg(r, 2, 10, QChar(u'0'));
 }
 
 } // namespace
 
-TEST(DocumentReport, ObjectsSitWhereTheLayoutPutsThem) {
+TEST(DocumentReport, ObjectsSitWhereTheLayoutPutsThem)
+{
     const auto f = filled(sampleDocument());
     EXPECT_EQ(f->page.size, QSizeF(210, 297));
     EXPECT_EQ(f->page.margins, QMarginsF(10, 10, 10, 10));
@@ -113,7 +117,8 @@ TEST(DocumentReport, ObjectsSitWhereTheLayoutPutsThem) {
     }
 }
 
-TEST(DocumentReport, GroundsAreLavenderAndOrangeAndThePdfNumberBoxHasNone) {
+TEST(DocumentReport, GroundsAreLavenderAndOrangeAndThePdfNumberBoxHasNone)
+{
     const QColor lavender(0xE6, 0xE6, 0xFA), orange(0xFF, 0xA5, 0x00);
     const auto paper = filled(sampleDocument());
     for (const QString name : {"shpNumFatt", "shpBanca", "titTotImponibile", "titPercIva",
@@ -126,7 +131,8 @@ TEST(DocumentReport, GroundsAreLavenderAndOrangeAndThePdfNumberBoxHasNone) {
     EXPECT_EQ(item(pdf->page, "shpBanca").object.fill, lavender);
 }
 
-TEST(DocumentReport, HeaderCustomerPaymentTotalsAndTransportAreFilledFromTheEditor) {
+TEST(DocumentReport, HeaderCustomerPaymentTotalsAndTransportAreFilledFromTheEditor)
+{
     struct Case {
         QString name;
         QString invoice;
@@ -193,7 +199,8 @@ TEST(DocumentReport, HeaderCustomerPaymentTotalsAndTransportAreFilledFromTheEdit
                     .object.text.startsWith("I dati personali del Cliente saranno trattati"));
 }
 
-TEST(DocumentReport, EveryRowPrintsOnItsOwnLineTrimmed) {
+TEST(DocumentReport, EveryRowPrintsOnItsOwnLineTrimmed)
+{
     QMap<QString, QString> values = sampleDocument();
     // Rows 2 to 4 empty, row 5 with blanks around its texts.
     for (const QString &c : DocumentReport::rowColumns())
@@ -211,7 +218,8 @@ TEST(DocumentReport, EveryRowPrintsOnItsOwnLineTrimmed) {
     EXPECT_FALSE(item(f->page, "txtImporto30").allBold());
 }
 
-TEST(DocumentReport, TypedTextPrintsExactlyAsTyped) {
+TEST(DocumentReport, TypedTextPrintsExactlyAsTyped)
+{
     QMap<QString, QString> values = sampleDocument();
     values["txtCliente"] = "<b>Rossi</b>";
     values["txtNote"] = "a<5";
@@ -228,7 +236,8 @@ TEST(DocumentReport, TypedTextPrintsExactlyAsTyped) {
     EXPECT_EQ(item(f->page, "txtDesc01").text(), "Tubo 1/2\" <3m>");
 }
 
-TEST(DocumentReport, EmptyFieldsKeepTheirLabelsExceptTheCustomerTaxLines) {
+TEST(DocumentReport, EmptyFieldsKeepTheirLabelsExceptTheCustomerTaxLines)
+{
     QMap<QString, QString> values;
     const auto f = filled(values);
     EXPECT_EQ(item(f->page, "txtNumFatt").text(), "Fattura n. ");
@@ -241,7 +250,8 @@ TEST(DocumentReport, EmptyFieldsKeepTheirLabelsExceptTheCustomerTaxLines) {
     EXPECT_EQ(item(f->page, "txtCittaCliente").text(), "  ");
 }
 
-TEST(DocumentReport, LongTextIsCutAtItsBoxNotWrapped) {
+TEST(DocumentReport, LongTextIsCutAtItsBoxNotWrapped)
+{
     QMap<QString, QString> values = sampleDocument();
     values["txtDesc03"] = QString("Raccordo ottone filettato ").repeated(5).trimmed();
     const auto f = filled(values);
@@ -251,7 +261,8 @@ TEST(DocumentReport, LongTextIsCutAtItsBoxNotWrapped) {
     EXPECT_LT(d.text().size(), values["txtDesc03"].size());
 }
 
-TEST(DocumentReport, LogoIsScaledIntoItsBoxAtTheTopLeft) {
+TEST(DocumentReport, LogoIsScaledIntoItsBoxAtTheTopLeft)
+{
     QImage wide(600, 100, QImage::Format_RGB32);
     wide.fill(Qt::red);
     const auto f = filled(sampleDocument(), DocumentReport::invoice(), DocumentOutput::Print, wide);

@@ -25,9 +25,11 @@
 namespace {
 
 // A program folder, message and opener fakes, and both editors showing a document.
-class PrintWindows : public ::testing::Test {
+class PrintWindows : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_invoiceEditor = std::make_unique<TfrmFatture>();
         m_quoteEditor = std::make_unique<TfrmPreventivi>();
         frmFatture = m_invoiceEditor.get();
@@ -35,12 +37,14 @@ protected:
         showOnEditor(frmFatture, sampleDocument());
         showOnEditor(frmPreventivi, sampleDocument());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         frmFatture = nullptr;
         frmPreventivi = nullptr;
     }
 
-    static void click(QWidget *dialog, const char *button) {
+    static void click(QWidget *dialog, const char *button)
+    {
         auto *b = dialog->findChild<QPushButton *>(QString::fromLatin1(button));
         ASSERT_TRUE(b) << button;
         QTest::mouseClick(b, Qt::LeftButton);
@@ -53,14 +57,16 @@ protected:
     std::unique_ptr<TfrmPreventivi> m_quoteEditor;
 };
 
-QString label(QWidget *w, const QString &name) {
+QString label(QWidget *w, const QString &name)
+{
     auto *l = w->findChild<QLabel *>(name);
     return l ? l->text() : QStringLiteral("<missing>");
 }
 
 } // namespace
 
-TEST_F(PrintWindows, EachWindowExplainsItsOperation) {
+TEST_F(PrintWindows, EachWindowExplainsItsOperation)
+{
     struct Case {
         std::function<QDialog *()> make;
         QString caption, button, firstInfo, firstLine;
@@ -126,7 +132,8 @@ TEST_F(PrintWindows, EachWindowExplainsItsOperation) {
     EXPECT_TRUE(QDir(folder.path()).entryList({"*.pdf"}).isEmpty());
 }
 
-TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing) {
+TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
+{
     QImage logo(297, 184, QImage::Format_RGB32);
     logo.fill(QColor(0x20, 0x80, 0x20));
     ASSERT_TRUE(logo.save(folder.file("Logo.bmp"), "BMP"));
@@ -179,7 +186,8 @@ TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing) {
     EXPECT_FALSE(pdfText(path).contains("Fattura n. 12"));
 }
 
-TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor) {
+TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor)
+{
     showOnEditor(frmPreventivi, {{"txtNumFatt", "7/2026"}, {"txtCliente", "Neri Anna"}});
     TfrmCrea_PDF_Prev dialog;
     dialog.show();
@@ -193,7 +201,8 @@ TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor) {
     EXPECT_TRUE(pdfInfo(folder.file("Preventivo.pdf")).contains("Title:           Preventivo\n"));
 }
 
-TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf) {
+TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
+{
     showOnEditor(frmFatture, {{"txtCliente", "<b>Rossi</b>"}, {"txtNote", "a<5"}});
     TfrmCrea_PDF_Fat dialog;
     dialog.show();
@@ -204,7 +213,8 @@ TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf) {
     EXPECT_TRUE(text.contains("Note: a<5")) << text.toStdString();
 }
 
-TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow) {
+TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow)
+{
     QDir().mkpath(folder.file("Fattura.pdf"));
     TfrmCrea_PDF_Fat dialog;
     dialog.show();
@@ -219,7 +229,8 @@ TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow) {
     EXPECT_TRUE(QFileInfo(folder.file("Fattura.pdf")).isDir());
 }
 
-TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses) {
+TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
+{
     RecordingOutput output;
     TfrmAnteprimaFat dialog;
     dialog.show();
@@ -241,7 +252,8 @@ TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses) {
     EXPECT_EQ(output.previewed.at(1).pages.at(0).find("titTotFattura")->text(), "TOT. PREVENTIVO");
 }
 
-TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot) {
+TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
+{
     {
         RecordingOutput output;
         TfrmStampaPrev dialog;
@@ -278,7 +290,8 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPicture) {
+TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPicture)
+{
     RecordingOutput output;
     auto logoOnPage = [&] {
         TfrmAnteprimaFat dialog;
@@ -297,7 +310,8 @@ TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPictur
     EXPECT_EQ(printed.pixelColor(5, 5), QColor(Qt::red));
 }
 
-TEST_F(PrintWindows, MissingEditorPrintsAnEmptyDocumentWithoutFailing) {
+TEST_F(PrintWindows, MissingEditorPrintsAnEmptyDocumentWithoutFailing)
+{
     frmFatture = nullptr;
     TfrmCrea_PDF_Fat dialog;
     dialog.show();
