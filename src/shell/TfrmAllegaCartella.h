@@ -19,10 +19,6 @@ class TfrmAllegaCartella : public QDialog
 public:
     explicit TfrmAllegaCartella(QWidget *parent = nullptr);
 
-    // The window whose labels receive the attachments of a caller word. Unknown words give
-    // false; a known word whose window does not exist yet gives true with nullptr.
-    static bool callerWindow(const QString &word, QWidget **window);
-
 public slots:
     void btnSfoglia01Click() { sfoglia(0); }
     void btnSfoglia02Click() { sfoglia(1); }
@@ -48,6 +44,9 @@ private:
         QToolButton *cancella = nullptr;
     };
 
+    // The window whose labels receive the attachments of a caller word. Unknown words give
+    // false; a known word whose window does not exist yet gives true with nullptr.
+    static bool callerWindow(const QString &word, QWidget **window);
     void buildRow(int index, class QGridLayout *grid);
     void fileChanged(int row);
     void sfoglia(int row);
