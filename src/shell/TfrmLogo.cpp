@@ -3,6 +3,7 @@
 #include "common/FileDialogs.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
+#include "shell/TfrmAvvioPictures.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,7 +55,7 @@ QIcon eraserIcon()
 
 TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | ShellUi::kNoButtons);
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
     setFixedSize(362, 371);
 

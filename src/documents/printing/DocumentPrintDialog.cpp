@@ -3,6 +3,7 @@
 #include "common/ReportLogo.h"
 #include "common/ReportOutput.h"
 #include "common/Services.h"
+#include "shell/TfrmAvvioPictures.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -84,7 +85,7 @@ DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, Documen
                                          QWidget *parent)
     : QDialog(parent), m_kind(kind), m_output(output), m_logo(ReportLogo::defaultPicture())
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | ShellUi::kNoButtons);
     buildTexts();
 }
 
