@@ -46,30 +46,30 @@ IdentityDialog::IdentityDialog(const Setup &setup, QWidget *parent)
 {
     setWindowTitle(setup.caption);
 
-    m_titolo = new QLabel(setup.instruction, this);
-    m_titolo->setObjectName(QStringLiteral("lblTitolo"));
+    auto *titolo = new QLabel(setup.instruction, this);
+    titolo->setObjectName(QStringLiteral("lblTitolo"));
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(setup.editName);
     m_edit->setValidator(new LengthValidator(setup.maxLength, m_edit));
     m_edit->installEventFilter(this);
     m_controlla = new QPushButton(QStringLiteral("Controlla"), this);
     m_controlla->setObjectName(QStringLiteral("btnControlla"));
-    m_chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    m_chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_controlla);
-    buttons->addWidget(m_chiudi);
+    buttons->addWidget(chiudi);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_titolo);
+    layout->addWidget(titolo);
     layout->addWidget(m_edit);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_edit->setMinimumWidth(fontMetrics().horizontalAdvance(u'W') * 24);
 
     connect(m_controlla, &QPushButton::clicked, this, &IdentityDialog::btnControllaClick);
-    connect(m_chiudi, &QPushButton::clicked, this, &IdentityDialog::btnChiudiClick);
+    connect(chiudi, &QPushButton::clicked, this, &IdentityDialog::btnChiudiClick);
 }
 
 void IdentityDialog::btnControllaClick()

@@ -16,7 +16,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -32,8 +31,6 @@ public:
         bool digitKeysOnly = false;  // digits, Backspace, Delete, arrows and Enter
         bool upperOnRelease = false; // trimmed A-Z upper case after each key release
     };
-
-    QLineEdit *edit() const { return m_edit; }
 
 public slots:
     void btnControllaClick();
@@ -52,8 +49,6 @@ private:
     void upperCaseEdit();
 
     Setup m_setup;
-    QLabel *m_titolo = nullptr;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_controlla = nullptr;
-    QPushButton *m_chiudi = nullptr;
 };
