@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <gtest/gtest.h>
 
@@ -296,6 +298,17 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
     QDir().mkpath(folder.file(QStringLiteral("Occupato.pdf")));
     EXPECT_FALSE(ReportRenderer::writePdf(r, folder.file(QStringLiteral("Occupato.pdf"))));
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Occupato.pdf"))).isDir());
+}
+
+TEST(ReportRenderer, DeviceThatCannotBeginIsReportedNotDrawn)
+{
+    const PreparedReport r = ReportPreparer::prepare(listReport(3));
+    QPrinter printer; // no printer system here: a PDF printer without a file
+    printer.setOutputFileName(QString());
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        EXPECT_FALSE(ReportRenderer::drawAll(r, printer, printer.resolution() / 25.4));
+    QPdfWriter writer(QStringLiteral("/nonexistent-folder/x.pdf"));
+    EXPECT_FALSE(ReportRenderer::drawAll(r, writer, writer.resolution() / 25.4));
 }
 
 TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins)
