@@ -121,6 +121,12 @@ TEST_F(IdentityDialogs, TaxCodeIsTypedTrimmedInUpperCaseAToZOnly)
     QTest::keyClicks(e, QStringLiteral("ab"));
     typeChar(e, QChar(u'è'));
     EXPECT_EQ(e->text(), QStringLiteral("ABè"));
+    // Upper-casing leaves the cursor where the user is typing.
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("ac"));
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClicks(e, QStringLiteral("b"));
+    EXPECT_EQ(e->text(), QStringLiteral("ABC"));
     // At most 16 characters from the keyboard.
     e->clear();
     QTest::keyClicks(e, QStringLiteral("BNCLRA85M41F205CXYZ"));
