@@ -65,6 +65,7 @@ QComboBox *DocumentEditor::addProvince(const QString &name)
     auto *c = add(new QComboBox, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr); // typing is not limited to the list, nor completed from it
     c->addItems(QString::fromLatin1(kProvinces).split(u' '));
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(2);
