@@ -265,6 +265,7 @@ QWidget *CardWindow::buildField(const CardField &f, QGridLayout *grid)
         h->addWidget(w, 1);
         auto *b = new QPushButton(str(f.buttonCaption), box);
         b->setObjectName(str(f.button));
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
         h->addWidget(b);
         grid->addWidget(box, row + 1, f.column, 1, f.span);
     } else {
