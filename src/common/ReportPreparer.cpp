@@ -3,6 +3,8 @@
 #include <QFontMetricsF>
 #include <QHash>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -268,17 +270,24 @@ private:
         m_y += height;
     }
 
+    // A stretching text of a master data band and the lines it has still to place.
+    struct Flow {
+        const ReportObject *object;
+        QList<Line> lines;
+        double lineHeight;
+    };
+
+    static bool isFlow(const ReportObject &o)
+    {
+        return o.stretch && o.kind == ReportObjectKind::Text;
+    }
+
     void addMaster(const ReportBand &band)
     {
-        struct Flow {
-            const ReportObject *object;
-            QList<Line> lines;
-            double lineHeight;
-        };
         QList<Flow> flows;
         double height = band.height;
         for (const ReportObject &o : band.objects) {
-            if (!o.stretch || o.kind != ReportObjectKind::Text)
+            if (!isFlow(o))
                 continue;
             Flow f{&o, layoutLines(o), lineHeight(o)};
             const double below = qMax(0.0, band.height - o.rect.bottom());
@@ -291,16 +300,8 @@ private:
         }
         bool first = true;
         while (true) {
-            const double space = m_bottom - m_y;
-            QList<qsizetype> fit;
-            bool anything = false;
-            for (const Flow &f : flows) {
-                const qsizetype n = qBound<qsizetype>(
-                    0, qsizetype((space - f.object->rect.top() + 1e-6) / f.lineHeight),
-                    f.lines.size());
-                fit.append(n);
-                anything = anything || n > 0;
-            }
+            QList<qsizetype> fit = linesThatFit(flows, m_bottom - m_y);
+            const bool anything = std::any_of(fit.begin(), fit.end(), [](auto n) { return n > 0; });
             if (!anything && m_y > 0) {
                 newPage();
                 continue;
@@ -308,30 +309,48 @@ private:
             if (!anything) // a line taller than the page still goes somewhere
                 for (qsizetype i = 0; i < flows.size(); ++i)
                     fit[i] = qMin<qsizetype>(1, flows.at(i).lines.size());
-            double used = 0;
-            if (first)
-                for (const ReportObject &o : band.objects)
-                    if (!o.stretch || o.kind != ReportObjectKind::Text)
-                        m_pages.last().items.append(placed(o, 0, m_y));
-            bool more = false;
-            for (qsizetype i = 0; i < flows.size(); ++i) {
-                Flow &f = flows[i];
-                const QList<Line> part = f.lines.mid(0, fit.at(i));
-                f.lines.remove(0, fit.at(i));
-                more = more || !f.lines.isEmpty();
-                QRectF r = f.object->rect.translated(0, m_y);
-                r.setHeight(part.size() * f.lineHeight);
-                if (!part.isEmpty() || first)
-                    m_pages.last().items.append(textItem(*f.object, r, part));
-                used = qMax(used, f.object->rect.top() + r.height());
-            }
+            const double used = placeFragment(band, flows, fit, first);
             first = false;
-            if (!more) {
+            if (std::all_of(flows.begin(), flows.end(),
+                            [](const Flow &f) { return f.lines.isEmpty(); })) {
                 m_y += used + qMax(0.0, band.height - flows.first().object->rect.bottom());
                 return;
             }
             newPage();
         }
+    }
+
+    static QList<qsizetype> linesThatFit(const QList<Flow> &flows, double space)
+    {
+        QList<qsizetype> fit;
+        for (const Flow &f : flows)
+            fit.append(qBound<qsizetype>(
+                0, qsizetype((space - f.object->rect.top() + 1e-6) / f.lineHeight),
+                f.lines.size()));
+        return fit;
+    }
+
+    // Places the next lines of every flow at the current height (the band's fixed objects
+    // with the first part only); returns the height used.
+    double placeFragment(const ReportBand &band, QList<Flow> &flows, const QList<qsizetype> &fit,
+                         bool first)
+    {
+        if (first)
+            for (const ReportObject &o : band.objects)
+                if (!isFlow(o))
+                    m_pages.last().items.append(placed(o, 0, m_y));
+        double used = 0;
+        for (qsizetype i = 0; i < flows.size(); ++i) {
+            Flow &f = flows[i];
+            const QList<Line> part = f.lines.mid(0, fit.at(i));
+            f.lines.remove(0, fit.at(i));
+            QRectF r = f.object->rect.translated(0, m_y);
+            r.setHeight(part.size() * f.lineHeight);
+            if (!part.isEmpty() || first)
+                m_pages.last().items.append(textItem(*f.object, r, part));
+            used = qMax(used, f.object->rect.top() + r.height());
+        }
+        return used;
     }
 
     const ReportDefinition &m_def;
