@@ -1,6 +1,7 @@
 // The behaviours the customer card and the supplier card share, run on both cards.
 #include "test_cards_support.h"
 
+#include "common/CardInput.h"
 #include "common/Layouts.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
@@ -356,6 +357,23 @@ TEST_P(CardTest, EnterWalksTheFieldChainAndTheFrameFollowsTheFocus)
         EXPECT_FALSE(frame->isVisible()) << qPrintable(name);
     }
     EXPECT_EQ(focusName(), chain.first());
+}
+
+TEST_P(CardTest, EveryFieldHasItsControlAndEveryEditItsCapacity)
+{
+    QStringList edits;
+    for (const FieldDef &f : layout().fields()) {
+        QWidget *w = card->findChild<QWidget *>(f.control);
+        ASSERT_NE(w, nullptr) << qPrintable(f.control);
+        if (QLineEdit *line = CardInput::lineEditOf(w)) {
+            EXPECT_EQ(line->maxLength(), f.capacity) << qPrintable(f.control);
+            edits << f.control;
+        }
+    }
+    edits.sort();
+    QStringList chain = profile().enterChain;
+    chain.sort();
+    EXPECT_EQ(edits, chain);
 }
 
 TEST_P(CardTest, HintsGoToTheInfoLineAndTheBackgroundEmptiesIt)
