@@ -474,6 +474,16 @@ TEST_P(CardTest, ShowingTheWindowAlwaysPresentsAnEmptyCard)
     EXPECT_EQ(focusName(), profile().nameControl);
 }
 
+TEST_P(CardTest, ExitShowsTheStartScreenAgain)
+{
+    QWidget start;
+    AreaWindow::setStartScreen(&start);
+    click(card.get(), "cmdEsci");
+    AreaWindow::setStartScreen(nullptr);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(start.isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cards, CardTest, ::testing::Values(&kCustomer, &kSupplier),
                          [](const auto &info) { return std::string(info.param->label); });
 
