@@ -101,12 +101,29 @@ QList<Span> tokens(const Line &paragraph)
     return out;
 }
 
+// A word wider than the box is broken into pieces that fit.
+QList<Span> fittingTokens(const ReportObject &o, const Line &paragraph, double width)
+{
+    QList<Span> out;
+    for (Span t : tokens(paragraph)) {
+        while (!t.text.startsWith(u' ') && lineWidth(o, {t}) > width) {
+            const Line head = cutToWidth(o, {t}, width);
+            const qsizetype n = head.isEmpty() ? 1 : head.first().text.size();
+            out.append({t.text.left(n), t.bold, t.italic});
+            t.text.remove(0, n);
+        }
+        if (!t.text.isEmpty())
+            out.append(t);
+    }
+    return out;
+}
+
 QList<Line> wrap(const ReportObject &o, const Line &paragraph, double width)
 {
     QList<Line> lines;
     Line current;
     double used = 0;
-    for (const Span &t : tokens(paragraph)) {
+    for (const Span &t : fittingTokens(o, paragraph, width)) {
         const bool blank = t.text.startsWith(u' ');
         const double w = lineWidth(o, {t});
         if (used + w > width && !current.isEmpty() && !blank) {

@@ -163,6 +163,25 @@ TEST(ReportLayout, WordWrapBreaksBetweenWordsInsideTheBox)
         EXPECT_GT(item.lines.at(i).at(0).origin.y(), item.lines.at(i - 1).at(0).origin.y());
 }
 
+TEST(ReportLayout, WordWrapBreaksAWordWiderThanTheBoxAndKeepsStyles)
+{
+    const QString word = QStringLiteral("https://www.quorvana.example/assistenza/moduli/123");
+    ReportObject o = text(QStringLiteral("<b>Sito:</b> ") + ReportMarkup::escape(word), 25, true);
+    o.wordWrap = true;
+    const PreparedItem item = preparedAlone(o);
+    ASSERT_GT(item.lines.size(), 2);
+    EXPECT_EQ(item.lines.at(0).size(), 1);
+    EXPECT_EQ(item.lines.at(0).at(0).text, QStringLiteral("Sito:"));
+    EXPECT_TRUE(item.lines.at(0).at(0).bold);
+    QString rest;
+    for (int i = 1; i < item.lines.size(); ++i)
+        for (const PreparedSpan &s : item.lines.at(i)) {
+            EXPECT_FALSE(s.bold);
+            rest += s.text;
+        }
+    EXPECT_EQ(rest, word);
+}
+
 TEST(ReportLayout, AlignmentPlacesTheLineInItsBox)
 {
     auto x = [](Qt::Alignment a) {
