@@ -79,6 +79,35 @@ QLabel *hiddenPicture(QWidget *parent, const QString &name, const QImage &pictur
     return l;
 }
 
+// The white panel: explanation, a grey bar, instructions.
+QWidget *textPanel(const OutputTexts &t, const QFont &font)
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("panTesti"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setSpacing(0);
+    for (int i = 0; i < t.info.size(); ++i)
+        panelLayout->addWidget(label(
+            panel, QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QChar(u'0')), t.info.at(i), font));
+    auto *bar = new QFrame(panel);
+    bar->setObjectName(QStringLiteral("barSepara"));
+    bar->setFixedHeight(3);
+    panelLayout->addSpacing(4);
+    panelLayout->addWidget(bar);
+    panelLayout->addSpacing(4);
+    for (int i = 0; i < t.instructions.size(); ++i)
+        panelLayout->addWidget(
+            label(panel, QStringLiteral("Label%1").arg(i + 1), t.instructions.at(i), font));
+    return panel;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
 } // namespace
 
 DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
@@ -109,32 +138,14 @@ void DocumentPrintDialog::buildTexts()
     auto *title = label(this, QStringLiteral("lblTitolo"), t.title, titleFont);
     title->setStyleSheet(QStringLiteral("color: #A52A2A;"));
     layout->addWidget(title);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("panTesti"));
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->setSpacing(0);
-    for (int i = 0; i < t.info.size(); ++i)
-        panelLayout->addWidget(label(panel,
-                                     QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QChar(u'0')),
-                                     t.info.at(i), verdana));
-    auto *bar = new QFrame(panel);
-    bar->setObjectName(QStringLiteral("barSepara"));
-    bar->setFixedHeight(3);
-    panelLayout->addSpacing(4);
-    panelLayout->addWidget(bar);
-    panelLayout->addSpacing(4);
-    for (int i = 0; i < t.instructions.size(); ++i)
-        panelLayout->addWidget(
-            label(panel, QStringLiteral("Label%1").arg(i + 1), t.instructions.at(i), verdana));
+    QWidget *panel = textPanel(t, verdana);
     layout->addWidget(panel);
     layout->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    auto *action = new QPushButton(t.button, this);
-    action->setObjectName(QStringLiteral("btnStampa"));
+    auto *cancel = button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    auto *action = button(this, QStringLiteral("btnStampa"), t.button);
     action->setDefault(true);
+    auto *buttons = new QHBoxLayout;
     buttons->addWidget(cancel);
     buttons->addStretch();
     buttons->addWidget(action);
