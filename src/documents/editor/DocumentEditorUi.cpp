@@ -332,6 +332,7 @@ QWidget *DocumentEditor::buildBottom()
     m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
                     QStringLiteral("panInfo"));
     m_panInfo->setMinimumWidth(330);
+    m_panInfo->setFixedHeight(24);
     m_panInfo->setFrameShape(QFrame::Panel);
     m_panInfo->setFrameShadow(QFrame::Sunken);
     h->addWidget(m_panInfo);

@@ -219,10 +219,23 @@ void DocumentFieldInput::keyRelease(Field &f)
 {
     if (f.group != Group::ProvDitta && f.group != Group::ProvCliente && f.group != Group::Upper)
         return;
-    const QString now = fieldText(f);
+    QWidget *w = m_editor->control(f.name);
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        line = combo->lineEdit();
+    if (!line)
+        return;
+    const QString now = line->text();
     const QString upper = Text::upperAZ(Text::trim(now));
-    if (upper != now)
-        setFieldText(f, upper);
+    if (upper == now)
+        return;
+    // The typing position stays where it was, less the blanks trimmed before it.
+    const int pos = line->cursorPosition();
+    int leading = 0;
+    while (leading < now.size() && now.at(leading).unicode() <= 0x20)
+        ++leading;
+    line->setText(upper);
+    line->setCursorPosition(qBound(0, pos - qMin(pos, leading), int(upper.size())));
 }
 
 void DocumentFieldInput::blank(const Field &f)

@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 
 namespace {
 
@@ -48,6 +50,16 @@ TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain)
         QWidget *w = focusOn(QString::fromLatin1(c.from));
         QTest::keyClick(w, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.to))) << c.from;
+    }
+    // Tab follows the same order outside the filtered fields.
+    const struct {
+        const char *from, *to;
+    } tabs[] = {{"txtDitta", "txtViaDitta"},           {"txtLibero02", "txtCliente"},
+                {"txtRiferimenti", "cmdDatiComputer"}, {"txtCodice01", "txtDesc01"},
+                {"txtDesc05", "txtPrezzo05"},          {"txtNote", "chkSaldata"}};
+    for (const auto &t : tabs) {
+        QTest::keyClick(focusOn(QString::fromLatin1(t.from)), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(t.to))) << t.from;
     }
     // Rows on other pages chain within their own row.
     click(QStringLiteral("imgAvanti_A"));
@@ -109,6 +121,23 @@ TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
     EXPECT_EQ(disc->text(), QStringLiteral("7"));
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
     EXPECT_TRUE(totalsBlank());
+    computed();
+    {
+        // A text dropped on the price.
+        QLineEdit *price = edit(QStringLiteral("txtPrezzo01"));
+        auto *mime = new QMimeData;
+        mime->setText(QStringLiteral("4"));
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(price, &enter);
+        QDropEvent drop(QPointF(price->width() - 3, price->height() / 2), Qt::CopyAction, mime,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(price, &drop);
+        delete mime;
+        EXPECT_EQ(price->text().size(), 2); // the dropped digit went in
+        EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
+        EXPECT_TRUE(totalsBlank());
+    }
     computed();
     edit(QStringLiteral("txtQuant02"))->selectAll();
     edit(QStringLiteral("txtQuant02"))->cut();
@@ -179,6 +208,10 @@ TEST_F(FieldInputTest, CodesAndProvincesAreUpperCasedAsTyped)
     EXPECT_EQ(text(QStringLiteral("txtCodFiscCliente")), QStringLiteral("RSS MRA"));
     QTest::keyClicks(focusOn(QStringLiteral("txtIban")), "it60x");
     EXPECT_EQ(text(QStringLiteral("txtIban")), QStringLiteral("IT60X"));
+    // Typing in the middle keeps the typing position.
+    edit(QStringLiteral("txtIban"))->setCursorPosition(2);
+    QTest::keyClicks(edit(QStringLiteral("txtIban")), "ab");
+    EXPECT_EQ(text(QStringLiteral("txtIban")), QStringLiteral("ITAB60X"));
     QTest::keyClicks(focusOn(QStringLiteral("txtCodice01")), "ab");
     EXPECT_EQ(text(QStringLiteral("txtCodice01")), QStringLiteral("ab"));
 

@@ -9,6 +9,8 @@
 #include "documents/editor/TfrmPreventivi.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace {
@@ -108,6 +110,18 @@ TEST_F(YearChooserTest, OnlyDigitsReachTheYearHoweverTheyArrive)
     QApplication::clipboard()->setText(QStringLiteral("2031"));
     year->paste();
     EXPECT_EQ(year->text(), QStringLiteral("2031"));
+    // A dropped text goes through the same rule.
+    for (const QString dropped : {"a/1", "2027"}) {
+        year->clear();
+        QMimeData mime;
+        mime.setText(dropped);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(year, &enter);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(year, &drop);
+        EXPECT_EQ(year->text(), dropped == QStringLiteral("2027") ? dropped : QString());
+    }
     year->clear();
     year->insert(QStringLiteral("19999"));
     EXPECT_EQ(year->text(), QStringLiteral("1999"));
