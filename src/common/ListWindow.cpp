@@ -70,7 +70,6 @@ bool lineBefore(const QString &a, int na, const QString &b, int nb)
 
 } // namespace
 
-const QString ListWindow::kNoListMessage = kArchiveMessage;
 
 ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
 {
@@ -286,9 +285,9 @@ void ListWindow::showEvent(QShowEvent *event)
     }
     try {
         if (!fill([this](const ListRecord &rec) { return selects(rec); }))
-            Msg::plain(kNoListMessage);
+            Msg::plain(kArchiveMessage);
     } catch (...) {
-        Msg::plain(kNoListMessage);
+        Msg::plain(kArchiveMessage);
     }
     m_txtTrova->setFocus();
 }
@@ -302,11 +301,11 @@ void ListWindow::btnCercaClick()
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
         if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
-            Msg::plain(kNoListMessage);
+            Msg::plain(kArchiveMessage);
             return;
         }
     } catch (...) {
-        Msg::plain(kNoListMessage);
+        Msg::plain(kArchiveMessage);
         return;
     }
     m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +

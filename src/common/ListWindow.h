@@ -48,8 +48,6 @@ public:
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
-    // The search-failure text, also shown when a fixed list cannot read its archive.
-    static const QString kNoListMessage;
 
     void btnCercaClick();
     void btnTrovaClick();

@@ -7,6 +7,7 @@
 #include "test_list_support.h"
 #include "test_report_tools.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,6 +164,16 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
     EXPECT_EQ(messages.count(), 0);
     EXPECT_TRUE(w.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->hasFocus() ||
                 !w.isActiveWindow());
+}
+
+TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
+    NumberList w;
+    w.show();
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    EXPECT_EQ(messages.lastKind(), MsgKind::Plain);
+    EXPECT_TRUE(w.lines().isEmpty());
 }
 
 TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo)
