@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QScreen>
 
 TfrmAvvio *frmAvvio = nullptr;
 
@@ -118,7 +119,12 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
 
     buildAreas(panel);
     buildTools(panel);
-    resize(1016, 713);
+    // Maximised; its normal size fills the screen too, for a desktop that does not maximise.
+    QRect area(0, 0, 1016, 713);
+    if (const QScreen *s = screen())
+        area = s->availableGeometry();
+    resize(area.size().expandedTo(QSize(1016, 713)));
+    move(area.topLeft());
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -163,7 +169,7 @@ void TfrmAvvio::buildTools(QWidget *panel)
         {"imgGuida", "?", "Guida", QColor(36, 113, 163), &TfrmAvvio::imgGuidaClick},
         {"imgInfo", "i", "Informazioni", QColor(20, 143, 119), &TfrmAvvio::imgInfoClick},
         {"imgCopyright", "\u00A9", "Copyright", QColor(118, 68, 138), &TfrmAvvio::imgCopyrightClick},
-        {"imgEsci", "\u23FB", "Esci", QColor(203, 67, 53), &TfrmAvvio::imgEsciClick},
+        {"imgEsci", "power", "Esci", QColor(203, 67, 53), &TfrmAvvio::imgEsciClick},
     };
     int x = 39 + 938 / 2 - 2 * 150 + 20;
     for (const auto &t : tools) {

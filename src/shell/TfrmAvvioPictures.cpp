@@ -1,5 +1,6 @@
 #include "shell/TfrmAvvioPictures.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -48,7 +49,7 @@ AreaLook lookOf(const QString &key)
         {QStringLiteral("DDT"), {QColor(112, 123, 124), QStringLiteral("\u2709")}},
         {QStringLiteral("Interventi"), {QColor(203, 67, 53), QStringLiteral("\u2699")}},
         {QStringLiteral("Contratti"), {QColor(30, 132, 73), QStringLiteral("\u270D")}},
-        {QStringLiteral("Scadenzario"), {QColor(125, 60, 152), QStringLiteral("\u231A")}},
+        {QStringLiteral("Scadenzario"), {QColor(125, 60, 152), QStringLiteral("calendar")}},
     };
     return looks.value(key, AreaLook{QColor(80, 80, 80), QStringLiteral("?")});
 }
@@ -76,6 +77,55 @@ void roundedTile(QPainter &p, const QRectF &r, const QColor &colour, qreal radiu
     p.setPen(QPen(colour.darker(150), 2));
     p.setBrush(g);
     p.drawRoundedRect(r, radius, radius);
+}
+
+// A wall calendar: two rings, a header band and a grid of days.
+void drawCalendar(QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(Qt::white, r.width() * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, 4, 4);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.22));
+    p.setPen(Qt::NoPen);
+    const qreal cw = r.width() / 5, ch = (r.height() * 0.78) / 4;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(r.left() + cw * (col + 0.6), r.top() + r.height() * 0.22 + ch * (row + 0.5),
+                              cw * 0.55, ch * 0.5));
+    p.setPen(QPen(Qt::white, r.width() * 0.07, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.left() + r.width() * 0.28, r.top() - r.height() * 0.1),
+               QPointF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.08));
+    p.drawLine(QPointF(r.right() - r.width() * 0.28, r.top() - r.height() * 0.1),
+               QPointF(r.right() - r.width() * 0.28, r.top() + r.height() * 0.08));
+    p.restore();
+}
+
+// The power symbol: an open ring with a bar through its gap.
+void drawPower(QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setPen(QPen(Qt::white, r.width() * 0.12, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(r, 120 * 16, -240 * 16);
+    p.drawLine(QPointF(r.center().x(), r.top() - r.height() * 0.1), r.center());
+    p.restore();
+}
+
+// A symbol text, or one of the symbols drawn here ("calendar", "power").
+void drawSymbol(QPainter &p, const QRectF &box, const QString &symbol, int pixelSize)
+{
+    const qreal side = box.height() * 0.5;
+    const QRectF square(box.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    if (symbol == QLatin1String("calendar"))
+        drawCalendar(p, square);
+    else if (symbol == QLatin1String("power"))
+        drawPower(p, square);
+    else {
+        p.setFont(font(pixelSize, true));
+        p.drawText(box, Qt::AlignCenter, symbol);
+    }
 }
 
 } // namespace
@@ -114,8 +164,7 @@ QPixmap areaPicture(const QString &key, const QString &caption)
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawEllipse(QPointF(85, 62), 44, 44);
     p.setPen(Qt::white);
-    p.setFont(font(58, true));
-    p.drawText(QRectF(0, 14, 170, 96), Qt::AlignCenter, look.symbol);
+    drawSymbol(p, QRectF(0, 14, 170, 96), look.symbol, 58);
     p.setFont(font(17, true, QStringLiteral("Liberation Sans")));
     p.drawText(QRectF(4, 110, 162, 32), Qt::AlignCenter, caption);
     return pm;
@@ -145,8 +194,7 @@ QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor 
     p.setBrush(g);
     p.drawEllipse(QRectF(25, 2, 60, 60));
     p.setPen(Qt::white);
-    p.setFont(font(32, true));
-    p.drawText(QRectF(25, 2, 60, 60), Qt::AlignCenter, symbol);
+    drawSymbol(p, QRectF(25, 2, 60, 60), symbol, 32);
     p.setPen(QColor(40, 40, 40));
     p.setFont(font(13, true, QStringLiteral("Liberation Sans")));
     p.drawText(QRectF(0, 64, 110, 26), Qt::AlignCenter, caption);
@@ -176,8 +224,13 @@ QPixmap logo(const QSize &size)
     p.setPen(QColor(220, 20, 60));
     p.setFont(font(int(h * 0.2), true));
     p.drawText(QRectF(0, 0, h, h), Qt::AlignCenter, QStringLiteral("Q"));
+    // The name as large as the height allows, shrunk until it fits the width.
+    const qreal room = size.width() - h * 1.15;
     QFont title = font(int(h * 0.42), true, QStringLiteral("Liberation Sans"));
     title.setItalic(true);
+    while (title.pixelSize() > 8 &&
+           QFontMetricsF(title).horizontalAdvance(QStringLiteral("Rudadava Quorvana")) > room)
+        title.setPixelSize(title.pixelSize() - 1);
     p.setFont(title);
     p.setPen(QColor(25, 60, 110));
     p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h * 0.62),

@@ -29,6 +29,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
     m_txtGuida->setReadOnly(true);
     m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memo(QStringLiteral("Liberation Sans"));
     memo.setPointSize(12);
     memo.setBold(true);

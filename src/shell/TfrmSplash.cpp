@@ -31,17 +31,17 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
         "Questo programma è protetto dalle leggi sul diritto d'autore. La riproduzione o la "
         "distribuzione non autorizzata del programma, o di una sua parte, è vietata.\n\n"
         "Novità, aggiornamenti e assistenza sul nostro sito:"));
-    notice->setGeometry(50, 150, 561, 190);
+    notice->setGeometry(50, 150, 561, 140);
 
     auto *imgWeb = new ClickLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
     imgWeb->setPixmap(ShellPictures::webIcon());
-    imgWeb->setGeometry(160, 356, 32, 32);
+    imgWeb->setGeometry(160, 304, 32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(TfrmAvvio::webAddress());
     ShellPictures::makeLink(link, 14);
-    link->setGeometry(200, 352, 360, 40);
+    link->setGeometry(200, 300, 360, 40);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgWeb, link}) {
         ShellPictures::wirePressColours(source, link);

@@ -5,6 +5,7 @@
 
 #include "common/AreaWindow.h"
 #include "common/FormBinder.h"
+#include "common/Misc.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -15,7 +16,49 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 #include <gtest/gtest.h>
+
+// Runs `inspect` on the next modal window once its event loop runs, then closes it; the
+// driver stops when it goes out of scope, so a window that never comes cannot hang the test.
+class ModalDriver
+{
+public:
+    explicit ModalDriver(std::function<void(QWidget *)> inspect) : m_inspect(std::move(inspect))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            m_timer.stop();
+            ++seen;
+            m_inspect(modal);
+            if (modal->isVisible())
+                modal->close();
+        });
+        m_timer.start();
+    }
+    int seen = 0;
+
+private:
+    std::function<void(QWidget *)> m_inspect;
+    QTimer m_timer;
+};
+
+// Records what the file opener is asked to open.
+struct RecordingDesktop : DesktopSink {
+    RecordingDesktop() { TMisc::setDesktopSink(this); }
+    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url;
+        return true;
+    }
+    QList<QUrl> urls;
+};
 
 class StartFixture : public ::testing::Test
 {

@@ -1,0 +1,212 @@
+#include "test_login_support.h"
+
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+#include "contracts/TfrmContratto.h"
+#include "documents/editor/TfrmMenuDDT.h"
+#include "documents/editor/TfrmMenuFatture.h"
+#include "documents/editor/TfrmMenuPreventivi.h"
+#include "schedule/TfrmScadenzario.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmMenuRiepilogo.h"
+#include "worksheets/TfrmMenuLavoro.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+struct AreaCase {
+    const char *key;                 // img<key> and btn<key>
+    std::function<QWidget *()> area; // the global instance it shows
+};
+
+const QList<AreaCase> kAreas = {
+    {"Clienti", [] { return static_cast<QWidget *>(frmClienti); }},
+    {"Fornitori", [] { return static_cast<QWidget *>(frmFornitori); }},
+    {"Magazzino", [] { return static_cast<QWidget *>(frmMagazzino); }},
+    {"Inventario", [] { return static_cast<QWidget *>(frmMenuRiepilogo); }},
+    {"Fatture", [] { return static_cast<QWidget *>(frmMenuFatture); }},
+    {"Preventivi", [] { return static_cast<QWidget *>(frmMenuPreventivi); }},
+    {"DDT", [] { return static_cast<QWidget *>(frmMenuDDT); }},
+    {"Interventi", [] { return static_cast<QWidget *>(frmMenuLavoro); }},
+    {"Contratti", [] { return static_cast<QWidget *>(frmContratto); }},
+    {"Scadenzario", [] { return static_cast<QWidget *>(frmScadenzario); }},
+};
+
+} // namespace
+
+class StartScreen : public StartFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartFixture::SetUp();
+        frmClienti = new TfrmClienti;
+        frmContratto = new TfrmContratto;
+        frmMenuLavoro = new TfrmMenuLavoro;
+        frmScadenzario = new TfrmScadenzario;
+        frmMagazzino = new TfrmMagazzino;
+        frmFornitori = new TfrmFornitori;
+        frmMenuRiepilogo = new TfrmMenuRiepilogo;
+        frmMenuDDT = new TfrmMenuDDT;
+        frmMenuFatture = new TfrmMenuFatture;
+        frmMenuPreventivi = new TfrmMenuPreventivi;
+        install(QStringLiteral("QUORVANA"));
+        frmPassword->show();
+        FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QStringLiteral("quorvana"));
+        frmPassword->cmdOKClick();
+    }
+    void TearDown() override
+    {
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 frmClienti, frmContratto, frmMenuLavoro, frmScadenzario, frmMagazzino, frmFornitori,
+                 frmMenuRiepilogo, frmMenuDDT, frmMenuFatture, frmMenuPreventivi})
+            delete w;
+        frmClienti = nullptr;
+        frmContratto = nullptr;
+        frmMenuLavoro = nullptr;
+        frmScadenzario = nullptr;
+        frmMagazzino = nullptr;
+        frmFornitori = nullptr;
+        frmMenuRiepilogo = nullptr;
+        frmMenuDDT = nullptr;
+        frmMenuFatture = nullptr;
+        frmMenuPreventivi = nullptr;
+        StartFixture::TearDown();
+    }
+    void click(const QString &name)
+    {
+        QWidget *w = frmAvvio->findChild<QWidget *>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    int visibleTopLevels() const
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            n += w->isVisible() && w->isWindow();
+        return n;
+    }
+};
+
+TEST_F(StartScreen, ShownAfterLoginMaximisedWithItsCaption)
+{
+    ASSERT_TRUE(frmAvvio->isVisible());
+    EXPECT_FALSE(frmPassword->isVisible());
+    EXPECT_EQ(frmAvvio->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0"));
+    EXPECT_TRUE(frmAvvio->windowState() & Qt::WindowMaximized);
+    for (const char *name : {"imgLogo", "imgSottotitolo", "imgTecnico", "imgGuida", "imgInfo",
+                             "imgCopyright", "imgEsci", "imgSito"}) {
+        auto *img = child<QLabel>(frmAvvio, name);
+        ASSERT_NE(img, nullptr);
+        EXPECT_FALSE(img->pixmap().isNull()) << name;
+    }
+}
+
+// The large picture and its small twin do the same: show the area, hide the start screen;
+// closing the area brings the start screen back.
+TEST_F(StartScreen, EachAreaPictureAndItsButtonOpenTheSameArea)
+{
+    for (const AreaCase &c : kAreas) {
+        for (const QString &prefix : {QStringLiteral("img"), QStringLiteral("btn")}) {
+            const QString name = prefix + QString::fromLatin1(c.key);
+            click(name);
+            QWidget *area = c.area();
+            EXPECT_TRUE(area->isVisible()) << name.toStdString();
+            EXPECT_FALSE(frmAvvio->isVisible()) << name.toStdString();
+            EXPECT_EQ(visibleTopLevels(), 1) << name.toStdString();
+            area->close();
+            EXPECT_FALSE(area->isVisible());
+            EXPECT_TRUE(frmAvvio->isVisible()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(StartScreen, ClosingItOrItsExitPictureEndsTheProgram)
+{
+    frmAvvio->close();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(frmPassword->isVisible());
+    frmAvvio->show();
+    click(QStringLiteral("imgEsci"));
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(StartScreen, SiteStripOpensTheMakersAddress)
+{
+    RecordingDesktop desktop;
+    click(QStringLiteral("imgSito"));
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0], QUrl(QStringLiteral("https://www.quorvana.example")));
+}
+
+TEST_F(StartScreen, GuideShowsTheGeneralHelpAndItsPdfLink)
+{
+    RecordingDesktop desktop;
+    QString topic, text;
+    ModalDriver driver([&](QWidget *dlg) {
+        EXPECT_EQ(dlg->parentWidget(), frmAvvio);
+        topic = FormBinder::namedText(dlg, QStringLiteral("lblTitolo"));
+        text = FormBinder::namedText(dlg, QStringLiteral("txtGuida"));
+        auto *link = dlg->findChild<QWidget *>(QStringLiteral("lnkWeb"));
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    click(QStringLiteral("imgGuida"));
+    EXPECT_EQ(driver.seen, 1);
+    EXPECT_EQ(topic, QStringLiteral("Uno sguardo a Rudadava Quorvana 3.0."));
+    EXPECT_EQ(text.split(QStringLiteral("\n\n")).size(), 79);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "L'utente resterà piacevolmente sorpreso nel constatare come il software richieda tempi "
+        "di apprendimento praticamente nulli.")));
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0].toLocalFile(), dir.file(QStringLiteral("Guida.pdf")));
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(StartScreen, AboutWindowMailLink)
+{
+    RecordingDesktop desktop;
+    ModalDriver driver([&](QWidget *dlg) {
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Informazioni su Rudadava Quorvana 3.0"));
+        EXPECT_EQ(dlg->size(), QSize(473, 579));
+        EXPECT_EQ(FormBinder::namedText(dlg, QStringLiteral("lnkWeb")),
+                  QStringLiteral("assistenza@quorvana.example"));
+        for (const char *name : {"lnkWeb", "imgEmail"}) {
+            auto *w = dlg->findChild<QWidget *>(QString::fromLatin1(name));
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        }
+        QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    click(QStringLiteral("imgInfo"));
+    EXPECT_EQ(driver.seen, 1);
+    ASSERT_EQ(desktop.urls.size(), 2);
+    EXPECT_EQ(desktop.urls[0], desktop.urls[1]);
+    EXPECT_EQ(desktop.urls[0], TMisc::targetUrl(QStringLiteral(
+                                   "\"mailto:assistenza@quorvana.example?subject=Software Rudadava "
+                                   "Quorvana 3.0&body=Salve, desidererei avere le seguenti "
+                                   "informazioni sul software in oggetto:\"")));
+}
+
+TEST_F(StartScreen, CopyrightWindowWebLink)
+{
+    RecordingDesktop desktop;
+    ModalDriver driver([&](QWidget *dlg) {
+        EXPECT_EQ(dlg->size(), QSize(661, 467));
+        EXPECT_TRUE(dlg->windowTitle().contains(QStringLiteral("Rudadava Quorvana 3.0")));
+        EXPECT_TRUE(dlg->windowTitle().contains(QStringLiteral("Copyright")));
+        for (const char *name : {"imgWeb", "lnkWeb"}) {
+            auto *w = dlg->findChild<QWidget *>(QString::fromLatin1(name));
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        }
+        QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    });
+    click(QStringLiteral("imgCopyright"));
+    EXPECT_EQ(driver.seen, 1);
+    ASSERT_EQ(desktop.urls.size(), 2);
+    for (const QUrl &u : desktop.urls)
+        EXPECT_EQ(u, QUrl(QStringLiteral("https://www.quorvana.example")));
+}
