@@ -26,7 +26,6 @@ QLabel *fixedText(QWidget *parent, const char *name, const QString &text, const 
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
     if (colour)
         l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     return l;
@@ -81,12 +80,12 @@ ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec
         m_panAvvio = new QFrame(this);
         m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
         buildCriteriaPanel(m_panAvvio);
-        layout->addWidget(m_panAvvio);
+        layout->addWidget(m_panAvvio, 1);
     }
     m_panContainer = new QFrame(this);
     m_panContainer->setObjectName(QStringLiteral("panContainer"));
     buildResultsPanel(m_panContainer);
-    layout->addWidget(m_panContainer);
+    layout->addWidget(m_panContainer, 1);
     m_panContainer->setVisible(!isSearch());
 }
 
@@ -136,6 +135,7 @@ void ListWindow::buildCriteriaPanel(QWidget *panel)
                            QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più "
                                           "campi contemporaneamente.")));
     v->addLayout(grid);
+    v->addStretch();
     m_lblAttendere = fixedText(panel, "lblAttendere",
                                QStringLiteral("Ricerca schede in corso. Attendere..."), "darkcyan");
     m_lblAttendere->hide();
