@@ -56,7 +56,9 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     m_grid->setHorizontalHeaderLabels(headers);
     m_grid->setColumnWidth(0, 60);
     for (int c = 0; c < m_spec.columns.size(); ++c)
-        m_grid->setColumnWidth(c + 1, m_spec.columns.at(c).fileWidth);
+        m_grid->setColumnWidth(c + 1, m_spec.columns.at(c).gridWidth > 0
+                                          ? m_spec.columns.at(c).gridWidth
+                                          : m_spec.columns.at(c).fileWidth);
     m_grid->installEventFilter(this);
     v->addWidget(m_grid, 1);
 

@@ -14,7 +14,8 @@ struct ExportColumn {
     QStringList fields; // one field, or several joined by one blank (each trimmed)
     QString fileHeader;
     int fileWidth = 250;
-    bool alignRight = false;
+    bool alignRight = false; // data cells of the file align right (amounts)
+    int gridWidth = 0;       // 0: as wide as in the file
 };
 
 struct ExportSpec {
