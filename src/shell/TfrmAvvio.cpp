@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <exception>
+
 TfrmAvvio *frmAvvio = nullptr;
 
 // The manual's text is compiled into the shell library, which is static.
@@ -32,6 +34,19 @@ static void initShellResources() { Q_INIT_RESOURCE(TfrmAvvio); }
 namespace {
 
 std::function<void()> g_endProgram;
+
+// Runs a start-screen command so that nothing it meets in another window escapes into the
+// event loop (which would end the program).
+void guarded(TfrmAvvio *screen, void (TfrmAvvio::*handler)())
+{
+    try {
+        (screen->*handler)();
+    } catch (const std::exception &e) {
+        qWarning("start screen command failed: %s", e.what());
+    } catch (...) {
+        qWarning("start screen command failed");
+    }
+}
 
 struct Area {
     const char *key;     // picture and button names: img<key>, btn<key>
@@ -152,8 +167,8 @@ void TfrmAvvio::buildAreas(QWidget *panel)
                                   ShellPictures::areaPicture(key, caption), at);
         ClickLabel *btn = picture(panel, QStringLiteral("btn") + key,
                                   ShellPictures::areaButton(caption), at + QPoint(0, 156));
-        connect(img, &ClickLabel::clicked, this, a.handler);
-        connect(btn, &ClickLabel::clicked, this, a.handler);
+        for (ClickLabel *source : {img, btn})
+            connect(source, &ClickLabel::clicked, this, [this, h = a.handler] { guarded(this, h); });
     }
 }
 
@@ -177,7 +192,7 @@ void TfrmAvvio::buildTools(QWidget *panel)
                                   ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
                                                              QString::fromUtf8(t.caption), t.colour),
                                   QPoint(x, 552));
-        connect(img, &ClickLabel::clicked, this, t.handler);
+        connect(img, &ClickLabel::clicked, this, [this, h = t.handler] { guarded(this, h); });
         x += 150;
     }
     ClickLabel *site = picture(panel, QStringLiteral("imgSito"),

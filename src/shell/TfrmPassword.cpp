@@ -54,7 +54,7 @@ QString TfrmPassword::passwordFile() { return ProgramFolder::file(QStringLiteral
 TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | ShellUi::kNoButtons)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowTitle(productTitle() + QStringLiteral("Accesso al programma"));
+    setWindowTitle(productTitle() + QStringLiteral("Login"));
     setFixedSize(434, 419);
 
     auto *logo = new QLabel(this);
