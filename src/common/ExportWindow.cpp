@@ -75,6 +75,15 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
             &QDialog::accept);
 }
 
+QString ExportWindow::helpText(const QString &archive)
+{
+    return QStringLiteral("Il pulsante Esporta trascrive tutte le schede dell'archivio ") + archive +
+           QStringLiteral(" in un foglio di lavoro di Microsoft Excel in formato .XLS.\r\n\r\n"
+                          "Al termine dell'esportazione il file può essere aperto subito "
+                          "rispondendo Sì alla domanda proposta, e poi salvato con il nome "
+                          "desiderato.");
+}
+
 QString ExportWindow::archivePath() const
 {
     return ProgramFolder::file(m_spec.layout->archiveName());
@@ -95,25 +104,17 @@ bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
 
 bool ExportWindow::fillGrid()
 {
-    const RecordLayout &layout = *m_spec.layout;
-    RecordFile file(archivePath(), layout);
-    QByteArray all;
-    if (!file.open() || !file.readAll(all))
-        return false;
-    file.close();
-    const int size = layout.size();
-    const int count = int(all.size() / size);
-    if (count == 0)
-        return true; // the grid keeps its empty design rows
     QVector<QStringList> rows;
     QVector<int> numbers;
-    for (int k = 0; k < count; ++k) {
+    const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
         QStringList row;
-        if (cells(ListRecord(layout, all.constData() + qsizetype(k) * size, k + 1), row)) {
+        if (cells(rec, row)) {
             rows.append(row);
-            numbers.append(k + 1);
+            numbers.append(rec.number());
         }
-    }
+    });
+    if (!ok || rows.isEmpty())
+        return ok; // an empty archive keeps the empty design rows
     m_grid->clearContents();
     m_grid->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {

@@ -16,6 +16,12 @@ struct ExportColumn {
     int fileWidth = 250;
     bool alignRight = false; // data cells of the file align right (amounts)
     int gridWidth = 0;       // 0: as wide as in the file
+
+    // A column whose grid and file headers are the same.
+    static ExportColumn same(const QString &header, const QStringList &fields, int width)
+    {
+        return {header, fields, header, width};
+    }
 };
 
 struct ExportSpec {
@@ -43,6 +49,8 @@ public:
     void cmdGuidaClick();
 
     static constexpr int kDesignRows = 10;
+    // The help text of an archive's export ("Clienti e impianti").
+    static QString helpText(const QString &archive);
 
 protected:
     // The archive exported; by default the layout's file in the program folder.

@@ -1,6 +1,7 @@
 #include "common/ListLine.h"
 
 #include "common/Record.h"
+#include "common/RecordFile.h"
 #include "common/Text.h"
 
 QString ListRecord::text(int field, int element) const
@@ -56,4 +57,19 @@ QString ListLineLayout::build(const ListRecord &rec) const
 QString ListLineLayout::build(const char *record) const
 {
     return build(ListRecord(*m_layout, record, 0));
+}
+
+bool forEachRecord(const QString &path, const RecordLayout &layout,
+                   const std::function<void(const ListRecord &)> &visit)
+{
+    RecordFile file(path, layout);
+    QByteArray all;
+    if (!file.open() || !file.readAll(all))
+        return false;
+    file.close();
+    const int size = layout.size();
+    const int count = int(all.size() / size);
+    for (int k = 0; k < count; ++k)
+        visit(ListRecord(layout, all.constData() + qsizetype(k) * size, k + 1));
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // A read-only view of one record inside a buffer read by RecordFile::readAll: decodes only the
 // fields asked for.
@@ -71,3 +72,8 @@ private:
     const RecordLayout *m_layout = nullptr;
     QVector<Part> m_parts;
 };
+
+// Reads the whole archive in one sequential read and hands each record, in file order, to
+// `visit`. False when the file can be neither opened (a missing one is created) nor read.
+bool forEachRecord(const QString &path, const RecordLayout &layout,
+                   const std::function<void(const ListRecord &)> &visit);

@@ -235,22 +235,14 @@ int ListWindow::recordNumberAt(int row) const
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
 {
-    const RecordLayout &layout = *m_spec.layout;
-    RecordFile file(archivePath(), layout);
-    QByteArray all;
-    if (!file.open() || !file.readAll(all))
-        return false;
-    file.close();
     QVector<Entry> entries;
-    const int size = layout.size();
-    const int count = int(all.size() / size);
-    for (int k = 0; k < count; ++k) {
-        const ListRecord rec(layout, all.constData() + qsizetype(k) * size, k + 1);
+    const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
         if (keep(rec))
-            entries.append({m_spec.line.build(rec), k + 1});
-    }
-    showEntries(std::move(entries));
-    return true;
+            entries.append({m_spec.line.build(rec), rec.number()});
+    });
+    if (ok)
+        showEntries(std::move(entries));
+    return ok;
 }
 
 void ListWindow::showEntries(QVector<Entry> entries)

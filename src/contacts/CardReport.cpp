@@ -47,6 +47,15 @@ private:
 
 QStringList one(const char *control) { return {QString::fromLatin1(control)}; }
 
+template <size_t N>
+CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N])
+{
+    CardContent c{QString::fromLatin1(title), {}, CardReport::footer()};
+    for (const RowSource &s : rows)
+        c.rows.append(r.row(s));
+    return c;
+}
+
 ReportObject textObject(const QString &name, const QRectF &mm, double points, const QColor &fill,
                         const QColor &colour, Qt::Alignment align)
 {
@@ -100,9 +109,7 @@ CardContent customer(QWidget *card)
         {"Questioni in sospeso:", one("txtQuestioni")},
         {"Note:", one("txtNote")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), {}, footer()};
-    for (const RowSource &s : rows)
-        c.rows.append(r.row(s));
+    CardContent c = build("SCHEDA ANAGRAFICA CLIENTE", r, rows);
     c.rows[15].value = QStringLiteral("N. ") + r.text(QStringLiteral("txtCarta")) +
                        QStringLiteral("  -  Scadenza: ") + r.text(QStringLiteral("txtScadeCarta"));
     return c;
@@ -137,9 +144,7 @@ CardContent supplier(QWidget *card)
         {"Da ricontattare:", {}},
         {"Note:", one("txtNote")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), {}, footer()};
-    for (const RowSource &s : rows)
-        c.rows.append(r.row(s));
+    CardContent c = build("SCHEDA ANAGRAFICA FORNITORE", r, rows);
     c.rows[22].value = r.flag(QStringLiteral("chkRicontatta"));
     return c;
 }

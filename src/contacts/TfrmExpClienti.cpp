@@ -3,11 +3,7 @@
 #include "common/Layouts.h"
 
 namespace {
-// One column whose grid and file headers are the same.
-ExportColumn col(const QString &header, const QStringList &fields, int width)
-{
-    return {header, fields, header, width};
-}
+constexpr auto col = &ExportColumn::same;
 } // namespace
 
 ExportSpec TfrmExpClienti::exportSpec()
@@ -18,11 +14,7 @@ ExportSpec TfrmExpClienti::exportSpec()
     s.fileName = QStringLiteral("Clienti.xls");
     s.sheetName = QStringLiteral("Clienti e Impianti");
     s.helpTitle = QStringLiteral("Esportazione archivio Clienti e impianti in Microsoft Excel.");
-    s.helpText = QStringLiteral(
-        "Il pulsante Esporta trascrive tutte le schede dell'archivio Clienti e impianti in un "
-        "foglio di lavoro di Microsoft Excel in formato .XLS.\r\n\r\n"
-        "Al termine dell'esportazione il file può essere aperto subito rispondendo Sì alla "
-        "domanda proposta, e poi salvato con il nome desiderato.");
+    s.helpText = helpText(QStringLiteral("Clienti e impianti"));
     s.columns = {
         col(QStringLiteral("Cognome e nome Cliente"), {QStringLiteral("Cliente")}, 250),
         col(QStringLiteral("Data di nascita"), {QStringLiteral("DataNasc")}, 200),

@@ -3,10 +3,7 @@
 #include "common/Layouts.h"
 
 namespace {
-ExportColumn col(const QString &header, const QStringList &fields, int width)
-{
-    return {header, fields, header, width};
-}
+constexpr auto col = &ExportColumn::same;
 } // namespace
 
 ExportSpec TfrmExpFornitori::exportSpec()
@@ -17,11 +14,7 @@ ExportSpec TfrmExpFornitori::exportSpec()
     s.fileName = QStringLiteral("Fornitori.xls");
     s.sheetName = QStringLiteral("Riepilogo Fornitori");
     s.helpTitle = QStringLiteral("Esportazione archivio Fornitori in Microsoft Excel.");
-    s.helpText = QStringLiteral(
-        "Il pulsante Esporta trascrive tutte le schede dell'archivio Fornitori in un foglio di "
-        "lavoro di Microsoft Excel in formato .XLS.\r\n\r\n"
-        "Al termine dell'esportazione il file può essere aperto subito rispondendo Sì alla "
-        "domanda proposta, e poi salvato con il nome desiderato.");
+    s.helpText = helpText(QStringLiteral("Fornitori"));
     s.columns = {
         col(QStringLiteral("Denominazione Ditta"), {QStringLiteral("Ditta")}, 250),
         col(QStringLiteral("Titolare o responsabile"), {QStringLiteral("Titolare")}, 250),
