@@ -128,6 +128,8 @@ private:
     void buildCommands(class QBoxLayout *bar);
     void buildFields(QGridLayout *grid);
     QWidget *buildField(const CardField &f, QGridLayout *grid);
+    QWidget *buildEdit(const CardField &f, QGridLayout *grid);
+    void placeField(const CardField &f, QWidget *w, QGridLayout *grid);
     QWidget *buildBrowseBar();
     void buildHiddenLabels();
 

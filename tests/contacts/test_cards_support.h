@@ -133,7 +133,7 @@ inline void showActive(QWidget *w)
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    QTest::qWaitForWindowActive(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 inline QString focusName()

@@ -1,0 +1,298 @@
+#include "common/CardWindow.h"
+
+#include "common/CardInput.h"
+#include "common/FormBinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// Building a card from its table, and clearing it.
+
+namespace {
+
+QString str(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
+
+// The hints the same command or button gives on every card.
+const QHash<QString, QString> &commonHints()
+{
+    static const QHash<QString, QString> hints{
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda "
+                       "duplicando i dati correnti."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdFile", "Allega file alla scheda corrente."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+        {"cmdPDF", "Esporta la scheda in formato PDF."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnPartitaIva", "Controlla il numero di partita IVA."},
+        {"btnCarta", "Controlla il numero di carta di credito."},
+        {"btnIban", "Controlla l'IBAN."},
+        {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+    };
+    return hints;
+}
+
+bool isHiddenLabel(const QString &control)
+{
+    return control.startsWith(QLatin1String("lbl")) || control.startsWith(QLatin1String("mem"));
+}
+
+// "txtCliente" -> "effCliente"
+QString frameName(const QString &control) { return QStringLiteral("eff") + control.mid(3); }
+
+} // namespace
+
+CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(parent), m_spec(spec)
+{
+    setWindowTitle(str(spec.title));
+    setWindowState(Qt::WindowMaximized);
+    auto *background = new QWidget(this);
+    background->setObjectName(QStringLiteral("pnlSfondo"));
+    setCentralWidget(background);
+    auto *main = new QVBoxLayout(background);
+
+    panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), background);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setFrameShape(QFrame::Panel);
+    panInfo->setFrameShadow(QFrame::Sunken);
+
+    auto *bar = new QFrame(background);
+    bar->setObjectName(QStringLiteral("pnlComandi"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    auto *barLayout = new QHBoxLayout(bar);
+    buildCommands(barLayout);
+    main->addWidget(bar);
+    main->addWidget(panInfo);
+
+    auto *card = new QFrame(background);
+    card->setObjectName(QStringLiteral("pnlScheda"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(card);
+    buildFields(grid);
+    main->addWidget(card, 1);
+
+    main->addWidget(buildBrowseBar(), 0, Qt::AlignRight);
+    buildHiddenLabels();
+
+    for (QWidget *w : {background, static_cast<QWidget *>(bar), static_cast<QWidget *>(card)})
+        CardInput::clearsHint(w, panInfo);
+    for (const auto &[name, hint] : spec.hints)
+        if (QWidget *w = control(str(name)))
+            CardInput::hint(w, panInfo, str(hint));
+
+    onClick(QStringLiteral("cmdNuovo"), [this] { cmdNuovoClick(); });
+    onClick(QStringLiteral("cmdSalva"), [this] { cmdSalvaClick(); });
+    onClick(QStringLiteral("cmdDuplica"), [this] { cmdDuplicaClick(); });
+    onClick(QStringLiteral("cmdPrimo"), [this] { cmdPrimoClick(); });
+    onClick(QStringLiteral("cmdIndietro"), [this] { cmdIndietroClick(); });
+    onClick(QStringLiteral("cmdAvanti"), [this] { cmdAvantiClick(); });
+    onClick(QStringLiteral("cmdUltimo"), [this] { cmdUltimoClick(); });
+    onClick(QStringLiteral("cmdEsci"), [this] { close(); });
+    onClick(QStringLiteral("cmdFile"), [this] { cmdFileClick(); });
+    onClick(QStringLiteral("cmdGuida"), [this] { cmdGuidaClick(); });
+    onClick(QStringLiteral("btnEmail"), [this] { btnEmailClick(); });
+    onClick(QStringLiteral("btnCodFisc"), [this] { btnCodFiscClick(); });
+    onClick(QStringLiteral("btnPartitaIva"), [this] { btnPartitaIvaClick(); });
+    onClick(QStringLiteral("btnCarta"), [this] { btnCartaClick(); });
+    onClick(QStringLiteral("btnIban"), [this] { btnIbanClick(); });
+}
+
+void CardWindow::buildCommands(QBoxLayout *bar)
+{
+    for (const CardCommand &c : m_spec.commands) {
+        auto *button = new QToolButton(bar->parentWidget());
+        button->setObjectName(str(c.name));
+        button->setText(str(c.caption));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoRaise(true);
+        bar->addWidget(button);
+        const QString hint = c.hint ? str(c.hint) : commonHints().value(button->objectName());
+        CardInput::hint(button, panInfo, hint);
+    }
+    bar->addStretch(1);
+}
+
+void CardWindow::buildFields(QGridLayout *grid)
+{
+    QList<QWidget *> chain;
+    QWidget *previous = nullptr;
+    for (const CardField &f : m_spec.fields) {
+        QWidget *w = buildField(f, grid);
+        if (f.kind == CardFieldKind::Heading)
+            continue;
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+        if (f.kind == CardFieldKind::Edit || f.kind == CardFieldKind::Province)
+            chain << w;
+        if (f.button) {
+            QWidget *b = findChild<QWidget *>(str(f.button));
+            setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+    CardInput::enterChain(chain);
+    m_first = chain.isEmpty() ? nullptr : chain.first();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+}
+
+QWidget *CardWindow::buildField(const CardField &f, QGridLayout *grid)
+{
+    QWidget *card = grid->parentWidget();
+    const QString name = str(f.control);
+    QWidget *w = nullptr;
+    switch (f.kind) {
+    case CardFieldKind::Heading: {
+        auto *heading = new QLabel(str(f.caption), card);
+        heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        w = heading;
+        break;
+    }
+    case CardFieldKind::Check:
+        w = new QCheckBox(str(f.caption), card);
+        break;
+    case CardFieldKind::Button:
+        w = new QPushButton(str(f.caption), card);
+        break;
+    case CardFieldKind::Edit:
+    case CardFieldKind::Province:
+        w = buildEdit(f, grid);
+        CardInput::apply(w, f.rules);
+        CardInput::focusFrame(w, frameName(name));
+        break;
+    }
+    w->setObjectName(name);
+    placeField(f, w, grid);
+    return w;
+}
+
+// The caption over the edit, and the edit holding at most its field's capacity.
+QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
+{
+    QWidget *card = grid->parentWidget();
+    const QString name = str(f.control);
+    auto *caption = new QLabel(str(f.caption), card);
+    caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
+    grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
+    QWidget *w = nullptr;
+    QLineEdit *line = nullptr;
+    if (f.kind == CardFieldKind::Province) {
+        auto *combo = new QComboBox(card);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr); // typed codes are not completed behind the user's back
+        combo->addItems(CardInput::provinces());
+        combo->setCurrentIndex(-1);
+        line = combo->lineEdit();
+        w = combo;
+    } else {
+        line = new QLineEdit(card);
+        w = line;
+    }
+    for (const FieldDef &def : layout().fields())
+        if (def.control == name)
+            line->setMaxLength(def.capacity);
+    caption->setBuddy(w);
+    return w;
+}
+
+// Puts the control under its caption, with its push button at its right when it has one.
+void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
+{
+    const int row = f.kind == CardFieldKind::Heading ? f.row * 2 : f.row * 2 + 1;
+    QWidget *button = nullptr;
+    if (f.button) {
+        auto *box = new QWidget(grid->parentWidget());
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(3, 3, 3, 3); // room for the focus frame
+        w->setParent(box);
+        h->addWidget(w, 1);
+        button = new QPushButton(str(f.buttonCaption), box);
+        button->setObjectName(str(f.button));
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) + 24);
+        h->addWidget(button);
+        grid->addWidget(box, row, f.column, 1, f.span);
+    } else {
+        grid->addWidget(w, row, f.column, 1, f.span);
+    }
+    for (QWidget *c : {w, button})
+        if (c && commonHints().contains(c->objectName()))
+            CardInput::hint(c, panInfo, commonHints().value(c->objectName()));
+}
+
+QWidget *CardWindow::buildBrowseBar()
+{
+    auto *box = new QFrame(centralWidget());
+    box->setObjectName(QStringLiteral("shpRecord"));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto *h = new QHBoxLayout(box);
+    auto arrow = [&](const char *name, const char *caption) {
+        auto *b = new QToolButton(box);
+        b->setObjectName(str(name));
+        b->setText(str(caption));
+        b->setCursor(Qt::PointingHandCursor);
+        h->addWidget(b);
+        CardInput::hint(b, panInfo, commonHints().value(b->objectName()));
+    };
+    arrow("cmdPrimo", "|<");
+    arrow("cmdIndietro", "<");
+    lblPosizione = new QLabel(box);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setMinimumWidth(60);
+    lblPosizione->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    h->addWidget(lblPosizione);
+    arrow("cmdAvanti", ">");
+    arrow("cmdUltimo", ">|");
+    CardInput::clearsHint(box, panInfo);
+    return box;
+}
+
+void CardWindow::buildHiddenLabels()
+{
+    for (int i = 0; i < layout().fieldCount(); ++i) {
+        const QString name = layout().fields().at(i).control;
+        if (!isHiddenLabel(name) || control(name))
+            continue;
+        auto *label = new QLabel(centralWidget());
+        label->setObjectName(name);
+        label->hide();
+    }
+}
+
+void CardWindow::clearCard()
+{
+    for (const CardField &f : m_spec.fields) {
+        QWidget *w = control(str(f.control));
+        if (auto *check = qobject_cast<QCheckBox *>(w))
+            check->setChecked(false);
+        else if (f.kind == CardFieldKind::Edit || f.kind == CardFieldKind::Province)
+            FormBinder::setControlText(w, str(f.initial));
+    }
+    for (int i = 0; i < layout().fieldCount(); ++i)
+        if (isHiddenLabel(layout().fields().at(i).control))
+            setFieldText(layout().fields().at(i).control, QString());
+    lblPosizione->clear();
+    if (m_first)
+        m_first->setFocus();
+}
