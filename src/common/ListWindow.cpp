@@ -245,6 +245,11 @@ template <typename Keep> bool ListWindow::fill(Keep keep)
     return ok;
 }
 
+bool ListWindow::refill()
+{
+    return fill([this](const ListRecord &rec) { return selects(rec); });
+}
+
 void ListWindow::showEntries(QVector<Entry> entries)
 {
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
@@ -276,7 +281,7 @@ void ListWindow::showEvent(QShowEvent *event)
         return;
     }
     try {
-        if (!fill([this](const ListRecord &rec) { return selects(rec); }))
+        if (!refill())
             Msg::plain(kArchiveMessage);
     } catch (...) {
         Msg::plain(kArchiveMessage);

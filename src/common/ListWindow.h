@@ -62,6 +62,13 @@ protected:
     // Copies the chosen record into its target (a card, an editor, a caller's controls).
     virtual void loadChosen(const Record &rec, int number) = 0;
 
+    // Fills a fixed list again by its selection; false when the archive cannot be read.
+    bool refill();
+    // The two panels and the list, for windows that add controls of their own.
+    QWidget *criteriaPanel() const { return m_panAvvio; }
+    QWidget *resultsPanel() const { return m_panContainer; }
+    QListWidget *list() const { return m_list; }
+
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
