@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "documents/editor/KeyFilter.h"
 
 #include <QFocusEvent>
 #include <QFrame>
@@ -125,19 +126,8 @@ bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
         m_inizio->setText(normalise(m_inizio->text()));
         break;
     }
-    case QEvent::KeyPress: {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const int key = k->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_apply->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
-            key == Qt::Key_Right)
-            return false;
-        const QString t = k->text();
-        return !(t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9');
-    }
+    case QEvent::KeyPress:
+        return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_apply);
     default:
         break;
     }

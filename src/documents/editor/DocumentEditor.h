@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class DocumentFieldInput;
@@ -61,6 +62,12 @@ private:
     QWidget *buildRowPage(int page);
     QWidget *buildTotals();
     QWidget *buildBottom();
+    struct HeaderField {
+        const char *name, *caption, *button; // button: nullptr for none
+        int max;
+    };
+    // Caption, edit (or province list) and button of each field, one grid row each.
+    int addFieldRows(QGridLayout *grid, const QVector<HeaderField> &fields);
     template <class W> W *add(W *w, const QString &name);
     QLineEdit *addEdit(const QString &name, int maxLength);
     QComboBox *addProvince(const QString &name);

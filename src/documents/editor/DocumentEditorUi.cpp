@@ -151,28 +151,13 @@ QWidget *DocumentEditor::buildCommandBar()
     return bar;
 }
 
-QWidget *DocumentEditor::buildIssuer()
+int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fields)
 {
-    auto *box = add(new QGroupBox, QStringLiteral("panDitta"));
-    addBackground(box);
-    auto *g = new QGridLayout(box);
-    const struct {
-        const char *name, *caption, *button;
-        int max;
-    } fields[] = {{"txtDitta", "Ditta emittente:", "btnCancDitta", 50},
-                  {"txtViaDitta", "Via e numero civico:", nullptr, 50},
-                  {"txtCapDitta", "CAP:", nullptr, 12},
-                  {"txtCittaDitta", "Città:", nullptr, 50},
-                  {"txtProvDitta", "Prov.", "btnLogo", 2},
-                  {"txtIvaDitta", "Partita IVA:", "btnIvaDitta", 30},
-                  {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta", 30},
-                  {"txtLibero01", "Campo libero 1:", nullptr, 50},
-                  {"txtLibero02", "Campo libero 2:", nullptr, 50}};
     int r = 0;
     for (const auto &f : fields) {
         const QString name = QString::fromLatin1(f.name);
         g->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, 0);
-        if (name == QStringLiteral("txtProvDitta"))
+        if (name.startsWith(QStringLiteral("txtProv")))
             g->addWidget(addProvince(name), r, 1);
         else
             g->addWidget(addEdit(name, f.max), r, 1);
@@ -180,6 +165,23 @@ QWidget *DocumentEditor::buildIssuer()
             g->addWidget(addCommand(QString::fromLatin1(f.button)), r, 2);
         ++r;
     }
+    return r;
+}
+
+QWidget *DocumentEditor::buildIssuer()
+{
+    auto *box = add(new QGroupBox, QStringLiteral("panDitta"));
+    addBackground(box);
+    addFieldRows(new QGridLayout(box),
+                 {{"txtDitta", "Ditta emittente:", "btnCancDitta", 50},
+                  {"txtViaDitta", "Via e numero civico:", nullptr, 50},
+                  {"txtCapDitta", "CAP:", nullptr, 12},
+                  {"txtCittaDitta", "Città:", nullptr, 50},
+                  {"txtProvDitta", "Prov.", "btnLogo", 2},
+                  {"txtIvaDitta", "Partita IVA:", "btnIvaDitta", 30},
+                  {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta", 30},
+                  {"txtLibero01", "Campo libero 1:", nullptr, 50},
+                  {"txtLibero02", "Campo libero 2:", nullptr, 50}});
     return box;
 }
 
@@ -188,29 +190,15 @@ QWidget *DocumentEditor::buildCustomer()
     auto *box = add(new QGroupBox, QStringLiteral("panCliente"));
     addBackground(box);
     auto *g = new QGridLayout(box);
-    const struct {
-        const char *name, *caption, *button;
-        int max;
-    } fields[] = {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", "impCliente", 50},
-                  {"txtViaCliente", "Via e numero civico:", nullptr, 50},
-                  {"txtCapCliente", "CAP:", nullptr, 12},
-                  {"txtCittaCliente", "Città:", nullptr, 50},
-                  {"txtProvCliente", "Prov.", nullptr, 2},
-                  {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30},
-                  {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30},
-                  {"txtRiferimenti", "Riferimenti:", nullptr, 50}};
-    int r = 0;
-    for (const auto &f : fields) {
-        const QString name = QString::fromLatin1(f.name);
-        g->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, 0);
-        if (name == QStringLiteral("txtProvCliente"))
-            g->addWidget(addProvince(name), r, 1);
-        else
-            g->addWidget(addEdit(name, f.max), r, 1);
-        if (f.button)
-            g->addWidget(addCommand(QString::fromLatin1(f.button)), r, 2);
-        ++r;
-    }
+    const int r = addFieldRows(
+        g, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", "impCliente", 50},
+            {"txtViaCliente", "Via e numero civico:", nullptr, 50},
+            {"txtCapCliente", "CAP:", nullptr, 12},
+            {"txtCittaCliente", "Città:", nullptr, 50},
+            {"txtProvCliente", "Prov.", nullptr, 2},
+            {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30},
+            {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30},
+            {"txtRiferimenti", "Riferimenti:", nullptr, 50}});
     auto *more = add(new QPushButton(QStringLiteral("Altre informazioni")),
                      QStringLiteral("cmdDatiComputer"));
     addHint(more, m_variant.hints.value(QStringLiteral("cmdDatiComputer")));
@@ -226,20 +214,14 @@ QWidget *DocumentEditor::buildNumberBlock()
 {
     auto *box = add(new QGroupBox, QStringLiteral("panNumFattura"));
     addBackground(box);
-    auto *g = new QGridLayout(box);
-    g->addWidget(new QLabel(m_variant.numberCaption), 0, 0);
-    addEdit(QStringLiteral("txtNumFatt"), 30)->setAlignment(Qt::AlignCenter);
-    g->addWidget(edit(QStringLiteral("txtNumFatt")), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Data emissione:")), 1, 0);
-    addEdit(QStringLiteral("txtData"), 20)->setAlignment(Qt::AlignCenter);
-    g->addWidget(edit(QStringLiteral("txtData")), 1, 1);
-    g->addWidget(addCommand(QStringLiteral("impOggi")), 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Pagamento:")), 2, 0);
-    g->addWidget(addEdit(QStringLiteral("txtPagamento"), 50), 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Banca d'appoggio:")), 3, 0);
-    g->addWidget(addEdit(QStringLiteral("txtBanca"), 50), 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("IBAN:")), 4, 0);
-    g->addWidget(addEdit(QStringLiteral("txtIban"), 50), 4, 1);
+    const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
+    addFieldRows(new QGridLayout(box), {{"txtNumFatt", numberCaption.constData(), nullptr, 30},
+                                        {"txtData", "Data emissione:", "impOggi", 20},
+                                        {"txtPagamento", "Pagamento:", nullptr, 50},
+                                        {"txtBanca", "Banca d'appoggio:", nullptr, 50},
+                                        {"txtIban", "IBAN:", nullptr, 50}});
+    edit(QStringLiteral("txtNumFatt"))->setAlignment(Qt::AlignCenter);
+    edit(QStringLiteral("txtData"))->setAlignment(Qt::AlignCenter);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentEditor.h"
+#include "documents/editor/KeyFilter.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -48,8 +49,6 @@ QString totalName(int i)
                                         "txtTotEsente", "txtTotFattura"};
     return QString::fromLatin1(names[i]);
 }
-
-bool isDigit(const QString &t) { return t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9'; }
 
 } // namespace
 
@@ -198,21 +197,14 @@ bool DocumentFieldInput::keyPress(Field &f, int key, const QString &text)
                      f.group == Group::Discount;
     if (row || f.group == Group::Rate)
         blank(f);
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const bool filtered = row || f.group == Group::Rate || f.group == Group::VatNumber;
+    const auto verdict = KeyFilter::numeric(key, text, f.group != Group::VatNumber);
+    if (verdict == KeyFilter::Verdict::MoveOn) {
         if (QWidget *next = m_editor->control(nextField(f.name)))
             next->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (!row && f.group != Group::Rate && f.group != Group::VatNumber)
-        return false;
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
-        key == Qt::Key_Right)
-        return false;
-    if (isDigit(text))
-        return false;
-    if (text == QStringLiteral(",") && f.group != Group::VatNumber)
-        return false;
-    return true; // discarded
+    return filtered && verdict == KeyFilter::Verdict::Discard;
 }
 
 void DocumentFieldInput::keyRelease(Field &f)

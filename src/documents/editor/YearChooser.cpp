@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/EditorDialogs.h"
+#include "documents/editor/KeyFilter.h"
 #include "shell/TfrmGuida.h"
 
 #include <QGroupBox>
@@ -129,19 +130,8 @@ void YearChooser::showEvent(QShowEvent *event)
 
 bool YearChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_year && event->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(event);
-        const int key = k->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_open->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left ||
-            key == Qt::Key_Right)
-            return false;
-        const QString t = k->text();
-        return !(t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9');
-    }
+    if (watched == m_year && event->type() == QEvent::KeyPress)
+        return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_open);
     return AreaWindow::eventFilter(watched, event);
 }
 

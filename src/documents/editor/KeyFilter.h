@@ -1,0 +1,15 @@
+#pragma once
+// The key rule of the program's numeric fields: Return moves on, the four editing keys pass,
+// digits (and the comma where allowed) are typed, every other key is discarded.
+#include <QString>
+
+class QKeyEvent;
+class QWidget;
+
+namespace KeyFilter {
+enum class Verdict { MoveOn, Accept, Discard };
+Verdict numeric(int key, const QString &text, bool comma);
+// Applies the rule to a key press of a numeric field: Return puts the focus on `next`.
+// True when the key is used up (moved on or discarded).
+bool consume(const QKeyEvent *key, bool comma, QWidget *next);
+} // namespace KeyFilter
