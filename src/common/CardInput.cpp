@@ -146,6 +146,9 @@ public:
 private:
     void place()
     {
+        // The card may move the edit into a box with its button after the frame was made.
+        if (m_frame->parentWidget() != m_edit->parentWidget())
+            m_frame->setParent(m_edit->parentWidget());
         m_frame->setGeometry(m_edit->geometry().adjusted(-3, -3, 3, 3));
         m_frame->stackUnder(m_edit);
     }

@@ -353,6 +353,9 @@ TEST_P(CardTest, EnterWalksTheFieldChainAndTheFrameFollowsTheFocus)
         ASSERT_EQ(focusName(), name);
         auto *frame = find<QFrame>(card.get(), "eff" + name.mid(3));
         EXPECT_TRUE(frame->isVisible()) << qPrintable(name);
+        QWidget *edit = find(card.get(), name);
+        EXPECT_EQ(frame->parentWidget(), edit->parentWidget()) << qPrintable(name);
+        EXPECT_TRUE(frame->geometry().contains(edit->geometry())) << qPrintable(name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(frame->isVisible()) << qPrintable(name);
     }
