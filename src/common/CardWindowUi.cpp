@@ -130,25 +130,23 @@ void CardWindow::buildCommands(QBoxLayout *bar)
     bar->addStretch(1);
 }
 
+// The tab order is the table's; the buttons beside the edits come after it.
 void CardWindow::buildFields(QGridLayout *grid)
 {
-    QList<QWidget *> chain;
-    QWidget *previous = nullptr;
+    QList<QWidget *> chain, order, sideButtons;
     for (const CardField &f : m_spec.fields) {
         QWidget *w = buildField(f, grid);
         if (f.kind == CardFieldKind::Heading)
             continue;
-        if (previous)
-            setTabOrder(previous, w);
-        previous = w;
+        order << w;
         if (f.kind == CardFieldKind::Edit || f.kind == CardFieldKind::Province)
             chain << w;
-        if (f.button) {
-            QWidget *b = findChild<QWidget *>(str(f.button));
-            setTabOrder(previous, b);
-            previous = b;
-        }
+        if (f.button)
+            sideButtons << findChild<QWidget *>(str(f.button));
     }
+    order += sideButtons;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
     CardInput::enterChain(chain);
     m_first = chain.isEmpty() ? nullptr : chain.first();
     for (int c = 0; c < grid->columnCount(); ++c)

@@ -360,6 +360,14 @@ TEST_P(CardTest, EnterWalksTheFieldChainAndTheFrameFollowsTheFocus)
         EXPECT_FALSE(frame->isVisible()) << qPrintable(name);
     }
     EXPECT_EQ(focusName(), chain.first());
+
+    // Tab follows the same order.
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(focusName(), chain.at(i));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "chkRicontatta");
 }
 
 TEST_P(CardTest, EveryFieldHasItsControlAndEveryEditItsCapacity)
