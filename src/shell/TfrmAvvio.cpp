@@ -259,8 +259,10 @@ void TfrmAvvio::imgEsciClick() { endProgram(); }
 void TfrmAvvio::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    endProgram();
+    FormClose();
 }
+
+void TfrmAvvio::FormClose() { endProgram(); }
 
 void TfrmAvvio::endProgram()
 {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void FormCreate();
+    void FormClose();
     void openArea(QWidget *area);
     ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm, const QPoint &at);
     void buildAreas(QWidget *panel);

@@ -92,7 +92,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
         edit->setGeometry(180, y, 226, 34);
         m_fields[i] = {edit, ShellUi::focusFrame(edit, QString::fromLatin1(kSpecs[i].frame))};
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this] { updateOK(); });
+        connect(edit, &QLineEdit::textChanged, this, kHandlers[i].change);
     }
 
     m_cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -161,28 +161,47 @@ int TfrmCambiaPassword::fieldOf(QObject *watched) const
     return -1;
 }
 
-// Change, KeyUp, KeyDown, Enter and Exit of the three edits.
+const TfrmCambiaPassword::Handlers TfrmCambiaPassword::kHandlers[3] = {
+    {&TfrmCambiaPassword::txtPasswordOldChange, &TfrmCambiaPassword::txtPasswordOldKeyUp,
+     &TfrmCambiaPassword::txtPasswordOldKeyDown, &TfrmCambiaPassword::txtPasswordOldEnter,
+     &TfrmCambiaPassword::txtPasswordOldExit},
+    {&TfrmCambiaPassword::txtPasswordNewChange, &TfrmCambiaPassword::txtPasswordNewKeyUp,
+     &TfrmCambiaPassword::txtPasswordNewKeyDown, &TfrmCambiaPassword::txtPasswordNewEnter,
+     &TfrmCambiaPassword::txtPasswordNewExit},
+    {&TfrmCambiaPassword::txtConfermaChange, &TfrmCambiaPassword::txtConfermaKeyUp,
+     &TfrmCambiaPassword::txtConfermaKeyDown, &TfrmCambiaPassword::txtConfermaEnter,
+     &TfrmCambiaPassword::txtConfermaExit},
+};
+
 bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
 {
     const int i = fieldOf(watched);
     if (i >= 0) {
+        const Handlers &h = kHandlers[i];
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                m_fields[(i + 1) % 3].edit->setFocus();
+        case QEvent::KeyPress:
+            if ((this->*h.keyDown)(static_cast<QKeyEvent *>(event)->key()))
                 return true;
-            }
             break;
-        }
-        case QEvent::KeyRelease: updateOK(); break;
-        case QEvent::FocusIn: m_fields[i].frame->show(); break;
-        case QEvent::FocusOut: m_fields[i].frame->hide(); break;
+        case QEvent::KeyRelease: (this->*h.keyUp)(); break;
+        case QEvent::FocusIn: (this->*h.enter)(); break;
+        case QEvent::FocusOut: (this->*h.exit)(); break;
         default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
+
+// Enter moves along old -> new -> confirmation -> old.
+bool TfrmCambiaPassword::enterMovesOn(int field, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    m_fields[(field + 1) % 3].edit->setFocus();
+    return true;
+}
+
+void TfrmCambiaPassword::showFrame(int field, bool on) { m_fields[field].frame->setVisible(on); }
 
 void TfrmCambiaPassword::updateOK()
 {
