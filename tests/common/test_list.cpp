@@ -148,6 +148,8 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
                      {"Recapito", QStringLiteral("333")}, {"Preavviso", QStringLiteral("0")}})});
     NumberList w;
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     const QStringList lines = w.lines();
     ASSERT_EQ(lines.size(), 3); // "Zeta" has no number: skipped, the rest listed
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Alfa srl")));
@@ -162,8 +164,7 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(font.pointSize(), 12);
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_TRUE(w.findChild<QLineEdit *>(QStringLiteral("txtTrova"))->hasFocus() ||
-                !w.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
 }
 
 TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)

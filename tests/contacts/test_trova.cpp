@@ -202,14 +202,21 @@ TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
                   F({{"Cliente", QStringLiteral("Rossi Carlo")}, {"Marca", QStringLiteral("Vaillant")}})});
     TfrmTrovaClienti w;
     w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Trova Clienti in archivio"));
     auto *cliente = w.findChild<QLineEdit *>(QStringLiteral("txtCliente"));
-    EXPECT_TRUE(cliente->hasFocus() || !w.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), cliente);
     QTest::keyClicks(cliente, QStringLiteral("Rossi"));
-    // Enter moves through the criteria and back from the last to the first.
+    // Enter moves through the criteria in their order, from the last back to the first.
     QTest::keyClick(cliente, Qt::Key_Return);
-    auto *comune = w.findChild<QLineEdit *>(QStringLiteral("txtComuneRes"));
-    EXPECT_EQ(QApplication::focusWidget() == comune || !w.isActiveWindow(), true);
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtComuneRes")));
+    auto *note = w.findChild<QLineEdit *>(QStringLiteral("txtNote"));
+    note->setFocus();
+    EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("effNote"))->isVisible());
+    QTest::keyClick(note, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), cliente);
+    EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("effNote"))->isVisible());
     auto *marca = w.findChild<QLineEdit *>(QStringLiteral("txtMarca"));
     marca->setFocus();
     QTest::keyClicks(marca, QStringLiteral("ris"));
