@@ -1,5 +1,6 @@
 #include "contacts/TfrmClienti.h"
 
+#include "common/CardContacts.h"
 #include "common/CardInput.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
@@ -17,9 +18,7 @@ namespace {
 using namespace CardInput;
 using K = CardFieldKind;
 
-constexpr unsigned kUpperTrim = Upper | Trim | OnRelease;
 constexpr unsigned kProvince = Upper | Trim | OnRelease | OnLeave;
-constexpr unsigned kEmail = Trim | OnRelease | OnLeave;
 
 const char kHelp[] =
     "L'archivio Clienti e impianti raccoglie i dati dei clienti e degli impianti di loro "
@@ -66,19 +65,8 @@ const CardSpec &spec()
     static const CardSpec s{
         &Layouts::customer(),
         " Rudadava Quorvana 3.0 - Archivio Clienti e impianti",
-        {{"cmdNuovo", "Nuovo"},
-         {"cmdSalva", "Salva"},
-         {"cmdDuplica", "Duplica"},
-         {"cmdTrova", "Trova"},
-         {"cmdRicontatta", "Ricontatta", "Visualizza l'elenco dei Clienti da ricontattare."},
-         {"cmdFile", "Allega"},
-         {"cmdEsporta", "Esporta"},
-         {"cmdStampa", "Stampa"},
-         {"cmdAnteprima", "Anteprima"},
-         {"cmdPDF", "PDF"},
-         {"cmdGuida", "Guida"},
-         {"cmdEsci", "Esci"}},
-        {
+        CardContacts::commands("Visualizza l'elenco dei Clienti da ricontattare."),
+        QVector<CardField>{
             {"hdrAnagrafica", "Dati anagrafici", 0, 0, 6, 0, K::Heading},
             {"txtCliente", "Cognome e nome o ragione sociale:", 1, 0, 3},
             {"txtDataNasc", "Data di nascita:", 1, 3},
@@ -91,16 +79,7 @@ const CardSpec &spec()
             {"txtComuneRes", "Comune di residenza:", 3, 1, 2},
             {"txtCapRes", "CAP:", 3, 3, 1, Upper | OnRelease},
             {"txtEstremi", "Modalità di pagamento:", 3, 4, 2},
-            {"txtTelCasa", "Tel. casa:", 4, 0},
-            {"txtTelUff", "Tel. ufficio:", 4, 1},
-            {"txtTelCel", "Tel. cellulare:", 4, 2},
-            {"txtFax", "Fax:", 4, 3},
-            {"txtEmail", "E-mail:", 4, 4, 2, kEmail, K::Edit, "btnEmail", "Invia"},
-            {"txtCodFisc", "Codice fiscale:", 5, 0, 1, kUpperTrim, K::Edit, "btnCodFisc", "?"},
-            {"txtCarta", "Carta di credito n.", 5, 1, 1, Digits, K::Edit, "btnCarta", "?"},
-            {"txtScadeCarta", "Scadenza:", 5, 2},
-            {"txtPartitaIva", "Partita IVA:", 5, 3, 1, Digits, K::Edit, "btnPartitaIva", "?"},
-            {"txtIban", "IBAN:", 5, 4, 2, kUpperTrim, K::Edit, "btnIban", "?"},
+        } + CardContacts::contactFields(4) + QVector<CardField>{
             {"hdrImpianto", "Dati impianto", 6, 0, 6, 0, K::Heading},
             {"txtTipoImpianto", "Tipo impianto:", 7, 0, 2},
             {"txtMarca", "Marca e modello:", 7, 2, 2},

@@ -1,5 +1,6 @@
 #include "contacts/TfrmFornitori.h"
 
+#include "common/CardContacts.h"
 #include "common/CardInput.h"
 #include "common/Layouts.h"
 #include "contacts/CardPrinting.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace CardInput;
 using K = CardFieldKind;
 
-constexpr unsigned kUpperTrim = Upper | Trim | OnRelease;
+constexpr unsigned kProvince = Upper | Trim | OnRelease | OnLeave;
 
 const char kHelp[] =
     "L'Anagrafica Fornitori raccoglie i dati delle ditte che forniscono merci e servizi; dalle "
@@ -52,39 +53,18 @@ const CardSpec &spec()
     static const CardSpec s{
         &Layouts::supplier(),
         " Rudadava Quorvana 3.0 - Anagrafica Fornitori",
-        {{"cmdNuovo", "Nuovo"},
-         {"cmdSalva", "Salva"},
-         {"cmdDuplica", "Duplica"},
-         {"cmdTrova", "Trova"},
-         {"cmdRicontatta", "Ricontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
-         {"cmdFile", "Allega"},
-         {"cmdEsporta", "Esporta"},
-         {"cmdStampa", "Stampa"},
-         {"cmdAnteprima", "Anteprima"},
-         {"cmdPDF", "PDF"},
-         {"cmdGuida", "Guida"},
-         {"cmdEsci", "Esci"}},
-        {
+        CardContacts::commands("Visualizza l'elenco dei Fornitori da ricontattare."),
+        QVector<CardField>{
             {"hdrDitta", "Dati della Ditta", 0, 0, 6, 0, K::Heading},
             {"txtDitta", "Denominazione Ditta:", 1, 0, 3},
             {"txtTitolare", "Titolare o responsabile:", 1, 3, 3},
             {"txtRecapito", "Recapito preferenziale:", 2, 0, 2},
             {"txtIndirizzoRes", "Via / Piazza e numero civico:", 2, 2, 4},
-            {"txtProvRes", "Prov.", 3, 0, 1, kUpperTrim | OnLeave, K::Province},
+            {"txtProvRes", "Prov.", 3, 0, 1, kProvince, K::Province},
             {"txtComuneRes", "Città:", 3, 1, 2},
             {"txtCapRes", "CAP:", 3, 3},
             {"txtPagamento", "Modalità di pagamento:", 3, 4, 2},
-            {"txtTelCasa", "Tel. casa:", 4, 0},
-            {"txtTelUff", "Tel. ufficio:", 4, 1},
-            {"txtTelCel", "Tel. cellulare:", 4, 2},
-            {"txtFax", "Fax:", 4, 3},
-            {"txtEmail", "E-mail:", 4, 4, 2, Trim | OnRelease | OnLeave, K::Edit, "btnEmail",
-             "Invia"},
-            {"txtCodFisc", "Codice fiscale:", 5, 0, 1, kUpperTrim, K::Edit, "btnCodFisc", "?"},
-            {"txtCarta", "Carta di credito n.", 5, 1, 1, Digits, K::Edit, "btnCarta", "?"},
-            {"txtScadeCarta", "Scadenza:", 5, 2},
-            {"txtPartitaIva", "Partita IVA:", 5, 3, 1, Digits, K::Edit, "btnPartitaIva", "?"},
-            {"txtIban", "IBAN:", 5, 4, 2, kUpperTrim, K::Edit, "btnIban", "?"},
+        } + CardContacts::contactFields(4) + QVector<CardField>{
             {"hdrForniture", "Forniture", 6, 0, 6, 0, K::Heading},
             {"txtArticoli", "Articoli forniti:", 7, 0, 6},
             {"txtOfferte", "Offerte e sconti:", 8, 0, 6},

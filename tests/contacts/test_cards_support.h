@@ -90,6 +90,34 @@ inline QByteArray shortString(const QString &text)
     return char(b.size()) + b;
 }
 
+// A field as the user types it, and where and how the archive keeps it.
+struct TypedField {
+    const char *control;
+    int offset; // of the field's length byte in the record
+    QString typed;
+    QString stored;
+};
+
+inline void typeAll(QWidget *card, const QList<TypedField> &fields)
+{
+    for (const TypedField &t : fields) {
+        find(card, t.control)->setFocus();
+        clearAndType(card, t.control, t.typed);
+    }
+}
+
+inline void expectStored(const QByteArray &record, const QList<TypedField> &fields)
+{
+    for (const TypedField &t : fields)
+        EXPECT_EQ(record.mid(t.offset, t.stored.size() + 1), shortString(t.stored)) << t.control;
+}
+
+inline void expectShown(QWidget *card, const QList<TypedField> &fields)
+{
+    for (const TypedField &t : fields)
+        EXPECT_EQ(text(card, t.control), t.stored) << t.control;
+}
+
 struct OpenedDialog {
     QString className;
     CardDialogs::Texts texts;

@@ -10,15 +10,8 @@ using namespace cards;
 
 namespace {
 
-struct Typed {
-    const char *control;
-    int offset; // of the length byte in "Clienti.pro"
-    QString typed;
-    QString stored;
-};
-
 // Every edit of the card, with the offset the archive format gives its field.
-const QList<Typed> kCustomer = {
+const QList<TypedField> kCustomer = {
     {"txtCliente", 0, "Città & Figli S.n.c.", "Città & Figli S.n.c."},
     {"txtDataNasc", 51, "1 gennaio 1970", "1 gennaio 1970"},
     {"txtComuneNasc", 82, "Forlì", "Forlì"},
@@ -73,10 +66,7 @@ protected:
 
 TEST_F(Clienti, ACustomerTypedInIsStoredAtItsOffsetsAndShownAgain)
 {
-    for (const Typed &t : kCustomer) {
-        find(&card, t.control)->setFocus();
-        clearAndType(&card, t.control, t.typed); // the notice days start at "0"
-    }
+    typeAll(&card, kCustomer); // clears first: the notice days start at "0"
     auto *flag = find<QCheckBox>(&card, "chkRicontatta");
     QTest::mouseClick(flag, Qt::LeftButton, {}, QPoint(5, flag->height() / 2));
     card.setFieldText("lblFile02", "/home/utente/documento identità.pdf");
@@ -86,8 +76,7 @@ TEST_F(Clienti, ACustomerTypedInIsStoredAtItsOffsetsAndShownAgain)
 
     const QByteArray file = archive();
     ASSERT_EQ(file.size(), 3478);
-    for (const Typed &t : kCustomer)
-        EXPECT_EQ(file.mid(t.offset, t.stored.size() + 1), shortString(t.stored)) << t.control;
+    expectStored(file, kCustomer);
     EXPECT_EQ(file.mid(1969, 3), QByteArray("\x02\x53\xEC", 3));
     EXPECT_EQ(file.mid(2223, 36), shortString("/home/utente/documento identità.pdf"));
     EXPECT_EQ(file.mid(2976, 10), shortString("documento"));
@@ -96,8 +85,7 @@ TEST_F(Clienti, ACustomerTypedInIsStoredAtItsOffsetsAndShownAgain)
     click(&card, "cmdNuovo");
     EXPECT_EQ(text(&card, "txtCliente"), "");
     click(&card, "cmdPrimo");
-    for (const Typed &t : kCustomer)
-        EXPECT_EQ(text(&card, t.control), t.stored) << t.control;
+    expectShown(&card, kCustomer);
     EXPECT_TRUE(flag->isChecked());
     EXPECT_EQ(text(&card, "lblFile02"), "/home/utente/documento identità.pdf");
     EXPECT_EQ(position(&card), "1");

@@ -10,14 +10,7 @@ using namespace cards;
 
 namespace {
 
-struct Typed {
-    const char *control;
-    int offset; // of the length byte in "Fornitori.pro"
-    QString typed;
-    QString stored;
-};
-
-const QList<Typed> kSupplier = {
+const QList<TypedField> kSupplier = {
     {"txtDitta", 0, "Ricambi Nord S.p.A.", "Ricambi Nord S.p.A."},
     {"txtTitolare", 51, "Niccolò Bianchi", "Niccolò Bianchi"},
     {"txtRecapito", 172, "magazzino", "magazzino"},
@@ -66,23 +59,18 @@ TEST_F(Fornitori, OnlyTheFirmNameIsNeededToSave)
 
 TEST_F(Fornitori, ASupplierTypedInIsStoredAtItsOffsetsAndShownAgain)
 {
-    for (const Typed &t : kSupplier) {
-        find(&card, t.control)->setFocus();
-        clearAndType(&card, t.control, t.typed);
-    }
+    typeAll(&card, kSupplier);
     card.setFieldText("lblDesc03", "listino 2027");
     click(&card, "cmdSalva");
     const QByteArray file = archive();
     ASSERT_EQ(file.size(), 3643);
-    for (const Typed &t : kSupplier)
-        EXPECT_EQ(file.mid(t.offset, t.stored.size() + 1), shortString(t.stored)) << t.control;
+    expectStored(file, kSupplier);
     EXPECT_EQ(file.mid(2134, 3), QByteArray("\x02No", 3));
     EXPECT_EQ(file.mid(3392, 13), shortString("listino 2027"));
 
     click(&card, "cmdNuovo");
     click(&card, "cmdUltimo");
-    for (const Typed &t : kSupplier)
-        EXPECT_EQ(text(&card, t.control), t.stored) << t.control;
+    expectShown(&card, kSupplier);
     EXPECT_EQ(text(&card, "lblDesc03"), "listino 2027");
 }
 
