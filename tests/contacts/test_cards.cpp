@@ -5,6 +5,7 @@
 #include "common/Layouts.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
+#include "shell/TfrmAllegaCartella.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ struct CardProfile {
     QString helpTitle;
     QStringList enterChain;
     QList<std::pair<QString, QString>> ownHints;
+    std::function<void(CardWindow *)> setGlobal; // the instance other windows write into
 };
 
 const CardProfile kCustomer{
@@ -55,6 +57,7 @@ const CardProfile kCustomer{
      {"btnInviaAvviso", "Invia e-mail con avviso di scadenza."},
      {"btnScadenzario", "Visualizza il riepilogo delle manutenzioni in scadenza."},
      {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."}},
+    [](CardWindow *w) { frmClienti = static_cast<TfrmClienti *>(w); },
 };
 
 const CardProfile kSupplier{
@@ -77,6 +80,7 @@ const CardProfile kSupplier{
         .split(' '),
     {{"cmdRicontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
      {"chkRicontatta", "Annota che il Fornitore è da ricontattare per questioni in sospeso."}},
+    [](CardWindow *w) { frmFornitori = static_cast<TfrmFornitori *>(w); },
 };
 
 class CardTest : public ::testing::TestWithParam<const CardProfile *>
@@ -441,6 +445,29 @@ TEST_P(CardTest, DialogsGetTheCallerWordAndTheFieldTexts)
     EXPECT_EQ(d[7].className, "TfrmIban");
     EXPECT_EQ(d[7].value("txtIban"), "IT60X0542811101000000123456");
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_P(CardTest, TheAttachmentDialogWritesBackIntoTheCardAndSaveStoresIt)
+{
+    profile().setGlobal(card.get());
+    CardDialogs::setRunner([](QDialog &d, const CardDialogs::Texts &) {
+        auto &dialog = dynamic_cast<TfrmAllegaCartella &>(d);
+        FormBinder::setNamedText(&dialog, "txtFile02", " /archivio/listino.pdf ");
+        FormBinder::setNamedText(&dialog, "txtDesc02", "listino");
+        dialog.btnApplicaClick();
+    });
+    card->setFieldText("lblDesc01", "vecchio");
+    click(card.get(), "cmdFile");
+    profile().setGlobal(nullptr);
+    EXPECT_EQ(text(card.get(), "lblDesc01"), "vecchio");
+    EXPECT_EQ(text(card.get(), "lblFile02"), "/archivio/listino.pdf");
+    EXPECT_EQ(text(card.get(), "lblDesc02"), "listino");
+    EXPECT_TRUE(archive().isEmpty()); // only Save writes them
+
+    typeRequired("Con allegati");
+    click(card.get(), "cmdSalva");
+    EXPECT_EQ(fieldBytes(archive(), layout(), 1, "File02"), shortString("/archivio/listino.pdf"));
+    EXPECT_EQ(fieldBytes(archive(), layout(), 1, "Desc01"), shortString("vecchio"));
 }
 
 TEST_P(CardTest, TheTaxCodeButtonChoosesTheCheckByItsText)
