@@ -8,11 +8,11 @@
 #include "shell/TfrmGuida.h"
 
 #include <QEvent>
-#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,8 +26,7 @@ const char *const kHints[][2] = {
 
 ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_spec(std::move(spec))
-{
+      m_spec(std::move(spec)) {
     setWindowTitle(m_spec.caption);
     setFixedSize(862, 560);
     auto *v = new QVBoxLayout(this);
@@ -75,24 +74,22 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
             &QDialog::accept);
 }
 
-QString ExportWindow::helpText(const QString &archive)
-{
-    return QStringLiteral("Il pulsante Esporta trascrive tutte le schede dell'archivio ") + archive +
+QString ExportWindow::helpText(const QString &archive) {
+    return QStringLiteral("Il pulsante Esporta trascrive tutte le schede dell'archivio ") +
+           archive +
            QStringLiteral(" in un foglio di lavoro di Microsoft Excel in formato .XLS.\r\n\r\n"
                           "Al termine dell'esportazione il file può essere aperto subito "
                           "rispondendo Sì alla domanda proposta, e poi salvato con il nome "
                           "desiderato.");
 }
 
-QString ExportWindow::archivePath() const
-{
+QString ExportWindow::archivePath() const {
     return ProgramFolder::file(m_spec.layout->archiveName());
 }
 
 QString ExportWindow::outputPath() const { return ProgramFolder::file(m_spec.fileName); }
 
-bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
-{
+bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const {
     for (const ExportColumn &c : m_spec.columns) {
         QStringList parts;
         for (const QString &f : c.fields)
@@ -102,8 +99,7 @@ bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
     return true;
 }
 
-bool ExportWindow::fillGrid()
-{
+bool ExportWindow::fillGrid() {
     QVector<QStringList> rows;
     QVector<int> numbers;
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
@@ -126,8 +122,7 @@ bool ExportWindow::fillGrid()
     return true;
 }
 
-QVector<QStringList> ExportWindow::gridRows() const
-{
+QVector<QStringList> ExportWindow::gridRows() const {
     QVector<QStringList> rows;
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         QStringList row;
@@ -140,8 +135,7 @@ QVector<QStringList> ExportWindow::gridRows() const
     return rows;
 }
 
-void ExportWindow::showEvent(QShowEvent *event)
-{
+void ExportWindow::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -153,8 +147,7 @@ void ExportWindow::showEvent(QShowEvent *event)
     }
 }
 
-void ExportWindow::cmdEsportaClick()
-{
+void ExportWindow::cmdEsportaClick() {
     try {
         if (!Msg::question(SpreadsheetExport::kFirstQuestion))
             return;
@@ -174,8 +167,7 @@ void ExportWindow::cmdEsportaClick()
     }
 }
 
-void ExportWindow::cmdGuidaClick()
-{
+void ExportWindow::cmdGuidaClick() {
     try {
         auto *help = new TfrmGuida(this);
         FormBinder::setNamedText(help, QStringLiteral("lblTitolo"), m_spec.helpTitle);
@@ -186,8 +178,7 @@ void ExportWindow::cmdGuidaClick()
     }
 }
 
-bool ExportWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool ExportWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         QString hint;
         if (event->type() == QEvent::Enter)

@@ -9,9 +9,9 @@ namespace ListReport {
 namespace {
 const QColor kSlateGrey(0x70, 0x80, 0x90);
 
-ReportObject banner(const QString &name, const QRectF &mm, double points)
-{
-    ReportObject o = ReportObject::makeText(name, mm, points, false, Qt::AlignHCenter | Qt::AlignVCenter);
+ReportObject banner(const QString &name, const QRectF &mm, double points) {
+    ReportObject o =
+        ReportObject::makeText(name, mm, points, false, Qt::AlignHCenter | Qt::AlignVCenter);
     o.fontFamily = QStringLiteral("DejaVu Sans"); // Verdana
     o.bold = true;
     o.color = Qt::white;
@@ -20,8 +20,7 @@ ReportObject banner(const QString &name, const QRectF &mm, double points)
 }
 } // namespace
 
-ReportDefinition definition(const QString &title, const QStringList &lines)
-{
+ReportDefinition definition(const QString &title, const QStringList &lines) {
     ReportDefinition def;
     def.name = QStringLiteral("Riepilogo dati");
     def.orientation = QPageLayout::Landscape;
@@ -33,8 +32,8 @@ ReportDefinition definition(const QString &title, const QStringList &lines)
     const double textHeight = lines.size() * 12.822 * kUnitMm;
     ReportBand &data = def.addBand(ReportBandKind::MasterData, QStringLiteral("MasterData"),
                                    textHeight + 10.0 * kUnitMm);
-    ReportObject list = ReportObject::makeText(QStringLiteral("txtRiepilogo"),
-                                               QRectF(0, 0, width, textHeight), 8);
+    ReportObject list =
+        ReportObject::makeText(QStringLiteral("txtRiepilogo"), QRectF(0, 0, width, textHeight), 8);
     list.fontFamily = QStringLiteral("Liberation Mono"); // Courier New
     list.wordWrap = false;
     list.stretch = true;
@@ -48,8 +47,7 @@ ReportDefinition definition(const QString &title, const QStringList &lines)
     return def;
 }
 
-void print(const QString &title, const QStringList &lines, QWidget *parent)
-{
+void print(const QString &title, const QStringList &lines, QWidget *parent) {
     ReportOutput::printReport(ReportPreparer::prepare(definition(title, lines)), parent);
 }
 

@@ -34,6 +34,5 @@ namespace ListTarget {
 // The route of a trimmed CallerWord (compared exactly), nullptr for an unknown word.
 const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word);
 // Writes the record through the route of `word`; an unknown word writes nothing.
-void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec,
-           int number);
+void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number);
 } // namespace ListTarget

@@ -13,8 +13,7 @@ struct SearchCriterion {
     QString text;  // as typed in its edit
 };
 
-class SearchRule
-{
+class SearchRule {
 public:
     SearchRule(const RecordLayout &layout, const QVector<SearchCriterion> &criteria);
 

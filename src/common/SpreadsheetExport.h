@@ -26,7 +26,7 @@ QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
 // Writes (replacing) the file; false when it cannot be created or written completely.
 bool write(const QString &path, const QByteArray &bytes);
 
-extern const QString kFirstQuestion;   // asked before writing
-extern const QString kDoneQuestion;    // asked after writing: open the file?
-extern const QString kFailureMessage;  // the file could not be written
+extern const QString kFirstQuestion;  // asked before writing
+extern const QString kDoneQuestion;   // asked after writing: open the file?
+extern const QString kFailureMessage; // the file could not be written
 } // namespace SpreadsheetExport

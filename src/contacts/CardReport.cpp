@@ -20,21 +20,17 @@ struct RowSource {
     QString separator = QStringLiteral(" ");
 };
 
-class CardReader
-{
+class CardReader {
 public:
     explicit CardReader(QWidget *card) : m_card(card) {}
-    QString text(const QString &control) const
-    {
+    QString text(const QString &control) const {
         return m_card ? Text::trim(FormBinder::namedText(m_card, control)) : QString();
     }
-    QString flag(const QString &control) const
-    {
+    QString flag(const QString &control) const {
         const auto *box = m_card ? m_card->findChild<QCheckBox *>(control) : nullptr;
         return box && box->isChecked() ? kFlagYes : kFlagNo;
     }
-    CardRow row(const RowSource &s) const
-    {
+    CardRow row(const RowSource &s) const {
         QStringList parts;
         for (const QString &c : s.controls)
             parts << text(c);
@@ -48,8 +44,7 @@ private:
 QStringList one(const char *control) { return {QString::fromLatin1(control)}; }
 
 template <size_t N>
-CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N])
-{
+CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N]) {
     CardContent c{QString::fromLatin1(title), {}, CardReport::footer()};
     for (const RowSource &s : rows)
         c.rows.append(r.row(s));
@@ -57,8 +52,7 @@ CardContent build(const char *title, const CardReader &r, const RowSource (&rows
 }
 
 ReportObject textObject(const QString &name, const QRectF &mm, double points, const QColor &fill,
-                        const QColor &colour, Qt::Alignment align)
-{
+                        const QColor &colour, Qt::Alignment align) {
     ReportObject o = ReportObject::makeText(name, mm, points, false, align);
     o.fontFamily = QStringLiteral("Liberation Sans"); // Arial
     o.fill = fill;
@@ -71,15 +65,13 @@ ReportObject textObject(const QString &name, const QRectF &mm, double points, co
 
 namespace CardReport {
 
-QString footer()
-{
+QString footer() {
     const QDateTime now = Clock::now();
     return QStringLiteral("Stampa eseguita in data ") + dateToText(now.date()) +
            QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-CardContent customer(QWidget *card)
-{
+CardContent customer(QWidget *card) {
     const CardReader r(card);
     const RowSource rows[] = {
         {"Cognome e nome:", one("txtCliente")},
@@ -99,10 +91,12 @@ CardContent customer(QWidget *card)
         {"Partita IVA:", one("txtPartitaIva")},
         {"Carta di credito:", {}},
         {"IBAN:", one("txtIban")},
-        {"Tipo impianto:", {QStringLiteral("txtTipoImpianto"), QStringLiteral("txtDataScade")},
+        {"Tipo impianto:",
+         {QStringLiteral("txtTipoImpianto"), QStringLiteral("txtDataScade")},
          QStringLiteral("  Scadenza manutenzione:  ")},
         {"Marca e modello:", one("txtMarca")},
-        {"N. matricola:", {QStringLiteral("txtMatricola"), QStringLiteral("txtAnnoCostruz")},
+        {"N. matricola:",
+         {QStringLiteral("txtMatricola"), QStringLiteral("txtAnnoCostruz")},
          QStringLiteral("  Anno costruzione:  ")},
         {"Alimentazione:", one("txtAlimentazione")},
         {"Caratteristiche tecniche:", one("txtCaratteristiche")},
@@ -115,8 +109,7 @@ CardContent customer(QWidget *card)
     return c;
 }
 
-CardContent supplier(QWidget *card)
-{
+CardContent supplier(QWidget *card) {
     const CardReader r(card);
     const RowSource rows[] = {
         {"Denominazione Ditta:", one("txtDitta")},
@@ -149,8 +142,7 @@ CardContent supplier(QWidget *card)
     return c;
 }
 
-ReportDefinition definition(const CardContent &content)
-{
+ReportDefinition definition(const CardContent &content) {
     ReportDefinition def;
     def.name = QStringLiteral("Scheda informativa");
     def.author = QStringLiteral("Ostravel Software");
@@ -162,7 +154,8 @@ ReportDefinition definition(const CardContent &content)
     def.add(textObject(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9), 16, kDarkOrange,
                        Qt::white, Qt::AlignCenter))
         .text = content.title;
-    def.add(ReportObject::makeLine(QStringLiteral("linSepara01"), QPointF(23, 16), QPointF(188, 16)));
+    def.add(
+        ReportObject::makeLine(QStringLiteral("linSepara01"), QPointF(23, 16), QPointF(188, 16)));
     for (int n = 1; n <= 24; ++n) {
         const double top = 24 + 10 * (n - 1);
         const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -174,7 +167,8 @@ ReportDefinition definition(const CardContent &content)
                            Qt::transparent, Qt::black, Qt::AlignLeft | Qt::AlignVCenter))
             .text = row.value;
     }
-    def.add(ReportObject::makeLine(QStringLiteral("linSepara02"), QPointF(3, 265), QPointF(188, 265)));
+    def.add(
+        ReportObject::makeLine(QStringLiteral("linSepara02"), QPointF(3, 265), QPointF(188, 265)));
     def.add(textObject(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6), 10, kDarkOrange,
                        Qt::white, Qt::AlignCenter))
         .text = content.footer;

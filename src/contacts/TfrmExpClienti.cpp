@@ -6,8 +6,7 @@ namespace {
 constexpr auto col = &ExportColumn::same;
 } // namespace
 
-ExportSpec TfrmExpClienti::exportSpec()
-{
+ExportSpec TfrmExpClienti::exportSpec() {
     ExportSpec s;
     s.layout = &Layouts::customer();
     s.caption = QStringLiteral(" Esporta archivio Clienti e impianti in Microsoft Excel");
@@ -20,7 +19,8 @@ ExportSpec TfrmExpClienti::exportSpec()
         col(QStringLiteral("Data di nascita"), {QStringLiteral("DataNasc")}, 200),
         {QStringLiteral("Comune / Stato estero di nascita"),
          {QStringLiteral("ComuneNasc"), QStringLiteral("ProvNasc")},
-         QStringLiteral("Comune di nascita"), 250},
+         QStringLiteral("Comune di nascita"),
+         250},
         col(QStringLiteral("Recapito preferenziale"), {QStringLiteral("Recapito")}, 250),
         col(QStringLiteral("Indirizzo di residenza"), {QStringLiteral("IndirizzoRes")}, 300),
         col(QStringLiteral("Comune di residenza"),

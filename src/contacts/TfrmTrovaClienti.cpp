@@ -10,8 +10,7 @@
 
 namespace {
 
-ListSpec customerSearch()
-{
+ListSpec customerSearch() {
     ListSpec s;
     s.layout = &Layouts::customer();
     s.line = TfrmTrovaClienti::lineLayout();
@@ -19,77 +18,92 @@ ListSpec customerSearch()
     s.reportTitle = QStringLiteral("Riepilogo Clienti e impianti");
     s.counterPrefix = QStringLiteral("Il presente riepilogo contiene ");
     s.criteria = {
-        {QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome Cliente:"), QStringLiteral("Cliente")},
-        {QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"), QStringLiteral("ComuneRes")},
-        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), QStringLiteral("PartitaIva")},
-        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc")},
-        {QStringLiteral("txtTipoImpianto"), QStringLiteral("Tipo impianto:"), QStringLiteral("TipoImpianto")},
+        {QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome Cliente:"),
+         QStringLiteral("Cliente")},
+        {QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"),
+         QStringLiteral("ComuneRes")},
+        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"),
+         QStringLiteral("PartitaIva")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"),
+         QStringLiteral("CodFisc")},
+        {QStringLiteral("txtTipoImpianto"), QStringLiteral("Tipo impianto:"),
+         QStringLiteral("TipoImpianto")},
         {QStringLiteral("txtMarca"), QStringLiteral("Marca e modello:"), QStringLiteral("Marca")},
-        {QStringLiteral("txtMatricola"), QStringLiteral("Matricola n."), QStringLiteral("Matricola")},
-        {QStringLiteral("txtUbicazione"), QStringLiteral("Ubicazione:"), QStringLiteral("Ubicazione")},
-        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"), QStringLiteral("Questioni")},
+        {QStringLiteral("txtMatricola"), QStringLiteral("Matricola n."),
+         QStringLiteral("Matricola")},
+        {QStringLiteral("txtUbicazione"), QStringLiteral("Ubicazione:"),
+         QStringLiteral("Ubicazione")},
+        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"),
+         QStringLiteral("Questioni")},
         {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
     };
     return s;
 }
 
-FieldCopy to(const char *control, const char *field)
-{
+FieldCopy to(const char *control, const char *field) {
     return {QString::fromLatin1(control), {QString::fromLatin1(field)}};
 }
 
 // The seven customer controls of the three document editors.
-QVector<FieldCopy> documentCustomer()
-{
-    return {to("txtCliente", "Cliente"),          to("txtViaCliente", "IndirizzoRes"),
-            to("txtCapCliente", "CapRes"),        to("txtCittaCliente", "ComuneRes"),
-            to("txtProvCliente", "ProvRes"),      to("txtIvaCliente", "PartitaIva"),
+QVector<FieldCopy> documentCustomer() {
+    return {to("txtCliente", "Cliente"),       to("txtViaCliente", "IndirizzoRes"),
+            to("txtCapCliente", "CapRes"),     to("txtCittaCliente", "ComuneRes"),
+            to("txtProvCliente", "ProvRes"),   to("txtIvaCliente", "PartitaIva"),
             to("txtCodFiscCliente", "CodFisc")};
 }
 
-QVector<FieldCopy> contractCustomer()
-{
-    return {to("txtCliente", "Cliente"),         to("txtComuneCli", "ComuneRes"),
-            to("txtProvCli", "ProvRes"),         to("txtCapCli", "CapRes"),
-            to("txtPartitaIvaCli", "PartitaIva"), to("txtCodFiscCli", "CodFisc"),
-            to("txtViaCli", "IndirizzoRes"),     to("txtTelCli", "Recapito"),
-            to("txtPagamento", "Estremi"),       to("txtTipoImpianto", "TipoImpianto"),
-            to("txtMarca", "Marca"),             to("txtAnnoCostruz", "AnnoCostruz"),
-            to("txtMatricola", "Matricola"),     to("txtAlimentazione", "Alimentazione"),
-            to("txtUbicazione", "Ubicazione"),   to("txtCaratteristiche", "Caratteristiche")};
+QVector<FieldCopy> contractCustomer() {
+    return {to("txtCliente", "Cliente"),
+            to("txtComuneCli", "ComuneRes"),
+            to("txtProvCli", "ProvRes"),
+            to("txtCapCli", "CapRes"),
+            to("txtPartitaIvaCli", "PartitaIva"),
+            to("txtCodFiscCli", "CodFisc"),
+            to("txtViaCli", "IndirizzoRes"),
+            to("txtTelCli", "Recapito"),
+            to("txtPagamento", "Estremi"),
+            to("txtTipoImpianto", "TipoImpianto"),
+            to("txtMarca", "Marca"),
+            to("txtAnnoCostruz", "AnnoCostruz"),
+            to("txtMatricola", "Matricola"),
+            to("txtAlimentazione", "Alimentazione"),
+            to("txtUbicazione", "Ubicazione"),
+            to("txtCaratteristiche", "Caratteristiche")};
 }
 
-QVector<FieldCopy> workSheetCustomer()
-{
+QVector<FieldCopy> workSheetCustomer() {
     return {to("txtCliente", "Cliente"),
-            {QStringLiteral("txtIndirizzoCli"), {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
-            to("txtTelCli", "Recapito"),         to("txtCodFiscCli", "CodFisc"),
-            to("txtPagamento", "Estremi"),       to("txtTipoImpianto", "TipoImpianto"),
-            to("txtMarca", "Marca"),             to("txtAnnoCostruz", "AnnoCostruz"),
-            to("txtMatricola", "Matricola"),     to("txtAlimentazione", "Alimentazione"),
-            to("txtUbicazione", "Ubicazione"),   to("txtCaratteristiche", "Caratteristiche")};
+            {QStringLiteral("txtIndirizzoCli"),
+             {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
+            to("txtTelCli", "Recapito"),
+            to("txtCodFiscCli", "CodFisc"),
+            to("txtPagamento", "Estremi"),
+            to("txtTipoImpianto", "TipoImpianto"),
+            to("txtMarca", "Marca"),
+            to("txtAnnoCostruz", "AnnoCostruz"),
+            to("txtMatricola", "Matricola"),
+            to("txtAlimentazione", "Alimentazione"),
+            to("txtUbicazione", "Ubicazione"),
+            to("txtCaratteristiche", "Caratteristiche")};
 }
 
 } // namespace
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : ListWindow(customerSearch(), parent) {}
 
-ListLineLayout TfrmTrovaClienti::lineLayout()
-{
-    return ListLineLayout(Layouts::customer(),
-                          {LinePiece::column(QStringLiteral("Cliente"), 30),
-                           LinePiece::literal(QStringLiteral("  Tel. ")),
-                           LinePiece::column(QStringLiteral("Recapito"), 20),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::column(QStringLiteral("Marca"), 20),
-                           LinePiece::literal(QStringLiteral("  Matr. n. ")),
-                           LinePiece::column(QStringLiteral("Matricola"), 20),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::tail(QStringLiteral("Note"))});
+ListLineLayout TfrmTrovaClienti::lineLayout() {
+    return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
+                                                LinePiece::literal(QStringLiteral("  Tel. ")),
+                                                LinePiece::column(QStringLiteral("Recapito"), 20),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::column(QStringLiteral("Marca"), 20),
+                                                LinePiece::literal(QStringLiteral("  Matr. n. ")),
+                                                LinePiece::column(QStringLiteral("Matricola"), 20),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::tail(QStringLiteral("Note"))});
 }
 
-const QVector<CallerRoute> &TfrmTrovaClienti::routes()
-{
+const QVector<CallerRoute> &TfrmTrovaClienti::routes() {
     // The work sheet window ("lavoro") and the work-sheet income summary ("riepilogo") are not
     // part of the program yet: their words are known but write nothing.
     static const QVector<CallerRoute> table{
@@ -97,9 +111,11 @@ const QVector<CallerRoute> &TfrmTrovaClienti::routes()
         {QStringLiteral("contratto"), [] { return static_cast<QWidget *>(frmContratto); },
          contractCustomer()},
         {QStringLiteral("lavoro"), nullptr, workSheetCustomer()},
-        {QStringLiteral("riepilogo"), nullptr,
+        {QStringLiteral("riepilogo"),
+         nullptr,
          {to("txtCliente", "Cliente"), to("txtMatricola", "Matricola")}},
-        {QStringLiteral("scadenzario"), [] { return static_cast<QWidget *>(frmScadenzario); },
+        {QStringLiteral("scadenzario"),
+         [] { return static_cast<QWidget *>(frmScadenzario); },
          {to("txtPagatore", "Cliente"), to("txtCodFisc", "CodFisc"),
           to("txtRecapito", "Recapito")}},
         {QStringLiteral("ddt"), [] { return static_cast<QWidget *>(frmDDT); }, documentCustomer()},
@@ -111,7 +127,6 @@ const QVector<CallerRoute> &TfrmTrovaClienti::routes()
     return table;
 }
 
-void TfrmTrovaClienti::loadChosen(const Record &rec, int number)
-{
+void TfrmTrovaClienti::loadChosen(const Record &rec, int number) {
     ListTarget::route(routes(), callerWord(), rec, number);
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-ListSpec supplierSearch()
-{
+ListSpec supplierSearch() {
     ListSpec s;
     s.layout = &Layouts::supplier();
     s.line = TfrmTrovaFornitori::lineLayout();
@@ -15,15 +14,23 @@ ListSpec supplierSearch()
     s.reportTitle = QStringLiteral("Riepilogo Fornitori");
     s.counterPrefix = QStringLiteral("Il presente riepilogo contiene ");
     s.criteria = {
-        {QStringLiteral("txtDitta"), QStringLiteral("Denominazione Ditta:"), QStringLiteral("Ditta")},
-        {QStringLiteral("txtTitolare"), QStringLiteral("Titolare o responsabile:"), QStringLiteral("Titolare")},
-        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), QStringLiteral("PartitaIva")},
-        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc")},
-        {QStringLiteral("txtIndirizzoRes"), QStringLiteral("Via / Piazza e numero civico:"), QStringLiteral("IndirizzoRes")},
+        {QStringLiteral("txtDitta"), QStringLiteral("Denominazione Ditta:"),
+         QStringLiteral("Ditta")},
+        {QStringLiteral("txtTitolare"), QStringLiteral("Titolare o responsabile:"),
+         QStringLiteral("Titolare")},
+        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"),
+         QStringLiteral("PartitaIva")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"),
+         QStringLiteral("CodFisc")},
+        {QStringLiteral("txtIndirizzoRes"), QStringLiteral("Via / Piazza e numero civico:"),
+         QStringLiteral("IndirizzoRes")},
         {QStringLiteral("txtComuneRes"), QStringLiteral("Città:"), QStringLiteral("ComuneRes")},
-        {QStringLiteral("txtArticoli"), QStringLiteral("Articoli forniti:"), QStringLiteral("Articoli")},
-        {QStringLiteral("txtOfferte"), QStringLiteral("Offerte e sconti:"), QStringLiteral("Offerte")},
-        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"), QStringLiteral("Questioni")},
+        {QStringLiteral("txtArticoli"), QStringLiteral("Articoli forniti:"),
+         QStringLiteral("Articoli")},
+        {QStringLiteral("txtOfferte"), QStringLiteral("Offerte e sconti:"),
+         QStringLiteral("Offerte")},
+        {QStringLiteral("txtQuestioni"), QStringLiteral("Questioni in sospeso:"),
+         QStringLiteral("Questioni")},
         {QStringLiteral("txtNote"), QStringLiteral("Note:"), QStringLiteral("Note")},
     };
     return s;
@@ -33,24 +40,24 @@ ListSpec supplierSearch()
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : ListWindow(supplierSearch(), parent) {}
 
-ListLineLayout TfrmTrovaFornitori::lineLayout()
-{
-    return ListLineLayout(Layouts::supplier(),
-                          {LinePiece::column(QStringLiteral("Ditta"), 30),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::column(QStringLiteral("Titolare"), 30),
-                           LinePiece::literal(QStringLiteral("  Tel. ")),
-                           LinePiece::column(QStringLiteral("Recapito"), 20),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::tail(QStringLiteral("Note"))});
+ListLineLayout TfrmTrovaFornitori::lineLayout() {
+    return ListLineLayout(Layouts::supplier(), {LinePiece::column(QStringLiteral("Ditta"), 30),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::column(QStringLiteral("Titolare"), 30),
+                                                LinePiece::literal(QStringLiteral("  Tel. ")),
+                                                LinePiece::column(QStringLiteral("Recapito"), 20),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::tail(QStringLiteral("Note"))});
 }
 
-const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
-{
+const QVector<CallerRoute> &TfrmTrovaFornitori::routes() {
     static const QVector<CallerRoute> table{
-        {QStringLiteral("fornitori"), [] { return static_cast<QWidget *>(frmFornitori); }, {},
+        {QStringLiteral("fornitori"),
+         [] { return static_cast<QWidget *>(frmFornitori); },
+         {},
          true},
-        {QStringLiteral("magazzino"), [] { return static_cast<QWidget *>(frmMagazzino); },
+        {QStringLiteral("magazzino"),
+         [] { return static_cast<QWidget *>(frmMagazzino); },
          {{QStringLiteral("txtFornitore"), {QStringLiteral("Ditta")}},
           {QStringLiteral("txtRecapiti"), {QStringLiteral("Recapito")}},
           {QStringLiteral("txtOrdine"), {QStringLiteral("Ordine")}}}},
@@ -58,7 +65,6 @@ const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
     return table;
 }
 
-void TfrmTrovaFornitori::loadChosen(const Record &rec, int number)
-{
+void TfrmTrovaFornitori::loadChosen(const Record &rec, int number) {
     ListTarget::route(routes(), callerWord(), rec, number);
 }

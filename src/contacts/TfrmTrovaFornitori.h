@@ -4,8 +4,7 @@
 #include "common/ListTarget.h"
 #include "common/ListWindow.h"
 
-class TfrmTrovaFornitori : public ListWindow
-{
+class TfrmTrovaFornitori : public ListWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaFornitori(QWidget *parent = nullptr);

@@ -1,8 +1,8 @@
 // The spreadsheet export file: the exact text, escaped cells, per-column alignment and
 // Windows-1252 bytes.
+#include "TestSupport.h"
 #include "common/Cp1252.h"
 #include "common/SpreadsheetExport.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,7 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
-TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine)
-{
+TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine) {
     const QString text = SpreadsheetExport::document(
         QStringLiteral("Riepilogo Fornitori"),
         {{QStringLiteral("Città"), 250}, {QStringLiteral("Totale"), 150, true}},
@@ -38,12 +37,11 @@ TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine)
     EXPECT_FALSE(text.contains(u'\r'));
 }
 
-TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader)
-{
+TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader) {
     const QString note = QStringLiteral("<b>caldaia</b> & \"tubi\" > 3 € è");
-    const QByteArray bytes = SpreadsheetExport::bytes(QStringLiteral("Foglio"),
-                                                      {{QStringLiteral("Note"), 300}},
-                                                      {{note}, {QStringLiteral("a&amp;b")}});
+    const QByteArray bytes =
+        SpreadsheetExport::bytes(QStringLiteral("Foglio"), {{QStringLiteral("Note"), 300}},
+                                 {{note}, {QStringLiteral("a&amp;b")}});
     // Windows-1252 as declared: the euro sign is 0x80, è is 0xE8, no UTF-8 sequences.
     EXPECT_TRUE(bytes.contains("\x80 \xE8"));
     EXPECT_FALSE(bytes.contains("\xC3"));
@@ -64,8 +62,7 @@ TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader)
     EXPECT_EQ(table->cellAt(2, 0).firstCursorPosition().block().text(), QStringLiteral("a&amp;b"));
 }
 
-TEST(SpreadsheetExport, WriteReplacesTheFileAndFailsOnAFolder)
-{
+TEST(SpreadsheetExport, WriteReplacesTheFileAndFailsOnAFolder) {
     TestFolder folder;
     folder.write(QStringLiteral("a.xls"), QByteArray(5000, 'x'));
     EXPECT_TRUE(SpreadsheetExport::write(folder.file(QStringLiteral("a.xls")), "<html/>"));

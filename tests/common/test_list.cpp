@@ -17,40 +17,34 @@
 
 namespace {
 
-ListLineLayout customerLine()
-{
-    return ListLineLayout(Layouts::customer(),
-                          {LinePiece::column(QStringLiteral("Cliente"), 30),
-                           LinePiece::literal(QStringLiteral("  Tel. ")),
-                           LinePiece::column(QStringLiteral("Recapito"), 20),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::tail(QStringLiteral("Note"))});
+ListLineLayout customerLine() {
+    return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
+                                                LinePiece::literal(QStringLiteral("  Tel. ")),
+                                                LinePiece::column(QStringLiteral("Recapito"), 20),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::tail(QStringLiteral("Note"))});
 }
 
 // A fixed list of every customer whose Preavviso is a number; it remembers what it loads.
-class NumberList : public ListWindow
-{
+class NumberList : public ListWindow {
 public:
     NumberList() : ListWindow(spec()) {}
     QList<int> loaded;
     QStringList loadedNames;
 
 protected:
-    bool selects(const ListRecord &rec) const override
-    {
+    bool selects(const ListRecord &rec) const override {
         bool ok = false;
         rec.text(QStringLiteral("Preavviso")).toInt(&ok);
         return ok;
     }
-    void loadChosen(const Record &rec, int number) override
-    {
+    void loadChosen(const Record &rec, int number) override {
         loaded << number;
         loadedNames << rec.text(QStringLiteral("Cliente"));
     }
 
 private:
-    static ListSpec spec()
-    {
+    static ListSpec spec() {
         ListSpec s;
         s.layout = &Layouts::customer();
         s.line = customerLine();
@@ -60,10 +54,11 @@ private:
     }
 };
 
-QListWidget *listOf(QWidget *w) { return w->findChild<QListWidget *>(QStringLiteral("lstRecords")); }
+QListWidget *listOf(QWidget *w) {
+    return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+}
 
-void doubleClickRow(QListWidget *list, int row)
-{
+void doubleClickRow(QListWidget *list, int row) {
     list->setCurrentRow(row);
     const QPoint at = list->visualItemRect(list->item(row)).center();
     // A view takes a double-click only on the item a press went down on.
@@ -74,13 +69,13 @@ void doubleClickRow(QListWidget *list, int row)
 
 } // namespace
 
-TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs)
-{
+TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs) {
     const QString longName = QString(45, u'N');
-    const Record rec = makeRecord(Layouts::customer(),
-                                  F({{"Cliente", longName},
-                                     {"Recapito", QStringLiteral("  081 55 ")},
-                                     {"Note", QStringLiteral("una nota lunga, non tagliata, oltre ogni colonna")}}));
+    const Record rec = makeRecord(
+        Layouts::customer(),
+        F({{"Cliente", longName},
+           {"Recapito", QStringLiteral("  081 55 ")},
+           {"Note", QStringLiteral("una nota lunga, non tagliata, oltre ogni colonna")}}));
     const QString line = customerLine().build(rec.bytes().constData());
     EXPECT_EQ(line, QString(30, u'N') + QStringLiteral("  Tel. ") + QStringLiteral("081 55") +
                         QString(14, u' ') + QStringLiteral("  ") +
@@ -90,21 +85,19 @@ TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs)
     EXPECT_EQ(empty, QString(30, u' ') + QStringLiteral("  Tel. ") + QString(22, u' '));
 }
 
-TEST(ListLine, JoinedColumnsArePaddedAsOne)
-{
-    const ListLineLayout layout(Layouts::document(),
-                                {LinePiece::literal(QStringLiteral("Fatt. n. ")),
-                                 LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
-                                                   QStringLiteral(" del "), 25),
-                                 LinePiece::literal(QStringLiteral("|"))});
+TEST(ListLine, JoinedColumnsArePaddedAsOne) {
+    const ListLineLayout layout(
+        Layouts::document(), {LinePiece::literal(QStringLiteral("Fatt. n. ")),
+                              LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                                                QStringLiteral(" del "), 25),
+                              LinePiece::literal(QStringLiteral("|"))});
     const Record rec = makeRecord(Layouts::document(), F({{"NumFatt", QStringLiteral("12/2026")},
                                                           {"Data", QStringLiteral("01/02/2026")}}));
     EXPECT_EQ(layout.build(rec.bytes().constData()),
               QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |"));
 }
 
-TEST(ListFind, FirstFromTheTopThenNextWithWrap)
-{
+TEST(ListFind, FirstFromTheTopThenNextWithWrap) {
     const QStringList lines{QStringLiteral("Alfa rossi"), QStringLiteral("Beta"),
                             QStringLiteral("Gamma ROSSI"), QStringLiteral("Delta")};
     struct Step {
@@ -113,15 +106,15 @@ TEST(ListFind, FirstFromTheTopThenNextWithWrap)
         const char *last;
         int expected;
     } steps[] = {
-        {2, "rossi", "", 0},      // a new text starts at the top, line 0 tested first
-        {0, "rossi", "rossi", 2}, // the same text moves to the next match
-        {2, "rossi", "rossi", 0}, // and wraps to the top after the last
-        {1, "RoSSi", "", 0},      // the text is folded A-Z
-        {3, "zeta", "", -1},      // no match: nothing to select
-        {1, "beta", "beta", 1},   // the only match is the selected line, tested last
-        {1, "", "", -1},          // an empty text never matches
+        {2, "rossi", "", 0},       // a new text starts at the top, line 0 tested first
+        {0, "rossi", "rossi", 2},  // the same text moves to the next match
+        {2, "rossi", "rossi", 0},  // and wraps to the top after the last
+        {1, "RoSSi", "", 0},       // the text is folded A-Z
+        {3, "zeta", "", -1},       // no match: nothing to select
+        {1, "beta", "beta", 1},    // the only match is the selected line, tested last
+        {1, "", "", -1},           // an empty text never matches
         {-1, "delta", "delta", 3}, // no selection counts as line 0
-        {0, "rossi ", "", -1},    // the text is not trimmed
+        {0, "rossi ", "", -1},     // the text is not trimmed
     };
     for (const Step &s : steps)
         EXPECT_EQ(ListFind::next(lines, s.selected, ListFind::key(QString::fromLatin1(s.text)),
@@ -131,21 +124,20 @@ TEST(ListFind, FirstFromTheTopThenNextWithWrap)
     EXPECT_EQ(ListFind::next({}, 0, QStringLiteral("a"), {}), -1);
 }
 
-class ListWindowTest : public ::testing::Test
-{
+class ListWindowTest : public ::testing::Test {
 protected:
     TestFolder folder;
     FakeMessages messages;
 };
 
-TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibleRecords)
-{
+TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibleRecords) {
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", QStringLiteral("bianchi")}, {"Preavviso", QStringLiteral("5")}}),
                   F({{"Cliente", QStringLiteral("CARLI")}, {"Preavviso", QStringLiteral("1")}}),
                   F({{"Cliente", QStringLiteral("Zeta")}, {"Preavviso", QStringLiteral("x")}}),
                   F({{"Cliente", QStringLiteral("Alfa srl con un nome molto lungo oltre trenta")},
-                     {"Recapito", QStringLiteral("333")}, {"Preavviso", QStringLiteral("0")}})});
+                     {"Recapito", QStringLiteral("333")},
+                     {"Preavviso", QStringLiteral("0")}})});
     NumberList w;
     w.show();
     w.activateWindow();
@@ -167,8 +159,7 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
     EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
 }
 
-TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)
-{
+TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo) {
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     NumberList w;
     w.show();
@@ -177,8 +168,7 @@ TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)
     EXPECT_TRUE(w.lines().isEmpty());
 }
 
-TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo)
-{
+TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo) {
     NumberList empty;
     empty.show();
     QTest::mouseClick(empty.findChild<QPushButton *>(QStringLiteral("btnTrova")), Qt::LeftButton);
@@ -213,13 +203,13 @@ TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo)
     EXPECT_EQ(list->currentRow(), 1);
 }
 
-TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqual)
-{
-    const Fields same = F({{"Cliente", QStringLiteral("Verdi")}, {"Recapito", QStringLiteral("1")},
+TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqual) {
+    const Fields same = F({{"Cliente", QStringLiteral("Verdi")},
+                           {"Recapito", QStringLiteral("1")},
                            {"Preavviso", QStringLiteral("3")}});
-    writeArchive(folder, Layouts::customer(),
-                 {same, F({{"Cliente", QStringLiteral("Neri")}, {"Preavviso", QStringLiteral("3")}}),
-                  same});
+    writeArchive(
+        folder, Layouts::customer(),
+        {same, F({{"Cliente", QStringLiteral("Neri")}, {"Preavviso", QStringLiteral("3")}}), same});
     for (int pick : {1, 2}) { // the two "Verdi" lines, sorted after "Neri"
         NumberList w;
         w.show();
@@ -237,8 +227,7 @@ TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreE
     EXPECT_NE(a.recordNumberAt(1), b.recordNumberAt(2));
 }
 
-TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
-{
+TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder) {
     QList<Fields> records;
     for (int i = 150; i >= 1; --i)
         records << F({{"Cliente", QStringLiteral("Cliente %1").arg(i, 3, 10, QChar(u'0'))},
@@ -252,7 +241,8 @@ TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
     const PreparedReport &report = output.printed.first();
     EXPECT_EQ(report.orientation, QPageLayout::Landscape);
     ASSERT_GT(report.pages.size(), 2);
-    EXPECT_EQ(report.pages.first().find(QStringLiteral("txtTitolo"))->text(), QStringLiteral("Prova"));
+    EXPECT_EQ(report.pages.first().find(QStringLiteral("txtTitolo"))->text(),
+              QStringLiteral("Prova"));
     QStringList printed;
     for (const PreparedPage &page : report.pages) {
         printed << page.find(QStringLiteral("txtRiepilogo"))->text().split(u'\n');

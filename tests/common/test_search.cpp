@@ -16,19 +16,18 @@ struct Case {
 };
 
 // One record: Cliente "Rossi Mario", Note "caldaia  È nuova".
-bool listedBy(const QString &cliente, const QString &note)
-{
-    const Record rec = makeRecord(Layouts::customer(), F({{"Cliente", QStringLiteral("Rossi Mario")},
-                                                          {"Note", QStringLiteral("caldaia  È nuova")}}));
-    const SearchRule rule(Layouts::customer(), {{QStringLiteral("Cliente"), cliente},
-                                                {QStringLiteral("Note"), note}});
+bool listedBy(const QString &cliente, const QString &note) {
+    const Record rec =
+        makeRecord(Layouts::customer(), F({{"Cliente", QStringLiteral("Rossi Mario")},
+                                           {"Note", QStringLiteral("caldaia  È nuova")}}));
+    const SearchRule rule(Layouts::customer(),
+                          {{QStringLiteral("Cliente"), cliente}, {QStringLiteral("Note"), note}});
     return rule.selects(ListRecord(Layouts::customer(), rec.bytes().constData(), 1));
 }
 
 } // namespace
 
-TEST(SearchRule, CriteriaAgainstOneRecord)
-{
+TEST(SearchRule, CriteriaAgainstOneRecord) {
     const Case cases[] = {
         {"no criterion lists every record", {}, {}, true},
         {"only blanks: not filled, listed", QStringLiteral("   "), QStringLiteral(" "), true},
@@ -53,17 +52,16 @@ TEST(SearchRule, CriteriaAgainstOneRecord)
         EXPECT_EQ(listedBy(c.cliente, c.note), c.listed) << c.what;
 }
 
-TEST(SearchRule, CountsOnlyFilledCriteria)
-{
-    const SearchRule rule(Layouts::customer(), {{QStringLiteral("Cliente"), QStringLiteral(" ")},
-                                                {QStringLiteral("Marca"), QStringLiteral("x ")},
-                                                {QStringLiteral("Note"), QString()},
-                                                {QStringLiteral("CodFisc"), QStringLiteral("RSS")}});
+TEST(SearchRule, CountsOnlyFilledCriteria) {
+    const SearchRule rule(Layouts::customer(),
+                          {{QStringLiteral("Cliente"), QStringLiteral(" ")},
+                           {QStringLiteral("Marca"), QStringLiteral("x ")},
+                           {QStringLiteral("Note"), QString()},
+                           {QStringLiteral("CodFisc"), QStringLiteral("RSS")}});
     EXPECT_EQ(rule.filledCount(), 2);
 }
 
-TEST(SearchRule, OccursIsASubstringTestThatNeverMatchesEmpty)
-{
+TEST(SearchRule, OccursIsASubstringTestThatNeverMatchesEmpty) {
     EXPECT_TRUE(SearchRule::occurs(QStringLiteral("03/2015"), QStringLiteral("12/03/2015")));
     EXPECT_TRUE(SearchRule::occurs(QStringLiteral("1"), QStringLiteral("21")));
     EXPECT_FALSE(SearchRule::occurs(QString(), QStringLiteral("abc")));

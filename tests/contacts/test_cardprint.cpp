@@ -14,11 +14,9 @@
 namespace {
 
 // A card as the printing sees it: named edits and the call-back check box.
-class FakeCard : public QWidget
-{
+class FakeCard : public QWidget {
 public:
-    void set(const char *name, const QString &text)
-    {
+    void set(const char *name, const QString &text) {
         auto *e = findChild<QLineEdit *>(QString::fromLatin1(name));
         if (!e) {
             e = new QLineEdit(this);
@@ -26,8 +24,7 @@ public:
         }
         e->setText(text);
     }
-    QCheckBox *check()
-    {
+    QCheckBox *check() {
         auto *c = findChild<QCheckBox *>(QStringLiteral("chkRicontatta"));
         if (!c) {
             c = new QCheckBox(this);
@@ -38,8 +35,7 @@ public:
 };
 
 // The pdftotext line holding a caption, blanks squeezed.
-QString lineOf(const QString &text, const QString &caption)
-{
+QString lineOf(const QString &text, const QString &caption) {
     for (QString l : text.split(u'\n')) {
         l = l.simplified();
         if (l.startsWith(caption))
@@ -48,8 +44,7 @@ QString lineOf(const QString &text, const QString &caption)
     return {};
 }
 
-class CardPrintTest : public ::testing::Test
-{
+class CardPrintTest : public ::testing::Test {
 protected:
     TestFolder folder;
     FakeMessages messages;
@@ -59,8 +54,7 @@ protected:
 
 } // namespace
 
-TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
-{
+TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem) {
     FakeCard card;
     card.set("txtCliente", QStringLiteral("  Rossi Mario "));
     card.set("txtComuneNasc", QStringLiteral("Napoli"));
@@ -81,8 +75,10 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(pdf));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
-    EXPECT_EQ(lineOf(text, QStringLiteral("Cognome e nome:")), QStringLiteral("Cognome e nome: Rossi Mario"));
-    EXPECT_EQ(lineOf(text, QStringLiteral("Comune di nascita:")), QStringLiteral("Comune di nascita: Napoli NA"));
+    EXPECT_EQ(lineOf(text, QStringLiteral("Cognome e nome:")),
+              QStringLiteral("Cognome e nome: Rossi Mario"));
+    EXPECT_EQ(lineOf(text, QStringLiteral("Comune di nascita:")),
+              QStringLiteral("Comune di nascita: Napoli NA"));
     EXPECT_EQ(lineOf(text, QStringLiteral("Comune di residenza:")),
               QStringLiteral("Comune di residenza: Città di Castello"));
     EXPECT_EQ(lineOf(text, QStringLiteral("Carta di credito:")),
@@ -91,8 +87,10 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
               QStringLiteral("Tipo impianto: Caldaia Scadenza manutenzione: 01/02/2027"));
     EXPECT_EQ(lineOf(text, QStringLiteral("N. matricola:")),
               QStringLiteral("N. matricola: X-77 Anno costruzione:"));
-    EXPECT_EQ(lineOf(text, QStringLiteral("Note:")), QStringLiteral("Note: <b>urgente</b> & subito"));
-    EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
+    EXPECT_EQ(lineOf(text, QStringLiteral("Note:")),
+              QStringLiteral("Note: <b>urgente</b> & subito"));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
     // Postal code and location are not printed.
     EXPECT_FALSE(text.contains(QStringLiteral("06012")));
     EXPECT_FALSE(text.contains(QStringLiteral("cantina")));
@@ -108,8 +106,7 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     }
 }
 
-TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly)
-{
+TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly) {
     FakeCard card;
     card.set("txtCarta", QStringLiteral("4111"));
     const CardContent c = CardReport::customer(&card);
@@ -126,8 +123,7 @@ TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly)
     EXPECT_FALSE(def.find(QStringLiteral("txtCampo01"))->markup);
 }
 
-TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
-{
+TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown) {
     FakeCard card;
     card.set("txtDitta", QStringLiteral("Termo Srl"));
     card.set("txtComuneRes", QStringLiteral("Napoli"));
@@ -145,7 +141,8 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
     EXPECT_EQ(lineOf(text, QStringLiteral("Provincia:")), QStringLiteral("Provincia: NA"));
     EXPECT_EQ(lineOf(text, QStringLiteral("Modalità di ordine merce:")),
               QStringLiteral("Modalità di ordine merce: via fax"));
-    EXPECT_EQ(lineOf(text, QStringLiteral("Da ricontattare:")), QStringLiteral("Da ricontattare: Sì"));
+    EXPECT_EQ(lineOf(text, QStringLiteral("Da ricontattare:")),
+              QStringLiteral("Da ricontattare: Sì"));
 
     card.check()->setChecked(false);
     CardPrinting::supplierCard(&card, CardOutput::Print);
@@ -157,8 +154,7 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
     EXPECT_EQ(output.previewed.first().pages.size(), 1);
 }
 
-TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess)
-{
+TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess) {
     QDir(folder.path()).mkdir(QStringLiteral("Cliente.pdf"));
     FakeCard card;
     CardPrinting::customerCard(&card, CardOutput::Pdf);

@@ -20,8 +20,7 @@
 namespace {
 
 // The exported file read back as a spreadsheet program reads it: rows of cell texts.
-QList<QStringList> readSheet(const QByteArray &bytes)
-{
+QList<QStringList> readSheet(const QByteArray &bytes) {
     QTextDocument doc;
     doc.setHtml(Cp1252::decode(bytes));
     QList<QStringList> rows;
@@ -38,13 +37,11 @@ QList<QStringList> readSheet(const QByteArray &bytes)
     return rows;
 }
 
-void clickExport(QWidget *w)
-{
+void clickExport(QWidget *w) {
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
 }
 
-class ExportTest : public ::testing::Test
-{
+class ExportTest : public ::testing::Test {
 protected:
     TestFolder folder;
     FakeMessages messages;
@@ -53,13 +50,14 @@ protected:
 
 } // namespace
 
-TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
-{
+TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive) {
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", QStringLiteral("Rossi Mario")},
-                     {"ComuneNasc", QStringLiteral("Napoli")}, {"ProvNasc", QStringLiteral("NA")},
+                     {"ComuneNasc", QStringLiteral("Napoli")},
+                     {"ProvNasc", QStringLiteral("NA")},
                      {"ComuneRes", QStringLiteral("Città di Castello")},
-                     {"DataScade", QStringLiteral("01/02/2027")}, {"Sesso", QStringLiteral("M")},
+                     {"DataScade", QStringLiteral("01/02/2027")},
+                     {"Sesso", QStringLiteral("M")},
                      {"CapRes", QStringLiteral("80100")},
                      {"Note", QStringLiteral("<b>urgente</b> & \"subito\" > domani")}}),
                   F({{"Cliente", QStringLiteral("Bianchi")}, {"Iban", QStringLiteral("IT60X")}}),
@@ -70,14 +68,15 @@ TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->columnCount(), 26);
     EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("3"));
-    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), QStringLiteral("Comune / Stato estero di nascita"));
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(),
+              QStringLiteral("Comune / Stato estero di nascita"));
     EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("Napoli NA"));
     EXPECT_EQ(grid->item(0, 6)->text(), QStringLiteral("Città di Castello ")); // empty province
 
     messages.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     clickExport(&w);
-    ASSERT_EQ(messages.texts(), (QStringList{SpreadsheetExport::kFirstQuestion,
-                                             SpreadsheetExport::kDoneQuestion}));
+    ASSERT_EQ(messages.texts(),
+              (QStringList{SpreadsheetExport::kFirstQuestion, SpreadsheetExport::kDoneQuestion}));
     const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
     EXPECT_TRUE(bytes.contains("<x:Name>Clienti e Impianti</x:Name>"));
     EXPECT_TRUE(bytes.contains("width=250>Comune di nascita</td>"));
@@ -100,15 +99,18 @@ TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
     EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("M")));
     EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("80100")));
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(folder.file(QStringLiteral("Clienti.xls"))));
+    EXPECT_EQ(desktop.opened.first(),
+              QUrl::fromLocalFile(folder.file(QStringLiteral("Clienti.xls"))));
 }
 
-TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells)
-{
+TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells) {
     writeArchive(folder, Layouts::supplier(),
-                 {F({{"Ditta", QStringLiteral("Termo Srl")}, {"ComuneRes", QStringLiteral("Napoli")},
-                     {"ProvRes", QStringLiteral("NA")}, {"ScadeCarta", QStringLiteral("12/28")},
-                     {"Ordine", QStringLiteral("fax")}, {"Ricontatta", QStringLiteral("Sì")}})});
+                 {F({{"Ditta", QStringLiteral("Termo Srl")},
+                     {"ComuneRes", QStringLiteral("Napoli")},
+                     {"ProvRes", QStringLiteral("NA")},
+                     {"ScadeCarta", QStringLiteral("12/28")},
+                     {"Ordine", QStringLiteral("fax")},
+                     {"Ricontatta", QStringLiteral("Sì")}})});
     TfrmExpFornitori w;
     w.show();
     messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
@@ -125,11 +127,10 @@ TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells)
     EXPECT_EQ(sheet.at(1).at(15), QStringLiteral("12/28"));
     EXPECT_EQ(sheet.at(1).at(19), QStringLiteral("fax"));
     EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("Sì"))); // the call-back flag stays out
-    EXPECT_TRUE(desktop.opened.isEmpty());                   // answered No: not opened
+    EXPECT_TRUE(desktop.opened.isEmpty());                    // answered No: not opened
 }
 
-TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows)
-{
+TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows) {
     TfrmExpFornitori w;
     w.show();
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Fornitori.pro"))));
@@ -139,8 +140,7 @@ TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows)
     EXPECT_EQ(sheet.at(10), QStringList(22, QString()));
 }
 
-TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported)
-{
+TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported) {
     folder.write(QStringLiteral("Clienti.xls"), "vecchio");
     TfrmExpClienti w;
     w.show();
@@ -159,8 +159,7 @@ TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer)
-{
+TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer) {
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     TfrmExpClienti w;
     w.show();

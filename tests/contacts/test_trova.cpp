@@ -31,11 +31,9 @@ using Snapshot = QMap<QString, QString>; // "window/control" -> text
 
 // Every global window a picker can write into, created for the test when missing, each with
 // the controls its routes name (real windows already have them).
-class Targets
-{
+class Targets {
 public:
-    Targets()
-    {
+    Targets() {
         make(frmClienti, "frmClienti");
         make(frmFornitori, "frmFornitori");
         make(frmContratto, "frmContratto");
@@ -49,14 +47,12 @@ public:
                 if (r.target)
                     ensureControls(r);
     }
-    ~Targets()
-    {
+    ~Targets() {
         for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
             it->second();
     }
 
-    Snapshot snapshot() const
-    {
+    Snapshot snapshot() const {
         Snapshot s;
         for (QWidget *w : m_windows) {
             for (QWidget *c : w->findChildren<QWidget *>()) {
@@ -73,17 +69,16 @@ public:
     }
 
     // Puts back the texts of a snapshot.
-    void restore(const Snapshot &s) const
-    {
+    void restore(const Snapshot &s) const {
         for (QWidget *w : m_windows)
             for (QWidget *c : w->findChildren<QWidget *>())
                 if (!qobject_cast<QCheckBox *>(c) && !c->objectName().isEmpty())
-                    FormBinder::setControlText(c, s.value(w->objectName() + u'/' + c->objectName()));
+                    FormBinder::setControlText(c,
+                                               s.value(w->objectName() + u'/' + c->objectName()));
     }
 
 private:
-    template <typename T> void make(T *&global, const char *name)
-    {
+    template <typename T> void make(T *&global, const char *name) {
         if (!global) {
             global = new T;
             m_made.push_back({name, [&global] {
@@ -94,24 +89,22 @@ private:
         global->setObjectName(QString::fromLatin1(name));
         m_windows << global;
     }
-    static void addEdit(QWidget *w, const QString &name)
-    {
+    static void addEdit(QWidget *w, const QString &name) {
         if (w->findChild<QWidget *>(name))
             return;
         QWidget *c = name.startsWith(QLatin1String("chk"))
                          ? static_cast<QWidget *>(new QCheckBox(w))
-                         : name.startsWith(QLatin1String("lbl")) ? static_cast<QWidget *>(new QLabel(w))
-                                                                 : new QLineEdit(w);
+                     : name.startsWith(QLatin1String("lbl")) ? static_cast<QWidget *>(new QLabel(w))
+                                                             : new QLineEdit(w);
         c->setObjectName(name);
     }
-    static void ensureControls(const CallerRoute &r)
-    {
+    static void ensureControls(const CallerRoute &r) {
         QWidget *w = r.target();
         for (const FieldCopy &c : r.copies)
             addEdit(w, c.control);
         if (r.wholeCard) {
-            const RecordLayout &layout = r.word == QLatin1String("clienti") ? Layouts::customer()
-                                                                            : Layouts::supplier();
+            const RecordLayout &layout =
+                r.word == QLatin1String("clienti") ? Layouts::customer() : Layouts::supplier();
             for (int f = 0; f < layout.fieldCount(); ++f)
                 addEdit(w, layout.controlName(f));
             addEdit(w, QStringLiteral("lblPosizione"));
@@ -121,8 +114,7 @@ private:
     std::vector<std::pair<const char *, std::function<void()>>> m_made;
 };
 
-Snapshot changes(const Snapshot &before, const Snapshot &after)
-{
+Snapshot changes(const Snapshot &before, const Snapshot &after) {
     Snapshot d;
     for (auto it = after.begin(); it != after.end(); ++it)
         if (before.value(it.key()) != it.value())
@@ -131,8 +123,7 @@ Snapshot changes(const Snapshot &before, const Snapshot &after)
 }
 
 // A customer whose every field holds a text of its own.
-Fields fullCustomer(const QString &name)
-{
+Fields fullCustomer(const QString &name) {
     Fields f;
     for (const FieldDef &d : Layouts::customer().fields())
         f.append({d.name, d.name.left(d.capacity)});
@@ -153,8 +144,7 @@ Fields fullCustomer(const QString &name)
     return f;
 }
 
-void doubleClickRow(QWidget *w, int row)
-{
+void doubleClickRow(QWidget *w, int row) {
     auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
     list->setCurrentRow(row);
     const QPoint at = list->visualItemRect(list->item(row)).center();
@@ -163,14 +153,12 @@ void doubleClickRow(QWidget *w, int row)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void search(QWidget *w)
-{
+void search(QWidget *w) {
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
 }
 
 // Opens the picker as its caller does, searches everything and double-clicks a row.
-template <typename Picker> void pick(const QString &word, int row = 0)
-{
+template <typename Picker> void pick(const QString &word, int row = 0) {
     Picker w;
     FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
     w.show();
@@ -179,27 +167,25 @@ template <typename Picker> void pick(const QString &word, int row = 0)
     EXPECT_FALSE(w.isVisible()) << qPrintable(word);
 }
 
-class TrovaTest : public ::testing::Test
-{
+class TrovaTest : public ::testing::Test {
 protected:
     TestFolder folder;
     FakeMessages messages;
 };
 
-QString key(const char *window, const char *control)
-{
+QString key(const char *window, const char *control) {
     return QString::fromLatin1(window) + u'/' + QString::fromLatin1(control);
 }
 
 } // namespace
 
-TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
-{
-    writeArchive(folder, Layouts::customer(),
-                 {F({{"Cliente", QStringLiteral("rossi Anna")}, {"Marca", QStringLiteral("Ariston")}}),
-                  F({{"Cliente", QStringLiteral("Bianchi")}, {"Marca", QStringLiteral("Beretta")}}),
-                  F({{"Cliente", QStringLiteral("ROSSI Bruno")}, {"Marca", QStringLiteral("Àriston")}}),
-                  F({{"Cliente", QStringLiteral("Rossi Carlo")}, {"Marca", QStringLiteral("Vaillant")}})});
+TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter) {
+    writeArchive(
+        folder, Layouts::customer(),
+        {F({{"Cliente", QStringLiteral("rossi Anna")}, {"Marca", QStringLiteral("Ariston")}}),
+         F({{"Cliente", QStringLiteral("Bianchi")}, {"Marca", QStringLiteral("Beretta")}}),
+         F({{"Cliente", QStringLiteral("ROSSI Bruno")}, {"Marca", QStringLiteral("Àriston")}}),
+         F({{"Cliente", QStringLiteral("Rossi Carlo")}, {"Marca", QStringLiteral("Vaillant")}})});
     TfrmTrovaClienti w;
     w.show();
     w.activateWindow();
@@ -210,7 +196,8 @@ TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
     QTest::keyClicks(cliente, QStringLiteral("Rossi"));
     // Enter moves through the criteria in their order, from the last back to the first.
     QTest::keyClick(cliente, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtComuneRes")));
+    EXPECT_EQ(QApplication::focusWidget(),
+              w.findChild<QLineEdit *>(QStringLiteral("txtComuneRes")));
     auto *note = w.findChild<QLineEdit *>(QStringLiteral("txtNote"));
     note->setFocus();
     EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("effNote"))->isVisible());
@@ -232,10 +219,10 @@ TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
 }
 
-TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored)
-{
-    writeArchive(folder, Layouts::supplier(),
-                 {F({{"Ditta", QStringLiteral("ÈLITE Srl")}}), F({{"Ditta", QStringLiteral("èlite spa")}})});
+TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored) {
+    writeArchive(
+        folder, Layouts::supplier(),
+        {F({{"Ditta", QStringLiteral("ÈLITE Srl")}}), F({{"Ditta", QStringLiteral("èlite spa")}})});
     TfrmTrovaFornitori w;
     w.show();
     auto *ditta = w.findChild<QLineEdit *>(QStringLiteral("txtDitta"));
@@ -247,8 +234,7 @@ TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored)
     EXPECT_TRUE(w.lines().first().startsWith(QStringLiteral("ÈLITE Srl")));
 }
 
-TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated)
-{
+TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated) {
     TfrmTrovaFornitori none;
     none.show();
     search(&none);
@@ -267,8 +253,7 @@ TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel)
-{
+TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel) {
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     TfrmTrovaClienti w;
     w.show();
@@ -279,23 +264,23 @@ TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel)
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
 }
 
-TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
-{
+TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls) {
     writeArchive(folder, Layouts::customer(), {fullCustomer(QStringLiteral("Rossi Mario"))});
     Targets targets;
     const QStringList documentControls{
-        QStringLiteral("txtCliente"),     QStringLiteral("txtViaCliente"),
-        QStringLiteral("txtCapCliente"),  QStringLiteral("txtCittaCliente"),
-        QStringLiteral("txtProvCliente"), QStringLiteral("txtIvaCliente"),
+        QStringLiteral("txtCliente"),       QStringLiteral("txtViaCliente"),
+        QStringLiteral("txtCapCliente"),    QStringLiteral("txtCittaCliente"),
+        QStringLiteral("txtProvCliente"),   QStringLiteral("txtIvaCliente"),
         QStringLiteral("txtCodFiscCliente")};
-    const QStringList documentValues{
-        QStringLiteral("Rossi Mario"), QStringLiteral("IndirizzoRes"), QStringLiteral("80100"),
-        QStringLiteral("ComuneRes"),   QStringLiteral("NA"),           QStringLiteral("01234567890"),
-        QStringLiteral("CodFisc")};
+    const QStringList documentValues{QStringLiteral("Rossi Mario"), QStringLiteral("IndirizzoRes"),
+                                     QStringLiteral("80100"),       QStringLiteral("ComuneRes"),
+                                     QStringLiteral("NA"),          QStringLiteral("01234567890"),
+                                     QStringLiteral("CodFisc")};
     auto expectDocument = [&](const char *window) {
         Snapshot s;
         for (int i = 0; i < documentControls.size(); ++i)
-            s.insert(QString::fromLatin1(window) + u'/' + documentControls.at(i), documentValues.at(i));
+            s.insert(QString::fromLatin1(window) + u'/' + documentControls.at(i),
+                     documentValues.at(i));
         return s;
     };
     const QList<std::pair<QString, Snapshot>> cases{
@@ -339,9 +324,9 @@ TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank)
-{
-    const CallerRoute *lavoro = ListTarget::find(TfrmTrovaClienti::routes(), QStringLiteral("lavoro"));
+TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank) {
+    const CallerRoute *lavoro =
+        ListTarget::find(TfrmTrovaClienti::routes(), QStringLiteral("lavoro"));
     ASSERT_NE(lavoro, nullptr);
     QWidget sheet;
     auto *indirizzo = new QLineEdit(&sheet);
@@ -356,14 +341,14 @@ TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank)
     EXPECT_EQ(lavoro->copies.size(), 12);
 }
 
-TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
-{
+TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines) {
     Fields first = fullCustomer(QStringLiteral("Gialli"));
     Fields second = first;
     for (auto &p : second)
         if (p.first == QLatin1String("Estremi"))
             p.second = QStringLiteral("bonifico"); // not in the line: the two lines are equal
-    writeArchive(folder, Layouts::customer(), {first, F({{"Cliente", QStringLiteral("Alfa")}}), second});
+    writeArchive(folder, Layouts::customer(),
+                 {first, F({{"Cliente", QStringLiteral("Alfa")}}), second});
     Targets targets;
     for (int row : {1, 2}) {
         TfrmTrovaClienti w;
@@ -379,16 +364,19 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
                   number == 1 ? QStringLiteral("Estremi") : QStringLiteral("bonifico"));
         EXPECT_EQ(Text::trim(FormBinder::namedText(frmClienti, QStringLiteral("txtCliente"))),
                   QStringLiteral("Gialli"));
-        EXPECT_EQ(FormBinder::namedText(frmClienti, QStringLiteral("lblFile01")), QStringLiteral("File01"));
-        EXPECT_TRUE(frmClienti->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
+        EXPECT_EQ(FormBinder::namedText(frmClienti, QStringLiteral("lblFile01")),
+                  QStringLiteral("File01"));
+        EXPECT_TRUE(
+            frmClienti->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
     }
 }
 
-TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
-{
+TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly) {
     writeArchive(folder, Layouts::supplier(),
-                 {F({{"Ditta", QStringLiteral("Termo Srl")}, {"Titolare", QStringLiteral("Neri")},
-                     {"Recapito", QStringLiteral("081 1")}, {"Ordine", QStringLiteral("via fax")},
+                 {F({{"Ditta", QStringLiteral("Termo Srl")},
+                     {"Titolare", QStringLiteral("Neri")},
+                     {"Recapito", QStringLiteral("081 1")},
+                     {"Ordine", QStringLiteral("via fax")},
                      {"Note", QStringLiteral("n")}})});
     Targets targets;
     Snapshot before = targets.snapshot();
@@ -403,7 +391,10 @@ TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
     EXPECT_TRUE(changes(before, targets.snapshot()).isEmpty());
 
     pick<TfrmTrovaFornitori>(QStringLiteral("fornitori"));
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtDitta")), QStringLiteral("Termo Srl"));
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtOrdine")), QStringLiteral("via fax"));
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtDitta")),
+              QStringLiteral("Termo Srl"));
+    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtOrdine")),
+              QStringLiteral("via fax"));
+    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("lblPosizione")),
+              QStringLiteral("1"));
 }
