@@ -23,19 +23,17 @@ const QString kSettings = QStringLiteral("Quorvana.ini");
 const QString kKey = QStringLiteral("Inizio");
 } // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
-{
+TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 306);
     auto *v = new QVBoxLayout(this);
-    for (const char *line : {"Utilizzare la presente funzione se si vuole",
-                             "far partire la numerazione automatica dei",
-                             "documenti da un numero superiore a 1.", "",
-                             "Attenzione: per sfruttare la numerazione",
-                             "automatica bisogna premere il pulsante",
-                             "Nuovo prima di compilare il documento."})
+    for (const char *line :
+         {"Utilizzare la presente funzione se si vuole",
+          "far partire la numerazione automatica dei", "documenti da un numero superiore a 1.", "",
+          "Attenzione: per sfruttare la numerazione", "automatica bisogna premere il pulsante",
+          "Nuovo prima di compilare il documento."})
         v->addWidget(new QLabel(QString::fromLatin1(line)));
 
     auto *box = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
@@ -71,19 +69,16 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TfrmNumerazione::sectionOf(const QString &callerWord)
-{
-    static const QHash<QString, QString> sections{
-        {"fatture", "Numerazione Fatture"},
-        {"preventivi", "Numerazione Preventivi"},
-        {"ddt", "Numerazione Documenti di Trasporto"},
-        {"lavoro", "Numerazione Schede Lavoro"},
-        {"contratti", "Numerazione Contratti"}};
+QString TfrmNumerazione::sectionOf(const QString &callerWord) {
+    static const QHash<QString, QString> sections{{"fatture", "Numerazione Fatture"},
+                                                  {"preventivi", "Numerazione Preventivi"},
+                                                  {"ddt", "Numerazione Documenti di Trasporto"},
+                                                  {"lavoro", "Numerazione Schede Lavoro"},
+                                                  {"contratti", "Numerazione Contratti"}};
     return sections.value(Text::trim(callerWord));
 }
 
-QString TfrmNumerazione::normalise(const QString &text)
-{
+QString TfrmNumerazione::normalise(const QString &text) {
     if (Text::trim(text).isEmpty())
         return QStringLiteral("1");
     const auto v = Numbers::fromText(text);
@@ -92,8 +87,7 @@ QString TfrmNumerazione::normalise(const QString &text)
     return Numbers::toText(Rounder(*v, 0));
 }
 
-void TfrmNumerazione::showEvent(QShowEvent *event)
-{
+void TfrmNumerazione::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -108,8 +102,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
     m_inizio->setFocus();
 }
 
-bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
-{
+bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_inizio)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -134,8 +127,7 @@ bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void TfrmNumerazione::btnApplicaClick()
-{
+void TfrmNumerazione::btnApplicaClick() {
     // A click leaves the field first; a programmatic apply normalises the same way.
     m_inizio->setText(normalise(m_inizio->text()));
     const QString section = sectionOf(m_memory->text());

@@ -19,12 +19,10 @@ const QByteArray kSettings = "; impostazioni\r\n[Ditta Emittente]\r\nNome=Rossi\
                              "Indicazione Anno Solare=Sì\r\n"
                              "[Numerazione Preventivi]\r\nInizio=\r\n";
 
-class NumerazioneTest : public ::testing::Test
-{
+class NumerazioneTest : public ::testing::Test {
 protected:
     // Creates the dialog as a caller does and shows it.
-    QLineEdit *open(const QString &word)
-    {
+    QLineEdit *open(const QString &word) {
         dlg = std::make_unique<TfrmNumerazione>();
         FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), word);
         dlg->show();
@@ -32,8 +30,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
         return dlg->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
     }
-    QString stored(const QString &section)
-    {
+    QString stored(const QString &section) {
         IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
         ini.load();
         return ini.value(section, QStringLiteral("Inizio"), QStringLiteral("<none>"));
@@ -45,13 +42,12 @@ protected:
 
 } // namespace
 
-TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne)
-{
+TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne) {
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     const struct {
         const char *word, *shown;
-    } cases[] = {{"fatture", "100"}, {"preventivi", "1"}, {"ddt", "1"}, {"lavoro", "1"},
-                 {" contratti ", "1"}, {"magazzino", "1"}};
+    } cases[] = {{"fatture", "100"}, {"preventivi", "1"},  {"ddt", "1"},
+                 {"lavoro", "1"},    {" contratti ", "1"}, {"magazzino", "1"}};
     for (const auto &c : cases) {
         QLineEdit *e = open(QString::fromLatin1(c.word));
         EXPECT_EQ(e->text(), QString::fromLatin1(c.shown)) << c.word;
@@ -61,8 +57,7 @@ TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne)
     }
 }
 
-TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection)
-{
+TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection) {
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     QLineEdit *e = open(QStringLiteral("preventivi"));
     e->selectAll();
@@ -82,8 +77,7 @@ TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection)
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart)
-{
+TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart) {
     const struct {
         const char *typed, *after;
     } cases[] = {{"0", "0"}, {"", "1"}, {"007", "7"}, {"  ", "1"}, {"12345", "12345"}};
@@ -103,8 +97,7 @@ TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart)
               QStringLiteral("Numerazione Contratti"));
 }
 
-TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing)
-{
+TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing) {
     QLineEdit *e = open(QStringLiteral("fatture"));
     e->setText(QStringLiteral("9"));
     dlg->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
@@ -116,8 +109,7 @@ TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing)
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Quorvana.ini"))));
 }
 
-TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays)
-{
+TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     open(QStringLiteral("fatture"));
     dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();

@@ -15,8 +15,7 @@ class QLabel;
 class QLineEdit;
 class DocumentFieldInput;
 
-class DocumentEditor : public AreaWindow
-{
+class DocumentEditor : public AreaWindow {
     Q_OBJECT
 public:
     DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);
@@ -82,7 +81,9 @@ private:
     QString archivePath() const;
     bool browseTo(int number, bool warnOnFailure);
     void runDialog(const QString &command);
-    void runGuarded(const char *what, const std::function<void()> &body);
+    // Runs a command so that no failure escapes into the event loop; onFailure reports it.
+    void runGuarded(const char *what, const std::function<void()> &body,
+                    const std::function<void()> &onFailure = {});
     DocumentCalc::Result calculateNow();
     void focusControl(const QString &name);
 

@@ -32,27 +32,24 @@ const QString kSettings = QStringLiteral("Quorvana.ini");
 const QString kIssuerSection = QStringLiteral("Ditta Emittente");
 
 // The issuer block kept in the settings file: {key, control}.
-const QList<QPair<QString, QString>> &issuerKeys()
-{
-    static const QList<QPair<QString, QString>> k{
-        {"Nome", "txtDitta"},
-        {"Indirizzo", "txtViaDitta"},
-        {"CAP", "txtCapDitta"},
-        {"Comune", "txtCittaDitta"},
-        {"Provincia", "txtProvDitta"},
-        {"Partita IVA", "txtIvaDitta"},
-        {"Codice Fiscale", "txtCodFiscDitta"},
-        {"Campo Libero 1", "txtLibero01"},
-        {"Campo Libero 2", "txtLibero02"},
-        {"Pagamento", "txtPagamento"},
-        {"Banca Appoggio", "txtBanca"},
-        {"Iban", "txtIban"},
-        {"Aliquota Iva", "txtPercIva"}};
+const QList<QPair<QString, QString>> &issuerKeys() {
+    static const QList<QPair<QString, QString>> k{{"Nome", "txtDitta"},
+                                                  {"Indirizzo", "txtViaDitta"},
+                                                  {"CAP", "txtCapDitta"},
+                                                  {"Comune", "txtCittaDitta"},
+                                                  {"Provincia", "txtProvDitta"},
+                                                  {"Partita IVA", "txtIvaDitta"},
+                                                  {"Codice Fiscale", "txtCodFiscDitta"},
+                                                  {"Campo Libero 1", "txtLibero01"},
+                                                  {"Campo Libero 2", "txtLibero02"},
+                                                  {"Pagamento", "txtPagamento"},
+                                                  {"Banca Appoggio", "txtBanca"},
+                                                  {"Iban", "txtIban"},
+                                                  {"Aliquota Iva", "txtPercIva"}};
     return k;
 }
 
-const QStringList &totalLabels()
-{
+const QStringList &totalLabels() {
     static const QStringList t{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
                                "txtTotFattura"};
     return t;
@@ -69,21 +66,23 @@ const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna sc
 
 } // namespace
 
-void DocumentEditor::runGuarded(const char *what, const std::function<void()> &body)
-{
+void DocumentEditor::runGuarded(const char *what, const std::function<void()> &body,
+                                const std::function<void()> &onFailure) {
     try {
         body();
+        return;
     } catch (const std::exception &e) {
         qWarning("%s: %s", what, e.what());
     } catch (...) {
         qWarning("%s: unexpected failure", what);
     }
+    if (onFailure)
+        onFailure();
 }
 
 // --- Showing and closing -------------------------------------------------------------------
 
-void DocumentEditor::showEvent(QShowEvent *event)
-{
+void DocumentEditor::showEvent(QShowEvent *event) {
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -93,16 +92,14 @@ void DocumentEditor::showEvent(QShowEvent *event)
     });
 }
 
-void DocumentEditor::readIssuer()
-{
+void DocumentEditor::readIssuer() {
     IniFile ini(ProgramFolder::file(kSettings));
     ini.load(); // a missing or unreadable file reads as empty
     for (const auto &[key, name] : issuerKeys())
         setText(name, ini.value(kIssuerSection, key));
 }
 
-void DocumentEditor::writeIssuer()
-{
+void DocumentEditor::writeIssuer() {
     IniFile ini(ProgramFolder::file(kSettings));
     // A file that exists but cannot be read is not overwritten: its other sections would go.
     bool ok = ini.load();
@@ -115,25 +112,23 @@ void DocumentEditor::writeIssuer()
         Msg::warning(kSettingsFailure);
 }
 
-void DocumentEditor::onClose()
-{
+void DocumentEditor::onClose() {
     runGuarded("FormClose", [this] { writeIssuer(); });
 }
 
 // --- New -----------------------------------------------------------------------------------
 
-void DocumentEditor::subNuovoRecord()
-{
+void DocumentEditor::subNuovoRecord() {
     for (const char *name : {"txtNumFatt", "txtData", "txtCliente", "txtViaCliente",
-                             "txtCapCliente", "txtCittaCliente", "txtProvCliente",
-                             "txtIvaCliente", "txtCodFiscCliente", "txtRiferimenti", "txtNote"})
+                             "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente",
+                             "txtCodFiscCliente", "txtRiferimenti", "txtNote"})
         setText(QString::fromLatin1(name), QString());
     for (const FieldDef &f : m_variant.layout->fields())
         if (f.control.startsWith(QStringLiteral("mem")))
             setText(f.control, QString());
     for (int r = 1; r <= DocumentCalc::kRows; ++r) {
-        for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto",
-                              "txtImporto"})
+        for (const char *f :
+             {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto"})
             setText(QString::fromLatin1(f) + nn(r), QString());
         check(QStringLiteral("chkEs") + nn(r))->setChecked(false);
     }
@@ -155,42 +150,44 @@ void DocumentEditor::subNuovoRecord()
 
 QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
 
-void DocumentEditor::cmdNuovoClick()
-{
-    runGuarded("cmdNuovoClick", [this] {
-        IniFile ini(ProgramFolder::file(kSettings));
-        ini.load();
-        setText(QStringLiteral("lblInizio"), ini.value(m_variant.numberingSection,
-                                                       QStringLiteral("Inizio")));
-        setText(QStringLiteral("lblSolare"),
+void DocumentEditor::cmdNuovoClick() {
+    runGuarded(
+        "cmdNuovoClick",
+        [this] {
+            IniFile ini(ProgramFolder::file(kSettings));
+            ini.load();
+            setText(QStringLiteral("lblInizio"),
+                    ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
+            setText(
+                QStringLiteral("lblSolare"),
                 ini.value(m_variant.numberingSection, QStringLiteral("Indicazione Anno Solare")));
-        if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
-            setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
-        RecordFile file(archivePath(), *m_variant.layout);
-        if (!file.open()) {
-            Msg::error(kArchiveMessage);
-            return;
-        }
-        const int count = file.count();
-        file.close();
-        subNuovoRecord();
-        const auto number =
-            DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
-                                         text(QStringLiteral("lblSolare")), count, Clock::today());
-        if (!number) {
-            Msg::error(kArchiveMessage);
-            return;
-        }
-        setText(QStringLiteral("txtNumFatt"), *number);
-        setText(QStringLiteral("txtData"), dateToText(Clock::today()));
-        focusControl(QStringLiteral("txtCliente"));
-    });
+            if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
+                setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
+            RecordFile file(archivePath(), *m_variant.layout);
+            if (!file.open()) {
+                Msg::error(kArchiveMessage);
+                return;
+            }
+            const int count = file.count();
+            file.close();
+            subNuovoRecord();
+            const auto number = DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
+                                                             text(QStringLiteral("lblSolare")),
+                                                             count, Clock::today());
+            if (!number) {
+                Msg::error(kArchiveMessage);
+                return;
+            }
+            setText(QStringLiteral("txtNumFatt"), *number);
+            setText(QStringLiteral("txtData"), dateToText(Clock::today()));
+            focusControl(QStringLiteral("txtCliente"));
+        },
+        [] { Msg::error(kArchiveMessage); });
 }
 
 // --- Calculation ---------------------------------------------------------------------------
 
-DocumentCalc::Result DocumentEditor::calculateNow()
-{
+DocumentCalc::Result DocumentEditor::calculateNow() {
     QVector<DocumentCalc::Row> rows;
     for (int r = 1; r <= DocumentCalc::kRows; ++r) {
         const QString n = nn(r);
@@ -221,13 +218,11 @@ DocumentCalc::Result DocumentEditor::calculateNow()
     return result;
 }
 
-void DocumentEditor::cmdCalcolaClick()
-{
+void DocumentEditor::cmdCalcolaClick() {
     runGuarded("cmdCalcolaClick", [this] { calculateNow(); });
 }
 
-void DocumentEditor::focusControl(const QString &name)
-{
+void DocumentEditor::focusControl(const QString &name) {
     QString target = name;
     if (target.startsWith(QStringLiteral("txtImporto")))
         target = QStringLiteral("txtQuant") + target.right(2);
@@ -242,74 +237,78 @@ void DocumentEditor::focusControl(const QString &name)
 
 // --- Save ----------------------------------------------------------------------------------
 
-void DocumentEditor::cmdSalvaClick()
-{
-    runGuarded("cmdSalvaClick", [this] {
-        const auto calc = calculateNow();
-        if (!calc.ok) {
-            Msg::warning(kCalcFailure);
-            focusControl(calc.failedControl);
-            return;
-        }
-        const struct {
-            bool failed;
-            QString message, focus;
-        } checks[] = {
-            {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
-             QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                            "ragione sociale del cliente."),
-             QStringLiteral("txtCliente")},
-            {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(), m_variant.msgNumberMissing,
-             QStringLiteral("txtNumFatt")},
-            {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
-             QStringLiteral("txtData")},
-            {!IsDate(text(QStringLiteral("txtData"))),
-             QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
-                            "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
-             QStringLiteral("txtData")}};
-        for (const auto &c : checks) {
-            if (c.failed) {
-                Msg::warning(c.message);
-                focusControl(c.focus);
+void DocumentEditor::cmdSalvaClick() {
+    runGuarded(
+        "cmdSalvaClick",
+        [this] {
+            const auto calc = calculateNow();
+            if (!calc.ok) {
+                Msg::warning(kCalcFailure);
+                focusControl(calc.failedControl);
                 return;
             }
-        }
-        RecordFile file(archivePath(), *m_variant.layout);
-        const Record rec = DocumentMapping::store(this, *m_variant.layout);
-        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-        if (!file.open()) {
-            Msg::warning(kArchiveMessage);
-            return;
-        }
-        if (pos.isEmpty()) {
-            const int n = file.append(rec);
-            file.close();
-            if (n == 0) {
+            const struct {
+                bool failed;
+                QString message, focus;
+            } checks[] = {
+                {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
+                 QStringLiteral(
+                     "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                     "ragione sociale del cliente."),
+                 QStringLiteral("txtCliente")},
+                {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(),
+                 m_variant.msgNumberMissing, QStringLiteral("txtNumFatt")},
+                {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
+                 QStringLiteral("txtData")},
+                {!IsDate(text(QStringLiteral("txtData"))),
+                 QStringLiteral(
+                     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                     "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+                 QStringLiteral("txtData")}};
+            for (const auto &c : checks) {
+                if (c.failed) {
+                    Msg::warning(c.message);
+                    focusControl(c.focus);
+                    return;
+                }
+            }
+            RecordFile file(archivePath(), *m_variant.layout);
+            const Record rec = DocumentMapping::store(this, *m_variant.layout);
+            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+            if (!file.open()) {
                 Msg::warning(kArchiveMessage);
                 return;
             }
-            setText(QStringLiteral("lblPosizione"), QString::number(n));
-            Msg::information(QStringLiteral("La scheda corrente è stata inserita in archivio."));
-        } else {
-            const int n = pos.toInt();
-            const bool ok = n > 0 && file.write(n, rec);
-            file.close();
-            if (!ok) {
-                Msg::warning(kArchiveMessage);
-                return;
+            if (pos.isEmpty()) {
+                const int n = file.append(rec);
+                file.close();
+                if (n == 0) {
+                    Msg::warning(kArchiveMessage);
+                    return;
+                }
+                setText(QStringLiteral("lblPosizione"), QString::number(n));
+                Msg::information(
+                    QStringLiteral("La scheda corrente è stata inserita in archivio."));
+            } else {
+                const int n = pos.toInt();
+                const bool ok = n > 0 && file.write(n, rec);
+                file.close();
+                if (!ok) {
+                    Msg::warning(kArchiveMessage);
+                    return;
+                }
+                setText(QStringLiteral("lblPosizione"), QString::number(n));
+                Msg::information(QStringLiteral(
+                    "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
             }
-            setText(QStringLiteral("lblPosizione"), QString::number(n));
-            Msg::information(QStringLiteral(
-                "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-        }
-    });
+        },
+        [] { Msg::warning(kArchiveMessage); });
 }
 
 // --- Browsing ------------------------------------------------------------------------------
 
 // Opens the archive and returns its record count, -1 after reporting a failure.
-static int openCount(const QString &path, const RecordLayout &layout, bool warn)
-{
+static int openCount(const QString &path, const RecordLayout &layout, bool warn) {
     RecordFile file(path, layout);
     if (!file.open()) {
         warn ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
@@ -318,68 +317,74 @@ static int openCount(const QString &path, const RecordLayout &layout, bool warn)
     return file.count();
 }
 
-bool DocumentEditor::browseTo(int number, bool warnOnFailure)
-{
+bool DocumentEditor::browseTo(int number, bool warnOnFailure) {
     if (DocumentMapping::loadFromArchive(archivePath(), *m_variant.layout, number, this))
         return true;
     warnOnFailure ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
     return false;
 }
 
-void DocumentEditor::cmdPrimoClick()
-{
-    runGuarded("cmdPrimoClick", [this] {
-        const int c = openCount(archivePath(), *m_variant.layout, true);
-        if (c == 0)
-            Msg::information(kEmptyArchive);
-        else if (c > 0)
-            browseTo(1, true);
-    });
+void DocumentEditor::cmdPrimoClick() {
+    runGuarded(
+        "cmdPrimoClick",
+        [this] {
+            const int c = openCount(archivePath(), *m_variant.layout, true);
+            if (c == 0)
+                Msg::information(kEmptyArchive);
+            else if (c > 0)
+                browseTo(1, true);
+        },
+        [] { Msg::warning(kArchiveMessage); });
 }
 
-void DocumentEditor::cmdIndietroClick()
-{
-    runGuarded("cmdIndietroClick", [this] {
-        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-        if (pos == QStringLiteral("1"))
-            return;
-        const int c = openCount(archivePath(), *m_variant.layout, false);
-        if (c == 0)
-            Msg::information(kEmptyArchive);
-        else if (c > 0)
-            browseTo(pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, c), false);
-    });
+void DocumentEditor::cmdIndietroClick() {
+    runGuarded(
+        "cmdIndietroClick",
+        [this] {
+            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+            if (pos == QStringLiteral("1"))
+                return;
+            const int c = openCount(archivePath(), *m_variant.layout, false);
+            if (c == 0)
+                Msg::information(kEmptyArchive);
+            else if (c > 0)
+                browseTo(pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, c), false);
+        },
+        [] { Msg::error(kArchiveMessage); });
 }
 
-void DocumentEditor::cmdAvantiClick()
-{
-    runGuarded("cmdAvantiClick", [this] {
-        const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-        const int c = openCount(archivePath(), *m_variant.layout, false);
-        if (c == 0)
-            Msg::information(kEmptyArchive);
-        else if (c > 0 && pos.isEmpty())
-            browseTo(1, false);
-        else if (c > 0 && pos.toInt() < c)
-            browseTo(pos.toInt() + 1, false);
-    });
+void DocumentEditor::cmdAvantiClick() {
+    runGuarded(
+        "cmdAvantiClick",
+        [this] {
+            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+            const int c = openCount(archivePath(), *m_variant.layout, false);
+            if (c == 0)
+                Msg::information(kEmptyArchive);
+            else if (c > 0 && pos.isEmpty())
+                browseTo(1, false);
+            else if (c > 0 && pos.toInt() < c)
+                browseTo(pos.toInt() + 1, false);
+        },
+        [] { Msg::error(kArchiveMessage); });
 }
 
-void DocumentEditor::cmdUltimoClick()
-{
-    runGuarded("cmdUltimoClick", [this] {
-        const int c = openCount(archivePath(), *m_variant.layout, false);
-        if (c == 0)
-            Msg::information(kEmptyArchive);
-        else if (c > 0)
-            browseTo(c, false);
-    });
+void DocumentEditor::cmdUltimoClick() {
+    runGuarded(
+        "cmdUltimoClick",
+        [this] {
+            const int c = openCount(archivePath(), *m_variant.layout, false);
+            if (c == 0)
+                Msg::information(kEmptyArchive);
+            else if (c > 0)
+                browseTo(c, false);
+        },
+        [] { Msg::error(kArchiveMessage); });
 }
 
 // --- Windows opened by the commands --------------------------------------------------------
 
-void DocumentEditor::runDialog(const QString &command)
-{
+void DocumentEditor::runDialog(const QString &command) {
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
         return;
@@ -395,17 +400,15 @@ void DocumentEditor::runDialog(const QString &command)
     });
 }
 
-void DocumentEditor::btnCancDittaClick()
-{
-    for (const char *name : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta",
-                             "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta", "txtLibero01",
-                             "txtLibero02"})
+void DocumentEditor::btnCancDittaClick() {
+    for (const char *name :
+         {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+          "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
         setText(QString::fromLatin1(name), QString());
     focusControl(QStringLiteral("txtDitta"));
 }
 
-void DocumentEditor::checkTaxCode(const QString &field)
-{
+void DocumentEditor::checkTaxCode(const QString &field) {
     const QString t = Text::trim(text(field));
     if (!t.isEmpty() && IsStrANumber(t)) {
         checkVatNumber(field);
@@ -416,15 +419,13 @@ void DocumentEditor::checkTaxCode(const QString &field)
     EditorDialogs::exec(dlg.get());
 }
 
-void DocumentEditor::checkVatNumber(const QString &field)
-{
+void DocumentEditor::checkVatNumber(const QString &field) {
     auto dlg = std::make_unique<TfrmPartitaIva>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
     EditorDialogs::exec(dlg.get());
 }
 
-void DocumentEditor::impMagClick(int row)
-{
+void DocumentEditor::impMagClick(int row) {
     auto dlg = std::make_unique<TfrmImportaMagazzino>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"),
                              m_variant.rowWordPrefix + nn(row));
@@ -434,13 +435,11 @@ void DocumentEditor::impMagClick(int row)
     EditorDialogs::exec(dlg.get());
 }
 
-void DocumentEditor::impOggiClick()
-{
+void DocumentEditor::impOggiClick() {
     setText(QStringLiteral("txtData"), dateToText(Clock::today()));
 }
 
-void DocumentEditor::cmdGuidaClick()
-{
+void DocumentEditor::cmdGuidaClick() {
     auto dlg = std::make_unique<TfrmGuida>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"),
                              QStringLiteral("Compilazione, archiviazione e stampa dei documenti "

@@ -22,22 +22,21 @@ const char *const kProvinces =
     "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV";
 
 // Captions of the command bar; the commands are pictures in the original, words here.
-const QHash<QString, QString> &commandCaptions()
-{
+const QHash<QString, QString> &commandCaptions() {
     static const QHash<QString, QString> c{
-        {"cmdNuovo", "Nuovo"},          {"cmdSalva", "Salva"},
-        {"cmdTrova", "Trova"},          {"cmdSospese", "Sospese"},
-        {"cmdImporta", "Importa"},      {"cmdAnteprima", "Anteprima"},
-        {"cmdStampa", "Stampa"},        {"cmdPDF", "PDF"},
-        {"cmdPrimo", "|<"},             {"cmdIndietro", "<"},
-        {"cmdAvanti", ">"},             {"cmdUltimo", ">|"},
-        {"cmdNumerazione", "N."},       {"cmdEsporta", "Esporta"},
-        {"cmdRiepMensile", "Mese"},     {"cmdRiepTrimestrale", "Trimestre"},
-        {"cmdRiepAnnuale", "Anno"},     {"cmdGuida", "?"},
-        {"cmdEsci", "Esci"},            {"btnCancDitta", "x"},
-        {"btnLogo", "Logo"},            {"btnIvaDitta", "?"},
-        {"btnCodFiscDitta", "?"},       {"impCliente", "..."},
-        {"btnIvaCliente", "?"},         {"btnCodFiscCliente", "?"},
+        {"cmdNuovo", "Nuovo"},      {"cmdSalva", "Salva"},
+        {"cmdTrova", "Trova"},      {"cmdSospese", "Sospese"},
+        {"cmdImporta", "Importa"},  {"cmdAnteprima", "Anteprima"},
+        {"cmdStampa", "Stampa"},    {"cmdPDF", "PDF"},
+        {"cmdPrimo", "|<"},         {"cmdIndietro", "<"},
+        {"cmdAvanti", ">"},         {"cmdUltimo", ">|"},
+        {"cmdNumerazione", "N."},   {"cmdEsporta", "Esporta"},
+        {"cmdRiepMensile", "Mese"}, {"cmdRiepTrimestrale", "Trimestre"},
+        {"cmdRiepAnnuale", "Anno"}, {"cmdGuida", "?"},
+        {"cmdEsci", "Esci"},        {"btnCancDitta", "x"},
+        {"btnLogo", "Logo"},        {"btnIvaDitta", "?"},
+        {"btnCodFiscDitta", "?"},   {"impCliente", "..."},
+        {"btnIvaCliente", "?"},     {"btnCodFiscCliente", "?"},
         {"impOggi", "Oggi"}};
     return c;
 }
@@ -46,22 +45,19 @@ QString nn(int n) { return QString::asprintf("%02d", n); }
 
 } // namespace
 
-template <class W> W *DocumentEditor::add(W *w, const QString &name)
-{
+template <class W> W *DocumentEditor::add(W *w, const QString &name) {
     w->setObjectName(name);
     m_controls.insert(name, w);
     return w;
 }
 
-QLineEdit *DocumentEditor::addEdit(const QString &name, int maxLength)
-{
+QLineEdit *DocumentEditor::addEdit(const QString &name, int maxLength) {
     auto *e = add(new QLineEdit, name);
     e->setMaxLength(maxLength);
     return e;
 }
 
-QComboBox *DocumentEditor::addProvince(const QString &name)
-{
+QComboBox *DocumentEditor::addProvince(const QString &name) {
     auto *c = add(new QComboBox, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -73,8 +69,7 @@ QComboBox *DocumentEditor::addProvince(const QString &name)
     return c;
 }
 
-QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption)
-{
+QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption) {
     auto *b = add(new QToolButton, name);
     b->setText(caption.isEmpty() ? commandCaptions().value(name, name) : caption);
     b->setAutoRaise(true);
@@ -84,22 +79,19 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption)
     return b;
 }
 
-void DocumentEditor::addHint(QWidget *w, const QString &hint)
-{
+void DocumentEditor::addHint(QWidget *w, const QString &hint) {
     m_hints.insert(w, hint);
     w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
-void DocumentEditor::addBackground(QWidget *w)
-{
+void DocumentEditor::addBackground(QWidget *w) {
     m_backgrounds.append(w);
     w->setMouseTracking(true);
     w->installEventFilter(this);
 }
 
-void DocumentEditor::buildUi()
-{
+void DocumentEditor::buildUi() {
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("panSfondo"));
     addBackground(central);
@@ -130,8 +122,7 @@ void DocumentEditor::buildUi()
     wireCommands();
 }
 
-QWidget *DocumentEditor::buildCommandBar()
-{
+QWidget *DocumentEditor::buildCommandBar() {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("panComandi"));
     addBackground(bar);
@@ -151,8 +142,7 @@ QWidget *DocumentEditor::buildCommandBar()
     return bar;
 }
 
-int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fields)
-{
+int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fields) {
     int r = 0;
     for (const auto &f : fields) {
         const QString name = QString::fromLatin1(f.name);
@@ -168,8 +158,7 @@ int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fie
     return r;
 }
 
-QWidget *DocumentEditor::buildIssuer()
-{
+QWidget *DocumentEditor::buildIssuer() {
     auto *box = add(new QGroupBox, QStringLiteral("panDitta"));
     addBackground(box);
     addFieldRows(new QGridLayout(box),
@@ -185,8 +174,7 @@ QWidget *DocumentEditor::buildIssuer()
     return box;
 }
 
-QWidget *DocumentEditor::buildCustomer()
-{
+QWidget *DocumentEditor::buildCustomer() {
     auto *box = add(new QGroupBox, QStringLiteral("panCliente"));
     addBackground(box);
     auto *g = new QGridLayout(box);
@@ -210,8 +198,7 @@ QWidget *DocumentEditor::buildCustomer()
     return box;
 }
 
-QWidget *DocumentEditor::buildNumberBlock()
-{
+QWidget *DocumentEditor::buildNumberBlock() {
     auto *box = add(new QGroupBox, QStringLiteral("panNumFattura"));
     addBackground(box);
     const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
@@ -225,8 +212,7 @@ QWidget *DocumentEditor::buildNumberBlock()
     return box;
 }
 
-QWidget *DocumentEditor::buildPages()
-{
+QWidget *DocumentEditor::buildPages() {
     auto *stack = new QWidget;
     stack->setObjectName(QStringLiteral("panRighe"));
     addBackground(stack);
@@ -238,22 +224,21 @@ QWidget *DocumentEditor::buildPages()
     return stack;
 }
 
-QWidget *DocumentEditor::buildRowPage(int page)
-{
+QWidget *DocumentEditor::buildRowPage(int page) {
     const QString letter = QString(QChar(u'A' + page - 1));
     auto *box = add(new QGroupBox, QStringLiteral("grpPage") + nn(page));
     addBackground(box);
     auto *g = new QGridLayout(box);
     g->addWidget(addCommand(QStringLiteral("imgIndietro_") + letter, QStringLiteral("<<")), 0, 0);
     g->addWidget(addCommand(QStringLiteral("imgAvanti_") + letter, QStringLiteral(">>")), 0, 9);
-    const char *captions[] = {"Quant.", "Codice articolo:", "Descrizione:", "Prezzo:",
-                              "% Sc.",  "Importo tot.",     "Es."};
+    const char *captions[] = {
+        "Quant.", "Codice articolo:", "Descrizione:", "Prezzo:", "% Sc.", "Importo tot.", "Es."};
     for (int c = 0; c < 7; ++c)
         g->addWidget(new QLabel(QString::fromLatin1(captions[c])), 0, c + 2);
     for (int r = 5 * page - 4, line = 1; r <= 5 * page; ++r, ++line) {
         const QString n = nn(r);
-        g->addWidget(add(new QLabel(QString::number(r) + u'.'), QStringLiteral("lblNum") + n),
-                     line, 0);
+        g->addWidget(add(new QLabel(QString::number(r) + u'.'), QStringLiteral("lblNum") + n), line,
+                     0);
         addEdit(QStringLiteral("txtQuant") + n, 6)->setAlignment(Qt::AlignCenter);
         addEdit(QStringLiteral("txtCodice") + n, 20);
         addEdit(QStringLiteral("txtDesc") + n, 55);
@@ -276,8 +261,7 @@ QWidget *DocumentEditor::buildRowPage(int page)
     return box;
 }
 
-QWidget *DocumentEditor::buildTotals()
-{
+QWidget *DocumentEditor::buildTotals() {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panTotali"));
     addBackground(line);
@@ -305,8 +289,7 @@ QWidget *DocumentEditor::buildTotals()
     return line;
 }
 
-QWidget *DocumentEditor::buildBottom()
-{
+QWidget *DocumentEditor::buildBottom() {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panFondo"));
     addBackground(line);

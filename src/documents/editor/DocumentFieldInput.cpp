@@ -15,36 +15,32 @@
 namespace {
 
 // The header's closed Return cycle.
-const QStringList &headerChain()
-{
+const QStringList &headerChain() {
     static const QStringList c{
-        "txtDitta",       "txtViaDitta",     "txtCapDitta",       "txtCittaDitta",
-        "txtProvDitta",   "txtIvaDitta",     "txtCodFiscDitta",   "txtLibero01",
-        "txtLibero02",    "txtCliente",      "txtViaCliente",     "txtCapCliente",
-        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",     "txtCodFiscCliente",
-        "txtRiferimenti", "txtNumFatt",      "txtData",           "txtPagamento",
-        "txtBanca",       "txtIban",         "txtNote"};
+        "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
+        "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
+        "txtLibero02",     "txtCliente",     "txtViaCliente",   "txtCapCliente",
+        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",   "txtCodFiscCliente",
+        "txtRiferimenti",  "txtNumFatt",     "txtData",         "txtPagamento",
+        "txtBanca",        "txtIban",        "txtNote"};
     return c;
 }
 
-const QStringList &rowChain()
-{
-    static const QStringList c{"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto",
-                               "chkEs"};
+const QStringList &rowChain() {
+    static const QStringList c{"txtQuant",  "txtCodice",     "txtDesc",
+                               "txtPrezzo", "txtPercSconto", "chkEs"};
     return c;
 }
 
 // "txtQuant07" -> {"txtQuant", 7}; no row -> {name, 0}.
-std::pair<QString, int> splitRow(const QString &name)
-{
+std::pair<QString, int> splitRow(const QString &name) {
     if (name.size() > 2 && name.at(name.size() - 1).isDigit() &&
         name.at(name.size() - 2).isDigit() && !name.startsWith(QStringLiteral("txtLibero")))
         return {name.left(name.size() - 2), name.right(2).toInt()};
     return {name, 0};
 }
 
-QString totalName(int i)
-{
+QString totalName(int i) {
     static const char *const names[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva",
                                         "txtTotEsente", "txtTotFattura"};
     return QString::fromLatin1(names[i]);
@@ -52,14 +48,12 @@ QString totalName(int i)
 
 } // namespace
 
-DocumentFieldInput::DocumentFieldInput(DocumentEditor *editor) : QObject(editor), m_editor(editor)
-{
+DocumentFieldInput::DocumentFieldInput(DocumentEditor *editor) : QObject(editor), m_editor(editor) {
     for (const QString &name : fieldNames())
         attach(name);
 }
 
-QStringList DocumentFieldInput::fieldNames()
-{
+QStringList DocumentFieldInput::fieldNames() {
     QStringList names = headerChain();
     names << QStringLiteral("txtPercIva");
     for (int r = 1; r <= DocumentCalc::kRows; ++r)
@@ -68,8 +62,7 @@ QStringList DocumentFieldInput::fieldNames()
     return names;
 }
 
-QString DocumentFieldInput::nextField(const QString &name)
-{
+QString DocumentFieldInput::nextField(const QString &name) {
     if (name == QStringLiteral("txtPercIva"))
         return QStringLiteral("txtNote");
     const qsizetype h = headerChain().indexOf(name);
@@ -82,21 +75,19 @@ QString DocumentFieldInput::nextField(const QString &name)
     return {};
 }
 
-DocumentFieldInput::Group DocumentFieldInput::groupOf(const QString &name)
-{
+DocumentFieldInput::Group DocumentFieldInput::groupOf(const QString &name) {
     static const QHash<QString, Group> fixed{
-        {"txtProvDitta", Group::ProvDitta},     {"txtProvCliente", Group::ProvCliente},
-        {"txtCodFiscDitta", Group::Upper},      {"txtCodFiscCliente", Group::Upper},
-        {"txtIban", Group::Upper},              {"txtIvaDitta", Group::VatNumber},
-        {"txtIvaCliente", Group::VatNumber},    {"txtPercIva", Group::Rate},
-        {"txtQuant", Group::Quantity},          {"txtPrezzo", Group::Price},
+        {"txtProvDitta", Group::ProvDitta},  {"txtProvCliente", Group::ProvCliente},
+        {"txtCodFiscDitta", Group::Upper},   {"txtCodFiscCliente", Group::Upper},
+        {"txtIban", Group::Upper},           {"txtIvaDitta", Group::VatNumber},
+        {"txtIvaCliente", Group::VatNumber}, {"txtPercIva", Group::Rate},
+        {"txtQuant", Group::Quantity},       {"txtPrezzo", Group::Price},
         {"txtPercSconto", Group::Discount}};
     const auto [base, row] = splitRow(name);
     return fixed.value(row > 0 ? base : name, Group::Plain);
 }
 
-void DocumentFieldInput::attach(const QString &name)
-{
+void DocumentFieldInput::attach(const QString &name) {
     QWidget *w = m_editor->control(name);
     if (!w)
         return;
@@ -118,13 +109,11 @@ void DocumentFieldInput::attach(const QString &name)
 
 QString DocumentFieldInput::fieldText(const Field &f) const { return m_editor->text(f.name); }
 
-void DocumentFieldInput::setFieldText(const Field &f, const QString &text)
-{
+void DocumentFieldInput::setFieldText(const Field &f, const QString &text) {
     m_editor->setText(f.name, text);
 }
 
-bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event)
-{
+bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event) {
     auto it = m_fields.find(watched);
     if (it == m_fields.end())
         return false;
@@ -163,16 +152,14 @@ bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void DocumentFieldInput::enter(Field &f)
-{
+void DocumentFieldInput::enter(Field &f) {
     QWidget *w = m_editor->control(f.name);
     f.frame->setGeometry(w->geometry().adjusted(-3, -3, 3, 3));
     f.frame->stackUnder(w);
     f.frame->show();
 }
 
-void DocumentFieldInput::leave(Field &f)
-{
+void DocumentFieldInput::leave(Field &f) {
     f.frame->hide();
     switch (f.group) {
     case Group::ProvCliente:
@@ -191,10 +178,9 @@ void DocumentFieldInput::leave(Field &f)
     }
 }
 
-bool DocumentFieldInput::keyPress(Field &f, int key, const QString &text)
-{
-    const bool row = f.group == Group::Quantity || f.group == Group::Price ||
-                     f.group == Group::Discount;
+bool DocumentFieldInput::keyPress(Field &f, int key, const QString &text) {
+    const bool row =
+        f.group == Group::Quantity || f.group == Group::Price || f.group == Group::Discount;
     if (row || f.group == Group::Rate)
         blank(f);
     const bool filtered = row || f.group == Group::Rate || f.group == Group::VatNumber;
@@ -207,8 +193,7 @@ bool DocumentFieldInput::keyPress(Field &f, int key, const QString &text)
     return filtered && verdict == KeyFilter::Verdict::Discard;
 }
 
-void DocumentFieldInput::keyRelease(Field &f)
-{
+void DocumentFieldInput::keyRelease(Field &f) {
     if (f.group != Group::ProvDitta && f.group != Group::ProvCliente && f.group != Group::Upper)
         return;
     QWidget *w = m_editor->control(f.name);
@@ -230,10 +215,9 @@ void DocumentFieldInput::keyRelease(Field &f)
     line->setCursorPosition(qBound(0, pos - qMin(pos, leading), int(upper.size())));
 }
 
-void DocumentFieldInput::blank(const Field &f)
-{
-    const bool row = f.group == Group::Quantity || f.group == Group::Price ||
-                     f.group == Group::Discount;
+void DocumentFieldInput::blank(const Field &f) {
+    const bool row =
+        f.group == Group::Quantity || f.group == Group::Price || f.group == Group::Discount;
     if (!row && f.group != Group::Rate)
         return;
     if (row)

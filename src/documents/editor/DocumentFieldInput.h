@@ -10,20 +10,19 @@ class DocumentEditor;
 class QFrame;
 class QWidget;
 
-class DocumentFieldInput : public QObject
-{
+class DocumentFieldInput : public QObject {
     Q_OBJECT
 public:
     enum class Group {
-        Plain,        // no filter
-        ProvDitta,    // upper-cased at key release
-        ProvCliente,  // upper-cased at key release and on leaving
-        Upper,        // tax codes and IBAN: upper-cased at key release
-        VatNumber,    // digits only
-        Quantity,     // digits and comma; blanks the row; number form on leaving
-        Price,        // digits and comma; blanks the row; price form on leaving
-        Discount,     // as Quantity
-        Rate,         // digits and comma; blanks the totals; number form on leaving
+        Plain,       // no filter
+        ProvDitta,   // upper-cased at key release
+        ProvCliente, // upper-cased at key release and on leaving
+        Upper,       // tax codes and IBAN: upper-cased at key release
+        VatNumber,   // digits only
+        Quantity,    // digits and comma; blanks the row; number form on leaving
+        Price,       // digits and comma; blanks the row; price form on leaving
+        Discount,    // as Quantity
+        Rate,        // digits and comma; blanks the totals; number form on leaving
     };
 
     explicit DocumentFieldInput(DocumentEditor *editor);

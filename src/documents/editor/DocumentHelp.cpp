@@ -4,13 +4,11 @@
 
 namespace DocumentHelp {
 
-QString title()
-{
+QString title() {
     return QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali.");
 }
 
-QString text()
-{
+QString text() {
     const QStringList paragraphs{
         QStringLiteral(
             "Rudadava Quorvana 3.0 mette a disposizione tre ambienti dedicati ai documenti: "
@@ -21,10 +19,9 @@ QString text()
             "Le fatture riportano il logo della Ditta emittente e sono archiviate per anno "
             "solare. Per le fatture sono disponibili il grafico statistico degli incassi mensili "
             "e i riepiloghi annuale, trimestrale e mensile delle fatture emesse."),
-        QStringLiteral(
-            "I preventivi si compilano allo stesso modo delle fatture e possono essere "
-            "trasformati in fattura in qualsiasi momento importandoli dall'ambiente di "
-            "emissione delle fatture."),
+        QStringLiteral("I preventivi si compilano allo stesso modo delle fatture e possono essere "
+                       "trasformati in fattura in qualsiasi momento importandoli dall'ambiente di "
+                       "emissione delle fatture."),
         QStringLiteral(
             "I documenti di trasporto hanno una numerazione progressiva propria; consentono "
             "l'importazione degli articoli dal magazzino e dei Clienti dall'archivio anagrafico, "

@@ -7,16 +7,13 @@ namespace DocumentMapping {
 
 void load(const Record &rec, QWidget *editor) { FormBinder::load(rec, editor); }
 
-Record store(QWidget *editor, const RecordLayout &layout)
-{
+Record store(QWidget *editor, const RecordLayout &layout) {
     Record rec(layout);
     FormBinder::store(editor, rec);
     return rec;
 }
 
-bool loadFromArchive(const QString &path, const RecordLayout &layout, int number,
-                     QWidget *editor)
-{
+bool loadFromArchive(const QString &path, const RecordLayout &layout, int number, QWidget *editor) {
     RecordFile file(path, layout);
     Record rec(layout);
     if (!file.open() || !file.read(number, rec))

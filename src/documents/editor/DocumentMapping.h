@@ -15,6 +15,5 @@ void load(const Record &rec, QWidget *editor);
 Record store(QWidget *editor, const RecordLayout &layout);
 // Reads record `number` (1-based) of the archive at `path` and loads it into the editor,
 // setting its lblPosizione; false (editor untouched) when the file fails.
-bool loadFromArchive(const QString &path, const RecordLayout &layout, int number,
-                     QWidget *editor);
+bool loadFromArchive(const QString &path, const RecordLayout &layout, int number, QWidget *editor);
 } // namespace DocumentMapping

@@ -5,8 +5,7 @@
 namespace DocumentNumbering {
 
 std::optional<QString> newNumber(const QString &start, const QString &solarYear, int count,
-                                 const QDate &today)
-{
+                                 const QDate &today) {
     QString s = Text::trim(start);
     if (s.isEmpty())
         s = QStringLiteral("1");

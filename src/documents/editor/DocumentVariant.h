@@ -23,17 +23,17 @@ struct DialogCommand {
 };
 
 struct DocumentVariant {
-    QString objectName;    // "frmFatture"
-    QString designCaption; // caption until a year chooser sets its own
-    QString callerWord;    // "fatture": word handed to pickers and dialogs
-    QString rowWordPrefix; // "fat_art_": the item import's word, followed by the row number
+    QString objectName;       // "frmFatture"
+    QString designCaption;    // caption until a year chooser sets its own
+    QString callerWord;       // "fatture": word handed to pickers and dialogs
+    QString rowWordPrefix;    // "fat_art_": the item import's word, followed by the row number
     QString numberingSection; // settings section read by New
     const RecordLayout *layout = nullptr;
 
-    QString numberCaption;  // "Fattura n."
-    QString totalCaption;   // "TOTALE FATTURA:"
-    QString flagCaption;    // caption of chkSaldata
-    QString flagHint;       // hint of chkSaldata
+    QString numberCaption; // "Fattura n."
+    QString totalCaption;  // "TOTALE FATTURA:"
+    QString flagCaption;   // caption of chkSaldata
+    QString flagHint;      // hint of chkSaldata
     QString msgNumberMissing;
     QString msgDateMissing;
     QString helpText;

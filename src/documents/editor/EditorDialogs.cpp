@@ -3,8 +3,7 @@
 #include <QDialog>
 
 namespace {
-std::function<int(QDialog *)> &runner()
-{
+std::function<int(QDialog *)> &runner() {
     static std::function<int(QDialog *)> r;
     return r;
 }
@@ -12,8 +11,7 @@ std::function<int(QDialog *)> &runner()
 
 namespace EditorDialogs {
 
-int exec(QDialog *dialog)
-{
+int exec(QDialog *dialog) {
     if (runner())
         return runner()(dialog);
     return dialog->exec();

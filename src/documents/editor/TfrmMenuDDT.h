@@ -2,8 +2,7 @@
 // The year chooser of the ddt archive.
 #include "documents/editor/YearChooser.h"
 
-class TfrmMenuDDT : public YearChooser
-{
+class TfrmMenuDDT : public YearChooser {
     Q_OBJECT
 public:
     explicit TfrmMenuDDT(QWidget *parent = nullptr);

@@ -5,17 +5,14 @@
 TfrmMenuFatture *frmMenuFatture = nullptr;
 
 TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
-    : YearChooser({QStringLiteral("frmMenuFatture"),
-                   QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Fatture"),
-                   QStringLiteral("txtAnnoFatture"),
-                   QStringLiteral("Archivio fatture:"),
-                   QStringLiteral("btnApriFatture"),
-                   QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Clienti e visualizzare grafici statistici degli incassi mensili."),
-                   QStringLiteral(".fat"),
-                   QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
-                   QStringLiteral("fatture"),
-                   [] { return static_cast<QWidget *>(frmFatture); },
-                   true},
-                  parent)
-{
-}
+    : YearChooser(
+          {QStringLiteral("frmMenuFatture"),
+           QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Fatture"),
+           QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
+           QStringLiteral("btnApriFatture"),
+           QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Clienti e "
+                          "visualizzare grafici statistici degli incassi mensili."),
+           QStringLiteral(".fat"),
+           QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
+           QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }, true},
+          parent) {}

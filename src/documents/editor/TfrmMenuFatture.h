@@ -2,8 +2,7 @@
 // The year chooser of the fatture archive.
 #include "documents/editor/YearChooser.h"
 
-class TfrmMenuFatture : public YearChooser
-{
+class TfrmMenuFatture : public YearChooser {
     Q_OBJECT
 public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);

@@ -7,15 +7,12 @@ TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     : YearChooser({QStringLiteral("frmMenuPreventivi"),
                    QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Preventivi"),
-                   QStringLiteral("txtAnnoPreventivi"),
-                   QStringLiteral("Archivio preventivi:"),
+                   QStringLiteral("txtAnnoPreventivi"), QStringLiteral("Archivio preventivi:"),
                    QStringLiteral("btnApriPreventivi"),
-                   QStringLiteral("In questo ambiente è possibile emettere preventivi per i propri Clienti."),
+                   QStringLiteral(
+                       "In questo ambiente è possibile emettere preventivi per i propri Clienti."),
                    QStringLiteral(".pre"),
                    QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
                    QStringLiteral("preventivi"),
-                   [] { return static_cast<QWidget *>(frmPreventivi); },
-                   false},
-                  parent)
-{
-}
+                   [] { return static_cast<QWidget *>(frmPreventivi); }, false},
+                  parent) {}

@@ -2,8 +2,7 @@
 // The year chooser of the preventivi archive.
 #include "documents/editor/YearChooser.h"
 
-class TfrmMenuPreventivi : public YearChooser
-{
+class TfrmMenuPreventivi : public YearChooser {
     Q_OBJECT
 public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);

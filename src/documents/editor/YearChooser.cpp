@@ -22,16 +22,14 @@
 
 namespace {
 
-std::function<QWidget *()> &statisticsWindow()
-{
+std::function<QWidget *()> &statisticsWindow() {
     static std::function<QWidget *()> w;
     return w;
 }
 
 const QString kStatistics = QStringLiteral("statistiche_fat");
 
-QToolButton *imageButton(const QString &name, const QString &caption, QWidget *parent)
-{
+QToolButton *imageButton(const QString &name, const QString &caption, QWidget *parent) {
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(caption);
@@ -43,8 +41,7 @@ QToolButton *imageButton(const QString &name, const QString &caption, QWidget *p
 } // namespace
 
 YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
-    : AreaWindow(parent), m_variant(std::move(variant))
-{
+    : AreaWindow(parent), m_variant(std::move(variant)) {
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.caption);
     auto *central = new QWidget;
@@ -103,13 +100,11 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-void YearChooser::setStatisticsWindow(std::function<QWidget *()> window)
-{
+void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {
     statisticsWindow() = std::move(window);
 }
 
-bool YearChooser::isYear(const QString &text)
-{
+bool YearChooser::isYear(const QString &text) {
     if (text.size() != 4)
         return false;
     for (const QChar c : text)
@@ -118,8 +113,7 @@ bool YearChooser::isYear(const QString &text)
     return true;
 }
 
-void YearChooser::showEvent(QShowEvent *event)
-{
+void YearChooser::showEvent(QShowEvent *event) {
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -128,19 +122,18 @@ void YearChooser::showEvent(QShowEvent *event)
     m_year->setFocus();
 }
 
-bool YearChooser::eventFilter(QObject *watched, QEvent *event)
-{
+bool YearChooser::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_year && event->type() == QEvent::KeyPress)
         return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_open);
     return AreaWindow::eventFilter(watched, event);
 }
 
-void YearChooser::openArchive()
-{
+void YearChooser::openArchive() {
     const QString year = m_year->text();
     // Only four digits make a file name: the archive never leaves the program folder.
     if (!isYear(year)) {
-        Msg::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        Msg::warning(
+            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         m_year->setFocus();
         return;
     }
@@ -154,8 +147,7 @@ void YearChooser::openArchive()
     close();
 }
 
-bool YearChooser::returnsToStartScreen() const
-{
+bool YearChooser::returnsToStartScreen() const {
     const QString word = Text::trim(m_memory->text());
     if (word == QStringLiteral("avvio"))
         return true;
@@ -163,8 +155,7 @@ bool YearChooser::returnsToStartScreen() const
     return m_variant.statistics && word == kStatistics && !statisticsWindow();
 }
 
-void YearChooser::onClose()
-{
+void YearChooser::onClose() {
     const QString word = Text::trim(m_memory->text());
     QWidget *next = nullptr;
     if (word == m_variant.areaWord && m_variant.editor)
@@ -175,8 +166,7 @@ void YearChooser::onClose()
         next->show();
 }
 
-void YearChooser::showHelp()
-{
+void YearChooser::showHelp() {
     auto dlg = std::make_unique<TfrmGuida>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"), DocumentHelp::title());
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), DocumentHelp::text());

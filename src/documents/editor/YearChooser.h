@@ -11,21 +11,20 @@ class QLabel;
 class QLineEdit;
 
 struct YearChooserVariant {
-    QString objectName;    // "frmMenuFatture"
-    QString caption;       // window caption
-    QString yearEdit;      // "txtAnnoFatture"
-    QString boxCaption;    // "Archivio fatture:"
-    QString openButton;    // "btnApriFatture"
+    QString objectName; // "frmMenuFatture"
+    QString caption;    // window caption
+    QString yearEdit;   // "txtAnnoFatture"
+    QString boxCaption; // "Archivio fatture:"
+    QString openButton; // "btnApriFatture"
     QString infoText;
-    QString extension;     // ".fat"
-    QString editorCaption; // followed by the year
-    QString areaWord;      // "fatture"
+    QString extension;                 // ".fat"
+    QString editorCaption;             // followed by the year
+    QString areaWord;                  // "fatture"
     std::function<QWidget *()> editor; // the editor's global instance
     bool statistics = false;           // the invoice chooser's chart button
 };
 
-class YearChooser : public AreaWindow
-{
+class YearChooser : public AreaWindow {
     Q_OBJECT
 public:
     YearChooser(YearChooserVariant variant, QWidget *parent = nullptr);

@@ -23,14 +23,11 @@ struct OpenedDialog {
     QHash<QString, QString> texts; // every named control's text
 };
 
-class DialogRecorder
-{
+class DialogRecorder {
 public:
-    DialogRecorder()
-    {
+    DialogRecorder() {
         EditorDialogs::setRunner([this](QDialog *d) {
-            OpenedDialog o{QString::fromLatin1(d->metaObject()->className()), d->windowTitle(),
-                           {}};
+            OpenedDialog o{QString::fromLatin1(d->metaObject()->className()), d->windowTitle(), {}};
             for (QWidget *w : d->findChildren<QWidget *>())
                 if (!w->objectName().isEmpty())
                     o.texts.insert(w->objectName(), FormBinder::controlText(w));
@@ -45,11 +42,9 @@ public:
 inline QString nn(int n) { return QString::asprintf("%02d", n); }
 
 // An invoice editor opened on "<folder>/2026.fat", shown and active.
-class InvoiceEditorTest : public ::testing::Test
-{
+class InvoiceEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         frmFatture = new TfrmFatture;
         ed = frmFatture;
         ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
@@ -59,8 +54,7 @@ protected:
         QApplication::setActiveWindow(ed);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ed->hide();
         delete ed;
         frmFatture = nullptr;
@@ -68,25 +62,22 @@ protected:
     QLineEdit *edit(const QString &name) const { return ed->edit(name); }
     QString text(const QString &name) const { return ed->text(name); }
     void set(const QString &name, const QString &t) { ed->setText(name, t); }
-    void click(const QString &name)
-    {
+    void click(const QString &name) {
         auto *b = qobject_cast<QAbstractButton *>(ed->control(name));
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
     }
     void fillRow(int r, const QString &q, const QString &p, const QString &d = {},
-                 bool exempt = false)
-    {
+                 bool exempt = false) {
         set(QStringLiteral("txtQuant") + nn(r), q);
         set(QStringLiteral("txtPrezzo") + nn(r), p);
         set(QStringLiteral("txtPercSconto") + nn(r), d);
         ed->check(QStringLiteral("chkEs") + nn(r))->setChecked(exempt);
     }
-    QStringList totals() const
-    {
+    QStringList totals() const {
         QStringList t;
-        for (const char *n : {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
-                              "txtTotFattura"})
+        for (const char *n :
+             {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
             t << text(QString::fromLatin1(n));
         return t;
     }

@@ -11,8 +11,7 @@
 namespace {
 
 // A distinct text for every text control of the layout, cut to its capacity.
-QHash<QString, QString> sampleTexts(const RecordLayout &layout)
-{
+QHash<QString, QString> sampleTexts(const RecordLayout &layout) {
     QHash<QString, QString> t;
     for (int f = 0; f < layout.fieldCount(); ++f) {
         const FieldDef &def = layout.fields().at(f);
@@ -32,12 +31,10 @@ int byteAt(const QByteArray &b, int offset) { return quint8(b.at(offset)); }
 
 using DocumentMappingTest = InvoiceEditorTest;
 
-TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField)
-{
+TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField) {
     const RecordLayout &layout = Layouts::document();
     const auto texts = sampleTexts(layout);
-    for (auto it = texts.begin(); it != texts.end(); ++it)
-    {
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
         // Blanks around a text are not stored (where the control has room for them).
         QLineEdit *e = edit(it.key());
         const bool room = e && it.value().size() + 2 <= e->maxLength();
@@ -67,8 +64,7 @@ TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField)
     EXPECT_TRUE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets)
-{
+TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets) {
     set(QStringLiteral("txtNumFatt"), QStringLiteral("12/2026"));
     set(QStringLiteral("txtData"), QStringLiteral("12/12/2026"));
     set(QStringLiteral("txtCliente"), QStringLiteral(" Città Srl "));
@@ -107,8 +103,7 @@ TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets)
     EXPECT_EQ(b.mid(4476, 3), QByteArray::fromHex("024E6F"));
 }
 
-TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox)
-{
+TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox) {
     Record rec(Layouts::document());
     rec.setText(QStringLiteral("Saldata"), QString());
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
@@ -116,8 +111,7 @@ TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox)
     EXPECT_TRUE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess)
-{
+TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess) {
     RecordFile file(folder.file(QStringLiteral("2026.fat")), Layouts::document());
     ASSERT_TRUE(file.open());
     for (const char *name : {"Uno", "Due", "Tre"}) {

@@ -17,12 +17,10 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
-class InvoiceArchiveTest : public InvoiceEditorTest
-{
+class InvoiceArchiveTest : public InvoiceEditorTest {
 protected:
     QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
-    void addRecords(const QStringList &customers)
-    {
+    void addRecords(const QStringList &customers) {
         RecordFile file(archive(), Layouts::document());
         ASSERT_TRUE(file.open());
         for (const QString &c : customers) {
@@ -32,12 +30,8 @@ protected:
             ASSERT_GT(file.append(r), 0);
         }
     }
-    int records() const
-    {
-        return int(QFileInfo(archive()).size() / Layouts::document().size());
-    }
-    void fillValidDocument()
-    {
+    int records() const { return int(QFileInfo(archive()).size() / Layouts::document().size()); }
+    void fillValidDocument() {
         set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Spa"));
         set(QStringLiteral("txtNumFatt"), QStringLiteral("7"));
         set(QStringLiteral("txtData"), QStringLiteral("01/12/2026"));
@@ -48,8 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings)
-{
+TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings) {
     click(QStringLiteral("imgAvanti_A"));
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
@@ -63,8 +56,7 @@ TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings)
     EXPECT_TRUE(QFile::exists(archive()));
 }
 
-TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount)
-{
+TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount) {
     addRecords({"A", "B", "C"});
     const struct {
         const char *settings, *number;
@@ -88,8 +80,7 @@ TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount)
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument)
-{
+TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument) {
     for (const char *name : {"txtDitta", "txtCapDitta", "txtPagamento", "txtBanca", "txtIban"})
         set(QString::fromLatin1(name), QStringLiteral("kept"));
     set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
@@ -106,16 +97,15 @@ TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument)
         EXPECT_EQ(text(QString::fromLatin1(name)), QStringLiteral("kept")) << name;
     EXPECT_EQ(text(QStringLiteral("txtPercIva")), QStringLiteral("22"));
     EXPECT_EQ(text(QStringLiteral("txtProvDitta")), QStringLiteral("MI"));
-    for (const char *name : {"txtQuant30", "txtPrezzo30", "txtPercSconto30", "txtImporto30",
-                             "txtTotFattura", "txtTotImponibile", "memTarga", "txtProvCliente",
-                             "lblPosizione"})
+    for (const char *name :
+         {"txtQuant30", "txtPrezzo30", "txtPercSconto30", "txtImporto30", "txtTotFattura",
+          "txtTotImponibile", "memTarga", "txtProvCliente", "lblPosizione"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
     EXPECT_FALSE(ed->check(QStringLiteral("chkEs30"))->isChecked());
     EXPECT_FALSE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsAfterClearing)
-{
+TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsAfterClearing) {
     folder.write(QStringLiteral("Quorvana.ini"), "[Numerazione Fatture]\r\nInizio=abc\r\n");
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
@@ -127,23 +117,32 @@ TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsAfterClearing)
     EXPECT_EQ(text(QStringLiteral("txtData")), QString());
 }
 
-TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder)
-{
+TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder) {
     const struct {
         const char *cliente, *numero, *data, *message, *focus;
     } cases[] = {
-        {"", "", "", "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                     "ragione sociale del cliente.", "txtCliente"},
-        {" Rossi ", " ", "x", "Attenzione: per salvare la scheda è necessario indicare il "
-                              "numero della fattura.", "txtNumFatt"},
-        {"Rossi", "1", "  ", "Attenzione: per salvare la scheda è necessario indicare la data "
-                             "della fattura.", "txtData"},
-        {"Rossi", "1", "31/02/2026", "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
-                                     "salvare la scheda è necessario indicare una data valida "
-                                     "nel formato gg/mm/anno.", "txtData"},
-        {"Rossi", "1", "1/2/2026", "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
-                                   "salvare la scheda è necessario indicare una data valida nel "
-                                   "formato gg/mm/anno.", "txtData"},
+        {"", "", "",
+         "Attenzione: per salvare la scheda è necessario indicare il nome o la "
+         "ragione sociale del cliente.",
+         "txtCliente"},
+        {" Rossi ", " ", "x",
+         "Attenzione: per salvare la scheda è necessario indicare il "
+         "numero della fattura.",
+         "txtNumFatt"},
+        {"Rossi", "1", "  ",
+         "Attenzione: per salvare la scheda è necessario indicare la data "
+         "della fattura.",
+         "txtData"},
+        {"Rossi", "1", "31/02/2026",
+         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
+         "salvare la scheda è necessario indicare una data valida "
+         "nel formato gg/mm/anno.",
+         "txtData"},
+        {"Rossi", "1", "1/2/2026",
+         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
+         "salvare la scheda è necessario indicare una data valida nel "
+         "formato gg/mm/anno.",
+         "txtData"},
     };
     fillRow(1, QStringLiteral("2"), QStringLiteral("5"));
     for (const auto &c : cases) {
@@ -164,8 +163,7 @@ TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder)
     }
 }
 
-TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets)
-{
+TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets) {
     addRecords({"Primo"});
     fillValidDocument();
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
@@ -181,10 +179,10 @@ TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets
     const struct {
         int offset;
         QString text;
-    } fields[] = {{0, "7"},         {31, "01/12/2026"}, {385, "Bianchi Spa"}, {1086, "3"},
-                  {1093, ""},       {3606, "9,99"},     {3936, "10"},         {4146, "26,973"},
-                  {4476, "No"},     {4566, "26,97"},    {4577, "22"},         {4588, "5,93"},
-                  {4599, "32,91"},  {4610, "0,00"},     {4621, "32,91"},      {4883, "Sì"}};
+    } fields[] = {{0, "7"},        {31, "01/12/2026"}, {385, "Bianchi Spa"}, {1086, "3"},
+                  {1093, ""},      {3606, "9,99"},     {3936, "10"},         {4146, "26,973"},
+                  {4476, "No"},    {4566, "26,97"},    {4577, "22"},         {4588, "5,93"},
+                  {4599, "32,91"}, {4610, "0,00"},     {4621, "32,91"},      {4883, "Sì"}};
     for (const auto &f : fields)
         EXPECT_EQ(b.mid(f.offset, 1 + int(f.text.size())), char(f.text.size()) + cp(f.text))
             << f.offset;
@@ -200,8 +198,7 @@ TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets
     EXPECT_EQ(again.left(4886), all.left(4886)); // the other record is untouched
 }
 
-TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten)
-{
+TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten) {
     fillValidDocument();
     fillRow(8, QStringLiteral("1"), QStringLiteral("1,,2"));
     click(QStringLiteral("cmdSalva"));
@@ -224,8 +221,7 @@ TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten)
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("26,973"));
 }
 
-TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition)
-{
+TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition) {
     QDir(folder.path()).mkdir(QStringLiteral("2026.fat"));
     fillValidDocument();
     set(QStringLiteral("lblPosizione"), QStringLiteral("3"));
@@ -243,8 +239,7 @@ TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition)
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
 }
 
-TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive)
-{
+TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive) {
     for (const char *cmd : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
         msgs.clear();
         click(QString::fromLatin1(cmd));
@@ -257,17 +252,16 @@ TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive)
     EXPECT_EQ(QFileInfo(archive()).size(), 0);
 }
 
-TEST_F(InvoiceArchiveTest, BrowsingStopsQuietlyAtBothEnds)
-{
+TEST_F(InvoiceArchiveTest, BrowsingStopsQuietlyAtBothEnds) {
     addRecords({"Uno", "Due", "Tre"});
     click(QStringLiteral("imgAvanti_A"));
     click(QStringLiteral("imgAvanti_B")); // page 3 stays while browsing
     const struct {
         const char *command, *position, *customer;
-    } steps[] = {{"cmdAvanti", "1", "Uno"},   {"cmdIndietro", "1", "Uno"},
-                 {"cmdAvanti", "2", "Due"},   {"cmdUltimo", "3", "Tre"},
-                 {"cmdAvanti", "3", "Tre"},   {"cmdIndietro", "2", "Due"},
-                 {"cmdPrimo", "1", "Uno"},    {"cmdIndietro", "1", "Uno"}};
+    } steps[] = {{"cmdAvanti", "1", "Uno"}, {"cmdIndietro", "1", "Uno"},
+                 {"cmdAvanti", "2", "Due"}, {"cmdUltimo", "3", "Tre"},
+                 {"cmdAvanti", "3", "Tre"}, {"cmdIndietro", "2", "Due"},
+                 {"cmdPrimo", "1", "Uno"},  {"cmdIndietro", "1", "Uno"}};
     for (const auto &s : steps) {
         click(QString::fromLatin1(s.command));
         EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString::fromLatin1(s.position))

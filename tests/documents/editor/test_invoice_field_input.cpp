@@ -9,19 +9,16 @@
 
 namespace {
 
-class FieldInputTest : public InvoiceEditorTest
-{
+class FieldInputTest : public InvoiceEditorTest {
 protected:
-    QWidget *focusOn(const QString &name)
-    {
+    QWidget *focusOn(const QString &name) {
         QWidget *w = ed->control(name);
         w->setFocus();
         EXPECT_EQ(QApplication::focusWidget(), w) << name.toStdString();
         return w;
     }
     // A computed document: row 1 and 2 amounts and the totals filled.
-    void computed()
-    {
+    void computed() {
         click(QStringLiteral("cmdNuovo"));
         fillRow(1, QStringLiteral("2"), QStringLiteral("5"));
         fillRow(2, QStringLiteral("1"), QStringLiteral("3"));
@@ -34,17 +31,23 @@ protected:
 
 } // namespace
 
-TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain)
-{
+TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain) {
     const struct {
         const char *from, *to;
-    } chain[] = {{"txtDitta", "txtViaDitta"},       {"txtProvDitta", "txtIvaDitta"},
-                 {"txtLibero02", "txtCliente"},     {"txtProvCliente", "txtIvaCliente"},
-                 {"txtRiferimenti", "txtNumFatt"},  {"txtData", "txtPagamento"},
-                 {"txtIban", "txtNote"},            {"txtNote", "txtDitta"},
-                 {"txtPercIva", "txtNote"},         {"txtQuant01", "txtCodice01"},
-                 {"txtCodice01", "txtDesc01"},      {"txtDesc01", "txtPrezzo01"},
-                 {"txtPrezzo01", "txtPercSconto01"}, {"txtPercSconto01", "chkEs01"},
+    } chain[] = {{"txtDitta", "txtViaDitta"},
+                 {"txtProvDitta", "txtIvaDitta"},
+                 {"txtLibero02", "txtCliente"},
+                 {"txtProvCliente", "txtIvaCliente"},
+                 {"txtRiferimenti", "txtNumFatt"},
+                 {"txtData", "txtPagamento"},
+                 {"txtIban", "txtNote"},
+                 {"txtNote", "txtDitta"},
+                 {"txtPercIva", "txtNote"},
+                 {"txtQuant01", "txtCodice01"},
+                 {"txtCodice01", "txtDesc01"},
+                 {"txtDesc01", "txtPrezzo01"},
+                 {"txtPrezzo01", "txtPercSconto01"},
+                 {"txtPercSconto01", "chkEs01"},
                  {"txtPercSconto05", "chkEs05"}};
     for (const auto &c : chain) {
         QWidget *w = focusOn(QString::fromLatin1(c.from));
@@ -69,14 +72,13 @@ TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain)
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtPrezzo17")));
 }
 
-TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold)
-{
+TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold) {
     const struct {
         const char *field, *typed, *result;
-    } cases[] = {{"txtQuant01", "1a,5.-", "1,5"},  {"txtPrezzo01", "12,5 x", "12,5"},
+    } cases[] = {{"txtQuant01", "1a,5.-", "1,5"},       {"txtPrezzo01", "12,5 x", "12,5"},
                  {"txtPercSconto01", "1,2,3", "1,2,3"}, {"txtPercIva", "2b2", "22"},
-                 {"txtIvaDitta", "01,23a", "0123"}, {"txtIvaCliente", "1,5", "15"},
-                 {"txtCodice01", "ab-1,", "ab-1,"}, {"txtCliente", "Rossi, 2", "Rossi, 2"}};
+                 {"txtIvaDitta", "01,23a", "0123"},     {"txtIvaCliente", "1,5", "15"},
+                 {"txtCodice01", "ab-1,", "ab-1,"},     {"txtCliente", "Rossi, 2", "Rossi, 2"}};
     for (const auto &c : cases) {
         QWidget *w = focusOn(QString::fromLatin1(c.field));
         QTest::keyClicks(w, c.typed);
@@ -91,8 +93,7 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold)
     EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("15"));
 }
 
-TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
-{
+TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals) {
     computed();
     // A refused key still blanks.
     QTest::keyClick(focusOn(QStringLiteral("txtQuant01")), Qt::Key_A);
@@ -127,8 +128,7 @@ TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
         QLineEdit *price = edit(QStringLiteral("txtPrezzo01"));
         auto *mime = new QMimeData;
         mime->setText(QStringLiteral("4"));
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(price, &enter);
         QDropEvent drop(QPointF(price->width() - 3, price->height() / 2), Qt::CopyAction, mime,
                         Qt::LeftButton, Qt::NoModifier);
@@ -152,25 +152,30 @@ TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("15,86"));
 }
 
-TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt)
-{
+TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt) {
     const struct {
         const char *field, *typed, *after;
-    } cases[] = {{"txtQuant01", "2,50", "2,5"},     {"txtPrezzo01", "2,5", "2,50"},
-                 {"txtPercIva", "22", "22"},        {"txtPercIva", "4,0", "4"},
-                 {"txtPrezzo02", "1,2,3", "0,00"},  {"txtQuant02", "1,2,3", ""},
-                 {"txtPercSconto03", "0005", "5"},  {"txtPrezzo03", "", ""},
+    } cases[] = {{"txtQuant01", "2,50", "2,5"},
+                 {"txtPrezzo01", "2,5", "2,50"},
+                 {"txtPercIva", "22", "22"},
+                 {"txtPercIva", "4,0", "4"},
+                 {"txtPrezzo02", "1,2,3", "0,00"},
+                 {"txtQuant02", "1,2,3", ""},
+                 {"txtPercSconto03", "0005", "5"},
+                 {"txtPrezzo03", "", ""},
                  {"txtPrezzo04", "1234,56789", "1234,5679"}};
     for (const auto &c : cases) {
         QWidget *w = focusOn(QString::fromLatin1(c.field));
         edit(QString::fromLatin1(c.field))->clear();
         QTest::keyClicks(w, c.typed);
-        EXPECT_FALSE(ed->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(c.field).mid(3))
-                         ->isHidden());
+        EXPECT_FALSE(
+            ed->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(c.field).mid(3))
+                ->isHidden());
         focusOn(QStringLiteral("txtNote"));
         EXPECT_EQ(text(QString::fromLatin1(c.field)), QString::fromLatin1(c.after)) << c.field;
-        EXPECT_TRUE(ed->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(c.field).mid(3))
-                        ->isHidden());
+        EXPECT_TRUE(
+            ed->findChild<QWidget *>(QStringLiteral("eff") + QString::fromLatin1(c.field).mid(3))
+                ->isHidden());
     }
     // Entering and leaving without typing touches neither the amount nor the totals.
     computed();
@@ -187,8 +192,7 @@ TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt)
     EXPECT_NE(QApplication::focusWidget(), edit(QStringLiteral("txtQuant03")));
 }
 
-TEST_F(FieldInputTest, CodesAndProvincesAreUpperCasedAsTyped)
-{
+TEST_F(FieldInputTest, CodesAndProvincesAreUpperCasedAsTyped) {
     auto *provCliente = qobject_cast<QComboBox *>(ed->control(QStringLiteral("txtProvCliente")));
     focusOn(QStringLiteral("txtProvCliente"));
     QTest::keyClick(provCliente, Qt::Key_M);

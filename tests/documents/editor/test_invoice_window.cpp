@@ -19,10 +19,9 @@ const QByteArray kSettings =
     "Banca Appoggio=Banca\r\nIban=IT60X\r\nAliquota Iva=22\r\n"
     "[Ditta Manutentrice]\r\nNome=Altro\r\n";
 
-void moveMouseOver(QWidget *w)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+void moveMouseOver(QWidget *w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
@@ -30,8 +29,7 @@ void moveMouseOver(QWidget *w)
 
 using InvoiceWindowTest = InvoiceEditorTest;
 
-TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose)
-{
+TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose) {
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     set(QStringLiteral("txtCliente"), QStringLiteral("vecchio"));
@@ -57,16 +55,14 @@ TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose)
     EXPECT_EQ(ini.value("Ditta Manutentrice", "Nome"), QStringLiteral("Altro"));
 }
 
-TEST_F(InvoiceWindowTest, MissingSettingsGiveAnEmptyIssuer)
-{
-    for (const char *name : {"txtDitta", "txtViaDitta", "txtPagamento", "txtBanca", "txtIban",
-                             "txtPercIva"})
+TEST_F(InvoiceWindowTest, MissingSettingsGiveAnEmptyIssuer) {
+    for (const char *name :
+         {"txtDitta", "txtViaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses)
-{
+TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses) {
     // A folder where the settings file should be: it can be neither read nor replaced.
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     set(QStringLiteral("txtDitta"), QStringLiteral("Rossi"));
@@ -80,8 +76,7 @@ TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowClos
                              "cartella di installazione del programma."));
 }
 
-TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits)
-{
+TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits) {
     for (int r = 1; r <= 30; ++r) {
         const int page = (r + 4) / 5;
         const struct {
@@ -120,8 +115,7 @@ TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits)
     EXPECT_EQ(prov->itemText(111), QStringLiteral("VV"));
 }
 
-TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity)
-{
+TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity) {
     click(QStringLiteral("imgIndietro_A"));
     EXPECT_EQ(ed->visiblePage(), 1);
     click(QStringLiteral("imgAvanti_A"));
@@ -138,8 +132,7 @@ TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity)
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant21")));
 }
 
-TEST_F(InvoiceWindowTest, StatusLineShowsEachCommandsHintAndTheBackgroundEmptiesIt)
-{
+TEST_F(InvoiceWindowTest, StatusLineShowsEachCommandsHintAndTheBackgroundEmptiesIt) {
     EXPECT_EQ(text(QStringLiteral("panInfo")),
               QStringLiteral("Pronto per archiviare una nuova scheda..."));
     const QHash<QString, QString> hints{
@@ -165,8 +158,7 @@ TEST_F(InvoiceWindowTest, StatusLineShowsEachCommandsHintAndTheBackgroundEmpties
     EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
 }
 
-TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
-{
+TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
     set(QStringLiteral("lblAnno"), QStringLiteral(" 2026 "));
     set(QStringLiteral("memVeicolo"), QStringLiteral(" Cantiere "));
     set(QStringLiteral("memTarga"), QStringLiteral("4"));
@@ -174,27 +166,26 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
     set(QStringLiteral("txtCodFiscCliente"), QStringLiteral(" 01234567890 "));
     const struct {
         const char *command, *className, *control, *value;
-    } cases[] = {
-        {"cmdTrova", "TfrmTrovaFatture", "lblMemory", "fatture"},
-        {"cmdSospese", "TfrmSospese", "lblMemory", ""},
-        {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", "fatture"},
-        {"cmdAnteprima", "TfrmAnteprimaFat", "lblMemory", ""},
-        {"cmdStampa", "TfrmStampaFat", "lblMemory", ""},
-        {"cmdPDF", "TfrmCrea_PDF_Fat", "lblMemory", ""},
-        {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "fatture"},
-        {"cmdEsporta", "TfrmExpFatture", "lblMemory", ""},
-        {"cmdRiepMensile", "TfrmRiepMensile", "lblAnno", "2026"},
-        {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", "lblAnno", "2026"},
-        {"cmdRiepAnnuale", "TfrmRiepAnnuale", "lblMemory", ""},
-        {"cmdDatiComputer", "TfrmDatiVeicolo", "txtVeicolo", "Cantiere"},
-        {"impCliente", "TfrmTrovaClienti", "lblMemory", "fatture"},
-        {"impMag07", "TfrmImportaMagazzino", "txtQuant", "2"},
-        {"impMag08", "TfrmImportaMagazzino", "txtQuant", "0"},
-        {"btnCodFiscCliente", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
-        {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
-        {"btnIvaCliente", "TfrmPartitaIva", "txtPartitaIva", ""},
-        {"cmdGuida", "TfrmGuida", "", ""},
-        {"btnLogo", "TfrmLogo", "", ""}};
+    } cases[] = {{"cmdTrova", "TfrmTrovaFatture", "lblMemory", "fatture"},
+                 {"cmdSospese", "TfrmSospese", "lblMemory", ""},
+                 {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", "fatture"},
+                 {"cmdAnteprima", "TfrmAnteprimaFat", "lblMemory", ""},
+                 {"cmdStampa", "TfrmStampaFat", "lblMemory", ""},
+                 {"cmdPDF", "TfrmCrea_PDF_Fat", "lblMemory", ""},
+                 {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "fatture"},
+                 {"cmdEsporta", "TfrmExpFatture", "lblMemory", ""},
+                 {"cmdRiepMensile", "TfrmRiepMensile", "lblAnno", "2026"},
+                 {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", "lblAnno", "2026"},
+                 {"cmdRiepAnnuale", "TfrmRiepAnnuale", "lblMemory", ""},
+                 {"cmdDatiComputer", "TfrmDatiVeicolo", "txtVeicolo", "Cantiere"},
+                 {"impCliente", "TfrmTrovaClienti", "lblMemory", "fatture"},
+                 {"impMag07", "TfrmImportaMagazzino", "txtQuant", "2"},
+                 {"impMag08", "TfrmImportaMagazzino", "txtQuant", "0"},
+                 {"btnCodFiscCliente", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
+                 {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
+                 {"btnIvaCliente", "TfrmPartitaIva", "txtPartitaIva", ""},
+                 {"cmdGuida", "TfrmGuida", "", ""},
+                 {"btnLogo", "TfrmLogo", "", ""}};
     for (const auto &c : cases) {
         dialogs.opened.clear();
         click(QString::fromLatin1(c.command));
@@ -218,15 +209,14 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday)
-{
+TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday) {
     for (const char *name : {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02",
                              "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
         set(QString::fromLatin1(name), QStringLiteral("x"));
     set(QStringLiteral("txtProvDitta"), QStringLiteral("RM"));
     click(QStringLiteral("btnCancDitta"));
-    for (const char *name : {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02",
-                             "txtProvDitta"})
+    for (const char *name :
+         {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02", "txtProvDitta"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
     for (const char *name : {"txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QStringLiteral("x")) << name;
