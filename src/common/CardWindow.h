@@ -3,6 +3,14 @@
 // Duplicate and the four browse commands, the controls built from a table and copied to and
 // from the record by the FormBinder, the input rules of each edit, the yellow focus frames
 // and the hint line panInfo. A card adds its checks, its own commands and its texts.
+//
+// A card is mostly data: a CardSpec with its layout, its command bar, its field table (in
+// Enter-chain order, with each edit's CardInput rules) and its hints. The subclass connects
+// its own commands with onClick(), overrides checkSave() for its save checks (a check that
+// fills defaults may change fields and return true), archivePath() for a yearly archive,
+// clearCard()/clearForDuplicate()/loadRecord() where its Part differs, and calls
+// setArchiveFailureKind(MsgKind::Warning) when its archive failures are warnings. Controls
+// the table cannot describe go into cardGrid() after construction.
 #include "common/AreaWindow.h"
 #include "common/CardDialogs.h"
 #include "common/Record.h"
@@ -113,6 +121,8 @@ protected:
     // Archive failures of this card show an error box, or a warning box.
     void setArchiveFailureKind(MsgKind kind) { m_failureKind = kind; }
     QWidget *firstField() const { return m_first; }
+    // The grid of the card's fields: each table row takes two grid rows (caption, control).
+    QGridLayout *cardGrid() const { return m_grid; }
     // The six attachment labels as the attachment dialog's edits.
     CardDialogs::Texts attachmentTexts() const;
 
@@ -135,5 +145,6 @@ private:
 
     CardSpec m_spec;
     QWidget *m_first = nullptr;
+    QGridLayout *m_grid = nullptr;
     MsgKind m_failureKind = MsgKind::Error;
 };

@@ -86,6 +86,7 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     card->setObjectName(QStringLiteral("pnlScheda"));
     card->setFrameShape(QFrame::StyledPanel);
     auto *grid = new QGridLayout(card);
+    m_grid = grid;
     buildFields(grid);
     main->addWidget(card, 1);
 
