@@ -26,7 +26,8 @@ const char *const kHints[][2] = {
 
 ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_spec(std::move(spec)) {
+      m_spec(std::move(spec))
+{
     setWindowTitle(m_spec.caption);
     setFixedSize(862, 560);
     auto *v = new QVBoxLayout(this);
@@ -74,7 +75,8 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
             &QDialog::accept);
 }
 
-QString ExportWindow::helpText(const QString &archive) {
+QString ExportWindow::helpText(const QString &archive)
+{
     return QStringLiteral("Il pulsante Esporta trascrive tutte le schede dell'archivio ") +
            archive +
            QStringLiteral(" in un foglio di lavoro di Microsoft Excel in formato .XLS.\r\n\r\n"
@@ -83,13 +85,15 @@ QString ExportWindow::helpText(const QString &archive) {
                           "desiderato.");
 }
 
-QString ExportWindow::archivePath() const {
+QString ExportWindow::archivePath() const
+{
     return ProgramFolder::file(m_spec.layout->archiveName());
 }
 
 QString ExportWindow::outputPath() const { return ProgramFolder::file(m_spec.fileName); }
 
-bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const {
+bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
+{
     for (const ExportColumn &c : m_spec.columns) {
         QStringList parts;
         for (const QString &f : c.fields)
@@ -99,7 +103,8 @@ bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const {
     return true;
 }
 
-bool ExportWindow::fillGrid() {
+bool ExportWindow::fillGrid()
+{
     QVector<QStringList> rows;
     QVector<int> numbers;
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
@@ -122,7 +127,8 @@ bool ExportWindow::fillGrid() {
     return true;
 }
 
-QVector<QStringList> ExportWindow::gridRows() const {
+QVector<QStringList> ExportWindow::gridRows() const
+{
     QVector<QStringList> rows;
     for (int r = 0; r < m_grid->rowCount(); ++r) {
         QStringList row;
@@ -135,7 +141,8 @@ QVector<QStringList> ExportWindow::gridRows() const {
     return rows;
 }
 
-void ExportWindow::showEvent(QShowEvent *event) {
+void ExportWindow::showEvent(QShowEvent *event)
+{
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -147,7 +154,8 @@ void ExportWindow::showEvent(QShowEvent *event) {
     }
 }
 
-void ExportWindow::cmdEsportaClick() {
+void ExportWindow::cmdEsportaClick()
+{
     try {
         if (!Msg::question(SpreadsheetExport::kFirstQuestion))
             return;
@@ -167,7 +175,8 @@ void ExportWindow::cmdEsportaClick() {
     }
 }
 
-void ExportWindow::cmdGuidaClick() {
+void ExportWindow::cmdGuidaClick()
+{
     try {
         auto *help = new TfrmGuida(this);
         FormBinder::setNamedText(help, QStringLiteral("lblTitolo"), m_spec.helpTitle);
@@ -178,7 +187,8 @@ void ExportWindow::cmdGuidaClick() {
     }
 }
 
-bool ExportWindow::eventFilter(QObject *watched, QEvent *event) {
+bool ExportWindow::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         QString hint;
         if (event->type() == QEvent::Enter)

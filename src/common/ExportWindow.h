@@ -18,7 +18,8 @@ struct ExportColumn {
     int gridWidth = 0;       // 0: as wide as in the file
 
     // A column whose grid and file headers are the same.
-    static ExportColumn same(const QString &header, const QStringList &fields, int width) {
+    static ExportColumn same(const QString &header, const QStringList &fields, int width)
+    {
         return {header, fields, header, width};
     }
 };
@@ -33,7 +34,8 @@ struct ExportSpec {
     QVector<ExportColumn> columns; // grid columns 1 to n; column 0 is "N."
 };
 
-class ExportWindow : public QDialog {
+class ExportWindow : public QDialog
+{
     Q_OBJECT
 public:
     explicit ExportWindow(ExportSpec spec, QWidget *parent = nullptr);

@@ -6,7 +6,8 @@ namespace ListFind {
 
 QString key(const QString &findText) { return Text::lowerAZ(findText); }
 
-int next(const QStringList &lines, int selected, const QString &key, const QString &lastKey) {
+int next(const QStringList &lines, int selected, const QString &key, const QString &lastKey)
+{
     const int n = int(lines.size());
     if (n == 0 || key.isEmpty())
         return -1;

@@ -4,18 +4,21 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
-QString ListRecord::text(int field, int element) const {
+QString ListRecord::text(int field, int element) const
+{
     return decodeShortString(m_data + m_layout->offset(field, element), m_layout->capacity(field));
 }
 
-QString ListRecord::text(const QString &field, int element) const {
+QString ListRecord::text(const QString &field, int element) const
+{
     const int i = m_layout->indexOf(field);
     Q_ASSERT_X(i >= 0, "ListRecord", qPrintable(field));
     return i < 0 ? QString() : text(i, element);
 }
 
 ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces)
-    : m_layout(&layout) {
+    : m_layout(&layout)
+{
     for (const LinePiece &p : pieces) {
         Part part{{}, p.text, p.width};
         for (const QString &name : p.fields) {
@@ -27,11 +30,13 @@ ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePie
     }
 }
 
-QString ListLineLayout::padded(const QString &text, int width) {
+QString ListLineLayout::padded(const QString &text, int width)
+{
     return LeftStr(text + QString(width, u' '), quint16(width));
 }
 
-QString ListLineLayout::build(const ListRecord &rec) const {
+QString ListLineLayout::build(const ListRecord &rec) const
+{
     QString line;
     for (const Part &p : m_parts) {
         if (p.fields.isEmpty()) {
@@ -49,12 +54,14 @@ QString ListLineLayout::build(const ListRecord &rec) const {
     return line;
 }
 
-QString ListLineLayout::build(const char *record) const {
+QString ListLineLayout::build(const char *record) const
+{
     return build(ListRecord(*m_layout, record, 0));
 }
 
 bool forEachRecord(const QString &path, const RecordLayout &layout,
-                   const std::function<void(const ListRecord &)> &visit) {
+                   const std::function<void(const ListRecord &)> &visit)
+{
     RecordFile file(path, layout);
     QByteArray all;
     if (!file.open() || !file.readAll(all))

@@ -11,10 +11,12 @@
 
 // A read-only view of one record inside a buffer read by RecordFile::readAll: decodes only the
 // fields asked for.
-class ListRecord {
+class ListRecord
+{
 public:
     ListRecord(const RecordLayout &layout, const char *data, int number)
-        : m_layout(&layout), m_data(data), m_number(number) {}
+        : m_layout(&layout), m_data(data), m_number(number)
+    {}
     // The field's trimmed text.
     QString text(int field, int element = 1) const;
     QString text(const QString &field, int element = 1) const;
@@ -38,14 +40,16 @@ struct LinePiece {
 
     static LinePiece column(const QString &field, int width) { return {{field}, {}, width}; }
     // Several fields, each trimmed, joined by `separator`, then padded and cut as one column.
-    static LinePiece joined(const QStringList &fields, const QString &separator, int width) {
+    static LinePiece joined(const QStringList &fields, const QString &separator, int width)
+    {
         return {fields, separator, width};
     }
     static LinePiece literal(const QString &text) { return {{}, text, 0}; }
     static LinePiece tail(const QString &field) { return {{field}, {}, -1}; }
 };
 
-class ListLineLayout {
+class ListLineLayout
+{
 public:
     ListLineLayout() = default;
     // Field names are resolved once against the layout; an unknown name is a programming error.

@@ -9,7 +9,8 @@ namespace ListReport {
 namespace {
 const QColor kSlateGrey(0x70, 0x80, 0x90);
 
-ReportObject banner(const QString &name, const QRectF &mm, double points) {
+ReportObject banner(const QString &name, const QRectF &mm, double points)
+{
     ReportObject o =
         ReportObject::makeText(name, mm, points, false, Qt::AlignHCenter | Qt::AlignVCenter);
     o.fontFamily = QStringLiteral("DejaVu Sans"); // Verdana
@@ -20,7 +21,8 @@ ReportObject banner(const QString &name, const QRectF &mm, double points) {
 }
 } // namespace
 
-ReportDefinition definition(const QString &title, const QStringList &lines) {
+ReportDefinition definition(const QString &title, const QStringList &lines)
+{
     ReportDefinition def;
     def.name = QStringLiteral("Riepilogo dati");
     def.orientation = QPageLayout::Landscape;
@@ -47,7 +49,8 @@ ReportDefinition definition(const QString &title, const QStringList &lines) {
     return def;
 }
 
-void print(const QString &title, const QStringList &lines, QWidget *parent) {
+void print(const QString &title, const QStringList &lines, QWidget *parent)
+{
     ReportOutput::printReport(ReportPreparer::prepare(definition(title, lines)), parent);
 }
 

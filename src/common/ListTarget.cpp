@@ -4,7 +4,8 @@
 
 namespace ListTarget {
 
-void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies) {
+void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies)
+{
     if (!target)
         return;
     for (const FieldCopy &c : copies) {
@@ -15,7 +16,8 @@ void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies) 
     }
 }
 
-void loadCard(const Record &rec, int number, QWidget *card) {
+void loadCard(const Record &rec, int number, QWidget *card)
+{
     if (!card)
         return;
     FormBinder::load(rec, card);
@@ -26,14 +28,16 @@ void loadCard(const Record &rec, int number, QWidget *card) {
 
 namespace ListTarget {
 
-const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word) {
+const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word)
+{
     for (const CallerRoute &r : routes)
         if (r.word == word)
             return &r;
     return nullptr;
 }
 
-void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number) {
+void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number)
+{
     const CallerRoute *r = find(routes, word);
     if (!r || !r->target)
         return;

@@ -23,7 +23,8 @@
 namespace {
 
 QLabel *fixedText(QWidget *parent, const char *name, const QString &text,
-                  const char *colour = nullptr) {
+                  const char *colour = nullptr)
+{
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     if (colour)
@@ -31,7 +32,8 @@ QLabel *fixedText(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text) {
+QPushButton *button(QWidget *parent, const char *name, const QString &text)
+{
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     // Enter in an edit must never press a button of the dialog.
@@ -40,14 +42,16 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text) {
     return b;
 }
 
-QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {}) {
+QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {})
+{
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->hide();
     return l;
 }
 
-QFont boldFont() {
+QFont boldFont()
+{
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(12);
     f.setBold(true);
@@ -55,7 +59,8 @@ QFont boldFont() {
 }
 
 // Case-insensitive order; equal texts keep a fixed order by case, then by record number.
-bool lineBefore(const QString &a, int na, const QString &b, int nb) {
+bool lineBefore(const QString &a, int na, const QString &b, int nb)
+{
     if (const int c = a.compare(b, Qt::CaseInsensitive))
         return c < 0;
     if (const int c = a.compare(b))
@@ -65,7 +70,8 @@ bool lineBefore(const QString &a, int na, const QString &b, int nb) {
 
 } // namespace
 
-ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec)) {
+ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
+{
     setWindowTitle(m_spec.caption);
     resize(900, 580);
     auto *layout = new QVBoxLayout(this);
@@ -83,7 +89,8 @@ ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec
     m_panContainer->setVisible(!isSearch());
 }
 
-void ListWindow::buildCriteriaPanel(QWidget *panel) {
+void ListWindow::buildCriteriaPanel(QWidget *panel)
+{
     auto *v = new QVBoxLayout(panel);
     auto *grid = new QGridLayout;
     const int perColumn = int(m_spec.criteria.size() + 1) / 2;
@@ -146,7 +153,8 @@ void ListWindow::buildCriteriaPanel(QWidget *panel) {
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ListWindow::buildResultsPanel(QWidget *panel) {
+void ListWindow::buildResultsPanel(QWidget *panel)
+{
     auto *v = new QVBoxLayout(panel);
     v->addWidget(fixedText(panel, "lblRigo01",
                            QStringLiteral("Immettere una o più parole consecutive presenti "
@@ -192,7 +200,8 @@ void ListWindow::buildResultsPanel(QWidget *panel) {
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
 }
 
-QFont ListWindow::listFont(int pointSize) {
+QFont ListWindow::listFont(int pointSize)
+{
     // "Courier New" of the original, so that the columns of the lines align.
     QFont f(QStringLiteral("Liberation Mono"));
     f.setStyleHint(QFont::Monospace);
@@ -201,7 +210,8 @@ QFont ListWindow::listFont(int pointSize) {
     return f;
 }
 
-QString ListWindow::archivePath() const {
+QString ListWindow::archivePath() const
+{
     return ProgramFolder::file(m_spec.layout->archiveName());
 }
 
@@ -209,19 +219,22 @@ bool ListWindow::selects(const ListRecord &) const { return true; }
 
 QString ListWindow::callerWord() const { return Text::trim(m_lblMemory->text()); }
 
-QStringList ListWindow::lines() const {
+QStringList ListWindow::lines() const
+{
     QStringList out;
     for (int i = 0; i < m_list->count(); ++i)
         out << m_list->item(i)->text();
     return out;
 }
 
-int ListWindow::recordNumberAt(int row) const {
+int ListWindow::recordNumberAt(int row) const
+{
     const QListWidgetItem *item = m_list->item(row);
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
-template <typename Keep> bool ListWindow::fill(Keep keep) {
+template <typename Keep> bool ListWindow::fill(Keep keep)
+{
     QVector<Entry> entries;
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
         if (keep(rec))
@@ -232,11 +245,13 @@ template <typename Keep> bool ListWindow::fill(Keep keep) {
     return ok;
 }
 
-bool ListWindow::refill() {
+bool ListWindow::refill()
+{
     return fill([this](const ListRecord &rec) { return selects(rec); });
 }
 
-void ListWindow::showEntries(QVector<Entry> entries) {
+void ListWindow::showEntries(QVector<Entry> entries)
+{
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return lineBefore(a.line, a.number, b.line, b.number);
     });
@@ -253,7 +268,8 @@ void ListWindow::showEntries(QVector<Entry> entries) {
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void ListWindow::showEvent(QShowEvent *event) {
+void ListWindow::showEvent(QShowEvent *event)
+{
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -273,7 +289,8 @@ void ListWindow::showEvent(QShowEvent *event) {
     m_txtTrova->setFocus();
 }
 
-void ListWindow::btnCercaClick() {
+void ListWindow::btnCercaClick()
+{
     try {
         QVector<SearchCriterion> criteria;
         for (int i = 0; i < m_criteria.size(); ++i)
@@ -296,7 +313,8 @@ void ListWindow::btnCercaClick() {
     m_txtTrova->setFocus();
 }
 
-void ListWindow::btnTrovaClick() {
+void ListWindow::btnTrovaClick()
+{
     try {
         if (m_list->count() == 0) {
             Msg::plain(
@@ -315,7 +333,8 @@ void ListWindow::btnTrovaClick() {
     }
 }
 
-void ListWindow::btnStampaClick() {
+void ListWindow::btnStampaClick()
+{
     try {
         ListReport::print(m_spec.reportTitle, lines(), this);
     } catch (...) {
@@ -323,7 +342,8 @@ void ListWindow::btnStampaClick() {
     }
 }
 
-void ListWindow::lstRecordsDblClick() {
+void ListWindow::lstRecordsDblClick()
+{
     try {
         const int number = recordNumberAt(m_list->currentRow());
         RecordFile file(archivePath(), *m_spec.layout);
@@ -338,21 +358,24 @@ void ListWindow::lstRecordsDblClick() {
     accept();
 }
 
-void ListWindow::done(int result) {
+void ListWindow::done(int result)
+{
     m_list->clear();
     if (m_lblAttendere)
         m_lblAttendere->hide();
     QDialog::done(result);
 }
 
-void ListWindow::keyPressEvent(QKeyEvent *event) {
+void ListWindow::keyPressEvent(QKeyEvent *event)
+{
     // Enter moves between fields; it never closes the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
     QDialog::keyPressEvent(event);
 }
 
-bool ListWindow::eventFilter(QObject *watched, QEvent *event) {
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
             if (auto *frame =

@@ -33,7 +33,8 @@ struct ListSpec {
     int itemWidth = 1600;
 };
 
-class ListWindow : public QDialog {
+class ListWindow : public QDialog
+{
     Q_OBJECT
 public:
     explicit ListWindow(ListSpec spec, QWidget *parent = nullptr);

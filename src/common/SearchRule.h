@@ -13,7 +13,8 @@ struct SearchCriterion {
     QString text;  // as typed in its edit
 };
 
-class SearchRule {
+class SearchRule
+{
 public:
     SearchRule(const RecordLayout &layout, const QVector<SearchCriterion> &criteria);
 

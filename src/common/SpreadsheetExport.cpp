@@ -17,7 +17,8 @@ const QString kFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il file di Excel non sia già aperto.");
 
-QString escape(const QString &text) {
+QString escape(const QString &text)
+{
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -34,7 +35,8 @@ QString escape(const QString &text) {
 }
 
 QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
-                 const QVector<QStringList> &rows) {
+                 const QVector<QStringList> &rows)
+{
     QString s;
     s += QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -73,11 +75,13 @@ QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
 }
 
 QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
-                 const QVector<QStringList> &rows) {
+                 const QVector<QStringList> &rows)
+{
     return Cp1252::encode(document(sheetName, headers, rows));
 }
 
-bool write(const QString &path, const QByteArray &bytes) {
+bool write(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

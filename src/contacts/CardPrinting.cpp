@@ -8,7 +8,8 @@ namespace {
 
 // Fills the card report from what the card shows and sends it where the command asks. A PDF
 // that cannot be written is reported by the report output, never as a success.
-void output(const CardContent &content, CardOutput where, const QString &pdfName, QWidget *card) {
+void output(const CardContent &content, CardOutput where, const QString &pdfName, QWidget *card)
+{
     const PreparedReport report = ReportPreparer::prepare(CardReport::definition(content));
     switch (where) {
     case CardOutput::Print:
@@ -24,7 +25,8 @@ void output(const CardContent &content, CardOutput where, const QString &pdfName
 }
 
 // An unexpected failure is reported as the output's own failure.
-void reportFailure(CardOutput where) {
+void reportFailure(CardOutput where)
+{
     if (where == CardOutput::Pdf)
         Msg::error(ReportMessages::kPdfFailed);
     else
@@ -35,7 +37,8 @@ void reportFailure(CardOutput where) {
 
 namespace CardPrinting {
 
-void customerCard(QWidget *card, CardOutput where) {
+void customerCard(QWidget *card, CardOutput where)
+{
     try {
         output(CardReport::customer(card), where, QStringLiteral("Cliente.pdf"), card);
     } catch (...) {
@@ -43,7 +46,8 @@ void customerCard(QWidget *card, CardOutput where) {
     }
 }
 
-void supplierCard(QWidget *card, CardOutput where) {
+void supplierCard(QWidget *card, CardOutput where)
+{
     try {
         output(CardReport::supplier(card), where, QStringLiteral("Fornitore.pdf"), card);
     } catch (...) {

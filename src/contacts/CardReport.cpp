@@ -20,17 +20,21 @@ struct RowSource {
     QString separator = QStringLiteral(" ");
 };
 
-class CardReader {
+class CardReader
+{
 public:
     explicit CardReader(QWidget *card) : m_card(card) {}
-    QString text(const QString &control) const {
+    QString text(const QString &control) const
+    {
         return m_card ? Text::trim(FormBinder::namedText(m_card, control)) : QString();
     }
-    QString flag(const QString &control) const {
+    QString flag(const QString &control) const
+    {
         const auto *box = m_card ? m_card->findChild<QCheckBox *>(control) : nullptr;
         return box && box->isChecked() ? kFlagYes : kFlagNo;
     }
-    CardRow row(const RowSource &s) const {
+    CardRow row(const RowSource &s) const
+    {
         QStringList parts;
         for (const QString &c : s.controls)
             parts << text(c);
@@ -44,7 +48,8 @@ private:
 QStringList one(const char *control) { return {QString::fromLatin1(control)}; }
 
 template <size_t N>
-CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N]) {
+CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N])
+{
     CardContent c{QString::fromLatin1(title), {}, CardReport::footer()};
     for (const RowSource &s : rows)
         c.rows.append(r.row(s));
@@ -52,7 +57,8 @@ CardContent build(const char *title, const CardReader &r, const RowSource (&rows
 }
 
 ReportObject textObject(const QString &name, const QRectF &mm, double points, const QColor &fill,
-                        const QColor &colour, Qt::Alignment align) {
+                        const QColor &colour, Qt::Alignment align)
+{
     ReportObject o = ReportObject::makeText(name, mm, points, false, align);
     o.fontFamily = QStringLiteral("Liberation Sans"); // Arial
     o.fill = fill;
@@ -65,13 +71,15 @@ ReportObject textObject(const QString &name, const QRectF &mm, double points, co
 
 namespace CardReport {
 
-QString footer() {
+QString footer()
+{
     const QDateTime now = Clock::now();
     return QStringLiteral("Stampa eseguita in data ") + dateToText(now.date()) +
            QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-CardContent customer(QWidget *card) {
+CardContent customer(QWidget *card)
+{
     const CardReader r(card);
     const RowSource rows[] = {
         {"Cognome e nome:", one("txtCliente")},
@@ -109,7 +117,8 @@ CardContent customer(QWidget *card) {
     return c;
 }
 
-CardContent supplier(QWidget *card) {
+CardContent supplier(QWidget *card)
+{
     const CardReader r(card);
     const RowSource rows[] = {
         {"Denominazione Ditta:", one("txtDitta")},
@@ -142,7 +151,8 @@ CardContent supplier(QWidget *card) {
     return c;
 }
 
-ReportDefinition definition(const CardContent &content) {
+ReportDefinition definition(const CardContent &content)
+{
     ReportDefinition def;
     def.name = QStringLiteral("Scheda informativa");
     def.author = QStringLiteral("Ostravel Software");

@@ -6,7 +6,8 @@ namespace {
 constexpr auto col = &ExportColumn::same;
 } // namespace
 
-ExportSpec TfrmExpClienti::exportSpec() {
+ExportSpec TfrmExpClienti::exportSpec()
+{
     ExportSpec s;
     s.layout = &Layouts::customer();
     s.caption = QStringLiteral(" Esporta archivio Clienti e impianti in Microsoft Excel");

@@ -2,7 +2,8 @@
 // Export of the customer archive to "Clienti.xls".
 #include "common/ExportWindow.h"
 
-class TfrmExpClienti : public ExportWindow {
+class TfrmExpClienti : public ExportWindow
+{
     Q_OBJECT
 public:
     explicit TfrmExpClienti(QWidget *parent = nullptr);

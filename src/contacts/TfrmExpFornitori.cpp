@@ -6,7 +6,8 @@ namespace {
 constexpr auto col = &ExportColumn::same;
 } // namespace
 
-ExportSpec TfrmExpFornitori::exportSpec() {
+ExportSpec TfrmExpFornitori::exportSpec()
+{
     ExportSpec s;
     s.layout = &Layouts::supplier();
     s.caption = QStringLiteral(" Esporta archivio Fornitori in Microsoft Excel");

@@ -2,7 +2,8 @@
 // Export of the supplier archive to "Fornitori.xls".
 #include "common/ExportWindow.h"
 
-class TfrmExpFornitori : public ExportWindow {
+class TfrmExpFornitori : public ExportWindow
+{
     Q_OBJECT
 public:
     explicit TfrmExpFornitori(QWidget *parent = nullptr);

@@ -10,7 +10,8 @@
 
 namespace {
 
-ListSpec customerSearch() {
+ListSpec customerSearch()
+{
     ListSpec s;
     s.layout = &Layouts::customer();
     s.line = TfrmTrovaClienti::lineLayout();
@@ -40,19 +41,22 @@ ListSpec customerSearch() {
     return s;
 }
 
-FieldCopy to(const char *control, const char *field) {
+FieldCopy to(const char *control, const char *field)
+{
     return {QString::fromLatin1(control), {QString::fromLatin1(field)}};
 }
 
 // The seven customer controls of the three document editors.
-QVector<FieldCopy> documentCustomer() {
+QVector<FieldCopy> documentCustomer()
+{
     return {to("txtCliente", "Cliente"),       to("txtViaCliente", "IndirizzoRes"),
             to("txtCapCliente", "CapRes"),     to("txtCittaCliente", "ComuneRes"),
             to("txtProvCliente", "ProvRes"),   to("txtIvaCliente", "PartitaIva"),
             to("txtCodFiscCliente", "CodFisc")};
 }
 
-QVector<FieldCopy> contractCustomer() {
+QVector<FieldCopy> contractCustomer()
+{
     return {to("txtCliente", "Cliente"),
             to("txtComuneCli", "ComuneRes"),
             to("txtProvCli", "ProvRes"),
@@ -71,7 +75,8 @@ QVector<FieldCopy> contractCustomer() {
             to("txtCaratteristiche", "Caratteristiche")};
 }
 
-QVector<FieldCopy> workSheetCustomer() {
+QVector<FieldCopy> workSheetCustomer()
+{
     return {to("txtCliente", "Cliente"),
             {QStringLiteral("txtIndirizzoCli"),
              {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
@@ -91,7 +96,8 @@ QVector<FieldCopy> workSheetCustomer() {
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : ListWindow(customerSearch(), parent) {}
 
-ListLineLayout TfrmTrovaClienti::lineLayout() {
+ListLineLayout TfrmTrovaClienti::lineLayout()
+{
     return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
                                                 LinePiece::literal(QStringLiteral("  Tel. ")),
                                                 LinePiece::column(QStringLiteral("Recapito"), 20),
@@ -103,7 +109,8 @@ ListLineLayout TfrmTrovaClienti::lineLayout() {
                                                 LinePiece::tail(QStringLiteral("Note"))});
 }
 
-const QVector<CallerRoute> &TfrmTrovaClienti::routes() {
+const QVector<CallerRoute> &TfrmTrovaClienti::routes()
+{
     // The work sheet window ("lavoro") and the work-sheet income summary ("riepilogo") are not
     // part of the program yet: their words are known but write nothing.
     static const QVector<CallerRoute> table{
@@ -127,6 +134,7 @@ const QVector<CallerRoute> &TfrmTrovaClienti::routes() {
     return table;
 }
 
-void TfrmTrovaClienti::loadChosen(const Record &rec, int number) {
+void TfrmTrovaClienti::loadChosen(const Record &rec, int number)
+{
     ListTarget::route(routes(), callerWord(), rec, number);
 }

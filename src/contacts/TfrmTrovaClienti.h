@@ -4,7 +4,8 @@
 #include "common/ListTarget.h"
 #include "common/ListWindow.h"
 
-class TfrmTrovaClienti : public ListWindow {
+class TfrmTrovaClienti : public ListWindow
+{
     Q_OBJECT
 public:
     explicit TfrmTrovaClienti(QWidget *parent = nullptr);

@@ -6,7 +6,8 @@
 
 namespace {
 
-ListSpec supplierSearch() {
+ListSpec supplierSearch()
+{
     ListSpec s;
     s.layout = &Layouts::supplier();
     s.line = TfrmTrovaFornitori::lineLayout();
@@ -40,7 +41,8 @@ ListSpec supplierSearch() {
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : ListWindow(supplierSearch(), parent) {}
 
-ListLineLayout TfrmTrovaFornitori::lineLayout() {
+ListLineLayout TfrmTrovaFornitori::lineLayout()
+{
     return ListLineLayout(Layouts::supplier(), {LinePiece::column(QStringLiteral("Ditta"), 30),
                                                 LinePiece::literal(QStringLiteral("  ")),
                                                 LinePiece::column(QStringLiteral("Titolare"), 30),
@@ -50,7 +52,8 @@ ListLineLayout TfrmTrovaFornitori::lineLayout() {
                                                 LinePiece::tail(QStringLiteral("Note"))});
 }
 
-const QVector<CallerRoute> &TfrmTrovaFornitori::routes() {
+const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
+{
     static const QVector<CallerRoute> table{
         {QStringLiteral("fornitori"),
          [] { return static_cast<QWidget *>(frmFornitori); },
@@ -65,6 +68,7 @@ const QVector<CallerRoute> &TfrmTrovaFornitori::routes() {
     return table;
 }
 
-void TfrmTrovaFornitori::loadChosen(const Record &rec, int number) {
+void TfrmTrovaFornitori::loadChosen(const Record &rec, int number)
+{
     ListTarget::route(routes(), callerWord(), rec, number);
 }

@@ -4,7 +4,8 @@
 #include "common/ListTarget.h"
 #include "common/ListWindow.h"
 
-class TfrmTrovaFornitori : public ListWindow {
+class TfrmTrovaFornitori : public ListWindow
+{
     Q_OBJECT
 public:
     explicit TfrmTrovaFornitori(QWidget *parent = nullptr);

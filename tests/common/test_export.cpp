@@ -10,7 +10,8 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
-TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine) {
+TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine)
+{
     const QString text = SpreadsheetExport::document(
         QStringLiteral("Riepilogo Fornitori"),
         {{QStringLiteral("Città"), 250}, {QStringLiteral("Totale"), 150, true}},
@@ -37,7 +38,8 @@ TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine) {
     EXPECT_FALSE(text.contains(u'\r'));
 }
 
-TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader) {
+TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader)
+{
     const QString note = QStringLiteral("<b>caldaia</b> & \"tubi\" > 3 € è");
     const QByteArray bytes =
         SpreadsheetExport::bytes(QStringLiteral("Foglio"), {{QStringLiteral("Note"), 300}},
@@ -62,7 +64,8 @@ TEST(SpreadsheetExport, CellsComeBackAsTypedFromAnHtmlReader) {
     EXPECT_EQ(table->cellAt(2, 0).firstCursorPosition().block().text(), QStringLiteral("a&amp;b"));
 }
 
-TEST(SpreadsheetExport, WriteReplacesTheFileAndFailsOnAFolder) {
+TEST(SpreadsheetExport, WriteReplacesTheFileAndFailsOnAFolder)
+{
     TestFolder folder;
     folder.write(QStringLiteral("a.xls"), QByteArray(5000, 'x'));
     EXPECT_TRUE(SpreadsheetExport::write(folder.file(QStringLiteral("a.xls")), "<html/>"));

@@ -17,7 +17,8 @@
 
 namespace {
 
-ListLineLayout customerLine() {
+ListLineLayout customerLine()
+{
     return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
                                                 LinePiece::literal(QStringLiteral("  Tel. ")),
                                                 LinePiece::column(QStringLiteral("Recapito"), 20),
@@ -26,25 +27,29 @@ ListLineLayout customerLine() {
 }
 
 // A fixed list of every customer whose Preavviso is a number; it remembers what it loads.
-class NumberList : public ListWindow {
+class NumberList : public ListWindow
+{
 public:
     NumberList() : ListWindow(spec()) {}
     QList<int> loaded;
     QStringList loadedNames;
 
 protected:
-    bool selects(const ListRecord &rec) const override {
+    bool selects(const ListRecord &rec) const override
+    {
         bool ok = false;
         rec.text(QStringLiteral("Preavviso")).toInt(&ok);
         return ok;
     }
-    void loadChosen(const Record &rec, int number) override {
+    void loadChosen(const Record &rec, int number) override
+    {
         loaded << number;
         loadedNames << rec.text(QStringLiteral("Cliente"));
     }
 
 private:
-    static ListSpec spec() {
+    static ListSpec spec()
+    {
         ListSpec s;
         s.layout = &Layouts::customer();
         s.line = customerLine();
@@ -54,11 +59,13 @@ private:
     }
 };
 
-QListWidget *listOf(QWidget *w) {
+QListWidget *listOf(QWidget *w)
+{
     return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
 }
 
-void doubleClickRow(QListWidget *list, int row) {
+void doubleClickRow(QListWidget *list, int row)
+{
     list->setCurrentRow(row);
     const QPoint at = list->visualItemRect(list->item(row)).center();
     // A view takes a double-click only on the item a press went down on.
@@ -69,7 +76,8 @@ void doubleClickRow(QListWidget *list, int row) {
 
 } // namespace
 
-TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs) {
+TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs)
+{
     const QString longName = QString(45, u'N');
     const Record rec = makeRecord(
         Layouts::customer(),
@@ -85,7 +93,8 @@ TEST(ListLine, ColumnsArePaddedCutAndTheTailIsLeftAsItIs) {
     EXPECT_EQ(empty, QString(30, u' ') + QStringLiteral("  Tel. ") + QString(22, u' '));
 }
 
-TEST(ListLine, JoinedColumnsArePaddedAsOne) {
+TEST(ListLine, JoinedColumnsArePaddedAsOne)
+{
     const ListLineLayout layout(
         Layouts::document(), {LinePiece::literal(QStringLiteral("Fatt. n. ")),
                               LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
@@ -97,7 +106,8 @@ TEST(ListLine, JoinedColumnsArePaddedAsOne) {
               QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |"));
 }
 
-TEST(ListFind, FirstFromTheTopThenNextWithWrap) {
+TEST(ListFind, FirstFromTheTopThenNextWithWrap)
+{
     const QStringList lines{QStringLiteral("Alfa rossi"), QStringLiteral("Beta"),
                             QStringLiteral("Gamma ROSSI"), QStringLiteral("Delta")};
     struct Step {
@@ -124,13 +134,15 @@ TEST(ListFind, FirstFromTheTopThenNextWithWrap) {
     EXPECT_EQ(ListFind::next({}, 0, QStringLiteral("a"), {}), -1);
 }
 
-class ListWindowTest : public ::testing::Test {
+class ListWindowTest : public ::testing::Test
+{
 protected:
     TestFolder folder;
     FakeMessages messages;
 };
 
-TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibleRecords) {
+TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibleRecords)
+{
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", QStringLiteral("bianchi")}, {"Preavviso", QStringLiteral("5")}}),
                   F({{"Cliente", QStringLiteral("CARLI")}, {"Preavviso", QStringLiteral("1")}}),
@@ -159,7 +171,8 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
     EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
 }
 
-TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo) {
+TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)
+{
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     NumberList w;
     w.show();
@@ -168,7 +181,8 @@ TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo) {
     EXPECT_TRUE(w.lines().isEmpty());
 }
 
-TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo) {
+TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo)
+{
     NumberList empty;
     empty.show();
     QTest::mouseClick(empty.findChild<QPushButton *>(QStringLiteral("btnTrova")), Qt::LeftButton);
@@ -203,7 +217,8 @@ TEST_F(ListWindowTest, FindSelectsAndWrapsAndEmptyListSaysSo) {
     EXPECT_EQ(list->currentRow(), 1);
 }
 
-TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqual) {
+TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreEqual)
+{
     const Fields same = F({{"Cliente", QStringLiteral("Verdi")},
                            {"Recapito", QStringLiteral("1")},
                            {"Preavviso", QStringLiteral("3")}});
@@ -227,7 +242,8 @@ TEST_F(ListWindowTest, DoubleClickLoadsTheRecordOfTheChosenLineEvenWhenLinesAreE
     EXPECT_NE(a.recordNumberAt(1), b.recordNumberAt(2));
 }
 
-TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder) {
+TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
+{
     QList<Fields> records;
     for (int i = 150; i >= 1; --i)
         records << F({{"Cliente", QStringLiteral("Cliente %1").arg(i, 3, 10, QChar(u'0'))},

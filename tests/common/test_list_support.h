@@ -10,7 +10,8 @@
 
 using Fields = QList<QPair<QString, QString>>;
 
-inline Record makeRecord(const RecordLayout &layout, const Fields &fields) {
+inline Record makeRecord(const RecordLayout &layout, const Fields &fields)
+{
     Record rec(layout);
     for (const auto &f : fields)
         rec.setText(f.first, f.second);
@@ -19,14 +20,16 @@ inline Record makeRecord(const RecordLayout &layout, const Fields &fields) {
 
 // Writes the records, in order, as the archive of the layout in the test's program folder.
 inline void writeArchive(const TestFolder &folder, const RecordLayout &layout,
-                         const QList<Fields> &records) {
+                         const QList<Fields> &records)
+{
     QByteArray bytes;
     for (const Fields &f : records)
         bytes += makeRecord(layout, f).bytes();
     folder.write(layout.archiveName(), bytes);
 }
 
-inline Fields F(std::initializer_list<std::pair<const char *, QString>> list) {
+inline Fields F(std::initializer_list<std::pair<const char *, QString>> list)
+{
     Fields out;
     for (const auto &p : list)
         out.append({QString::fromLatin1(p.first), p.second});

@@ -16,7 +16,8 @@ struct Case {
 };
 
 // One record: Cliente "Rossi Mario", Note "caldaia  È nuova".
-bool listedBy(const QString &cliente, const QString &note) {
+bool listedBy(const QString &cliente, const QString &note)
+{
     const Record rec =
         makeRecord(Layouts::customer(), F({{"Cliente", QStringLiteral("Rossi Mario")},
                                            {"Note", QStringLiteral("caldaia  È nuova")}}));
@@ -27,7 +28,8 @@ bool listedBy(const QString &cliente, const QString &note) {
 
 } // namespace
 
-TEST(SearchRule, CriteriaAgainstOneRecord) {
+TEST(SearchRule, CriteriaAgainstOneRecord)
+{
     const Case cases[] = {
         {"no criterion lists every record", {}, {}, true},
         {"only blanks: not filled, listed", QStringLiteral("   "), QStringLiteral(" "), true},
@@ -52,7 +54,8 @@ TEST(SearchRule, CriteriaAgainstOneRecord) {
         EXPECT_EQ(listedBy(c.cliente, c.note), c.listed) << c.what;
 }
 
-TEST(SearchRule, CountsOnlyFilledCriteria) {
+TEST(SearchRule, CountsOnlyFilledCriteria)
+{
     const SearchRule rule(Layouts::customer(),
                           {{QStringLiteral("Cliente"), QStringLiteral(" ")},
                            {QStringLiteral("Marca"), QStringLiteral("x ")},
@@ -61,7 +64,8 @@ TEST(SearchRule, CountsOnlyFilledCriteria) {
     EXPECT_EQ(rule.filledCount(), 2);
 }
 
-TEST(SearchRule, OccursIsASubstringTestThatNeverMatchesEmpty) {
+TEST(SearchRule, OccursIsASubstringTestThatNeverMatchesEmpty)
+{
     EXPECT_TRUE(SearchRule::occurs(QStringLiteral("03/2015"), QStringLiteral("12/03/2015")));
     EXPECT_TRUE(SearchRule::occurs(QStringLiteral("1"), QStringLiteral("21")));
     EXPECT_FALSE(SearchRule::occurs(QString(), QStringLiteral("abc")));

@@ -14,9 +14,11 @@
 namespace {
 
 // A card as the printing sees it: named edits and the call-back check box.
-class FakeCard : public QWidget {
+class FakeCard : public QWidget
+{
 public:
-    void set(const char *name, const QString &text) {
+    void set(const char *name, const QString &text)
+    {
         auto *e = findChild<QLineEdit *>(QString::fromLatin1(name));
         if (!e) {
             e = new QLineEdit(this);
@@ -24,7 +26,8 @@ public:
         }
         e->setText(text);
     }
-    QCheckBox *check() {
+    QCheckBox *check()
+    {
         auto *c = findChild<QCheckBox *>(QStringLiteral("chkRicontatta"));
         if (!c) {
             c = new QCheckBox(this);
@@ -35,7 +38,8 @@ public:
 };
 
 // The pdftotext line holding a caption, blanks squeezed.
-QString lineOf(const QString &text, const QString &caption) {
+QString lineOf(const QString &text, const QString &caption)
+{
     for (QString l : text.split(u'\n')) {
         l = l.simplified();
         if (l.startsWith(caption))
@@ -44,7 +48,8 @@ QString lineOf(const QString &text, const QString &caption) {
     return {};
 }
 
-class CardPrintTest : public ::testing::Test {
+class CardPrintTest : public ::testing::Test
+{
 protected:
     TestFolder folder;
     FakeMessages messages;
@@ -54,7 +59,8 @@ protected:
 
 } // namespace
 
-TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem) {
+TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
+{
     FakeCard card;
     card.set("txtCliente", QStringLiteral("  Rossi Mario "));
     card.set("txtComuneNasc", QStringLiteral("Napoli"));
@@ -106,7 +112,8 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem) {
     }
 }
 
-TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly) {
+TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly)
+{
     FakeCard card;
     card.set("txtCarta", QStringLiteral("4111"));
     const CardContent c = CardReport::customer(&card);
@@ -123,7 +130,8 @@ TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly) {
     EXPECT_FALSE(def.find(QStringLiteral("txtCampo01"))->markup);
 }
 
-TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown) {
+TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
+{
     FakeCard card;
     card.set("txtDitta", QStringLiteral("Termo Srl"));
     card.set("txtComuneRes", QStringLiteral("Napoli"));
@@ -154,7 +162,8 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown) {
     EXPECT_EQ(output.previewed.first().pages.size(), 1);
 }
 
-TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess) {
+TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess)
+{
     QDir(folder.path()).mkdir(QStringLiteral("Cliente.pdf"));
     FakeCard card;
     CardPrinting::customerCard(&card, CardOutput::Pdf);

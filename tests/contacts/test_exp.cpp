@@ -20,7 +20,8 @@
 namespace {
 
 // The exported file read back as a spreadsheet program reads it: rows of cell texts.
-QList<QStringList> readSheet(const QByteArray &bytes) {
+QList<QStringList> readSheet(const QByteArray &bytes)
+{
     QTextDocument doc;
     doc.setHtml(Cp1252::decode(bytes));
     QList<QStringList> rows;
@@ -37,11 +38,13 @@ QList<QStringList> readSheet(const QByteArray &bytes) {
     return rows;
 }
 
-void clickExport(QWidget *w) {
+void clickExport(QWidget *w)
+{
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
 }
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public ::testing::Test
+{
 protected:
     TestFolder folder;
     FakeMessages messages;
@@ -50,7 +53,8 @@ protected:
 
 } // namespace
 
-TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive) {
+TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
+{
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", QStringLiteral("Rossi Mario")},
                      {"ComuneNasc", QStringLiteral("Napoli")},
@@ -103,7 +107,8 @@ TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive) {
               QUrl::fromLocalFile(folder.file(QStringLiteral("Clienti.xls"))));
 }
 
-TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells) {
+TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells)
+{
     writeArchive(folder, Layouts::supplier(),
                  {F({{"Ditta", QStringLiteral("Termo Srl")},
                      {"ComuneRes", QStringLiteral("Napoli")},
@@ -130,7 +135,8 @@ TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells) {
     EXPECT_TRUE(desktop.opened.isEmpty());                    // answered No: not opened
 }
 
-TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows) {
+TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows)
+{
     TfrmExpFornitori w;
     w.show();
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Fornitori.pro"))));
@@ -140,7 +146,8 @@ TEST_F(ExportTest, EmptyArchiveExportsTheTenEmptyRows) {
     EXPECT_EQ(sheet.at(10), QStringList(22, QString()));
 }
 
-TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported) {
+TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported)
+{
     folder.write(QStringLiteral("Clienti.xls"), "vecchio");
     TfrmExpClienti w;
     w.show();
@@ -159,7 +166,8 @@ TEST_F(ExportTest, NoLeavesTheOldFileAndAFileFailureIsReported) {
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
-TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer) {
+TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer)
+{
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     TfrmExpClienti w;
     w.show();

@@ -31,9 +31,11 @@ using Snapshot = QMap<QString, QString>; // "window/control" -> text
 
 // Every global window a picker can write into, created for the test when missing, each with
 // the controls its routes name (real windows already have them).
-class Targets {
+class Targets
+{
 public:
-    Targets() {
+    Targets()
+    {
         make(frmClienti, "frmClienti");
         make(frmFornitori, "frmFornitori");
         make(frmContratto, "frmContratto");
@@ -47,12 +49,14 @@ public:
                 if (r.target)
                     ensureControls(r);
     }
-    ~Targets() {
+    ~Targets()
+    {
         for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
             it->second();
     }
 
-    Snapshot snapshot() const {
+    Snapshot snapshot() const
+    {
         Snapshot s;
         for (QWidget *w : m_windows) {
             for (QWidget *c : w->findChildren<QWidget *>()) {
@@ -69,7 +73,8 @@ public:
     }
 
     // Puts back the texts of a snapshot.
-    void restore(const Snapshot &s) const {
+    void restore(const Snapshot &s) const
+    {
         for (QWidget *w : m_windows)
             for (QWidget *c : w->findChildren<QWidget *>())
                 if (!qobject_cast<QCheckBox *>(c) && !c->objectName().isEmpty())
@@ -78,7 +83,8 @@ public:
     }
 
 private:
-    template <typename T> void make(T *&global, const char *name) {
+    template <typename T> void make(T *&global, const char *name)
+    {
         if (!global) {
             global = new T;
             m_made.push_back({name, [&global] {
@@ -89,7 +95,8 @@ private:
         global->setObjectName(QString::fromLatin1(name));
         m_windows << global;
     }
-    static void addEdit(QWidget *w, const QString &name) {
+    static void addEdit(QWidget *w, const QString &name)
+    {
         if (w->findChild<QWidget *>(name))
             return;
         QWidget *c = name.startsWith(QLatin1String("chk"))
@@ -98,7 +105,8 @@ private:
                                                              : new QLineEdit(w);
         c->setObjectName(name);
     }
-    static void ensureControls(const CallerRoute &r) {
+    static void ensureControls(const CallerRoute &r)
+    {
         QWidget *w = r.target();
         for (const FieldCopy &c : r.copies)
             addEdit(w, c.control);
@@ -114,7 +122,8 @@ private:
     std::vector<std::pair<const char *, std::function<void()>>> m_made;
 };
 
-Snapshot changes(const Snapshot &before, const Snapshot &after) {
+Snapshot changes(const Snapshot &before, const Snapshot &after)
+{
     Snapshot d;
     for (auto it = after.begin(); it != after.end(); ++it)
         if (before.value(it.key()) != it.value())
@@ -123,7 +132,8 @@ Snapshot changes(const Snapshot &before, const Snapshot &after) {
 }
 
 // A customer whose every field holds a text of its own.
-Fields fullCustomer(const QString &name) {
+Fields fullCustomer(const QString &name)
+{
     Fields f;
     for (const FieldDef &d : Layouts::customer().fields())
         f.append({d.name, d.name.left(d.capacity)});
@@ -144,7 +154,8 @@ Fields fullCustomer(const QString &name) {
     return f;
 }
 
-void doubleClickRow(QWidget *w, int row) {
+void doubleClickRow(QWidget *w, int row)
+{
     auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
     list->setCurrentRow(row);
     const QPoint at = list->visualItemRect(list->item(row)).center();
@@ -153,12 +164,14 @@ void doubleClickRow(QWidget *w, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void search(QWidget *w) {
+void search(QWidget *w)
+{
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
 }
 
 // Opens the picker as its caller does, searches everything and double-clicks a row.
-template <typename Picker> void pick(const QString &word, int row = 0) {
+template <typename Picker> void pick(const QString &word, int row = 0)
+{
     Picker w;
     FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
     w.show();
@@ -167,19 +180,22 @@ template <typename Picker> void pick(const QString &word, int row = 0) {
     EXPECT_FALSE(w.isVisible()) << qPrintable(word);
 }
 
-class TrovaTest : public ::testing::Test {
+class TrovaTest : public ::testing::Test
+{
 protected:
     TestFolder folder;
     FakeMessages messages;
 };
 
-QString key(const char *window, const char *control) {
+QString key(const char *window, const char *control)
+{
     return QString::fromLatin1(window) + u'/' + QString::fromLatin1(control);
 }
 
 } // namespace
 
-TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter) {
+TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
+{
     writeArchive(
         folder, Layouts::customer(),
         {F({{"Cliente", QStringLiteral("rossi Anna")}, {"Marca", QStringLiteral("Ariston")}}),
@@ -219,7 +235,8 @@ TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter) {
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
 }
 
-TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored) {
+TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored)
+{
     writeArchive(
         folder, Layouts::supplier(),
         {F({{"Ditta", QStringLiteral("ÈLITE Srl")}}), F({{"Ditta", QStringLiteral("èlite spa")}})});
@@ -234,7 +251,8 @@ TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored) {
     EXPECT_TRUE(w.lines().first().startsWith(QStringLiteral("ÈLITE Srl")));
 }
 
-TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated) {
+TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated)
+{
     TfrmTrovaFornitori none;
     none.show();
     search(&none);
@@ -253,7 +271,8 @@ TEST_F(TrovaTest, EmptyCriteriaListEverythingAndAMissingArchiveIsCreated) {
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel) {
+TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel)
+{
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
     TfrmTrovaClienti w;
     w.show();
@@ -264,7 +283,8 @@ TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel) {
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
 }
 
-TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls) {
+TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
+{
     writeArchive(folder, Layouts::customer(), {fullCustomer(QStringLiteral("Rossi Mario"))});
     Targets targets;
     const QStringList documentControls{
@@ -324,7 +344,8 @@ TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls) {
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank) {
+TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank)
+{
     const CallerRoute *lavoro =
         ListTarget::find(TfrmTrovaClienti::routes(), QStringLiteral("lavoro"));
     ASSERT_NE(lavoro, nullptr);
@@ -341,7 +362,8 @@ TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank) {
     EXPECT_EQ(lavoro->copies.size(), 12);
 }
 
-TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines) {
+TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
+{
     Fields first = fullCustomer(QStringLiteral("Gialli"));
     Fields second = first;
     for (auto &p : second)
@@ -371,7 +393,8 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines) {
     }
 }
 
-TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly) {
+TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
+{
     writeArchive(folder, Layouts::supplier(),
                  {F({{"Ditta", QStringLiteral("Termo Srl")},
                      {"Titolare", QStringLiteral("Neri")},
