@@ -445,6 +445,15 @@ TEST_P(CardTest, DialogsGetTheCallerWordAndTheFieldTexts)
     EXPECT_EQ(d[7].className, "TfrmIban");
     EXPECT_EQ(d[7].value("txtIban"), "IT60X0542811101000000123456");
     EXPECT_EQ(messages.count(), 0);
+
+    // The dialogs built so far have controls of the names handed to them.
+    for (int i : {0, 3, 5, 6, 7}) {
+        QStringList handed;
+        for (const auto &[name, text] : d[i].texts)
+            handed << text;
+        EXPECT_EQ(d[i].received, handed) << qPrintable(d[i].className);
+    }
+    EXPECT_EQ(d[4].received.first(), profile().helpTitle);
 }
 
 TEST_P(CardTest, TheAttachmentDialogWritesBackIntoTheCardAndSaveStoresIt)

@@ -120,7 +120,8 @@ inline void expectShown(QWidget *card, const QList<TypedField> &fields)
 
 struct OpenedDialog {
     QString className;
-    CardDialogs::Texts texts;
+    CardDialogs::Texts texts; // handed over
+    QStringList received;     // what the dialog's controls of those names then held
     QString value(const QString &name) const
     {
         for (const auto &[k, v] : texts)
@@ -137,7 +138,10 @@ public:
     Recorder()
     {
         CardDialogs::setRunner([this](QDialog &d, const CardDialogs::Texts &texts) {
-            dialogs.append({QString::fromLatin1(d.metaObject()->className()), texts});
+            QStringList received;
+            for (const auto &[name, text] : texts)
+                received << FormBinder::namedText(&d, name);
+            dialogs.append({QString::fromLatin1(d.metaObject()->className()), texts, received});
         });
         TMisc::setDesktopSink(this);
     }
