@@ -276,7 +276,7 @@ void ListWindow::showEvent(QShowEvent *event)
     m_lastFind.clear();
     m_txtTrova->clear();
     if (isSearch()) {
-        if (m_panAvvio->isVisible() && !m_criteria.isEmpty())
+        if (!m_panAvvio->isHidden() && !m_criteria.isEmpty())
             m_criteria.first()->setFocus();
         return;
     }
