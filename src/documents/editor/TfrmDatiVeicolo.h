@@ -1,8 +1,10 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The transport-data dialog of invoices and quotes ("Altre informazioni"): destination,
+// carrier, appearance, carriage terms, reason and number of packages, for frmFatture or
+// frmPreventivi by the caller word. Its edits keep the vehicle names of the record fields.
+#include "documents/editor/TfrmDatiTrasporto.h"
 
-class TfrmDatiVeicolo : public QDialog
+class TfrmDatiVeicolo : public TransportDataDialog
 {
     Q_OBJECT
 public:

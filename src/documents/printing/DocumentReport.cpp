@@ -2,8 +2,11 @@
 
 #include "common/FormBinder.h"
 #include "common/Text.h"
+#include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmPreventivi.h"
+
+#include <span>
 
 namespace {
 
@@ -43,18 +46,41 @@ const TextSpec kHeaderTexts[] = {
     {"txtBanca", 86.0, 65.0, 98.0, 5.0, 8, false},
     {"txtIban", 86.0, 70.0, 98.0, 5.0, 8, false},
     {"txtNote", 3.0, 76.0, 184.0, 4.0, 8, true, kLeft | Qt::AlignVCenter},
+};
+
+const char *const kPrivacy =
+    "I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003 esclusivamente "
+    "per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
+    "pubblicità.";
+const char *const kConai = "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO.";
+
+// Invoices and quotes: six goods fields, the privacy note and the CONAI line under the box.
+const TextSpec kGoodsTexts[] = {
     {"txtVeicolo", 4.0, 252.0, 117.4, 4.0, 8, false},
     {"txtMarca", 123.8, 252.0, 62.2, 4.0, 8, false},
     {"txtColore", 4.0, 258.0, 139.0, 4.0, 8, false},
     {"txtImmatricolazione", 145.0, 258.0, 41.0, 4.0, 8, false},
     {"txtAlimentazione", 4.0, 263.4, 139.0, 4.0, 8, false},
     {"txtTarga", 145.0, 263.4, 41.0, 4.0, 8, false},
-    {"titPrivacy", 3.0, 269.0, 184.0, 3.5, 6, false, kLeft,
-     "I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003 esclusivamente "
-     "per l'erogazione del servizio e non saranno forniti a terzi o utilizzati per l'invio di "
-     "pubblicità."},
-    {"titConai", 3.0, 272.5, 184.0, 3.2, 6, false, kLeft,
-     "CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."},
+    {"titPrivacy", 3.0, 269.0, 184.0, 3.5, 6, false, kLeft, kPrivacy},
+    {"titConai", 3.0, 272.5, 184.0, 3.2, 6, false, kLeft, kConai},
+};
+
+// Transport documents: carriage data on the left, goods and two signature boxes on the right,
+// the CONAI line inside the box and the privacy note at the foot of the frame.
+const TextSpec kCarriageTexts[] = {
+    {"txtVettore", 5.0, 251.7, 89.0, 3.4, 7, false},
+    {"txtDestinazione", 97.0, 251.7, 89.0, 3.4, 7, false},
+    {"txtCausale", 5.0, 256.8, 89.0, 3.4, 7, false},
+    {"txtAspetto", 97.0, 256.8, 89.0, 3.4, 7, false},
+    {"txtOraPartenza", 5.0, 262.0, 44.0, 3.2, 6, false},
+    {"txtOraConsegna", 50.0, 262.0, 44.0, 3.2, 6, false},
+    {"titFirmaVettore", 97.0, 261.5, 28.0, 2.4, 4, false, kLeft, "FIRMA VETTORE O CONDUCENTE:"},
+    {"titFirmaCliente", 143.0, 261.5, 28.0, 2.4, 4, false, kLeft,
+     "FIRMA DI CHI RITIRA LA MERCE:"},
+    {"txtPorto", 5.0, 267.4, 32.0, 3.2, 6, false},
+    {"Memo1", 40.0, 267.6, 54.0, 3.2, 5, false, kLeft, kConai},
+    {"titPrivacy", 2.0, 272.4, 186.0, 3.0, 6, false, kLeft, kPrivacy},
 };
 
 // The row table: one title and thirty row objects a column.
@@ -111,9 +137,21 @@ const LineSpec kLines[] = {
     {"linSepara08", 168.0, 81.5, 168.0, 238.5},  {"linSepara02", 3.0, 244.5, 187.0, 244.5},
     {"linSepara10", 35.0, 240.0, 35.0, 249.6},   {"linSepara11", 57.2, 240.0, 57.2, 249.6},
     {"linSepara12", 89.6, 240.0, 89.6, 249.6},   {"linSepara13", 122.6, 240.0, 122.6, 249.6},
-    {"linSepara14", 155.0, 240.0, 155.0, 249.6}, {"linSepara03", 3.0, 257.0, 187.0, 257.0},
-    {"linSepara04", 3.0, 262.5, 187.0, 262.5},   {"Line1", 122.6, 251.0, 122.6, 257.0},
+    {"linSepara14", 155.0, 240.0, 155.0, 249.6},
+};
+const LineSpec kGoodsLines[] = {
+    {"linSepara03", 3.0, 257.0, 187.0, 257.0},
+    {"linSepara04", 3.0, 262.5, 187.0, 262.5},
+    {"Line1", 122.6, 251.0, 122.6, 257.0},
     {"Line2", 144.0, 257.0, 144.0, 268.0},
+};
+const LineSpec kCarriageLines[] = {
+    {"linSepara15", 95.0, 251.0, 95.0, 271.5},
+    {"linSepara03", 3.0, 256.0, 187.0, 256.0},
+    {"linSepara04", 3.0, 261.2, 187.0, 261.2},
+    {"Line1", 3.0, 266.2, 95.0, 266.2},
+    {"Line2", 39.0, 266.2, 39.0, 271.4},
+    {"Line3", 140.5, 261.2, 140.5, 271.4},
 };
 
 QString rowName(const char *column, int row)
@@ -153,7 +191,7 @@ const FillRule kTotalRules[] = {
     {"txtTotImposta", "{txtTotImposta}"},       {"txtTotIva", "{txtTotIva}"},
     {"txtTotEsente", "{txtTotEsente}"},         {"txtTotFattura", "<b>{txtTotFattura} </b>"},
 };
-const FillRule kTransportRules[] = {
+const FillRule kGoodsRules[] = {
     {"txtVeicolo", "Destinazione merce:  {memVeicolo}"},
     {"txtMarca", "Vettore:  {memMarca}"},
     {"txtColore", "Aspetto esteriore dei beni:  {memColore}"},
@@ -161,6 +199,33 @@ const FillRule kTransportRules[] = {
     {"txtAlimentazione", "Causale del trasporto:  {memAlimentazione}"},
     {"txtTarga", "Numero colli:  {memTarga}"},
 };
+const FillRule kCarriageRules[] = {
+    {"txtVettore", "Vettore:  {memVettore}"},
+    {"txtDestinazione", "Destinazione merce:  {memDestinazione}"},
+    {"txtCausale", "Causale del trasporto:  {memCausale}"},
+    {"txtAspetto", "Aspetto esteriore dei beni:  {memAspetto}"},
+    {"txtOraPartenza", "Inizio trasporto:  {memOraPartenza}"},
+    {"txtOraConsegna", "Consegna:  {memOraConsegna}"},
+    {"txtPorto", "Porto:  {memPorto}"},
+};
+
+// Everything the transport box changes on the page.
+struct TransportLayout {
+    double numberWidth; // of the number and date lines in the number box
+    QRectF box;         // shpDatiVeicolo
+    std::span<const TextSpec> texts;
+    std::span<const LineSpec> lines;
+    std::span<const FillRule> rules;
+};
+
+const TransportLayout &layoutOf(TransportBlock block)
+{
+    static const TransportLayout goods{97.0, QRectF(3.0, 251.0, 184.0, 17.0), kGoodsTexts,
+                                       kGoodsLines, kGoodsRules};
+    static const TransportLayout carriage{99.0, QRectF(3.0, 251.0, 184.0, 20.4), kCarriageTexts,
+                                          kCarriageLines, kCarriageRules};
+    return block == TransportBlock::Carriage ? carriage : goods;
+}
 
 class Filler
 {
@@ -277,6 +342,23 @@ const DocumentReportKind &quote()
     return kind;
 }
 
+const DocumentReportKind &transport()
+{
+    static const DocumentReportKind kind{
+        QStringLiteral("Documento di Trasporto"),
+        QStringLiteral("Documento di Trasporto n. "),
+        QStringLiteral("TOT. DDT"),
+        QStringLiteral("DDT.pdf"),
+        [] { return static_cast<QWidget *>(frmDDT); },
+        QStringLiteral("Stampa Documento di Trasporto"),
+        QStringLiteral("Stampa DDT"),
+        QStringLiteral("Stampa"),
+        quote().printInstructions,
+        TransportBlock::Carriage,
+    };
+    return kind;
+}
+
 QStringList rowColumns()
 {
     QStringList out;
@@ -287,6 +369,7 @@ QStringList rowColumns()
 
 ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output)
 {
+    const TransportLayout &transport = layoutOf(kind.transport);
     ReportDefinition def;
     def.name = kind.reportName;
     def.author = QStringLiteral("Ostravel Software");
@@ -299,18 +382,22 @@ ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput outpu
     def.add(ReportObject::makeRect(QStringLiteral("shpBanca"), QRectF(84.0, 58.0, 103.0, 17.0),
                                    kLavender));
     def.add(ReportObject::makeRect(QStringLiteral("shpArticoli"), QRectF(3.0, 81.5, 184.0, 157.0)));
-    def.add(
-        ReportObject::makeRect(QStringLiteral("shpDatiVeicolo"), QRectF(3.0, 251.0, 184.0, 17.0)));
+    def.add(ReportObject::makeRect(QStringLiteral("shpDatiVeicolo"), transport.box));
     def.add(ReportObject::makePicture(QStringLiteral("imgLogo"), QRectF(3.0, 4.0, 77.0, 38.0)));
     for (const TextSpec &s : kHeaderTexts)
+        def.add(textObject(s));
+    for (const char *name : {"txtNumFatt", "txtData"})
+        def.find(QString::fromLatin1(name))->rect.setWidth(transport.numberWidth);
+    for (const TextSpec &s : transport.texts)
         def.add(textObject(s));
     addRowTable(def);
     addTotals(def);
     // The strip's frame goes over the captions' grounds.
     def.add(ReportObject::makeRect(QStringLiteral("shpRiepilogo"), QRectF(3.0, 240.0, 184.0, 9.5)));
-    for (const LineSpec &l : kLines)
-        def.add(ReportObject::makeLine(QString::fromLatin1(l.name), QPointF(l.x1, l.y1),
-                                       QPointF(l.x2, l.y2)));
+    for (const auto &lines : {std::span<const LineSpec>(kLines), transport.lines})
+        for (const LineSpec &l : lines)
+            def.add(ReportObject::makeLine(QString::fromLatin1(l.name), QPointF(l.x1, l.y1),
+                                           QPointF(l.x2, l.y2)));
     return def;
 }
 
@@ -339,7 +426,7 @@ void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *edi
                                                            : ReportMarkup::bold(kind.totalCaption));
     for (const FillRule &r : kTotalRules)
         f.write(r);
-    for (const FillRule &r : kTransportRules)
+    for (const FillRule &r : layoutOf(kind.transport).rules)
         f.write(r);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The printed invoice and quote: one A4 page with the logo, issuer, customer, thirty rows,
-// totals and transport data, filled from what the document editor shows.
+// The printed invoice, quote and transport document: one A4 page with the logo, issuer,
+// customer, thirty rows, totals and transport data, filled from what the document editor shows.
 #include "common/ReportDefinition.h"
 
 #include <QStringList>
@@ -8,6 +8,10 @@
 class QWidget;
 
 enum class DocumentOutput { Print, Preview, Pdf };
+
+// The transport box at the foot of the page: the six goods fields of invoices and quotes, or
+// the carriage data with the two signature boxes of transport documents.
+enum class TransportBlock { Goods, Carriage };
 
 // What differs between the printed kinds of document.
 struct DocumentReportKind {
@@ -22,11 +26,14 @@ struct DocumentReportKind {
     QString printTitle;
     QString printButton;
     QStringList printInstructions;
+
+    TransportBlock transport = TransportBlock::Goods;
 };
 
 namespace DocumentReport {
 const DocumentReportKind &invoice();
 const DocumentReportKind &quote();
+const DocumentReportKind &transport();
 
 // The report definition; the PDF copy has no ground in the number box.
 ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output);

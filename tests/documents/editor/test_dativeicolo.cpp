@@ -84,9 +84,11 @@ TEST_F(DatiVeicoloTest, OpensOnTheEditorLabelsAndAppliesIntoThemForSave) {
     EXPECT_EQ(msgs.count(), 0);
 
     // The texts reach the archive with the next Salva.
+    set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
     set(QStringLiteral("txtNumFatt"), QStringLiteral("1"));
     set(QStringLiteral("txtData"), QStringLiteral("12/12/2026"));
     click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(msgs.texts(), QStringList{"La scheda corrente è stata inserita in archivio."});
     RecordFile file(folder.file(QStringLiteral("2026.fat")), Layouts::document());
     ASSERT_TRUE(file.open());
     Record rec(Layouts::document());

@@ -1,0 +1,176 @@
+#include "documents/editor/TfrmDatiTrasporto.h"
+
+#include "common/CardInput.h"
+#include "common/FormBinder.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "documents/editor/TfrmDDT.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small clock face for the time-stamp buttons.
+QIcon clockIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(2, 2, 16, 16));
+    p.drawLine(QPointF(10, 10), QPointF(10, 5));
+    p.drawLine(QPointF(10, 10), QPointF(14, 10));
+    return QIcon(pm);
+}
+
+} // namespace
+
+TransportDataDialog::TransportDataDialog(const QString &caption,
+                                         const QList<TransportField> &fields,
+                                         const QList<TransportCaller> &callers, QWidget *parent)
+    : QDialog(parent), m_fields(fields), m_callers(callers)
+{
+    setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(this);
+    auto *info = new QLabel(QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi "
+                                           "sul pulsante Salva per salvare le modifiche."),
+                            this);
+    info->setObjectName(QStringLiteral("lblIstruzioni"));
+    info->setWordWrap(true);
+    layout->addWidget(info);
+
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(8);
+    layout->addLayout(grid);
+    for (const TransportField &f : m_fields) {
+        const int row = int(m_edits.size());
+        auto *caption = new QLabel(f.caption, this);
+        QWidget *edit = makeEdit(f);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(edit, row, 1);
+        CardInput::focusFrame(edit, QStringLiteral("eff") + f.edit.mid(3));
+        if (!f.stamp.isEmpty()) {
+            auto *stamp = new QToolButton(this);
+            stamp->setObjectName(f.stamp);
+            stamp->setIcon(clockIcon());
+            stamp->setToolTip(QStringLiteral("Inserisci ora e data correnti."));
+            grid->addWidget(stamp, row, 2);
+            connect(stamp, &QToolButton::clicked, this, [edit] {
+                FormBinder::setControlText(edit, timeStamp());
+            });
+        }
+        m_edits.append(edit);
+    }
+    CardInput::enterChain(m_edits);
+
+    m_memory = new QLabel(QStringLiteral("lblMemory"), this);
+    m_memory->setObjectName(QStringLiteral("lblMemory"));
+    m_memory->hide();
+
+    auto *apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    apply->setObjectName(QStringLiteral("btnApplica"));
+    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
+    cancel->setObjectName(QStringLiteral("btnAnnulla"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(apply);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(apply, &QPushButton::clicked, this, &TransportDataDialog::btnApplicaClick);
+    connect(cancel, &QPushButton::clicked, this, &TransportDataDialog::btnAnnullaClick);
+    resize(520, sizeHint().height());
+}
+
+QWidget *TransportDataDialog::makeEdit(const TransportField &field)
+{
+    QLineEdit *line = nullptr;
+    QWidget *edit = nullptr;
+    if (field.choices.isEmpty()) {
+        line = new QLineEdit(this);
+        edit = line;
+    } else {
+        auto *combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(field.choices);
+        combo->setCurrentIndex(-1);
+        line = combo->lineEdit();
+        edit = combo;
+    }
+    edit->setObjectName(field.edit);
+    line->setMaxLength(field.maxLength);
+    return edit;
+}
+
+QString TransportDataDialog::timeStamp()
+{
+    const QDateTime now = Clock::now();
+    return QStringLiteral("Ore ") + now.toString(QStringLiteral("HH:mm")) +
+           QStringLiteral(" del ") + now.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TransportDataDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous() || m_edits.isEmpty())
+        return;
+    // No entry of a list shows as chosen; the text handed over stays as it is.
+    for (QWidget *edit : std::as_const(m_edits))
+        if (auto *combo = qobject_cast<QComboBox *>(edit)) {
+            const QString text = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+        }
+    m_edits.first()->setFocus();
+}
+
+void TransportDataDialog::btnApplicaClick()
+{
+    try {
+        QWidget *target = nullptr;
+        const QString word = Text::trim(m_memory->text());
+        for (const TransportCaller &c : std::as_const(m_callers))
+            if (c.word == word)
+                target = c.window();
+        if (target)
+            for (qsizetype i = 0; i < m_fields.size(); ++i)
+                FormBinder::setNamedText(target, m_fields.at(i).label,
+                                         Text::trim(FormBinder::controlText(m_edits.at(i))));
+        accept();
+    } catch (...) {
+        // Only copies texts: the dialog stays open, so nothing looks applied that was not.
+    }
+}
+
+void TransportDataDialog::btnAnnullaClick() { reject(); }
+
+TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent)
+    : TransportDataDialog(
+          QStringLiteral(" Dati trasporto"),
+          {
+              {"txtVettore", "Vettore:", 50, "memVettore", {}, {}},
+              {"txtDestinazione", "Destinazione merce:", 50, "memDestinazione", {}, {}},
+              {"txtCausale", "Causale del trasporto:", 50, "memCausale", {}, {}},
+              {"txtAspetto", "Aspetto esteriore dei beni:", 50, "memAspetto", {}, {}},
+              {"txtOraPartenza", "Ora e data inizio trasporto:", 50, "memOraPartenza", {},
+               "impOraPartenza"},
+              {"txtOraConsegna", "Ora e data consegna:", 50, "memOraConsegna", {},
+               "impOraConsegna"},
+              {"txtPorto", "Porto:", 30, "memPorto", {"Franco", "Assegnato"}, {}},
+          },
+          {{"ddt", [] { return static_cast<QWidget *>(frmDDT); }}}, parent)
+{
+    setObjectName(QStringLiteral("frmDatiTrasporto"));
+}

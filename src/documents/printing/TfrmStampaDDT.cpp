@@ -1,0 +1,6 @@
+#include "documents/printing/TfrmStampaDDT.h"
+
+TfrmStampaDDT::TfrmStampaDDT(QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::transport(), DocumentOutput::Print, parent)
+{
+}
