@@ -81,6 +81,11 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     EXPECT_EQ(desktop.opened.first(), QUrl::fromLocalFile(pdf));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE")));
+    const QString info = pdfInfo(pdf).simplified();
+    EXPECT_TRUE(info.contains(QStringLiteral("Scheda informativa"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("Ostravel Software"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages: 1 "))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << qPrintable(info);
     EXPECT_EQ(lineOf(text, QStringLiteral("Cognome e nome:")),
               QStringLiteral("Cognome e nome: Rossi Mario"));
     EXPECT_EQ(lineOf(text, QStringLiteral("Comune di nascita:")),
