@@ -85,6 +85,9 @@ private:
     void runGuarded(const char *what, const std::function<void()> &body,
                     const std::function<void()> &onFailure = {});
     DocumentCalc::Result calculateNow();
+    // Save's checks, after the calculation, in their order; false after the warning.
+    bool readyToSave();
+    void writeDocument();
     void focusControl(const QString &name);
 
     // Header buttons.

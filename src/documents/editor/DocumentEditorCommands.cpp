@@ -237,70 +237,69 @@ void DocumentEditor::focusControl(const QString &name) {
 
 // --- Save ----------------------------------------------------------------------------------
 
+bool DocumentEditor::readyToSave() {
+    const auto calc = calculateNow();
+    if (!calc.ok) {
+        Msg::warning(kCalcFailure);
+        focusControl(calc.failedControl);
+        return false;
+    }
+    const struct {
+        bool failed;
+        QString message, focus;
+    } checks[] = {
+        {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                        "ragione sociale del cliente."),
+         QStringLiteral("txtCliente")},
+        {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(), m_variant.msgNumberMissing,
+         QStringLiteral("txtNumFatt")},
+        {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
+         QStringLiteral("txtData")},
+        {!IsDate(text(QStringLiteral("txtData"))),
+         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
+                        "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+         QStringLiteral("txtData")}};
+    for (const auto &c : checks) {
+        if (c.failed) {
+            Msg::warning(c.message);
+            focusControl(c.focus);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DocumentEditor::writeDocument() {
+    const Record rec = DocumentMapping::store(this, *m_variant.layout);
+    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+    RecordFile file(archivePath(), *m_variant.layout);
+    int n = 0;
+    if (file.open()) {
+        // A new document is appended; a stored one overwrites its own record.
+        if (pos.isEmpty())
+            n = file.append(rec);
+        else if (pos.toInt() > 0 && file.write(pos.toInt(), rec))
+            n = pos.toInt();
+        file.close();
+    }
+    if (n == 0) {
+        Msg::warning(kArchiveMessage);
+        return;
+    }
+    setText(QStringLiteral("lblPosizione"), QString::number(n));
+    Msg::information(pos.isEmpty()
+                         ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
+                         : QStringLiteral("Le modifiche apportate alla scheda corrente sono "
+                                          "state salvate in archivio."));
+}
+
 void DocumentEditor::cmdSalvaClick() {
     runGuarded(
         "cmdSalvaClick",
         [this] {
-            const auto calc = calculateNow();
-            if (!calc.ok) {
-                Msg::warning(kCalcFailure);
-                focusControl(calc.failedControl);
-                return;
-            }
-            const struct {
-                bool failed;
-                QString message, focus;
-            } checks[] = {
-                {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
-                 QStringLiteral(
-                     "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                     "ragione sociale del cliente."),
-                 QStringLiteral("txtCliente")},
-                {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(),
-                 m_variant.msgNumberMissing, QStringLiteral("txtNumFatt")},
-                {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
-                 QStringLiteral("txtData")},
-                {!IsDate(text(QStringLiteral("txtData"))),
-                 QStringLiteral(
-                     "Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
-                     "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
-                 QStringLiteral("txtData")}};
-            for (const auto &c : checks) {
-                if (c.failed) {
-                    Msg::warning(c.message);
-                    focusControl(c.focus);
-                    return;
-                }
-            }
-            RecordFile file(archivePath(), *m_variant.layout);
-            const Record rec = DocumentMapping::store(this, *m_variant.layout);
-            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-            if (!file.open()) {
-                Msg::warning(kArchiveMessage);
-                return;
-            }
-            if (pos.isEmpty()) {
-                const int n = file.append(rec);
-                file.close();
-                if (n == 0) {
-                    Msg::warning(kArchiveMessage);
-                    return;
-                }
-                setText(QStringLiteral("lblPosizione"), QString::number(n));
-                Msg::information(
-                    QStringLiteral("La scheda corrente è stata inserita in archivio."));
-            } else {
-                const int n = pos.toInt();
-                const bool ok = n > 0 && file.write(n, rec);
-                file.close();
-                if (!ok) {
-                    Msg::warning(kArchiveMessage);
-                    return;
-                }
-                setText(QStringLiteral("lblPosizione"), QString::number(n));
-                Msg::information(QStringLiteral(
-                    "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-            }
+            if (readyToSave())
+                writeDocument();
         },
         [] { Msg::warning(kArchiveMessage); });
 }
