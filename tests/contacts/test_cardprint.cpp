@@ -2,13 +2,18 @@
 // "Cliente.pdf" / "Fornitore.pdf" read back with pdftotext.
 #include "../common/test_report_tools.h"
 #include "TestSupport.h"
+#include "common/FormBinder.h"
 #include "contacts/CardPrinting.h"
 #include "contacts/CardReport.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +183,31 @@ TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess)
               QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
                              "Accertarsi che il file non sia aperto in un altro programma."));
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(CardPrintTest, TheCardsPrintWhatTheyShowFromTheirOwnCommands)
+{
+    TfrmClienti clienti;
+    clienti.show();
+    FormBinder::setNamedText(&clienti, QStringLiteral("txtCliente"),
+                             QStringLiteral("Esposito Anna"));
+    FormBinder::setNamedText(&clienti, QStringLiteral("txtCarta"), QStringLiteral("4111"));
+    QTest::mouseClick(clienti.findChild<QAbstractButton *>(QStringLiteral("cmdStampa")),
+                      Qt::LeftButton);
+    ASSERT_EQ(output.printed.size(), 1);
+    const PreparedPage &page = output.printed.first().pages.first();
+    EXPECT_EQ(page.find(QStringLiteral("txtCampo01"))->text(), QStringLiteral("Esposito Anna"));
+    EXPECT_EQ(page.find(QStringLiteral("txtCampo16"))->text(),
+              QStringLiteral("N. 4111  -  Scadenza: "));
+
+    TfrmFornitori fornitori;
+    fornitori.show();
+    FormBinder::setNamedText(&fornitori, QStringLiteral("txtDitta"), QStringLiteral("Idro Snc"));
+    messages.answers = {MsgAnswer::No};
+    QTest::mouseClick(fornitori.findChild<QAbstractButton *>(QStringLiteral("cmdPDF")),
+                      Qt::LeftButton);
+    EXPECT_EQ(lineOf(pdfText(folder.file(QStringLiteral("Fornitore.pdf"))),
+                     QStringLiteral("Denominazione Ditta:")),
+              QStringLiteral("Denominazione Ditta: Idro Snc"));
+    EXPECT_EQ(messages.lastText(), ReportMessages::kPdfDone);
 }
