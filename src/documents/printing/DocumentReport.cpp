@@ -2,9 +2,6 @@
 
 #include "common/FormBinder.h"
 #include "common/Text.h"
-#include "documents/editor/TfrmDDT.h"
-#include "documents/editor/TfrmFatture.h"
-#include "documents/editor/TfrmPreventivi.h"
 
 #include <span>
 
@@ -305,59 +302,6 @@ void addTotals(ReportDefinition &def)
 } // namespace
 
 namespace DocumentReport {
-
-const DocumentReportKind &invoice()
-{
-    static const DocumentReportKind kind{
-        QStringLiteral("Fattura"),
-        QStringLiteral("Fattura n. "),
-        QStringLiteral("TOT. FATTURA"),
-        QStringLiteral("Fattura.pdf"),
-        [] { return static_cast<QWidget *>(frmFatture); },
-        QStringLiteral("Stampa fattura"),
-        QStringLiteral("Stampa fattura"),
-        QStringLiteral("Stampa fattura"),
-        {QStringLiteral("Premere il pulsante Stampa fattura"),
-         QStringLiteral("per dare avvio alla stampa su carta"),
-         QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-    };
-    return kind;
-}
-
-const DocumentReportKind &quote()
-{
-    static const DocumentReportKind kind{
-        QStringLiteral("Preventivo"),
-        QStringLiteral("Preventivo n. "),
-        QStringLiteral("TOT. PREVENTIVO"),
-        QStringLiteral("Preventivo.pdf"),
-        [] { return static_cast<QWidget *>(frmPreventivi); },
-        QStringLiteral("Stampa preventivo"),
-        QStringLiteral("Stampa preventivo"),
-        QStringLiteral("Stampa"),
-        {QStringLiteral("Premere il pulsante Stampa per"),
-         QStringLiteral("dare avvio alla stampa su carta"),
-         QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-    };
-    return kind;
-}
-
-const DocumentReportKind &transport()
-{
-    static const DocumentReportKind kind{
-        QStringLiteral("Documento di Trasporto"),
-        QStringLiteral("Documento di Trasporto n. "),
-        QStringLiteral("TOT. DDT"),
-        QStringLiteral("DDT.pdf"),
-        [] { return static_cast<QWidget *>(frmDDT); },
-        QStringLiteral("Stampa Documento di Trasporto"),
-        QStringLiteral("Stampa DDT"),
-        QStringLiteral("Stampa"),
-        quote().printInstructions,
-        TransportBlock::Carriage,
-    };
-    return kind;
-}
 
 QStringList rowColumns()
 {
