@@ -15,6 +15,7 @@
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -391,6 +392,18 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
         EXPECT_TRUE(
             frmClienti->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
     }
+    // The card's Save then overwrites the record it was given, when the card is the real one.
+    auto *salva = frmClienti->findChild<QAbstractButton *>(QStringLiteral("cmdSalva"));
+    if (!salva)
+        return;
+    FormBinder::setNamedText(frmClienti, QStringLiteral("txtNote"), QStringLiteral("rivista"));
+    QTest::mouseClick(salva, Qt::LeftButton);
+    RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+    Record rec(Layouts::customer());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 3);
+    ASSERT_TRUE(file.read(3, rec));
+    EXPECT_EQ(rec.text(QStringLiteral("Note")), QStringLiteral("rivista"));
 }
 
 TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
