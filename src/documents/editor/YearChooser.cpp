@@ -44,8 +44,15 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     : AreaWindow(parent), m_variant(std::move(variant)) {
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.caption);
+    // The chooser's panel stays centred in the maximised window.
     auto *central = new QWidget;
-    auto *v = new QVBoxLayout(central);
+    auto *outer = new QHBoxLayout(central);
+    auto *panel = new QWidget;
+    panel->setMaximumWidth(560);
+    outer->addStretch();
+    outer->addWidget(panel);
+    outer->addStretch();
+    auto *v = new QVBoxLayout(panel);
     auto *info = new QLabel(m_variant.infoText);
     info->setWordWrap(true);
     v->addWidget(info);
@@ -56,6 +63,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     m_year = new QLineEdit;
     m_year->setObjectName(m_variant.yearEdit);
     m_year->setMaxLength(4);
+    m_year->setMaximumWidth(80);
     // Typing, paste and drop alike: nothing but digits reaches the year.
     m_year->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_year));
@@ -66,6 +74,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     m_open = open;
     connect(open, &QPushButton::clicked, this, [this] { openArchive(); });
     h->addWidget(open);
+    h->addStretch();
     v->addWidget(box);
 
     if (m_variant.statistics) {
@@ -78,6 +87,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
             close();
         });
         sh->addWidget(btn);
+        sh->addStretch();
         v->addWidget(stats);
     }
 
