@@ -256,6 +256,13 @@ TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
     ASSERT_EQ(output.printed.size(), 1);
     const PreparedReport &report = output.printed.first();
     EXPECT_EQ(report.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(report.pages.first().size, QSizeF(297, 210));
+    EXPECT_EQ(report.pages.first().margins, QMarginsF(10, 10, 10, 10));
+    const ReportObject &text = report.pages.first().find(QStringLiteral("txtRiepilogo"))->object;
+    EXPECT_EQ(text.fontFamily, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(text.pointSize, 8);
+    EXPECT_FALSE(text.wordWrap);
+    EXPECT_FALSE(text.markup);
     ASSERT_GT(report.pages.size(), 2);
     EXPECT_EQ(report.pages.first().find(QStringLiteral("txtTitolo"))->text(),
               QStringLiteral("Prova"));
