@@ -79,7 +79,8 @@ private:
     void readIssuer();
     void writeIssuer();
     QString archivePath() const;
-    bool browseTo(int number, bool warnOnFailure);
+    // Loads the record `pick` chooses from the record count (0: none) into the window.
+    void browse(const char *what, bool warn, const std::function<int(int)> &pick);
     void runDialog(const QString &command);
     // Runs a command so that no failure escapes into the event loop; onFailure reports it.
     void runGuarded(const char *what, const std::function<void()> &body,

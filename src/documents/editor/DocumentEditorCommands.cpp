@@ -306,79 +306,55 @@ void DocumentEditor::cmdSalvaClick() {
 
 // --- Browsing ------------------------------------------------------------------------------
 
-// Opens the archive and returns its record count, -1 after reporting a failure.
-static int openCount(const QString &path, const RecordLayout &layout, bool warn) {
-    RecordFile file(path, layout);
-    if (!file.open()) {
+void DocumentEditor::browse(const char *what, bool warn, const std::function<int(int)> &pick) {
+    // First and Save warn about a failing archive, the other commands show an error.
+    const auto failed = [warn] {
         warn ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
-        return -1;
-    }
-    return file.count();
-}
-
-bool DocumentEditor::browseTo(int number, bool warnOnFailure) {
-    if (DocumentMapping::loadFromArchive(archivePath(), *m_variant.layout, number, this))
-        return true;
-    warnOnFailure ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
-    return false;
+    };
+    runGuarded(
+        what,
+        [&] {
+            RecordFile file(archivePath(), *m_variant.layout);
+            if (!file.open()) {
+                failed();
+                return;
+            }
+            const int count = file.count();
+            file.close();
+            if (count == 0) {
+                Msg::information(kEmptyArchive);
+                return;
+            }
+            const int n = pick(count);
+            if (n > 0 &&
+                !DocumentMapping::loadFromArchive(archivePath(), *m_variant.layout, n, this))
+                failed();
+        },
+        failed);
 }
 
 void DocumentEditor::cmdPrimoClick() {
-    runGuarded(
-        "cmdPrimoClick",
-        [this] {
-            const int c = openCount(archivePath(), *m_variant.layout, true);
-            if (c == 0)
-                Msg::information(kEmptyArchive);
-            else if (c > 0)
-                browseTo(1, true);
-        },
-        [] { Msg::warning(kArchiveMessage); });
+    browse("cmdPrimoClick", true, [](int) { return 1; });
 }
 
 void DocumentEditor::cmdIndietroClick() {
-    runGuarded(
-        "cmdIndietroClick",
-        [this] {
-            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-            if (pos == QStringLiteral("1"))
-                return;
-            const int c = openCount(archivePath(), *m_variant.layout, false);
-            if (c == 0)
-                Msg::information(kEmptyArchive);
-            else if (c > 0)
-                browseTo(pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, c), false);
-        },
-        [] { Msg::error(kArchiveMessage); });
+    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+    if (pos == QStringLiteral("1"))
+        return;
+    browse("cmdIndietroClick", false,
+           [pos](int count) { return pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, count); });
 }
 
 void DocumentEditor::cmdAvantiClick() {
-    runGuarded(
-        "cmdAvantiClick",
-        [this] {
-            const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-            const int c = openCount(archivePath(), *m_variant.layout, false);
-            if (c == 0)
-                Msg::information(kEmptyArchive);
-            else if (c > 0 && pos.isEmpty())
-                browseTo(1, false);
-            else if (c > 0 && pos.toInt() < c)
-                browseTo(pos.toInt() + 1, false);
-        },
-        [] { Msg::error(kArchiveMessage); });
+    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
+    // Nothing happens once the last record is on screen.
+    browse("cmdAvantiClick", false, [pos](int count) {
+        return pos.isEmpty() ? 1 : (pos.toInt() < count ? pos.toInt() + 1 : 0);
+    });
 }
 
 void DocumentEditor::cmdUltimoClick() {
-    runGuarded(
-        "cmdUltimoClick",
-        [this] {
-            const int c = openCount(archivePath(), *m_variant.layout, false);
-            if (c == 0)
-                Msg::information(kEmptyArchive);
-            else if (c > 0)
-                browseTo(c, false);
-        },
-        [] { Msg::error(kArchiveMessage); });
+    browse("cmdUltimoClick", false, [](int count) { return count; });
 }
 
 // --- Windows opened by the commands --------------------------------------------------------
