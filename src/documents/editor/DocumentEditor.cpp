@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -113,8 +114,10 @@ bool DocumentEditor::eventFilter(QObject *watched, QEvent *event) {
         auto hint = m_hints.constFind(watched);
         if (hint != m_hints.constEnd()) {
             m_panInfo->setText(hint.value());
-            // The move must not reach the background behind the command, which clears.
-            return type == QEvent::MouseMove;
+            // A plain move must not reach the background behind the command, which clears;
+            // a move with a button held belongs to the command (a press being dragged).
+            return type == QEvent::MouseMove &&
+                   static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
         }
         if (type == QEvent::MouseMove && m_backgrounds.contains(watched))
             m_panInfo->clear();
