@@ -14,19 +14,26 @@ QString text() {
             "Rudadava Quorvana 3.0 mette a disposizione tre ambienti dedicati ai documenti: "
             "l'emissione delle fatture, dei preventivi e dei documenti di trasporto. Ogni "
             "documento può essere stampato su carta, visualizzato in anteprima oppure esportato "
-            "in formato PDF per essere inviato per posta elettronica."),
+            "in formato PDF per essere inviato per posta elettronica. Ogni ambiente si apre "
+            "scegliendo l'anno solare dell'archivio: i documenti di ciascun anno sono conservati "
+            "in un archivio separato nella cartella di installazione del programma."),
         QStringLiteral(
             "Le fatture riportano il logo della Ditta emittente e sono archiviate per anno "
             "solare. Per le fatture sono disponibili il grafico statistico degli incassi mensili "
-            "e i riepiloghi annuale, trimestrale e mensile delle fatture emesse."),
-        QStringLiteral("I preventivi si compilano allo stesso modo delle fatture e possono essere "
-                       "trasformati in fattura in qualsiasi momento importandoli dall'ambiente di "
-                       "emissione delle fatture."),
+            "e i riepiloghi annuale, trimestrale e mensile delle fatture emesse, con il totale "
+            "imponibile, l'imposta e il totale dei documenti di ciascun periodo."),
+        QStringLiteral(
+            "I preventivi si compilano allo stesso modo delle fatture e possono essere "
+            "trasformati in fattura in qualsiasi momento importandoli dall'ambiente di "
+            "emissione delle fatture: i dati del Cliente, le righe, gli importi e le note del "
+            "preventivo vengono copiati nella fattura, che può poi essere completata e salvata."),
         QStringLiteral(
             "I documenti di trasporto hanno una numerazione progressiva propria; consentono "
             "l'importazione degli articoli dal magazzino e dei Clienti dall'archivio anagrafico, "
             "il riepilogo dei carichi non ancora consegnati e l'indicazione dei dati del "
-            "trasporto (vettore, destinazione, causale, aspetto dei beni, porto, orari)."),
+            "trasporto (vettore, destinazione, causale, aspetto dei beni, porto, orari). I dati "
+            "del trasporto si inseriscono nell'apposita finestra e vengono archiviati insieme al "
+            "documento."),
         QStringLiteral(
             "Il logo della Ditta si imposta con l'apposito pulsante; il numero iniziale della "
             "numerazione automatica si imposta con il pulsante di numerazione. Il calcolo dei "
