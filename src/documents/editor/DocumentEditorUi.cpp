@@ -187,9 +187,8 @@ QWidget *DocumentEditor::buildCustomer() {
             {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30},
             {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30},
             {"txtRiferimenti", "Riferimenti:", nullptr, 50}});
-    auto *more = add(new QPushButton(QStringLiteral("Altre informazioni")),
-                     QStringLiteral("cmdDatiComputer"));
-    addHint(more, m_variant.hints.value(QStringLiteral("cmdDatiComputer")));
+    auto *more = add(new QPushButton(m_variant.transportCaption), m_variant.transportCommand);
+    addHint(more, m_variant.hints.value(m_variant.transportCommand));
     g->addWidget(more, r, 1);
     // The transport fields of the record, edited only through the transport-data dialog.
     for (const FieldDef &f : m_variant.layout->fields())

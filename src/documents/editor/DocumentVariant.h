@@ -20,6 +20,14 @@ struct DialogCommand {
     QString caption;    // window caption set by the caller when not empty
     // Controls of the window filled from the editor's, trimmed: {window control, editor control}.
     QList<QPair<QString, QString>> copies;
+
+    // The command that opens a new D.
+    template <class D>
+    static DialogCommand of(QString word = {}, QString caption = {},
+                            QList<QPair<QString, QString>> copies = {}) {
+        return {[](QWidget *owner) -> QDialog * { return new D(owner); }, std::move(word),
+                std::move(caption), std::move(copies)};
+    }
 };
 
 struct DocumentVariant {
@@ -34,6 +42,9 @@ struct DocumentVariant {
     QString totalCaption;  // "TOTALE FATTURA:"
     QString flagCaption;   // caption of chkSaldata
     QString flagHint;      // hint of chkSaldata
+    // The customer panel's push button that opens the transport-data dialog.
+    QString transportCommand = QStringLiteral("cmdDatiComputer");
+    QString transportCaption = QStringLiteral("Altre informazioni");
     QString msgNumberMissing;
     QString msgDateMissing;
     QString helpText;
@@ -44,4 +55,8 @@ struct DocumentVariant {
     QHash<QString, QString> hints;
     // Commands that open a window, by control name.
     QHash<QString, DialogCommand> dialogs;
+
+    // Hints every editor shares: leaving, help, calculation, the issuer's and customer's
+    // buttons, today's date and the page arrows.
+    static QHash<QString, QString> sharedHints();
 };

@@ -1,13 +1,14 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The transport-document editor: the document editor in its transport-document variant, on
+// the yearly ".ddt" archive, with the seven transport texts kept in hidden labels.
+#include "documents/editor/DocumentEditor.h"
 
-class TfrmDDT : public AreaWindow
-{
+class TfrmDDT : public DocumentEditor {
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget *parent = nullptr);
+    // The variant data of transport documents.
+    static DocumentVariant transportVariant();
 };
 
 extern TfrmDDT *frmDDT;

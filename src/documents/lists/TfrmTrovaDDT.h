@@ -1,0 +1,10 @@
+#pragma once
+// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
+#include <QDialog>
+
+class TfrmTrovaDDT : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaDDT(QWidget *parent = nullptr);
+};
