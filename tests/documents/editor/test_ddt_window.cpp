@@ -1,0 +1,287 @@
+// The transport-document editor's own face and commands: its captions and hints, the windows
+// its commands open, the transport data that come back through the dialog and are saved with
+// the document, the customer picker and the year chooser that opens "<year>.ddt".
+#include "test_ddt_support.h"
+#include "test_datitrasporto_tools.h"
+
+#include "common/RecordFile.h"
+#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/TfrmDatiTrasporto.h"
+#include "documents/editor/TfrmMenuDDT.h"
+
+#include <QGridLayout>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QStringList kLabels = {"memVettore",     "memDestinazione", "memCausale", "memAspetto",
+                             "memOraPartenza", "memOraConsegna",  "memPorto"};
+const QStringList kEdits = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
+                            "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
+
+void moveMouseOver(QWidget *w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// The caption label in the same grid row as a control.
+QString captionBeside(QWidget *control) {
+    auto *grid = qobject_cast<QGridLayout *>(control->parentWidget()->layout());
+    if (!grid)
+        return QStringLiteral("<no grid>");
+    int row, col, rs, cs;
+    grid->getItemPosition(grid->indexOf(control), &row, &col, &rs, &cs);
+    auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+using DdtWindowTest = DdtEditorTest;
+
+} // namespace
+
+TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
+    EXPECT_EQ(ed->objectName(), QStringLiteral("frmDDT"));
+    EXPECT_EQ(ed->windowTitle(),
+              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Documenti di Trasporto"));
+    EXPECT_EQ(captionBeside(ed->control(QStringLiteral("txtNumFatt"))), QStringLiteral("DDT n."));
+    const auto labels = ed->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel *l) { return l->text() == QStringLiteral("TOTALE DDT:"); }));
+    EXPECT_EQ(ed->check(QStringLiteral("chkSaldata"))->text(), QStringLiteral("Consegnato"));
+    auto *transport = qobject_cast<QPushButton *>(ed->control(QStringLiteral("cmdDatiTrasporto")));
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->text(), QStringLiteral("Dati trasporto"));
+    EXPECT_EQ(transport->parentWidget()->objectName(), QStringLiteral("panCliente"));
+    for (const QString &name : kLabels) {
+        QLabel *l = ed->label(name);
+        ASSERT_NE(l, nullptr) << name.toStdString();
+        EXPECT_TRUE(l->isHidden()) << name.toStdString();
+    }
+    // The invoice's own commands and transport labels are not part of this window.
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
+                             "cmdRiepAnnuale", "cmdDatiComputer", "memVeicolo", "memTarga"})
+        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    QStringList bar;
+    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
+        if (!o->objectName().isEmpty())
+            bar << o->objectName();
+    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
+                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
+                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
+                                "cmdGuida", "cmdEsci"}));
+}
+
+TEST_F(DdtWindowTest, StatusLineShowsTheTransportDocumentHints) {
+    const QHash<QString, QString> hints{
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+        {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente."},
+        {"cmdTrova", "Trova un Documento di Trasporto in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente."},
+        {"cmdStampa", "Stampa il Documento di Trasporto corrente."},
+        {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF."},
+        {"cmdPrimo", "Visualizza il primo Documento di Trasporto in archivio."},
+        {"cmdIndietro", "Visualizza il Documento di Trasporto precedente in archivio."},
+        {"cmdAvanti", "Visualizza il Documento di Trasporto successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio."},
+        {"cmdNumerazione",
+         "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
+        {"cmdEsporta",
+         "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdCalcola", "Effettua il calcolo dei totali."},
+        {"cmdDatiTrasporto", "Apri la finestra per l'inserimento dei dati del trasporto."},
+        {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
+        {"btnLogo", "Carica il logo della Ditta emittente."},
+        {"btnCodFiscCliente", "Controlla il codice fiscale."},
+        {"imgIndietro_F", "Visualizza i cinque articoli precedenti."},
+        {"impMag30", "Importa i dati dell'articolo dal magazzino."},
+        {"chkSaldata", "Contrassegna come consegnata la merce del Documento di Trasporto."}};
+    for (auto it = hints.begin(); it != hints.end(); ++it) {
+        moveMouseOver(ed->control(it.key()));
+        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
+    }
+    moveMouseOver(ed->control(QStringLiteral("panNumFattura")));
+    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
+}
+
+TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
+    set(QStringLiteral("memVettore"), QStringLiteral("  Corriere Rossi "));
+    set(QStringLiteral("memPorto"), QStringLiteral("Franco"));
+    set(QStringLiteral("txtQuant12"), QStringLiteral(" 3 "));
+    set(QStringLiteral("txtIvaDitta"), QStringLiteral(" 01234567890 "));
+    const struct {
+        const char *command, *className, *control, *value;
+    } cases[] = {{"cmdTrova", "TfrmTrovaDDT", "lblMemory", "ddt"},
+                 {"cmdSospese", "TfrmSospesiDDT", "lblMemory", ""},
+                 {"cmdAnteprima", "TfrmAnteprimaDDT", "", ""},
+                 {"cmdStampa", "TfrmStampaDDT", "", ""},
+                 {"cmdPDF", "TfrmCrea_PDF_DDT", "", ""},
+                 {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "ddt"},
+                 {"cmdEsporta", "TfrmExpDDT", "lblMemory", ""},
+                 {"cmdDatiTrasporto", "TfrmDatiTrasporto", "lblMemory", "ddt"},
+                 {"impCliente", "TfrmTrovaClienti", "lblMemory", "ddt"},
+                 {"impMag12", "TfrmImportaMagazzino", "lblMemory", "ddt_art_12"},
+                 {"impMag01", "TfrmImportaMagazzino", "lblMemory", "ddt_art_01"},
+                 {"btnIvaDitta", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
+                 {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
+                 {"btnLogo", "TfrmLogo", "", ""},
+                 {"cmdGuida", "TfrmGuida", "", ""}};
+    for (const auto &c : cases) {
+        dialogs.opened.clear();
+        click(QString::fromLatin1(c.command));
+        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
+        const OpenedDialog &o = dialogs.opened.first();
+        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
+        if (*c.control && o.texts.contains(QString::fromLatin1(c.control)))
+            EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
+                << c.command;
+    }
+    click(QStringLiteral("cmdNumerazione"));
+    EXPECT_EQ(dialogs.opened.last().caption,
+              QStringLiteral("Impostazione inizio numerazione Documenti di Trasporto"));
+    click(QStringLiteral("cmdDatiTrasporto"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("txtVettore"), QStringLiteral("Corriere Rossi"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("txtPorto"), QStringLiteral("Franco"));
+    EXPECT_EQ(dialogs.opened.last().texts.value("txtCausale"), QString());
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocument) {
+    const QStringList typed = {"Corriere Espresso", "Magazzino di Verona", "Reso", "Scatole",
+                               "Ore 08:00 del 12/12/2026", "Ore 15:30 del 12/12/2026",
+                               "Assegnato"};
+    bool apply = false;
+    QStringList handed;
+    EditorDialogs::setRunner([&](QDialog *d) {
+        EXPECT_TRUE(qobject_cast<TfrmDatiTrasporto *>(d)) << d->metaObject()->className();
+        EXPECT_TRUE(showActive(d));
+        handed.clear();
+        for (qsizetype i = 0; i < kEdits.size(); ++i) {
+            QWidget *e = d->findChild<QWidget *>(kEdits.at(i));
+            handed << FormBinder::controlText(e);
+            FormBinder::setControlText(e, QStringLiteral(" ") + typed.at(i) + u' ');
+        }
+        d->findChild<QPushButton *>(apply ? QStringLiteral("btnApplica")
+                                          : QStringLiteral("btnAnnulla"))
+            ->click();
+        return d->result();
+    });
+    set(QStringLiteral("memCausale"), QStringLiteral("Vendita"));
+    click(QStringLiteral("cmdDatiTrasporto")); // cancelled: nothing changes
+    EXPECT_EQ(handed.at(2), QStringLiteral("Vendita"));
+    EXPECT_EQ(text(QStringLiteral("memCausale")), QStringLiteral("Vendita"));
+    EXPECT_EQ(text(QStringLiteral("memVettore")), QString());
+
+    apply = true;
+    click(QStringLiteral("cmdDatiTrasporto"));
+    for (qsizetype i = 0; i < kLabels.size(); ++i)
+        EXPECT_EQ(text(kLabels.at(i)), typed.at(i)) << kLabels.at(i).toStdString();
+
+    click(QStringLiteral("cmdNuovo"));
+    for (const QString &name : kLabels)
+        EXPECT_EQ(text(name), QString()) << name.toStdString();
+    click(QStringLiteral("cmdDatiTrasporto"));
+    set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(records(), 1);
+    const QByteArray rec = folder.read(QStringLiteral("2026.ddt"));
+    const int offsets[] = {820, 871, 922, 973, 1024, 1075, 1126};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(rec.mid(offsets[i], 1 + int(typed.at(i).size())),
+                  char(typed.at(i).size()) + cp(typed.at(i)))
+            << offsets[i];
+    EXPECT_EQ(rec.mid(4954, 3), QByteArray("\x02No"));
+}
+
+TEST_F(DdtWindowTest, DeliveredFlagIsStoredAndAnUnknownFlagLeavesTheBox) {
+    click(QStringLiteral("cmdNuovo"));
+    set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+    ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
+    click(QStringLiteral("cmdSalva"));
+    QByteArray bytes = folder.read(QStringLiteral("2026.ddt"));
+    ASSERT_EQ(bytes.size(), 4957);
+    EXPECT_EQ(bytes.mid(4954, 3), QByteArray("\x02S\xEC"));
+    // A stored flag that is neither "Sì" nor "No" leaves the box as it is.
+    bytes[4954] = 0;
+    folder.write(QStringLiteral("2026.ddt"), bytes);
+    for (bool before : {true, false}) {
+        ed->check(QStringLiteral("chkSaldata"))->setChecked(before);
+        click(QStringLiteral("cmdUltimo"));
+        EXPECT_EQ(checked(QStringLiteral("chkSaldata")), before);
+        EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Verdi"));
+    }
+}
+
+TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences) {
+    {
+        RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+        ASSERT_TRUE(file.open());
+        Record r(Layouts::customer());
+        for (const auto &[field, value] :
+             QList<QPair<QString, QString>>{{"Cliente", "Neri Anna"},
+                                            {"IndirizzoRes", "Via Po 3"},
+                                            {"CapRes", "10100"},
+                                            {"ComuneRes", "Torino"},
+                                            {"ProvRes", "TO"},
+                                            {"PartitaIva", "01234567890"},
+                                            {"CodFisc", "NRANNA80A41L219X"}})
+            r.setText(field, value);
+        ASSERT_GT(file.append(r), 0);
+    }
+    EditorDialogs::setRunner([](QDialog *d) {
+        EXPECT_TRUE(showActive(d));
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        EXPECT_EQ(list->count(), 1);
+        list->setCurrentRow(0);
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        return d->result();
+    });
+    set(QStringLiteral("txtRiferimenti"), QStringLiteral("Ordine 5"));
+    click(QStringLiteral("impCliente"));
+    const QList<QPair<const char *, const char *>> expected{
+        {"txtCliente", "Neri Anna"},        {"txtViaCliente", "Via Po 3"},
+        {"txtCapCliente", "10100"},         {"txtCittaCliente", "Torino"},
+        {"txtProvCliente", "TO"},           {"txtIvaCliente", "01234567890"},
+        {"txtCodFiscCliente", "NRANNA80A41L219X"}, {"txtRiferimenti", "Ordine 5"}};
+    for (const auto &[name, value] : expected)
+        EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+}
+
+TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt) {
+    ed->hide();
+    folder.write(QStringLiteral("Quorvana.ini"),
+                 cp("[Ditta Emittente]\r\nNome=Rossi Srl\r\nAliquota Iva=22\r\n"
+                    "[Numerazione Documenti di Trasporto]\r\nInizio=40\r\n"));
+    QWidget start;
+    AreaWindow::setStartScreen(&start);
+    frmMenuDDT = new TfrmMenuDDT;
+    frmMenuDDT->setWindowState(Qt::WindowNoState);
+    frmMenuDDT->show();
+    auto *year = frmMenuDDT->findChild<QLineEdit *>(QStringLiteral("txtAnnoNDC"));
+    year->setText(QStringLiteral("2025"));
+    frmMenuDDT->findChild<QAbstractButton *>(QStringLiteral("btnApriNDC"))->click();
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(text(QStringLiteral("lblFile")), folder.file(QStringLiteral("2025.ddt")));
+    EXPECT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    EXPECT_EQ(text(QStringLiteral("txtDitta")), QStringLiteral("Rossi Srl"));
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("40"));
+    set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("2025.ddt"))).size(), 4957);
+    EXPECT_FALSE(QFile::exists(archive()));
+    delete frmMenuDDT;
+    frmMenuDDT = nullptr;
+    AreaWindow::setStartScreen(nullptr);
+}
