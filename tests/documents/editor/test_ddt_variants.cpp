@@ -191,3 +191,27 @@ TEST_P(VariantTest, KeysInAQuantityBlankTheRowAndTheTotalsAndReturnMovesAlong) {
     EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtCodice03")));
     EXPECT_TRUE(ed->findChild<QWidget *>(QStringLiteral("effCodice03"))->isVisible());
 }
+
+TEST_P(VariantTest, ADocumentThatDoesNotComputeIsNotWrittenAndBrowsingCreatesTheYear) {
+    set(QStringLiteral("txtCliente"), QStringLiteral("Rossi"));
+    click(QStringLiteral("cmdNuovo"));
+    set(QStringLiteral("txtCliente"), QStringLiteral("Rossi"));
+    fillRow(13, QStringLiteral("1,,5"), QStringLiteral("2"));
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(msgs.count(), 1);
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(msgs.lastText(),
+              QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\rVerificare "
+                             "quantità, prezzi, sconti e aliquote IVA delle righe."));
+    EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtQuant13")));
+    EXPECT_EQ(ed->visiblePage(), 3);
+    EXPECT_EQ(records(), 0);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+
+    QFile::remove(archive());
+    msgs.clear();
+    click(QStringLiteral("cmdAvanti"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("L'archivio non contiene nessuna scheda.")});
+    EXPECT_TRUE(QFile::exists(archive()));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+}
