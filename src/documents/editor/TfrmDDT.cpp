@@ -26,7 +26,8 @@ DocumentVariant TfrmDDT::transportVariant() {
     v.numberCaption = QStringLiteral("DDT n.");
     v.totalCaption = QStringLiteral("TOTALE DDT:");
     v.flagCaption = QStringLiteral("Consegnato");
-    v.flagHint = QStringLiteral("Contrassegna come consegnata la merce del Documento di Trasporto.");
+    v.flagHint =
+        QStringLiteral("Contrassegna come consegnata la merce del Documento di Trasporto.");
     v.transportCommand = QStringLiteral("cmdDatiTrasporto");
     v.transportCaption = QStringLiteral("Dati trasporto");
     v.msgNumberMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare "
@@ -34,10 +35,10 @@ DocumentVariant TfrmDDT::transportVariant() {
     v.msgDateMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare "
                                       "la data del Documento di Trasporto.");
     v.helpText = DocumentHelp::text();
-    v.commandBar = QStringList{"cmdNuovo",     "cmdSalva",       "cmdTrova",   "cmdSospese",
-                               "cmdAnteprima", "cmdStampa",      "cmdPDF",     "cmdPrimo",
-                               "cmdIndietro",  "lblPosizione",   "cmdAvanti",  "cmdUltimo",
-                               "cmdNumerazione", "cmdEsporta",   "cmdGuida",   "cmdEsci"};
+    v.commandBar = QStringList{"cmdNuovo",       "cmdSalva",     "cmdTrova",  "cmdSospese",
+                               "cmdAnteprima",   "cmdStampa",    "cmdPDF",    "cmdPrimo",
+                               "cmdIndietro",    "lblPosizione", "cmdAvanti", "cmdUltimo",
+                               "cmdNumerazione", "cmdEsporta",   "cmdGuida",  "cmdEsci"};
     v.hints = DocumentVariant::sharedHints();
     const QList<QPair<const char *, const char *>> own{
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
@@ -66,19 +67,18 @@ DocumentVariant TfrmDDT::transportVariant() {
         if (f.control.startsWith(QStringLiteral("mem")))
             transport.append({QStringLiteral("txt") + f.control.mid(3), f.control});
     using D = DialogCommand;
-    v.dialogs = {
-        {"cmdTrova", D::of<TfrmTrovaDDT>(v.callerWord)},
-        {"cmdSospese", D::of<TfrmSospesiDDT>()},
-        {"cmdAnteprima", D::of<TfrmAnteprimaDDT>()},
-        {"cmdStampa", D::of<TfrmStampaDDT>()},
-        {"cmdPDF", D::of<TfrmCrea_PDF_DDT>()},
-        {"cmdNumerazione",
-         D::of<TfrmNumerazione>(v.callerWord,
-                                "Impostazione inizio numerazione Documenti di Trasporto")},
-        {"cmdEsporta", D::of<TfrmExpDDT>()},
-        {"cmdDatiTrasporto", D::of<TfrmDatiTrasporto>(v.callerWord, {}, transport)},
-        {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
-        {"btnLogo", D::of<TfrmLogo>()}};
+    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaDDT>(v.callerWord)},
+                 {"cmdSospese", D::of<TfrmSospesiDDT>()},
+                 {"cmdAnteprima", D::of<TfrmAnteprimaDDT>()},
+                 {"cmdStampa", D::of<TfrmStampaDDT>()},
+                 {"cmdPDF", D::of<TfrmCrea_PDF_DDT>()},
+                 {"cmdNumerazione",
+                  D::of<TfrmNumerazione>(v.callerWord,
+                                         "Impostazione inizio numerazione Documenti di Trasporto")},
+                 {"cmdEsporta", D::of<TfrmExpDDT>()},
+                 {"cmdDatiTrasporto", D::of<TfrmDatiTrasporto>(v.callerWord, {}, transport)},
+                 {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+                 {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }
 

@@ -2,8 +2,7 @@
 // Stand-in for a dialog still to be built: it opens empty and writes nothing back.
 #include <QDialog>
 
-class TfrmTrovaDDT : public QDialog
-{
+class TfrmTrovaDDT : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmTrovaDDT(QWidget *parent = nullptr);

@@ -21,9 +21,9 @@ TEST_F(DdtPdfTest, PdfFromTheEditorHoldsTheTransportBlockAndTheRows) {
     click(QStringLiteral("cmdCalcola"));
     ASSERT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("35,95"));
 
-    const QStringList transport = {"Corriere Espresso", "Cantiere di Via Po", "Vendita",
-                                   "Pallet", "Ore 08:15 del 10/12/2026",
-                                   "Ore 11:40 del 10/12/2026", "Franco"};
+    const QStringList transport = {
+        "Corriere Espresso",        "Cantiere di Via Po",       "Vendita", "Pallet",
+        "Ore 08:15 del 10/12/2026", "Ore 11:40 del 10/12/2026", "Franco"};
     const QStringList edits = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
                                "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
     EditorDialogs::setRunner([&](QDialog *d) {
@@ -45,11 +45,9 @@ TEST_F(DdtPdfTest, PdfFromTheEditorHoldsTheTransportBlockAndTheRows) {
     EXPECT_EQ(msgs.lastKind(), MsgKind::Question);
 
     const QString pdf = pdfText(folder.file(QStringLiteral("DDT.pdf")));
-    for (const QString &expected :
-         {"Documento di Trasporto n. 21", "Data emissione: 10/12/2026", "Gialli Paolo",
-          "TOT. DDT", "35,95"})
-        EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n"
-                                            << pdf.toStdString();
+    for (const QString &expected : {"Documento di Trasporto n. 21", "Data emissione: 10/12/2026",
+                                    "Gialli Paolo", "TOT. DDT", "35,95"})
+        EXPECT_TRUE(pdf.contains(expected)) << expected.toStdString() << "\n" << pdf.toStdString();
     for (const QString &row : {"\\b3\\s+10,00\\s+10\\s+27,00\\n",
                                "\\b2\\s+VITE8\\s+Viti da legno\\s+1,2345\\s+2,469\\n"})
         EXPECT_TRUE(pdf.contains(QRegularExpression(row))) << row.toStdString() << "\n"

@@ -19,19 +19,13 @@ struct EditorKind {
 };
 
 inline EditorKind transportKind() {
-    return {"ddt",
-            [] { return frmDDT = new TfrmDDT; },
-            [] { frmDDT = nullptr; },
-            QStringLiteral(".ddt"),
-            &Layouts::ddt()};
+    return {"ddt", [] { return frmDDT = new TfrmDDT; }, [] { frmDDT = nullptr; },
+            QStringLiteral(".ddt"), &Layouts::ddt()};
 }
 
 inline EditorKind invoiceKind() {
-    return {"fatture",
-            [] { return frmFatture = new TfrmFatture; },
-            [] { frmFatture = nullptr; },
-            QStringLiteral(".fat"),
-            &Layouts::document()};
+    return {"fatture", [] { return frmFatture = new TfrmFatture; }, [] { frmFatture = nullptr; },
+            QStringLiteral(".fat"), &Layouts::document()};
 }
 
 inline void PrintTo(const EditorKind &k, std::ostream *os) { *os << k.name; }

@@ -21,22 +21,29 @@ struct Offsets {
 
 Offsets offsetsOf(const QString &kind) {
     if (kind == QStringLiteral("ddt"))
-        return {4957,
-                {{"NumFatt", 0},         {"Data", 31},           {"Ditta", 52},
-                 {"ProvDitta", 218},     {"Libero02", 334},      {"Cliente", 385},
-                 {"ProvCliente", 551},   {"Riferimenti", 616},   {"Iban", 769},
-                 {"Vettore", 820},       {"Destinazione", 871},  {"Causale", 922},
-                 {"Aspetto", 973},       {"OraPartenza", 1024},  {"OraConsegna", 1075},
-                 {"Porto", 1126},        {"Quant", 1157},        {"Codice", 1367},
-                 {"Desc", 1997},         {"Prezzo", 3677},       {"PercSconto", 4007},
-                 {"Importo", 4217},      {"Es", 4547},           {"TotImponibile", 4637},
-                 {"PercIva", 4648},      {"TotImposta", 4659},   {"TotIva", 4670},
-                 {"TotEsente", 4681},    {"TotFattura", 4692},   {"Note", 4703},
-                 {"Consegnato", 4954}}};
+        return {4957, {{"NumFatt", 0},       {"Data", 31},          {"Ditta", 52},
+                       {"ProvDitta", 218},   {"Libero02", 334},     {"Cliente", 385},
+                       {"ProvCliente", 551}, {"Riferimenti", 616},  {"Iban", 769},
+                       {"Vettore", 820},     {"Destinazione", 871}, {"Causale", 922},
+                       {"Aspetto", 973},     {"OraPartenza", 1024}, {"OraConsegna", 1075},
+                       {"Porto", 1126},      {"Quant", 1157},       {"Codice", 1367},
+                       {"Desc", 1997},       {"Prezzo", 3677},      {"PercSconto", 4007},
+                       {"Importo", 4217},    {"Es", 4547},          {"TotImponibile", 4637},
+                       {"PercIva", 4648},    {"TotImposta", 4659},  {"TotIva", 4670},
+                       {"TotEsente", 4681},  {"TotFattura", 4692},  {"Note", 4703},
+                       {"Consegnato", 4954}}};
     return {4886,
-            {{"NumFatt", 0},       {"Cliente", 385},    {"Iban", 769},       {"Veicolo", 820},
-             {"Targa", 1055},      {"Quant", 1086},     {"Es", 4476},        {"TotImponibile", 4566},
-             {"TotFattura", 4621}, {"Note", 4632},      {"Saldata", 4883}}};
+            {{"NumFatt", 0},
+             {"Cliente", 385},
+             {"Iban", 769},
+             {"Veicolo", 820},
+             {"Targa", 1055},
+             {"Quant", 1086},
+             {"Es", 4476},
+             {"TotImponibile", 4566},
+             {"TotFattura", 4621},
+             {"Note", 4632},
+             {"Saldata", 4883}}};
 }
 
 QString sectionOf(const QString &kind) {
@@ -120,8 +127,8 @@ TEST_P(VariantTest, SavedDocumentComesBackFieldForFieldFromItsOffsets) {
     click(QStringLiteral("cmdNuovo"));
     const QMap<QString, QString> fresh = snapshot();
     EXPECT_EQ(fresh.value(QStringLiteral("txtNumFatt")), QStringLiteral("2"));
-    for (const char *name : {"txtCliente", "txtNote", "txtQuant30", "txtImporto01",
-                             "txtTotFattura"})
+    for (const char *name :
+         {"txtCliente", "txtNote", "txtQuant30", "txtImporto01", "txtTotFattura"})
         EXPECT_EQ(fresh.value(QString::fromLatin1(name)), QString()) << name;
     for (auto it = fresh.begin(); it != fresh.end(); ++it)
         if (it.key().startsWith(QStringLiteral("mem")))
@@ -170,9 +177,8 @@ TEST_P(VariantTest, SaveNamesTheKindOfDocumentThatLacksItsNumberOrDate) {
     set(QStringLiteral("txtNumFatt"), QStringLiteral("1"));
     click(QStringLiteral("cmdSalva"));
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    EXPECT_EQ(msgs.texts(),
-              (QStringList{need + "il numero " + documentWord(kind()) + ".",
-                           need + "la data " + documentWord(kind()) + "."}));
+    EXPECT_EQ(msgs.texts(), (QStringList{need + "il numero " + documentWord(kind()) + ".",
+                                         need + "la data " + documentWord(kind()) + "."}));
     EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtData")));
     EXPECT_FALSE(QFile::exists(archive()));
 }

@@ -1,8 +1,8 @@
 // The transport-document editor's own face and commands: its captions and hints, the windows
 // its commands open, the transport data that come back through the dialog and are saved with
 // the document, the customer picker and the year chooser that opens "<year>.ddt".
-#include "test_ddt_support.h"
 #include "test_datitrasporto_tools.h"
+#include "test_ddt_support.h"
 
 #include "common/RecordFile.h"
 #include "contacts/TfrmTrovaClienti.h"
@@ -61,8 +61,8 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
         EXPECT_TRUE(l->isHidden()) << name.toStdString();
     }
     // The invoice's own commands and transport labels are not part of this window.
-    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
-                             "cmdRiepAnnuale", "cmdDatiComputer", "memVeicolo", "memTarga"})
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
+                             "cmdDatiComputer", "memVeicolo", "memTarga"})
         EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     QStringList bar;
     for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
@@ -79,7 +79,8 @@ TEST_F(DdtWindowTest, StatusLineShowsTheTransportDocumentHints) {
         {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
         {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente."},
         {"cmdTrova", "Trova un Documento di Trasporto in archivio."},
-        {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
+        {"cmdSospese",
+         "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
         {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente."},
         {"cmdStampa", "Stampa il Documento di Trasporto corrente."},
         {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF."},
@@ -152,9 +153,9 @@ TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
 }
 
 TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocument) {
-    const QStringList typed = {"Corriere Espresso", "Magazzino di Verona", "Reso", "Scatole",
-                               "Ore 08:00 del 12/12/2026", "Ore 15:30 del 12/12/2026",
-                               "Assegnato"};
+    const QStringList typed = {
+        "Corriere Espresso",        "Magazzino di Verona",      "Reso",     "Scatole",
+        "Ore 08:00 del 12/12/2026", "Ore 15:30 del 12/12/2026", "Assegnato"};
     bool apply = false;
     QStringList handed;
     EditorDialogs::setRunner([&](QDialog *d) {
@@ -248,10 +249,14 @@ TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences) {
     set(QStringLiteral("txtRiferimenti"), QStringLiteral("Ordine 5"));
     click(QStringLiteral("impCliente"));
     const QList<QPair<const char *, const char *>> expected{
-        {"txtCliente", "Neri Anna"},        {"txtViaCliente", "Via Po 3"},
-        {"txtCapCliente", "10100"},         {"txtCittaCliente", "Torino"},
-        {"txtProvCliente", "TO"},           {"txtIvaCliente", "01234567890"},
-        {"txtCodFiscCliente", "NRANNA80A41L219X"}, {"txtRiferimenti", "Ordine 5"}};
+        {"txtCliente", "Neri Anna"},
+        {"txtViaCliente", "Via Po 3"},
+        {"txtCapCliente", "10100"},
+        {"txtCittaCliente", "Torino"},
+        {"txtProvCliente", "TO"},
+        {"txtIvaCliente", "01234567890"},
+        {"txtCodFiscCliente", "NRANNA80A41L219X"},
+        {"txtRiferimenti", "Ordine 5"}};
     for (const auto &[name, value] : expected)
         EXPECT_EQ(text(QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
