@@ -1,13 +1,14 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The quote editor: the document editor in its quote variant, on the yearly ".pre" archive,
+// with "In sospeso" as its state flag.
+#include "documents/editor/DocumentEditor.h"
 
-class TfrmPreventivi : public AreaWindow
-{
+class TfrmPreventivi : public DocumentEditor {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
+    // The variant data of quotes.
+    static DocumentVariant quoteVariant();
 };
 
 extern TfrmPreventivi *frmPreventivi;
