@@ -1,0 +1,294 @@
+// The quote editor's own face and commands: captions, hints and command bar, the windows its
+// commands open with the word "preventivi", the issuer block it shares with the invoice editor
+// through the settings file, the vehicle dialog and customer picker writing into this editor
+// only, and the year chooser that opens "<year>.pre".
+#include "test_quote_support.h"
+
+#include "common/IniFile.h"
+#include "common/RecordFile.h"
+#include "documents/editor/TfrmDatiVeicolo.h"
+#include "documents/editor/TfrmMenuPreventivi.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+void moveMouseOver(QWidget *w) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+bool hasLabel(QWidget *root, const QString &caption) {
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](QLabel *l) { return l->text() == caption; });
+}
+
+using QuoteWindowTest = QuoteEditorTest;
+
+} // namespace
+
+TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummaries) {
+    EXPECT_EQ(ed->objectName(), QStringLiteral("frmPreventivi"));
+    EXPECT_EQ(ed->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Preventivi"));
+    EXPECT_TRUE(hasLabel(ed, QStringLiteral("Preventivo n.")));
+    EXPECT_TRUE(hasLabel(ed, QStringLiteral("TOTALE PREVENTIVO:")));
+    EXPECT_FALSE(hasLabel(ed, QStringLiteral("Fattura n.")));
+    EXPECT_EQ(ed->check(QStringLiteral("chkSaldata"))->text(), QStringLiteral("In sospeso"));
+    auto *transport = qobject_cast<QPushButton *>(ed->control(QStringLiteral("cmdDatiComputer")));
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->text(), QStringLiteral("Altre informazioni"));
+    for (const char *name : {"memVeicolo", "memMarca", "memColore", "memImmatricolazione",
+                             "memAlimentazione", "memTarga"}) {
+        QLabel *l = ed->label(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(l->isHidden()) << name;
+    }
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
+                             "cmdRiepAnnuale", "cmdDatiTrasporto", "memVettore"})
+        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    QStringList bar;
+    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
+        if (!o->objectName().isEmpty())
+            bar << o->objectName();
+    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
+                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
+                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
+                                "cmdGuida", "cmdEsci"}));
+}
+
+TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
+    const QHash<QString, QString> hints{
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
+        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
+        {"cmdTrova", "Trova un preventivo in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
+        {"cmdStampa", "Stampa il preventivo corrente."},
+        {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
+        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
+        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
+        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
+        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdCalcola", "Effettua il calcolo dei totali."},
+        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
+        {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+        {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
+        {"impOggi", "Inserisci la data corrente."},
+        {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
+        {"impMag17", "Importa i dati dell'articolo dal magazzino."}};
+    for (auto it = hints.begin(); it != hints.end(); ++it) {
+        moveMouseOver(ed->control(it.key()));
+        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
+    set(QStringLiteral("memVeicolo"), QStringLiteral("  Cantiere Nord "));
+    set(QStringLiteral("memTarga"), QStringLiteral("4"));
+    set(QStringLiteral("txtQuant12"), QStringLiteral(" 6 "));
+    const struct {
+        const char *command, *className, *memory;
+    } cases[] = {{"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
+                 {"cmdSospese", "TfrmSospesi", ""},
+                 {"cmdAnteprima", "TfrmAnteprimaPrev", nullptr},
+                 {"cmdStampa", "TfrmStampaPrev", nullptr},
+                 {"cmdPDF", "TfrmCrea_PDF_Prev", nullptr},
+                 {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
+                 {"cmdEsporta", "TfrmExpPreventivi", ""},
+                 {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
+                 {"impCliente", "TfrmTrovaClienti", "preventivi"},
+                 {"impMag12", "TfrmImportaMagazzino", "pre_art_12"},
+                 {"impMag30", "TfrmImportaMagazzino", "pre_art_30"},
+                 {"btnLogo", "TfrmLogo", nullptr},
+                 {"cmdGuida", "TfrmGuida", nullptr}};
+    for (const auto &c : cases) {
+        dialogs.opened.clear();
+        click(QString::fromLatin1(c.command));
+        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
+        const OpenedDialog &o = dialogs.opened.first();
+        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
+        if (c.memory)
+            EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
+                      QString::fromLatin1(c.memory))
+                << c.command;
+    }
+    EXPECT_EQ(msgs.count(), 0);
+
+    click(QStringLiteral("cmdSospese"));
+    EXPECT_EQ(dialogs.opened.last().caption, QStringLiteral(" Riepilogo preventivi in sospeso"));
+    click(QStringLiteral("cmdNumerazione"));
+    EXPECT_EQ(dialogs.opened.last().caption,
+              QStringLiteral("Impostazione inizio numerazione preventivi"));
+    click(QStringLiteral("impMag12"));
+    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("txtQuant")), QStringLiteral("6"));
+    click(QStringLiteral("cmdDatiComputer"));
+    const auto &vehicle = dialogs.opened.last().texts;
+    EXPECT_EQ(vehicle.value(QStringLiteral("txtVeicolo")), QStringLiteral("Cantiere Nord"));
+    EXPECT_EQ(vehicle.value(QStringLiteral("txtTarga")), QStringLiteral("4"));
+    EXPECT_EQ(vehicle.value(QStringLiteral("txtMarca")), QString());
+    click(QStringLiteral("cmdGuida"));
+    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("lblTitolo")),
+              QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
+}
+
+TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
+    folder.write(QStringLiteral("Quorvana.ini"),
+                 cp("[Numerazione Fatture]\r\nInizio=9\r\n"
+                    "[Numerazione Preventivi]\r\nInizio=3\r\n"));
+    EditorDialogs::setRunner([](QDialog *d) {
+        d->show();
+        auto *start = d->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
+        EXPECT_NE(start, nullptr);
+        if (start) {
+            EXPECT_EQ(start->text(), QStringLiteral("3"));
+            start->setText(QStringLiteral("120"));
+        }
+        if (auto *ok = d->findChild<QAbstractButton *>(QStringLiteral("btnApplica")))
+            ok->click();
+        else
+            ADD_FAILURE() << "no btnApplica";
+        return d->result();
+    });
+    click(QStringLiteral("cmdNumerazione"));
+    IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.value("Numerazione Preventivi", "Inizio"), QStringLiteral("120"));
+    EXPECT_EQ(ini.value("Numerazione Fatture", "Inizio"), QStringLiteral("9"));
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("120"));
+}
+
+TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote) {
+    TfrmFatture invoices;
+    frmFatture = &invoices;
+    EditorDialogs::setRunner([](QDialog *d) {
+        EXPECT_TRUE(qobject_cast<TfrmDatiVeicolo *>(d)) << d->metaObject()->className();
+        d->show();
+        FormBinder::setNamedText(d, QStringLiteral("txtVeicolo"), QStringLiteral(" Magazzino B "));
+        FormBinder::setNamedText(d, QStringLiteral("txtTarga"), QStringLiteral("12"));
+        d->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+        return d->result();
+    });
+    click(QStringLiteral("cmdDatiComputer"));
+    frmFatture = nullptr;
+    EXPECT_EQ(text(QStringLiteral("memVeicolo")), QStringLiteral("Magazzino B"));
+    EXPECT_EQ(text(QStringLiteral("memTarga")), QStringLiteral("12"));
+    EXPECT_EQ(invoices.text(QStringLiteral("memVeicolo")), QString());
+
+    fillValidQuote();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(records(), 1);
+    const QByteArray rec = storedQuote(1);
+    EXPECT_EQ(rec.mid(820, 12), QByteArray("\x0b") + "Magazzino B");
+    EXPECT_EQ(rec.mid(1055, 3), QByteArray("\x02") + "12");
+}
+
+TEST_F(QuoteWindowTest, CustomerPickerWritesTheCustomerIntoTheQuoteOnly) {
+    {
+        RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+        ASSERT_TRUE(file.open());
+        Record r(Layouts::customer());
+        r.setText(QStringLiteral("Cliente"), QStringLiteral("Neri Anna"));
+        r.setText(QStringLiteral("ComuneRes"), QStringLiteral("Torino"));
+        r.setText(QStringLiteral("ProvRes"), QStringLiteral("TO"));
+        ASSERT_GT(file.append(r), 0);
+    }
+    TfrmFatture invoices;
+    frmFatture = &invoices;
+    EditorDialogs::setRunner([](QDialog *d) {
+        d->show();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
+        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        EXPECT_EQ(list->count(), 1);
+        list->setCurrentRow(0);
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        return d->result();
+    });
+    click(QStringLiteral("impCliente"));
+    frmFatture = nullptr;
+    EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Neri Anna"));
+    EXPECT_EQ(text(QStringLiteral("txtCittaCliente")), QStringLiteral("Torino"));
+    EXPECT_EQ(text(QStringLiteral("txtProvCliente")), QStringLiteral("TO"));
+    EXPECT_EQ(invoices.text(QStringLiteral("txtCliente")), QString());
+}
+
+TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor) {
+    folder.write(QStringLiteral("Quorvana.ini"),
+                 cp("[Ditta Emittente]\r\nNome=Rossi Srl\r\nAliquota Iva=22\r\n"
+                    "[Numerazione Preventivi]\r\nInizio=4\r\n"));
+    QWidget start;
+    AreaWindow::setStartScreen(&start);
+    ed->hide();
+    set(QStringLiteral("txtCliente"), QStringLiteral("vecchio"));
+    ed->show();
+    EXPECT_EQ(text(QStringLiteral("txtDitta")), QStringLiteral("Rossi Srl"));
+    EXPECT_EQ(text(QStringLiteral("txtPercIva")), QStringLiteral("22"));
+    EXPECT_EQ(text(QStringLiteral("txtCliente")), QString());
+
+    set(QStringLiteral("txtDitta"), QStringLiteral(" Rossi & Figli Srl "));
+    ed->close();
+    EXPECT_FALSE(ed->isVisible());
+    EXPECT_TRUE(start.isVisible());
+    IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.value("Ditta Emittente", "Nome"), QStringLiteral("Rossi & Figli Srl"));
+    EXPECT_EQ(ini.value("Numerazione Preventivi", "Inizio"), QStringLiteral("4"));
+
+    TfrmFatture invoices;
+    frmFatture = &invoices;
+    invoices.setWindowState(Qt::WindowNoState);
+    invoices.show();
+    EXPECT_EQ(invoices.text(QStringLiteral("txtDitta")), QStringLiteral("Rossi & Figli Srl"));
+    invoices.hide();
+    frmFatture = nullptr;
+    AreaWindow::setStartScreen(nullptr);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive) {
+    ed->hide();
+    folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Preventivi]\r\nInizio=30\r\n"));
+    QWidget start;
+    AreaWindow::setStartScreen(&start);
+    frmMenuPreventivi = new TfrmMenuPreventivi;
+    frmMenuPreventivi->setWindowState(Qt::WindowNoState);
+    frmMenuPreventivi->show();
+    auto *year = frmMenuPreventivi->findChild<QLineEdit *>(QStringLiteral("txtAnnoPreventivi"));
+    auto *open = frmMenuPreventivi->findChild<QAbstractButton *>(QStringLiteral("btnApriPreventivi"));
+    year->setText(QStringLiteral("25"));
+    open->click();
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral(
+                                "Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+    EXPECT_FALSE(ed->isVisible());
+
+    year->setText(QStringLiteral("2025"));
+    open->click();
+    EXPECT_TRUE(ed->isVisible());
+    EXPECT_EQ(ed->windowTitle(),
+              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno 2025"));
+    EXPECT_EQ(text(QStringLiteral("lblFile")), folder.file(QStringLiteral("2025.pre")));
+    EXPECT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2025.pre"))));
+
+    click(QStringLiteral("cmdNuovo"));
+    EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("30"));
+    set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("2025.pre"))).size(), 4886);
+    EXPECT_FALSE(QFile::exists(archive()));
+    delete frmMenuPreventivi;
+    frmMenuPreventivi = nullptr;
+    AreaWindow::setStartScreen(nullptr);
+}
