@@ -62,18 +62,18 @@ DocumentVariant TfrmPreventivi::quoteVariant() {
         if (f.control.startsWith(QStringLiteral("mem")))
             transport.append({QStringLiteral("txt") + f.control.mid(3), f.control});
     using D = DialogCommand;
-    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaPreventivi>(v.callerWord)},
-                 {"cmdSospese", D::of<TfrmSospesi>()},
-                 {"cmdAnteprima", D::of<TfrmAnteprimaPrev>()},
-                 {"cmdStampa", D::of<TfrmStampaPrev>()},
-                 {"cmdPDF", D::of<TfrmCrea_PDF_Prev>()},
-                 {"cmdNumerazione",
-                  D::of<TfrmNumerazione>(v.callerWord,
-                                         "Impostazione inizio numerazione preventivi")},
-                 {"cmdEsporta", D::of<TfrmExpPreventivi>()},
-                 {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
-                 {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
-                 {"btnLogo", D::of<TfrmLogo>()}};
+    v.dialogs = {
+        {"cmdTrova", D::of<TfrmTrovaPreventivi>(v.callerWord)},
+        {"cmdSospese", D::of<TfrmSospesi>()},
+        {"cmdAnteprima", D::of<TfrmAnteprimaPrev>()},
+        {"cmdStampa", D::of<TfrmStampaPrev>()},
+        {"cmdPDF", D::of<TfrmCrea_PDF_Prev>()},
+        {"cmdNumerazione",
+         D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione preventivi")},
+        {"cmdEsporta", D::of<TfrmExpPreventivi>()},
+        {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
+        {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+        {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }
 

@@ -51,10 +51,12 @@ TEST_F(QuoteArchiveTest, SavedQuoteComesBackFieldForFieldWithItsPendingFlag) {
     const struct {
         int offset;
         const char *control;
-    } fields[] = {{0, "txtNumFatt"},        {31, "txtData"},         {52, "txtDitta"},
-                  {385, "txtCliente"},      {769, "txtIban"},        {820, "memVeicolo"},
-                  {1055, "memTarga"},       {1086, "txtQuant01"},    {4476, "chkEs01"},
-                  {4476 + 5 * 3, "chkEs06"}, {4566, "txtTotImponibile"}, {4621, "txtTotFattura"},
+    } fields[] = {{0, "txtNumFatt"},          {31, "txtData"},
+                  {52, "txtDitta"},           {385, "txtCliente"},
+                  {769, "txtIban"},           {820, "memVeicolo"},
+                  {1055, "memTarga"},         {1086, "txtQuant01"},
+                  {4476, "chkEs01"},          {4476 + 5 * 3, "chkEs06"},
+                  {4566, "txtTotImponibile"}, {4621, "txtTotFattura"},
                   {4632, "txtNote"}};
     for (const auto &f : fields) {
         const QString value = saved.value(QString::fromLatin1(f.control));
@@ -99,10 +101,13 @@ TEST_F(QuoteArchiveTest, ANewQuoteIsStoredAsNotPendingAndNextToTheOthers) {
     }
     EXPECT_EQ(msgs.texts(), (QStringList{kAppended, kAppended}));
     EXPECT_EQ(storedQuote(1).mid(4883, 3), QByteArray("\x02No"));
-    EXPECT_EQ(storedQuote(1).mid(0, 2), QByteArray("\x01" "1"));
+    EXPECT_EQ(storedQuote(1).mid(0, 2), QByteArray("\x01"
+                                                   "1"));
     EXPECT_EQ(storedQuote(2).mid(4883, 3), QByteArray("\x02S\xEC"));
-    EXPECT_EQ(storedQuote(2).mid(0, 2), QByteArray("\x01" "2"));
-    EXPECT_EQ(storedQuote(2).mid(31, 11), QByteArray("\x0a" "12/12/2026"));
+    EXPECT_EQ(storedQuote(2).mid(0, 2), QByteArray("\x01"
+                                                   "2"));
+    EXPECT_EQ(storedQuote(2).mid(31, 11), QByteArray("\x0a"
+                                                     "12/12/2026"));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2026.fat"))));
 }
 

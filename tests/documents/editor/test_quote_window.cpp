@@ -47,8 +47,8 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
         ASSERT_NE(l, nullptr) << name;
         EXPECT_TRUE(l->isHidden()) << name;
     }
-    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
-                             "cmdRiepAnnuale", "cmdDatiTrasporto", "memVettore"})
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
+                             "cmdDatiTrasporto", "memVettore"})
         EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     QStringList bar;
     for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
@@ -141,9 +141,8 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
 }
 
 TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
-    folder.write(QStringLiteral("Quorvana.ini"),
-                 cp("[Numerazione Fatture]\r\nInizio=9\r\n"
-                    "[Numerazione Preventivi]\r\nInizio=3\r\n"));
+    folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Fatture]\r\nInizio=9\r\n"
+                                                    "[Numerazione Preventivi]\r\nInizio=3\r\n"));
     EditorDialogs::setRunner([](QDialog *d) {
         d->show();
         auto *start = d->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
@@ -266,7 +265,8 @@ TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive) {
     frmMenuPreventivi->setWindowState(Qt::WindowNoState);
     frmMenuPreventivi->show();
     auto *year = frmMenuPreventivi->findChild<QLineEdit *>(QStringLiteral("txtAnnoPreventivi"));
-    auto *open = frmMenuPreventivi->findChild<QAbstractButton *>(QStringLiteral("btnApriPreventivi"));
+    auto *open =
+        frmMenuPreventivi->findChild<QAbstractButton *>(QStringLiteral("btnApriPreventivi"));
     year->setText(QStringLiteral("25"));
     open->click();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral(
