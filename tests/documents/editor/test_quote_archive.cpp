@@ -6,6 +6,9 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
+#include <QClipboard>
+#include <QDir>
+
 namespace {
 
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
@@ -188,4 +191,45 @@ TEST_F(QuoteArchiveTest, AnArchiveThatCannotBeOpenedIsReportedAndTheQuoteStays) 
     click(QStringLiteral("cmdUltimo"));
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
     EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa"));
+}
+
+TEST_F(QuoteArchiveTest, FailuresAreNeverReportedAsSuccessAndThePositionStays) {
+    fillValidQuote();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray stored = storedQuote(1);
+
+    // A row that does not compute: the stored quote is not touched.
+    msgs.clear();
+    set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Srl"));
+    fillRow(18, QStringLiteral("2"), QStringLiteral("3,,1"));
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\r"
+                                         "Verificare quantità, prezzi, sconti e aliquote IVA "
+                                         "delle righe.")});
+    EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtPrezzo18")));
+    EXPECT_EQ(ed->visiblePage(), 4);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(folder.read(QStringLiteral("2026.pre")), stored);
+
+    // Editing a computed row by paste leaves no stale amount behind.
+    fillRow(18, {}, {});
+    click(QStringLiteral("cmdCalcola"));
+    ASSERT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("26,973"));
+    QApplication::clipboard()->setText(QStringLiteral("5"));
+    ed->edit(QStringLiteral("txtQuant01"))->paste();
+    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
+    EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString());
+
+    // Settings that cannot be written when the editor closes.
+    msgs.clear();
+    QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
+    ed->close();
+    EXPECT_FALSE(ed->isVisible());
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral(
+                  "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+                  "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                  "installazione del programma.")});
 }
