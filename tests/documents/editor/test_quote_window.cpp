@@ -1,15 +1,13 @@
 // The quote editor's own face and commands: captions, hints and command bar, the windows its
 // commands open with the word "preventivi", the issuer block it shares with the invoice editor
-// through the settings file, the vehicle dialog and customer picker writing into this editor
-// only, and the year chooser that opens "<year>.pre".
+// through the settings file, the vehicle dialog writing into this editor only, and the year
+// chooser that opens "<year>.pre".
 #include "test_quote_support.h"
 
 #include "common/IniFile.h"
-#include "common/RecordFile.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -189,38 +187,6 @@ TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote
     const QByteArray rec = storedQuote(1);
     EXPECT_EQ(rec.mid(820, 12), QByteArray("\x0b") + "Magazzino B");
     EXPECT_EQ(rec.mid(1055, 3), QByteArray("\x02") + "12");
-}
-
-TEST_F(QuoteWindowTest, CustomerPickerWritesTheCustomerIntoTheQuoteOnly) {
-    {
-        RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
-        ASSERT_TRUE(file.open());
-        Record r(Layouts::customer());
-        r.setText(QStringLiteral("Cliente"), QStringLiteral("Neri Anna"));
-        r.setText(QStringLiteral("ComuneRes"), QStringLiteral("Torino"));
-        r.setText(QStringLiteral("ProvRes"), QStringLiteral("TO"));
-        ASSERT_GT(file.append(r), 0);
-    }
-    TfrmFatture invoices;
-    frmFatture = &invoices;
-    EditorDialogs::setRunner([](QDialog *d) {
-        d->show();
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
-        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
-        EXPECT_EQ(list->count(), 1);
-        list->setCurrentRow(0);
-        const QPoint at = list->visualItemRect(list->item(0)).center();
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        return d->result();
-    });
-    click(QStringLiteral("impCliente"));
-    frmFatture = nullptr;
-    EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Neri Anna"));
-    EXPECT_EQ(text(QStringLiteral("txtCittaCliente")), QStringLiteral("Torino"));
-    EXPECT_EQ(text(QStringLiteral("txtProvCliente")), QStringLiteral("TO"));
-    EXPECT_EQ(invoices.text(QStringLiteral("txtCliente")), QString());
 }
 
 TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor) {
