@@ -136,6 +136,14 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
     click(QStringLiteral("cmdGuida"));
     EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("lblTitolo")),
               QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
+    // The help is the invoice editor's, word for word.
+    const QString help = dialogs.opened.last().texts.value(QStringLiteral("txtGuida"));
+    EXPECT_TRUE(help.contains(QStringLiteral("Saldata")));
+    TfrmFatture invoices;
+    const qsizetype before = dialogs.opened.size();
+    qobject_cast<QAbstractButton *>(invoices.control(QStringLiteral("cmdGuida")))->click();
+    ASSERT_EQ(dialogs.opened.size(), before + 1);
+    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("txtGuida")), help);
 }
 
 TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
