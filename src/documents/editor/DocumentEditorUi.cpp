@@ -146,7 +146,11 @@ int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fie
     int r = 0;
     for (const auto &f : fields) {
         const QString name = QString::fromLatin1(f.name);
-        g->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, 0);
+        auto *caption = new QLabel(QString::fromUtf8(f.caption));
+        // The number's caption changes with the document kind; it is named like the others'.
+        if (name == QStringLiteral("txtNumFatt"))
+            caption->setObjectName(QStringLiteral("titNumFatt"));
+        g->addWidget(caption, r, 0);
         if (name.startsWith(QStringLiteral("txtProv")))
             g->addWidget(addProvince(name), r, 1);
         else
@@ -266,7 +270,11 @@ QWidget *DocumentEditor::buildTotals() {
     addBackground(line);
     auto *h = new QHBoxLayout(line);
     auto total = [&](const char *name, const QString &caption) {
-        h->addWidget(new QLabel(caption));
+        auto *title = new QLabel(caption);
+        title->setMinimumWidth(title->sizeHint().width());
+        if (qstrcmp(name, "txtTotFattura") == 0)
+            title->setObjectName(QStringLiteral("titTotFattura"));
+        h->addWidget(title);
         auto *l = add(new QLabel(QStringLiteral("0,00")), QString::fromLatin1(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(80);
