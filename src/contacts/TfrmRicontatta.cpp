@@ -1,11 +1,46 @@
 #include "contacts/TfrmRicontatta.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Layouts.h"
+#include "common/ListTarget.h"
+#include "contacts/TfrmClienti.h"
 
-TfrmRicontatta::TfrmRicontatta(QWidget *parent) : QDialog(parent)
+namespace {
+
+ListSpec callBackList()
 {
-    setWindowTitle(QStringLiteral(" Clienti da ricontattare"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    ListSpec s;
+    s.layout = &Layouts::customer();
+    s.line = TfrmRicontatta::customerLine(QStringLiteral("  "), QStringLiteral("Questioni"));
+    s.caption = QStringLiteral(" Riepilogo Clienti da ricontattare");
+    s.reportTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
+    return s;
+}
+
+} // namespace
+
+TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(callBackList(), parent) {}
+
+ListLineLayout TfrmRicontatta::customerLine(const QString &label, const QString &lastField)
+{
+    return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
+                                                LinePiece::literal(QStringLiteral("  Tel. ")),
+                                                LinePiece::column(QStringLiteral("Recapito"), 20),
+                                                LinePiece::literal(QStringLiteral("  ")),
+                                                LinePiece::column(QStringLiteral("Marca"), 20),
+                                                LinePiece::literal(QStringLiteral("  Matr. n. ")),
+                                                LinePiece::column(QStringLiteral("Matricola"), 20),
+                                                LinePiece::literal(label),
+                                                LinePiece::tail(lastField)});
+}
+
+bool TfrmRicontatta::flagged(const ListRecord &rec)
+{
+    return rec.text(QStringLiteral("Ricontatta")) == QStringLiteral("Sì");
+}
+
+bool TfrmRicontatta::selects(const ListRecord &rec) const { return flagged(rec); }
+
+void TfrmRicontatta::loadChosen(const Record &rec, int number)
+{
+    ListTarget::loadCard(rec, number, frmClienti);
 }

@@ -1,10 +1,21 @@
 #pragma once
-// Stand-in for the list still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Customers to call back: the fixed list of every customer whose card is flagged "Da
+// ricontattare"; a double-click loads the chosen customer into the customer card.
+#include "common/ListWindow.h"
 
-class TfrmRicontatta : public QDialog
+class TfrmRicontatta : public ListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmRicontatta(QWidget *parent = nullptr);
+
+    // The customer columns of the lists (name, contact, make and model, serial number) ended by
+    // `label` and the unpadded `lastField`.
+    static ListLineLayout customerLine(const QString &label, const QString &lastField);
+    // True when the stored call-back flag, trimmed, is exactly "Sì".
+    static bool flagged(const ListRecord &rec);
+
+protected:
+    bool selects(const ListRecord &rec) const override;
+    void loadChosen(const Record &rec, int number) override;
 };

@@ -1,10 +1,18 @@
 #pragma once
-// Stand-in for the list still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Suppliers to call back: the fixed list of every supplier whose card is flagged "Da
+// ricontattare"; a double-click loads the chosen supplier into the supplier card.
+#include "common/ListWindow.h"
 
-class TfrmRicontattaFor : public QDialog
+class TfrmRicontattaFor : public ListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmRicontattaFor(QWidget *parent = nullptr);
+
+    // Firm, owner, contact and the pending issues.
+    static ListLineLayout lineLayout();
+
+protected:
+    bool selects(const ListRecord &rec) const override;
+    void loadChosen(const Record &rec, int number) override;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// Helpers of the call-back and deadline list tests: the real customer and supplier cards as
+// the global windows the lists load into, a user's double-click on a line, and the lines the
+// printed list holds.
+#include "../common/test_list_support.h"
+#include "../common/test_report_tools.h"
+#include "test_cards_support.h"
+
+#include "common/ListWindow.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+// Makes a real card the program's global instance while the test lives.
+template <class Card> class GlobalCard
+{
+public:
+    explicit GlobalCard(Card *&global) : m_global(global), m_saved(global)
+    {
+        global = &card;
+        card.show();
+    }
+    ~GlobalCard() { m_global = m_saved; }
+    Card card;
+
+private:
+    Card *&m_global;
+    Card *m_saved;
+};
+
+inline QListWidget *recordList(QWidget *w)
+{
+    return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+}
+
+inline void doubleClickRow(QWidget *w, int row)
+{
+    QListWidget *list = recordList(w);
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    list->setCurrentRow(row);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Presses Stampa and answers the title and the lines of the one printed report.
+inline std::pair<QString, QStringList> printList(QWidget *w)
+{
+    RecordingOutput output;
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    if (output.printed.size() != 1) {
+        ADD_FAILURE() << "printed " << output.printed.size() << " reports";
+        return {};
+    }
+    QStringList lines;
+    const PreparedReport &report = output.printed.first();
+    for (const PreparedPage &page : report.pages)
+        lines << page.find(QStringLiteral("txtRiepilogo"))->text().split(u'\n');
+    return {report.pages.first().find(QStringLiteral("txtTitolo"))->text(), lines};
+}
+
+// The blank-padded column of a list line.
+inline QString col(const QString &text, int width) { return text.leftJustified(width, u' ', true); }
