@@ -165,18 +165,9 @@ TEST_F(ListScadenzarioTest, TheCardsButtonOpensTheListAndTheChosenCardIsShownBeh
                  {due(QStringLiteral("Rossi"), QStringLiteral("01/01/2027"), QStringLiteral("30")),
                   due(QStringLiteral("Bruni"), QStringLiteral("14/12/2026"), QStringLiteral("2"))});
     GlobalCard<TfrmClienti> global(frmClienti);
-    QStringList shown;
-    CardDialogs::setRunner([&shown](QDialog &d, const CardDialogs::Texts &) {
-        EXPECT_STREQ(d.metaObject()->className(), "TfrmListScadenzario");
-        d.show();
-        auto *list = qobject_cast<ListWindow *>(&d);
-        ASSERT_NE(list, nullptr);
-        shown = list->lines();
-        doubleClickRow(&d, 1);
-        EXPECT_FALSE(d.isVisible());
-    });
-    cards::click(&global.card, QStringLiteral("btnScadenzario"));
-    CardDialogs::setRunner({});
+    const OpenedList opened = openFromCard(&global.card, QStringLiteral("btnScadenzario"), 1);
+    EXPECT_EQ(opened.className, QStringLiteral("TfrmListScadenzario"));
+    const QStringList &shown = opened.lines;
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("Rossi ")));
     EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtCliente")), QStringLiteral("Rossi"));

@@ -199,18 +199,9 @@ TEST_F(RicontattaTest, TheSupplierCardOpensItsListAndReceivesTheChosenSupplier)
                      {"Ordine", QStringLiteral("via fax")},
                      {"Ricontatta", QStringLiteral("Sì")}})});
     GlobalCard<TfrmFornitori> global(frmFornitori);
-    QStringList shown;
-    CardDialogs::setRunner([&shown](QDialog &d, const CardDialogs::Texts &) {
-        EXPECT_STREQ(d.metaObject()->className(), "TfrmRicontattaFor");
-        d.show();
-        auto *list = qobject_cast<ListWindow *>(&d);
-        ASSERT_NE(list, nullptr);
-        shown = list->lines();
-        doubleClickRow(&d, 0);
-        EXPECT_FALSE(d.isVisible());
-    });
-    cards::click(&global.card, QStringLiteral("cmdRicontatta"));
-    CardDialogs::setRunner({});
+    const OpenedList opened = openFromCard(&global.card, QStringLiteral("cmdRicontatta"), 0);
+    EXPECT_EQ(opened.className, QStringLiteral("TfrmRicontattaFor"));
+    const QStringList &shown = opened.lines;
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Termo Srl ")));
     EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtDitta")), QStringLiteral("Termo Srl"));
@@ -225,15 +216,9 @@ TEST_F(RicontattaTest, TheCustomerCardsCallBackCommandOpensTheCustomerList)
     writeArchive(folder, Layouts::customer(),
                  {customer(QStringLiteral("Bruni"), QStringLiteral("Sì"))});
     GlobalCard<TfrmClienti> global(frmClienti);
-    QString opened;
-    CardDialogs::setRunner([&opened](QDialog &d, const CardDialogs::Texts &) {
-        opened = QString::fromLatin1(d.metaObject()->className());
-        d.show();
-        doubleClickRow(&d, 0);
-    });
-    cards::click(&global.card, QStringLiteral("cmdRicontatta"));
-    CardDialogs::setRunner({});
-    EXPECT_EQ(opened, QStringLiteral("TfrmRicontatta"));
+    const OpenedList opened = openFromCard(&global.card, QStringLiteral("cmdRicontatta"), 0);
+    EXPECT_EQ(opened.lines.size(), 1);
+    EXPECT_EQ(opened.className, QStringLiteral("TfrmRicontatta"));
     EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtCliente")), QStringLiteral("Bruni"));
     EXPECT_EQ(cards::position(&global.card), QStringLiteral("1"));
 }

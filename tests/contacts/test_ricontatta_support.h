@@ -64,3 +64,28 @@ inline std::pair<QString, QStringList> printList(QWidget *w)
 
 // The blank-padded column of a list line.
 inline QString col(const QString &text, int width) { return text.leftJustified(width, u' ', true); }
+
+// What a card's command showed: the class of the list it opened and the lines it listed.
+struct OpenedList {
+    QString className;
+    QStringList lines;
+};
+
+// Clicks the card's command; the list it opens is shown, its line `row` double-clicked (the
+// list must then be closed) and its class and lines answered.
+inline OpenedList openFromCard(QWidget *card, const QString &command, int row)
+{
+    OpenedList opened;
+    CardDialogs::setRunner([&opened, row](QDialog &d, const CardDialogs::Texts &) {
+        opened.className = QString::fromLatin1(d.metaObject()->className());
+        d.show();
+        auto *list = qobject_cast<ListWindow *>(&d);
+        ASSERT_NE(list, nullptr);
+        opened.lines = list->lines();
+        doubleClickRow(&d, row);
+        EXPECT_FALSE(d.isVisible());
+    });
+    cards::click(card, command);
+    CardDialogs::setRunner({});
+    return opened;
+}
