@@ -3,6 +3,7 @@
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
 #include "contacts/TfrmClienti.h"
+#include "contacts/TfrmTrovaClienti.h"
 
 namespace {
 
@@ -22,15 +23,7 @@ TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(callBackList(), par
 
 ListLineLayout TfrmRicontatta::customerLine(const QString &label, const QString &lastField)
 {
-    return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
-                                                LinePiece::literal(QStringLiteral("  Tel. ")),
-                                                LinePiece::column(QStringLiteral("Recapito"), 20),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::column(QStringLiteral("Marca"), 20),
-                                                LinePiece::literal(QStringLiteral("  Matr. n. ")),
-                                                LinePiece::column(QStringLiteral("Matricola"), 20),
-                                                LinePiece::literal(label),
-                                                LinePiece::tail(lastField)});
+    return TfrmTrovaClienti::lineLayout(label, lastField);
 }
 
 bool TfrmRicontatta::flagged(const ListRecord &rec)

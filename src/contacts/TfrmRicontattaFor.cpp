@@ -4,6 +4,7 @@
 #include "common/ListTarget.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmRicontatta.h"
+#include "contacts/TfrmTrovaFornitori.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ TfrmRicontattaFor::TfrmRicontattaFor(QWidget *parent) : ListWindow(callBackList(
 
 ListLineLayout TfrmRicontattaFor::lineLayout()
 {
-    return ListLineLayout(Layouts::supplier(), {LinePiece::column(QStringLiteral("Ditta"), 30),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::column(QStringLiteral("Titolare"), 30),
-                                                LinePiece::literal(QStringLiteral("  Tel. ")),
-                                                LinePiece::column(QStringLiteral("Recapito"), 20),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::tail(QStringLiteral("Questioni"))});
+    return TfrmTrovaFornitori::lineLayout(QStringLiteral("Questioni"));
 }
 
 bool TfrmRicontattaFor::selects(const ListRecord &rec) const

@@ -96,7 +96,7 @@ QVector<FieldCopy> workSheetCustomer()
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : ListWindow(customerSearch(), parent) {}
 
-ListLineLayout TfrmTrovaClienti::lineLayout()
+ListLineLayout TfrmTrovaClienti::lineLayout(const QString &label, const QString &lastField)
 {
     return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
                                                 LinePiece::literal(QStringLiteral("  Tel. ")),
@@ -105,8 +105,8 @@ ListLineLayout TfrmTrovaClienti::lineLayout()
                                                 LinePiece::column(QStringLiteral("Marca"), 20),
                                                 LinePiece::literal(QStringLiteral("  Matr. n. ")),
                                                 LinePiece::column(QStringLiteral("Matricola"), 20),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::tail(QStringLiteral("Note"))});
+                                                LinePiece::literal(label),
+                                                LinePiece::tail(lastField)});
 }
 
 const QVector<CallerRoute> &TfrmTrovaClienti::routes()

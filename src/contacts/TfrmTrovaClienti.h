@@ -11,7 +11,9 @@ public:
     explicit TfrmTrovaClienti(QWidget *parent = nullptr);
 
     // The search line: name, contact, make and model, serial number and notes.
-    static ListLineLayout lineLayout();
+    // The customer line; the call-back and deadline lists change its last label and field.
+    static ListLineLayout lineLayout(const QString &label = QStringLiteral("  "),
+                                     const QString &lastField = QStringLiteral("Note"));
     // What each CallerWord writes, and where.
     static const QVector<CallerRoute> &routes();
 

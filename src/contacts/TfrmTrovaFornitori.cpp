@@ -41,7 +41,7 @@ ListSpec supplierSearch()
 
 TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : ListWindow(supplierSearch(), parent) {}
 
-ListLineLayout TfrmTrovaFornitori::lineLayout()
+ListLineLayout TfrmTrovaFornitori::lineLayout(const QString &lastField)
 {
     return ListLineLayout(Layouts::supplier(), {LinePiece::column(QStringLiteral("Ditta"), 30),
                                                 LinePiece::literal(QStringLiteral("  ")),
@@ -49,7 +49,7 @@ ListLineLayout TfrmTrovaFornitori::lineLayout()
                                                 LinePiece::literal(QStringLiteral("  Tel. ")),
                                                 LinePiece::column(QStringLiteral("Recapito"), 20),
                                                 LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::tail(QStringLiteral("Note"))});
+                                                LinePiece::tail(lastField)});
 }
 
 const QVector<CallerRoute> &TfrmTrovaFornitori::routes()

@@ -11,7 +11,8 @@ public:
     explicit TfrmTrovaFornitori(QWidget *parent = nullptr);
 
     // The search line: firm, owner, contact and notes.
-    static ListLineLayout lineLayout();
+    // The supplier line; the call-back list ends it with another field.
+    static ListLineLayout lineLayout(const QString &lastField = QStringLiteral("Note"));
     static const QVector<CallerRoute> &routes();
 
 protected:
