@@ -59,4 +59,7 @@ struct DocumentVariant {
     // Hints every editor shares: leaving, help, calculation, the issuer's and customer's
     // buttons, today's date and the page arrows.
     static QHash<QString, QString> sharedHints();
+    // What a transport dialog receives: each hidden transport label of the layout into the
+    // dialog's edit of the same name with "txt" for "mem".
+    static QList<QPair<QString, QString>> transportCopies(const RecordLayout &layout);
 };

@@ -61,11 +61,7 @@ DocumentVariant TfrmDDT::transportVariant() {
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
 
-    // The dialog's edit for each hidden label: the label's name with "txt" for "mem".
-    QList<QPair<QString, QString>> transport;
-    for (const FieldDef &f : v.layout->fields())
-        if (f.control.startsWith(QStringLiteral("mem")))
-            transport.append({QStringLiteral("txt") + f.control.mid(3), f.control});
+    const auto transport = DocumentVariant::transportCopies(*v.layout);
     using D = DialogCommand;
     v.dialogs = {{"cmdTrova", D::of<TfrmTrovaDDT>(v.callerWord)},
                  {"cmdSospese", D::of<TfrmSospesiDDT>()},

@@ -19,17 +19,6 @@
 
 TfrmFatture *frmFatture = nullptr;
 
-namespace {
-
-template <class D>
-DialogCommand open(QString word = {}, QString caption = {},
-                   QList<QPair<QString, QString>> copies = {}) {
-    return {[](QWidget *owner) -> QDialog * { return new D(owner); }, std::move(word),
-            std::move(caption), std::move(copies)};
-}
-
-} // namespace
-
 DocumentVariant TfrmFatture::invoiceVariant() {
     DocumentVariant v;
     v.objectName = QStringLiteral("frmFatture");
@@ -52,61 +41,46 @@ DocumentVariant TfrmFatture::invoiceVariant() {
         "cmdAnteprima",   "cmdStampa",          "cmdPDF",         "cmdPrimo",       "cmdIndietro",
         "lblPosizione",   "cmdAvanti",          "cmdUltimo",      "cmdNumerazione", "cmdEsporta",
         "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale", "cmdGuida",       "cmdEsci"};
-    v.hints = {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
-               {"cmdSalva", "Salva o aggiorna la fattura corrente."},
-               {"cmdTrova", "Trova una fattura in archivio."},
-               {"cmdSospese", "Visualizza il riepilogo delle fatture non saldate."},
-               {"cmdImporta", "Importa dati da preventivo."},
-               {"cmdAnteprima", "Visualizza l'anteprima di stampa della fattura corrente."},
-               {"cmdStampa", "Stampa la fattura corrente."},
-               {"cmdPDF", "Esporta la fattura corrente in formato PDF."},
-               {"cmdPrimo", "Visualizza la prima fattura in archivio."},
-               {"cmdIndietro", "Visualizza la fattura precedente in archivio."},
-               {"cmdAvanti", "Visualizza la fattura successiva in archivio."},
-               {"cmdUltimo", "Visualizza l'ultima fattura in archivio."},
-               {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle fatture."},
-               {"cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
-               {"cmdRiepMensile", "Visualizza il riepilogo mensile delle fatture emesse."},
-               {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
-               {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle fatture emesse."},
-               {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-               {"cmdEsci", "Esci da questa schermata di lavoro."},
-               {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
-               {"cmdCalcola", "Effettua il calcolo dei totali."},
-               {"btnCancDitta", "Cancella i dati della Ditta emittente."},
-               {"btnLogo", "Carica il logo della Ditta emittente."},
-               {"btnIvaDitta", "Controlla il numero di partita IVA."},
-               {"btnCodFiscDitta", "Controlla il codice fiscale."},
-               {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
-               {"btnIvaCliente", "Controlla il numero di partita IVA."},
-               {"btnCodFiscCliente", "Controlla il codice fiscale."},
-               {"impOggi", "Inserisci la data corrente."}};
-    for (const QString letter : {"A", "B", "C", "D", "E", "F"}) {
-        v.hints.insert("imgAvanti_" + letter, "Visualizza i prossimi cinque articoli.");
-        v.hints.insert("imgIndietro_" + letter, "Visualizza i cinque articoli precedenti.");
-    }
+    v.hints = DocumentVariant::sharedHints();
+    const QList<QPair<const char *, const char *>> own{
+        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
+        {"cmdSalva", "Salva o aggiorna la fattura corrente."},
+        {"cmdTrova", "Trova una fattura in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo delle fatture non saldate."},
+        {"cmdImporta", "Importa dati da preventivo."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della fattura corrente."},
+        {"cmdStampa", "Stampa la fattura corrente."},
+        {"cmdPDF", "Esporta la fattura corrente in formato PDF."},
+        {"cmdPrimo", "Visualizza la prima fattura in archivio."},
+        {"cmdIndietro", "Visualizza la fattura precedente in archivio."},
+        {"cmdAvanti", "Visualizza la fattura successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima fattura in archivio."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle fatture."},
+        {"cmdEsporta", "Esporta le fatture in archivio in un file di Microsoft Excel."},
+        {"cmdRiepMensile", "Visualizza il riepilogo mensile delle fatture emesse."},
+        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
+        {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle fatture emesse."},
+        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."}};
+    for (const auto &[name, hint] : own)
+        v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
     const QList<QPair<QString, QString>> year{{"lblAnno", "lblAnno"}};
-    const QList<QPair<QString, QString>> transport{{"txtVeicolo", "memVeicolo"},
-                                                   {"txtMarca", "memMarca"},
-                                                   {"txtColore", "memColore"},
-                                                   {"txtImmatricolazione", "memImmatricolazione"},
-                                                   {"txtAlimentazione", "memAlimentazione"},
-                                                   {"txtTarga", "memTarga"}};
-    v.dialogs = {{"cmdTrova", open<TfrmTrovaFatture>(v.callerWord)},
-                 {"cmdSospese", open<TfrmSospese>()},
-                 {"cmdImporta", open<TfrmImportaPreventivi>(v.callerWord)},
-                 {"cmdAnteprima", open<TfrmAnteprimaFat>()},
-                 {"cmdStampa", open<TfrmStampaFat>()},
-                 {"cmdPDF", open<TfrmCrea_PDF_Fat>()},
+    const auto transport = DocumentVariant::transportCopies(*v.layout);
+    using D = DialogCommand;
+    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaFatture>(v.callerWord)},
+                 {"cmdSospese", D::of<TfrmSospese>()},
+                 {"cmdImporta", D::of<TfrmImportaPreventivi>(v.callerWord)},
+                 {"cmdAnteprima", D::of<TfrmAnteprimaFat>()},
+                 {"cmdStampa", D::of<TfrmStampaFat>()},
+                 {"cmdPDF", D::of<TfrmCrea_PDF_Fat>()},
                  {"cmdNumerazione",
-                  open<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione fatture")},
-                 {"cmdEsporta", open<TfrmExpFatture>()},
-                 {"cmdRiepMensile", open<TfrmRiepMensile>({}, {}, year)},
-                 {"cmdRiepTrimestrale", open<TfrmRiepTrimestrale>({}, {}, year)},
-                 {"cmdRiepAnnuale", open<TfrmRiepAnnuale>()},
-                 {"cmdDatiComputer", open<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
-                 {"impCliente", open<TfrmTrovaClienti>(v.callerWord)},
-                 {"btnLogo", open<TfrmLogo>()}};
+                  D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione fatture")},
+                 {"cmdEsporta", D::of<TfrmExpFatture>()},
+                 {"cmdRiepMensile", D::of<TfrmRiepMensile>({}, {}, year)},
+                 {"cmdRiepTrimestrale", D::of<TfrmRiepTrimestrale>({}, {}, year)},
+                 {"cmdRiepAnnuale", D::of<TfrmRiepAnnuale>()},
+                 {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
+                 {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+                 {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }
 

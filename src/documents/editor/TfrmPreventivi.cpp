@@ -56,11 +56,7 @@ DocumentVariant TfrmPreventivi::quoteVariant() {
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
 
-    // The dialog's edit for each hidden transport label: the label's name with "txt" for "mem".
-    QList<QPair<QString, QString>> transport;
-    for (const FieldDef &f : v.layout->fields())
-        if (f.control.startsWith(QStringLiteral("mem")))
-            transport.append({QStringLiteral("txt") + f.control.mid(3), f.control});
+    const auto transport = DocumentVariant::transportCopies(*v.layout);
     using D = DialogCommand;
     v.dialogs = {
         {"cmdTrova", D::of<TfrmTrovaPreventivi>(v.callerWord)},
