@@ -252,9 +252,10 @@ bool ListWindow::refill()
 
 void ListWindow::showEntries(QVector<Entry> entries)
 {
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return lineBefore(a.line, a.number, b.line, b.number);
-    });
+    if (m_spec.sorted)
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+            return lineBefore(a.line, a.number, b.line, b.number);
+        });
     m_list->clear();
     const QFont font = listFont(m_spec.fontSize);
     for (const Entry &e : entries) {

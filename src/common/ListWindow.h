@@ -31,6 +31,7 @@ struct ListSpec {
     QVector<ListCriterion> criteria; // empty for a fixed list
     int fontSize = 12;
     int itemWidth = 1600;
+    bool sorted = true; // false: the lines stay in file order
 };
 
 class ListWindow : public QDialog

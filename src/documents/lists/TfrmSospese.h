@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The invoices of the open year not yet paid.
+#include "documents/lists/DocumentList.h"
 
-class TfrmSospese : public QDialog
+class TfrmSospese : public DocumentList
 {
     Q_OBJECT
 public:

@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The quotes of the open year still pending.
+#include "documents/lists/DocumentList.h"
 
-class TfrmSospesi : public QDialog {
+class TfrmSospesi : public DocumentList
+{
     Q_OBJECT
 public:
     explicit TfrmSospesi(QWidget *parent = nullptr);

@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The transport documents of the open year whose goods are not yet delivered.
+#include "documents/lists/DocumentList.h"
 
-class TfrmSospesiDDT : public QDialog {
+class TfrmSospesiDDT : public DocumentList
+{
     Q_OBJECT
 public:
     explicit TfrmSospesiDDT(QWidget *parent = nullptr);

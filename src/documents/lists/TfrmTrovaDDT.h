@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Transport-document search of the year archive open in its editor.
+#include "documents/lists/DocumentList.h"
 
-class TfrmTrovaDDT : public QDialog {
+class TfrmTrovaDDT : public DocumentList
+{
     Q_OBJECT
 public:
     explicit TfrmTrovaDDT(QWidget *parent = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Invoice search of the year archive open in the invoice editor.
+#include "documents/lists/DocumentList.h"
 
-class TfrmTrovaFatture : public QDialog
+class TfrmTrovaFatture : public DocumentList
 {
     Q_OBJECT
 public:

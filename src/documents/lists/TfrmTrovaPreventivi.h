@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Quote search of the year archive open in the quote editor.
+#include "documents/lists/DocumentList.h"
 
-class TfrmTrovaPreventivi : public QDialog {
+class TfrmTrovaPreventivi : public DocumentList
+{
     Q_OBJECT
 public:
     explicit TfrmTrovaPreventivi(QWidget *parent = nullptr);

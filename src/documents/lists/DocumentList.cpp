@@ -1,0 +1,132 @@
+#include "documents/lists/DocumentList.h"
+
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "common/Text.h"
+#include "documents/editor/DocumentMapping.h"
+#include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmFatture.h"
+#include "documents/editor/TfrmPreventivi.h"
+
+const DocumentKind &DocumentKind::invoices()
+{
+    static const DocumentKind kind{&Layouts::document(),
+                                   [] { return static_cast<QWidget *>(frmFatture); },
+                                   QStringLiteral("Fatt. n. "),
+                                   QStringLiteral("fatture"),
+                                   QStringLiteral(" Trova fatture in archivio"),
+                                   QStringLiteral("FATTURA N."),
+                                   QStringLiteral("Riepilogo fatture emesse"),
+                                   QStringLiteral("Saldata"),
+                                   QStringLiteral("No"),
+                                   QStringLiteral(" Riepilogo fatture non saldate"),
+                                   QStringLiteral("Riepilogo fatture non saldate")};
+    return kind;
+}
+
+const DocumentKind &DocumentKind::quotes()
+{
+    static const DocumentKind kind{&Layouts::document(),
+                                   [] { return static_cast<QWidget *>(frmPreventivi); },
+                                   QStringLiteral("Prev. n. "),
+                                   QStringLiteral("preventivi"),
+                                   QStringLiteral(" Trova preventivi in archivio"),
+                                   QStringLiteral("PREVENTIVO N."),
+                                   QStringLiteral("Riepilogo preventivi emessi"),
+                                   QStringLiteral("Saldata"),
+                                   QStringLiteral("Sì"),
+                                   QStringLiteral(" Riepilogo preventivi in sospeso"),
+                                   QStringLiteral("Riepilogo preventivi in sospeso")};
+    return kind;
+}
+
+const DocumentKind &DocumentKind::transport()
+{
+    static const DocumentKind kind{&Layouts::ddt(),
+                                   [] { return static_cast<QWidget *>(frmDDT); },
+                                   QStringLiteral("DDT n. "),
+                                   QStringLiteral("ddt"),
+                                   QStringLiteral(" Trova Documenti di Trasporto in archivio"),
+                                   QStringLiteral("DOCUMENTO DI TRASPORTO N."),
+                                   QStringLiteral("Riepilogo Documenti di Trasporto emessi"),
+                                   QStringLiteral("Consegnato"),
+                                   QStringLiteral("No"),
+                                   QStringLiteral(" Riepilogo carichi non consegnati"),
+                                   QStringLiteral("Riepilogo DDT relativi a carichi non consegnati")};
+    return kind;
+}
+
+ListLineLayout DocumentList::lineLayout(const DocumentKind &kind)
+{
+    return ListLineLayout(
+        *kind.layout,
+        {LinePiece::literal(kind.prefix),
+         LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                           QStringLiteral(" del "), 25),
+         LinePiece::literal(QStringLiteral("  ")), LinePiece::column(QStringLiteral("Cliente"), 35),
+         LinePiece::literal(QStringLiteral("  P.I. ")),
+         LinePiece::column(QStringLiteral("IvaCliente"), 11),
+         LinePiece::literal(QStringLiteral("  Rif. ")),
+         LinePiece::column(QStringLiteral("Riferimenti"), 35),
+         LinePiece::literal(QStringLiteral("  Tot. € ")), LinePiece::tail(QStringLiteral("TotFattura"))});
+}
+
+ListSpec DocumentList::spec(const DocumentKind &kind, Mode mode)
+{
+    ListSpec s;
+    s.layout = kind.layout;
+    s.line = lineLayout(kind);
+    s.fontSize = 11;
+    s.itemWidth = 1400;
+    if (mode == Mode::Waiting) {
+        s.caption = kind.stateCaption;
+        s.reportTitle = kind.stateTitle;
+        s.sorted = false;
+        return s;
+    }
+    s.caption = kind.searchCaption;
+    s.reportTitle = kind.searchTitle;
+    s.counterPrefix = QStringLiteral("Il presente elenco contiene ");
+    auto c = [](const char *edit, const QString &caption, const char *field) {
+        return ListCriterion{QString::fromLatin1(edit), caption, QString::fromLatin1(field)};
+    };
+    s.criteria = {
+        c("txtNumFatt", kind.numberCaption, "NumFatt"),
+        c("txtData", QStringLiteral("Data emissione (GG/MM/AAAA):"), "Data"),
+        c("txtCliente", QStringLiteral("Cognome e nome o ragione sociale Cliente:"), "Cliente"),
+        c("txtViaCliente", QStringLiteral("Via e numero civico:"), "ViaCliente"),
+        c("txtCittaCliente", QStringLiteral("Città:"), "CittaCliente"),
+        c("txtPagamento", QStringLiteral("Pagamento:"), "Pagamento"),
+        c("txtIvaCliente", QStringLiteral("Partita IVA:"), "IvaCliente"),
+        c("txtCodFiscCliente", QStringLiteral("Codice fiscale:"), "CodFiscCliente"),
+        c("txtRiferimenti", QStringLiteral("Riferimenti:"), "Riferimenti"),
+        c("txtNote", QStringLiteral("Note:"), "Note"),
+    };
+    return s;
+}
+
+DocumentList::DocumentList(const DocumentKind &kind, Mode mode, QWidget *parent)
+    : ListWindow(spec(kind, mode), parent), m_kind(kind), m_mode(mode)
+{}
+
+QString DocumentList::archivePath() const
+{
+    QWidget *editor = m_kind.editor();
+    return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile"))) : QString();
+}
+
+bool DocumentList::selects(const ListRecord &rec) const
+{
+    return rec.text(m_kind.flagField) == m_kind.flagValue;
+}
+
+void DocumentList::loadChosen(const Record &rec, int number)
+{
+    if (m_mode == Mode::Search && callerWord() != m_kind.callerWord)
+        return;
+    QWidget *editor = m_kind.editor();
+    if (!editor)
+        return;
+    DocumentMapping::load(rec, editor);
+    FormBinder::setNamedText(editor, QStringLiteral("lblPosizione"), QString::number(number));
+}

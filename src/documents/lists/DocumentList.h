@@ -1,0 +1,49 @@
+#pragma once
+// The document lists of a year archive: the search windows and the lists of documents still
+// waiting (unpaid, pending, undelivered) of invoices, quotes and transport documents. One
+// window serves every kind; the kind's data says which editor it works for, which archive
+// layout it reads and what it shows.
+#include "common/ListWindow.h"
+
+#include <functional>
+
+struct DocumentKind {
+    const RecordLayout *layout = nullptr;
+    std::function<QWidget *()> editor; // the editor's global instance (may be null)
+    QString prefix;                    // first piece of every line ("Fatt. n. ")
+    QString callerWord;                // the word a search window expects in lblMemory
+    QString searchCaption;
+    QString numberCaption;             // label of the first criterion
+    QString searchTitle;               // print title of the search window
+    QString flagField;                 // the state flag of a waiting document
+    QString flagValue;                 // the trimmed flag a waiting document holds
+    QString stateCaption;
+    QString stateTitle;                // print title of the waiting list
+
+    static const DocumentKind &invoices();
+    static const DocumentKind &quotes();
+    static const DocumentKind &transport();
+};
+
+class DocumentList : public ListWindow
+{
+    Q_OBJECT
+public:
+    enum class Mode { Search, Waiting };
+    DocumentList(const DocumentKind &kind, Mode mode, QWidget *parent = nullptr);
+
+    // The line of one document: prefix, number and date, customer, VAT number, references and
+    // the stored total.
+    static ListLineLayout lineLayout(const DocumentKind &kind);
+    static ListSpec spec(const DocumentKind &kind, Mode mode);
+
+protected:
+    // The year archive the editor has open (its lblFile, trimmed).
+    QString archivePath() const override;
+    bool selects(const ListRecord &rec) const override;
+    void loadChosen(const Record &rec, int number) override;
+
+private:
+    const DocumentKind &m_kind;
+    Mode m_mode;
+};
