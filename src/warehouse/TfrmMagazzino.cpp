@@ -1,16 +1,378 @@
 #include "warehouse/TfrmMagazzino.h"
 
+#include "common/CardInput.h"
+#include "common/Layouts.h"
+#include "common/Misc.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "contacts/TfrmTrovaFornitori.h"
+#include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmExpMagazzino.h"
+#include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmSottoscorta.h"
+#include "warehouse/TfrmStampaArticolo.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+#include "warehouse/WarehouseInput.h"
+
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+#include <QUrlQuery>
 
 TfrmMagazzino *frmMagazzino = nullptr;
 
-TfrmMagazzino::TfrmMagazzino(QWidget *parent) : AreaWindow(parent)
+const QString TfrmMagazzino::kCodeRequired = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+const QString TfrmMagazzino::kInvalidNumbers =
+    QStringLiteral("Attenzione: valori non validi.\r\n\r\n"
+                   "Correggere il campo indicato prima di premere Salva.");
+const QString TfrmMagazzino::kMakeRequired =
+    QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web è necessario "
+                   "compilare il campo relativo alla marca dell'articolo.");
+const QString TfrmMagazzino::kWebFailure =
+    QStringLiteral("Attenzione: il sistema non permette di collegarsi al motore di ricerca di "
+                   "Google.\n\r\n\rAccertarsi che la propria connessione a Internet funzioni "
+                   "correttamente.");
+const QString TfrmMagazzino::kSearchPage = QStringLiteral("https://www.google.com/search");
+
+namespace {
+
+using namespace CardInput;
+using K = CardFieldKind;
+
+const char kHelp[] =
+    "Il Magazzino raccoglie le schede dei prodotti e dei servizi: per ogni articolo si "
+    "registrano i dati di acquisto, i prezzi, la giacenza e la collocazione.\r\n\r\n"
+    "Per registrare un nuovo articolo premere Nuovo, compilare la scheda e premere Salva: "
+    "l'unico dato richiesto è il codice articolo. Le frecce in basso scorrono le schede in "
+    "archivio e Trova cerca una scheda.\r\n\r\n"
+    "Duplica copia la scheda corrente, senza allegati, in una nuova scheda; dopo le modifiche "
+    "premere Salva per archiviarla.\r\n\r\n"
+    "Per ogni articolo si possono indicare il codice, la tipologia, la marca e il modello, la "
+    "descrizione, gli accessori, la collocazione in magazzino, il fornitore e il suo recapito, "
+    "la data e gli estremi del documento di acquisto; il pulsante accanto al fornitore importa "
+    "i dati dall'archivio dei Fornitori.\r\n\r\n"
+    "La giacenza indica i pezzi disponibili: i pulsanti + e - la aggiornano aggiungendo o "
+    "sottraendo una quantità. Quando un articolo viene importato in un documento la giacenza "
+    "viene aggiornata automaticamente.\r\n\r\n"
+    "Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota IVA; Calcola valore "
+    "moltiplica il costo per la giacenza; Scorpora ricava il prezzo senza IVA dal prezzo IVA "
+    "inclusa. Il valore e il prezzo IVA inclusa vengono ricalcolati a ogni Salva.\r\n\r\n"
+    "L'avviso sottoscorta indica il numero di pezzi sotto il quale l'articolo è in "
+    "esaurimento: il pulsante Sottoscorta elenca tutti i materiali da riordinare.\r\n\r\n"
+    "Il campo Tipologia raggruppa gli articoli per categoria e permette inventari "
+    "parziali.\r\n\r\n"
+    "Il campo Note accoglie ogni altra informazione utile sull'articolo.\r\n\r\n"
+    "La ricerca trova le schede anche con parti di parole e combinando più campi; i risultati "
+    "possono essere stampati.\r\n\r\n"
+    "Il pulsante Web cerca in Internet informazioni sull'articolo in base alla marca e al "
+    "modello.\r\n\r\n"
+    "Con il pulsante Allega si possono collegare alla scheda fino a tre file; gli allegati "
+    "vengono archiviati con il successivo Salva.\r\n\r\n"
+    "Ogni scheda può essere stampata o salvata in formato PDF; il pulsante Esporta copia tutte "
+    "le schede in archivio in un file di Microsoft Excel.";
+
+constexpr unsigned kWhole = Digits;
+constexpr unsigned kAmount = DigitsComma;
+
+const char *const kAmounts[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
+const char *const kWholes[] = {"txtGiacenza", "txtSottoscorta", "txtPercIva"};
+
+const CardSpec &spec()
+{
+    static const CardSpec s{
+        &Layouts::warehouse(),
+        " Rudadava Quorvana 3.0 - Magazzino Prodotti e Servizi",
+        QVector<CardCommand>{
+            {"cmdNuovo", "Nuovo"},
+            {"cmdDuplica", "Duplica"},
+            {"cmdSalva", "Salva"},
+            {"cmdTrova", "Trova"},
+            {"cmdStampa", "Stampa"},
+            {"cmdPDF", "PDF"},
+            {"cmdFile", "Allega"},
+            {"cmdWeb", "Web",
+             "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
+            {"cmdSottoscorta", "Sottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
+            {"cmdEsporta", "Esporta"},
+            {"cmdGuida", "Guida"},
+            {"cmdEsci", "Esci"},
+        },
+        QVector<CardField>{
+            {"txtCodice", "Codice articolo:", 0, 0, 2},
+            {"txtTipologia", "Tipologia:", 0, 2, 4},
+            {"txtMarca", "Marca:", 1, 0, 2},
+            {"txtModello", "Modello:", 1, 2, 2},
+            {"btnPneumatici", "Altre informazioni", 1, 4, 2, 0, K::Button},
+            {"txtDescrizione", "Descrizione:", 2, 0, 3},
+            {"txtAccessori", "Accessori:", 2, 3, 3},
+            {"txtFornitore", "Fornitore:", 3, 0, 2, 0, K::Edit, "impFornitore", "..."},
+            {"txtRecapiti", "Recapito preferenziale:", 3, 2, 2},
+            {"txtData", "Data di acquisto:", 4, 0, 2},
+            {"txtDocumento", "Estremi documento di acquisto:", 4, 2, 4},
+            {"txtOrdine", "Modalità di ordine merce:", 3, 4, 2},
+            {"txtGiacenza", "Giacenza:", 5, 0, 1, kWhole, K::Edit, "btnAggiungi", "+", "0"},
+            {"btnSottrai", "-", 5, 1, 1, 0, K::Button},
+            {"txtSottoscorta", "Avviso sottoscorta n.", 5, 2, 1, kWhole, K::Edit, nullptr,
+             nullptr, "0"},
+            {"txtCosto", "Costo:", 5, 4, 1, kAmount, K::Edit, nullptr, nullptr, "0,00"},
+            {"txtValore", "Valore (costo x giacenza):", 5, 5, 1, kAmount, K::Edit, "btnValore",
+             "Calcola valore", "0,00"},
+            {"txtPrezzo", "Prezzo:", 6, 0, 1, kAmount, K::Edit, nullptr, nullptr, "0,00"},
+            {"txtPercIva", "Perc. IVA:", 6, 1, 1, kWhole, K::Edit, nullptr, nullptr, "0"},
+            {"txtPrezzo_con_Iva", "Prezzo con IVA:", 6, 3, 1, kAmount, K::Edit, "btnCalcola",
+             "Calcola", "0,00"},
+            {"btnScorpora", "Scorpora", 6, 4, 1, 0, K::Button},
+            {"txtCollocazione", "Collocazione in magazzino:", 7, 0, 6},
+            {"txtNote", "Note:", 8, 0, 6},
+        },
+        {{"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
+         {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
+         {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
+         {"btnCalcola", "Calcola il prezzo IVA inclusa dell'articolo corrente in base "
+                        "all'aliquota indicata."},
+         {"btnScorpora", "Scorpora il prezzo lordo dell'articolo corrente calcolando "
+                         "l'imponibile in base all'aliquota IVA indicata."},
+         {"btnValore", "Calcola il valore totale della merce in magazzino moltiplicando il "
+                       "costo per la giacenza."},
+         {"btnPneumatici", "Registra ulteriori informazioni sul prodotto corrente."}},
+        "magazzino",
+        "Magazzino Prodotti e Servizi.",
+        kHelp,
+    };
+    return s;
+}
+
+QString latin(const char *s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
 {
     setObjectName(QStringLiteral("frmMagazzino"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Magazzino"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
+    setArchiveFailureKind(MsgKind::Warning);
+
+    auto addNote = [this](const QString &name, const QString &text, int row, int column) {
+        auto *label = new QLabel(text, cardGrid()->parentWidget());
+        label->setObjectName(name);
+        cardGrid()->addWidget(label, row * 2 + 1, column);
+    };
+    addNote(QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."), 5, 3);
+    addNote(QStringLiteral("lblPercento"), QStringLiteral("%"), 6, 2);
+
+    for (const char *name : kAmounts)
+        if (auto *e = qobject_cast<QLineEdit *>(control(latin(name))))
+            WarehouseInput::normaliseOnLeave(e, WarehouseInput::amountText);
+    for (const char *name : kWholes) {
+        auto *e = qobject_cast<QLineEdit *>(control(latin(name)));
+        if (!e)
+            continue;
+        if (e->objectName() != QLatin1String("txtGiacenza")) {
+            WarehouseInput::normaliseOnLeave(e, WarehouseInput::wholeText);
+            continue;
+        }
+        // A stock left with decimals by an import stays as it is until the user changes it.
+        connect(e, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
+        WarehouseInput::normaliseOnLeave(e, [this](const QString &text) {
+            return m_stockTyped ? WarehouseInput::wholeText(text) : text;
+        });
+    }
+
+    onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdStampa"), [this] {
+        CardDialogs::open<TfrmStampaArticolo>(this, {{QStringLiteral("lblMemory"),
+                                                      QStringLiteral("stampa")}});
+    });
+    onClick(QStringLiteral("cmdPDF"), [this] {
+        CardDialogs::open<TfrmStampaArticolo>(this, {{QStringLiteral("lblMemory"),
+                                                      QStringLiteral("pdf")}});
+    });
+    onClick(QStringLiteral("cmdWeb"), [this] { cmdWebClick(); });
+    onClick(QStringLiteral("cmdSottoscorta"), [this] { cmdSottoscortaClick(); });
+    onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
+    onClick(QStringLiteral("impFornitore"), [this] { impFornitoreClick(); });
+    onClick(QStringLiteral("btnAggiungi"), [this] { btnAggiungiClick(); });
+    onClick(QStringLiteral("btnSottrai"), [this] { btnSottraiClick(); });
+    onClick(QStringLiteral("btnCalcola"), [this] { btnCalcolaClick(); });
+    onClick(QStringLiteral("btnScorpora"), [this] { btnScorporaClick(); });
+    onClick(QStringLiteral("btnValore"), [this] { btnValoreClick(); });
+    onClick(QStringLiteral("btnPneumatici"), [this] { btnPneumaticiClick(); });
+}
+
+void TfrmMagazzino::clearCard()
+{
+    CardWindow::clearCard();
+    m_stockTyped = false;
+}
+
+void TfrmMagazzino::loadRecord(const Record &rec)
+{
+    CardWindow::loadRecord(rec);
+    m_stockTyped = false;
+}
+
+void TfrmMagazzino::clearForDuplicate()
+{
+    CardWindow::clearForDuplicate();
+    setFieldText(QStringLiteral("lblCartella"), QString());
+    setFieldText(QStringLiteral("lblCartellaDesc"), QString());
+}
+
+void TfrmMagazzino::stockChanged(const QString &stock)
+{
+    setFieldText(QStringLiteral("txtGiacenza"), stock);
+    m_stockTyped = true;
+}
+
+// The trimmed text of a numeric edit, `empty` when it has none.
+QString TfrmMagazzino::number(const QString &name, const char *empty)
+{
+    if (fieldText(name).isEmpty())
+        setFieldText(name, latin(empty));
+    return fieldText(name);
+}
+
+bool TfrmMagazzino::checkSave()
+{
+    if (!require(QStringLiteral("txtCodice"), kCodeRequired))
+        return false;
+    for (const char *name : kWholes)
+        number(latin(name), "0");
+    for (const char *name : kAmounts)
+        number(latin(name), "0,00");
+    // A number that does not convert stops the save before anything is rounded or zeroed.
+    QStringList numeric;
+    for (const char *name : kWholes)
+        numeric << latin(name);
+    for (const char *name : kAmounts)
+        numeric << latin(name);
+    for (const QString &name : numeric) {
+        if (!Numbers::fromText(fieldText(name))) {
+            Msg::warning(kInvalidNumbers);
+            if (QWidget *w = control(name))
+                w->setFocus();
+            return false;
+        }
+    }
+    if (m_stockTyped)
+        setFieldText(QStringLiteral("txtGiacenza"),
+                     Numbers::toText(Rounder(*Numbers::fromText(fieldText(QStringLiteral("txtGiacenza"))), 0)));
+    setFieldText(QStringLiteral("txtSottoscorta"),
+                 Numbers::toText(Rounder(*Numbers::fromText(fieldText(QStringLiteral("txtSottoscorta"))), 0)));
+    btnCalcolaClick();
+    btnValoreClick();
+    return true;
+}
+
+void TfrmMagazzino::cmdTrovaClick()
+{
+    CardDialogs::open<TfrmTrovaMagazzino>(this, {{QStringLiteral("lblMemory"),
+                                                   QStringLiteral("magazzino")}});
+}
+
+void TfrmMagazzino::cmdSottoscortaClick() { CardDialogs::open<TfrmSottoscorta>(this); }
+
+void TfrmMagazzino::cmdEsportaClick() { CardDialogs::open<TfrmExpMagazzino>(this); }
+
+void TfrmMagazzino::impFornitoreClick()
+{
+    CardDialogs::open<TfrmTrovaFornitori>(this, {{QStringLiteral("lblMemory"),
+                                                   QStringLiteral("magazzino")}});
+}
+
+void TfrmMagazzino::cmdWebClick()
+{
+    if (!require(QStringLiteral("txtMarca"), kMakeRequired))
+        return;
+    try {
+        // The query is built as a URL so that a make or model holding "&", "#" or "+" reaches
+        // the search whole.
+        QUrl url(kSearchPage);
+        QUrlQuery query;
+        query.addQueryItem(
+            QStringLiteral("q"),
+            QString(fieldText(QStringLiteral("txtMarca")) + u' '
+                    + fieldText(QStringLiteral("txtModello")))
+                .toUtf8()
+                .toPercentEncoding());
+        url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        TMisc::Open(url);
+    } catch (...) {
+        Msg::warning(kWebFailure);
+    }
+}
+
+void TfrmMagazzino::openStock(const QString &mode)
+{
+    const QString stock = number(QStringLiteral("txtGiacenza"), "0");
+    CardDialogs::open<TfrmGiacenza>(this, {{QStringLiteral("lblAggiunta"), mode},
+                                           {QStringLiteral("txtGiacenza"), stock},
+                                           {QStringLiteral("txtAggiunta"), QStringLiteral("0")},
+                                           {QStringLiteral("txtTotale"), stock}});
+}
+
+void TfrmMagazzino::btnAggiungiClick() { openStock(TfrmGiacenza::kAdd); }
+void TfrmMagazzino::btnSottraiClick() { openStock(TfrmGiacenza::kSubtract); }
+
+void TfrmMagazzino::btnPneumaticiClick()
+{
+    CardDialogs::Texts texts;
+    for (const auto &field : TfrmDatiPneumatici::kFields)
+        texts.append({latin(field[0]), fieldText(latin(field[1]))});
+    CardDialogs::open<TfrmDatiPneumatici>(this, texts);
+}
+
+void TfrmMagazzino::btnCalcolaClick()
+{
+    const auto net = Numbers::fromText(number(QStringLiteral("txtPrezzo"), "0,00"));
+    const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
+    number(QStringLiteral("txtPrezzo_con_Iva"), "0,00");
+    if (!net || !rate) {
+        Msg::warning(QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente "
+                                    "il prezzo e l'aliquota IVA prima di premere il pulsante "
+                                    "Calcola."));
+        setFieldText(QStringLiteral("txtPrezzo"), QStringLiteral("0,00"));
+        setFieldText(QStringLiteral("txtPercIva"), QStringLiteral("0"));
+        setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
+        if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
+            w->setFocus();
+        return;
+    }
+    const double tax = *net * *rate / 100;
+    setFieldText(QStringLiteral("txtPrezzo_con_Iva"), WarehouseInput::money2(*net + tax));
+}
+
+void TfrmMagazzino::btnScorporaClick()
+{
+    const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
+    const auto gross = Numbers::fromText(number(QStringLiteral("txtPrezzo_con_Iva"), "0,00"));
+    if (!rate || !gross || *rate == -100) {
+        Msg::warning(QStringLiteral("Attenzione: valori non validi.\r\n\r\nInserire correttamente "
+                                    "il prezzo IVA inclusa e l'aliquota IVA prima di premere il "
+                                    "pulsante Scorpora."));
+        setFieldText(QStringLiteral("txtPrezzo"), QStringLiteral("0,00"));
+        setFieldText(QStringLiteral("txtPercIva"), QStringLiteral("0"));
+        setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
+        if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
+            w->setFocus();
+        return;
+    }
+    const double net = (*gross * 100) / (100 + *rate);
+    setFieldText(QStringLiteral("txtPrezzo"), WarehouseInput::money2(net));
+    setFieldText(QStringLiteral("txtPercIva"), Numbers::toText(*rate));
+}
+
+void TfrmMagazzino::btnValoreClick()
+{
+    const auto cost = Numbers::fromText(number(QStringLiteral("txtCosto"), "0,00"));
+    const auto stock = Numbers::fromText(number(QStringLiteral("txtGiacenza"), "0"));
+    number(QStringLiteral("txtValore"), "0,00");
+    if (!cost || !stock) {
+        setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
+        setFieldText(QStringLiteral("txtGiacenza"), QStringLiteral("0"));
+        setFieldText(QStringLiteral("txtValore"), QStringLiteral("0,00"));
+        return;
+    }
+    setFieldText(QStringLiteral("txtValore"), WarehouseInput::money2(*cost * *stock));
 }

@@ -1,13 +1,46 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/AreaWindow.h"
+// The item card: the warehouse archive "Magazzino.pro", one card per item or service, with
+// its prices, stock and stock value, the stock dialog, the further data and a web search.
+#include "common/CardWindow.h"
 
-class TfrmMagazzino : public AreaWindow
+class TfrmMagazzino : public CardWindow
 {
     Q_OBJECT
 public:
     explicit TfrmMagazzino(QWidget *parent = nullptr);
+
+    void cmdTrovaClick();
+    void cmdWebClick();
+    void cmdSottoscortaClick();
+    void cmdEsportaClick();
+    void impFornitoreClick();
+    void btnAggiungiClick();
+    void btnSottraiClick();
+    void btnCalcolaClick();
+    void btnScorporaClick();
+    void btnValoreClick();
+    void btnPneumaticiClick();
+
+    // The stock dialog's result: the stock is the user's, as if typed.
+    void stockChanged(const QString &stock);
+
+    static const QString kCodeRequired;
+    static const QString kInvalidNumbers;
+    static const QString kMakeRequired;
+    static const QString kWebFailure;
+    // The search page the web search opens, with the query in "q".
+    static const QString kSearchPage;
+
+protected:
+    bool checkSave() override;
+    void clearCard() override;
+    void loadRecord(const Record &rec) override;
+    void clearForDuplicate() override;
+
+private:
+    void openStock(const QString &mode);
+    QString number(const QString &name, const char *empty);
+    bool m_stockTyped = false; // the user changed the stock since the card was loaded or cleared
 };
 
 extern TfrmMagazzino *frmMagazzino;

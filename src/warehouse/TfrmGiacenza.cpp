@@ -1,0 +1,131 @@
+#include "warehouse/TfrmGiacenza.h"
+
+#include "common/CardInput.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "warehouse/TfrmMagazzino.h"
+#include "warehouse/WarehouseInput.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString TfrmGiacenza::kAdd = QStringLiteral("Quantità da aggiungere:");
+const QString TfrmGiacenza::kSubtract = QStringLiteral("Quantità da sottrarre:");
+
+namespace {
+
+// A key that would type into an edit already holding more than 15 characters empties it
+// first.
+class OverflowFilter : public QObject
+{
+public:
+    explicit OverflowFilter(QLineEdit *edit) : QObject(edit), m_edit(edit) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return false;
+        default:
+            if (m_edit->text().size() > 15)
+                m_edit->clear();
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_edit;
+};
+
+QLineEdit *quantityEdit(QWidget *parent, const QString &name)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    CardInput::apply(edit, CardInput::Digits);
+    edit->installEventFilter(new OverflowFilter(edit)); // runs before the key filter
+    WarehouseInput::normaliseOnLeave(edit, WarehouseInput::wholeText);
+    return edit;
+}
+
+} // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGiacenza"));
+    setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(364, 339);
+
+    auto *grid = new QGridLayout(this);
+    auto *lblGiacenza = new QLabel(QStringLiteral("Giacenza attuale:"), this);
+    lblGiacenza->setObjectName(QStringLiteral("lblGiacenza"));
+    txtGiacenza = quantityEdit(this, QStringLiteral("txtGiacenza"));
+    lblAggiunta = new QLabel(kAdd, this);
+    lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
+    txtAggiunta = quantityEdit(this, QStringLiteral("txtAggiunta"));
+    auto *btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
+    btnTotale->setObjectName(QStringLiteral("btnTotale"));
+    txtTotale = new QLineEdit(this);
+    txtTotale->setObjectName(QStringLiteral("txtTotale"));
+    txtTotale->setReadOnly(true);
+    auto *btnAggiorna = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnAggiorna->setObjectName(QStringLiteral("btnAggiorna"));
+    auto *btnChiudi = new QPushButton(QStringLiteral("Annulla"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    for (QPushButton *b : {btnTotale, btnAggiorna, btnChiudi})
+        b->setAutoDefault(false);
+
+    grid->addWidget(lblGiacenza, 0, 0, 1, 2);
+    grid->addWidget(txtGiacenza, 1, 0, 1, 2);
+    grid->addWidget(lblAggiunta, 2, 0, 1, 2);
+    grid->addWidget(txtAggiunta, 3, 0, 1, 2);
+    grid->addWidget(btnTotale, 4, 0, 1, 2);
+    grid->addWidget(txtTotale, 5, 0, 1, 2);
+    grid->addWidget(btnAggiorna, 6, 0);
+    grid->addWidget(btnChiudi, 6, 1);
+
+    WarehouseInput::enterMovesTo(txtGiacenza, txtAggiunta);
+    WarehouseInput::enterMovesTo(txtAggiunta, btnTotale);
+    connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });
+    connect(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
+}
+
+void TfrmGiacenza::btnTotaleClick()
+{
+    for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
+        if (Text::trim(e->text()).isEmpty())
+            e->setText(QStringLiteral("0"));
+    const auto g = Numbers::fromText(Text::trim(txtGiacenza->text()));
+    const auto q = Numbers::fromText(Text::trim(txtAggiunta->text()));
+    if (!g || !q) {
+        for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
+            e->setText(QStringLiteral("0"));
+        return;
+    }
+    const QString mode = Text::trim(lblAggiunta->text());
+    if (mode == kAdd)
+        txtTotale->setText(Numbers::toText(*g + *q));
+    else if (mode == kSubtract)
+        txtTotale->setText(Numbers::toText(*g - *q));
+}
+
+void TfrmGiacenza::btnAggiornaClick()
+{
+    btnTotaleClick();
+    if (frmMagazzino)
+        frmMagazzino->stockChanged(Text::trim(txtTotale->text()));
+    close();
+}
+
+void TfrmGiacenza::btnChiudiClick() { close(); }

@@ -1,0 +1,27 @@
+#pragma once
+// The stock dialog of the item card: adds a quantity to the stock or takes it away and
+// writes the result back into the card.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+class TfrmGiacenza : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmGiacenza(QWidget *parent = nullptr);
+
+    void btnTotaleClick();
+    void btnAggiornaClick();
+    void btnChiudiClick();
+
+    static const QString kAdd;
+    static const QString kSubtract;
+
+private:
+    QLineEdit *txtGiacenza;
+    QLineEdit *txtAggiunta;
+    QLineEdit *txtTotale;
+    QLabel *lblAggiunta;
+};

@@ -1,0 +1,94 @@
+#include "warehouse/WarehouseInput.h"
+
+#include "common/Numbers.h"
+#include "common/Text.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace WarehouseInput {
+
+namespace {
+
+class LeaveFilter : public QObject
+{
+public:
+    LeaveFilter(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+        : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_edit->setText(m_normalise(m_edit->text()));
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    std::function<QString(const QString &)> m_normalise;
+};
+
+class EnterFilter : public QObject
+{
+public:
+    EnterFilter(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_to)
+            m_to->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_to;
+};
+
+} // namespace
+
+QString amountText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0,00");
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0,00");
+    return MoneyText(Numbers::toText(Rounder(*value, 4)));
+}
+
+QString wholeText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0");
+    const QString out = Numbers::toText(Rounder(*value, 0));
+    if (out == QLatin1String(",") || out.startsWith(u',') || out.endsWith(u','))
+        return QStringLiteral("0");
+    return out;
+}
+
+QString money2(double value)
+{
+    const auto general = Numbers::fromText(Numbers::toText(value));
+    return Numbers::money(general ? *general : value, 2);
+}
+
+void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+{
+    edit->installEventFilter(new LeaveFilter(edit, std::move(normalise)));
+}
+
+void enterMovesTo(QWidget *from, QWidget *to) { from->installEventFilter(new EnterFilter(from, to)); }
+
+} // namespace WarehouseInput

@@ -1,0 +1,426 @@
+// The item card: an item typed in and saved lands at its offsets, the derived prices and
+// value, the save checks in their order, the stock the card did not edit, browsing, and the
+// dialogs and links it opens.
+#include "../contacts/test_cards_support.h"
+
+#include "common/Layouts.h"
+#include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmMagazzino.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace cards;
+
+namespace {
+
+const QList<TypedField> kItem = {
+    {"txtCodice", 0, "ART-001", "ART-001"},
+    {"txtTipologia", 31, "Pneumatici", "Pneumatici"},
+    {"txtMarca", 282, "Pirelli", "Pirelli"},
+    {"txtModello", 533, "Cinturato P7", "Cinturato P7"},
+    {"txtDescrizione", 1035, "gomma estiva", "gomma estiva"},
+    {"txtAccessori", 784, "valvola", "valvola"},
+    {"txtFornitore", 1286, "Gomme Sud", "Gomme Sud"},
+    {"txtRecapiti", 1537, "081 555", "081 555"},
+    {"txtData", 1588, "03/2026", "03/2026"},
+    {"txtDocumento", 1671, "fattura 12", "fattura 12"},
+    {"txtOrdine", 1922, "via e-mail", "via e-mail"},
+    {"txtGiacenza", 2459, "007", "7"},
+    {"txtSottoscorta", 2475, "2", "2"},
+    {"txtCosto", 1639, "2,5", "2,50"},
+    {"txtPrezzo", 2173, "19,99", "19,99"},
+    {"txtPercIva", 2189, "22", "22"},
+    {"txtCollocazione", 2208, "scaffale B", "scaffale B"},
+    {"txtNote", 2615, "più copie", "più copie"},
+};
+
+class Magazzino : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frmMagazzino = &card;
+        showActive(&card);
+    }
+    void TearDown() override { frmMagazzino = nullptr; }
+    QByteArray archive() const { return folder.read("Magazzino.pro"); }
+    QByteArray field(int record, const char *name) const
+    {
+        return fieldBytes(archive(), Layouts::warehouse(), record, QString::fromLatin1(name));
+    }
+    // Writes records of codes "<prefix> n" with the given stock texts.
+    void writeItems(const QStringList &stocks)
+    {
+        QByteArray bytes;
+        for (int n = 0; n < stocks.size(); ++n) {
+            Record rec(Layouts::warehouse());
+            rec.setText(QStringLiteral("Codice"), QStringLiteral("COD %1").arg(n + 1));
+            rec.setText(QStringLiteral("Giacenza"), stocks.at(n));
+            rec.setText(QStringLiteral("Costo"), QStringLiteral("2,00"));
+            rec.setText(QStringLiteral("Cartella"), QStringLiteral("C:/cartella"));
+            rec.setText(QStringLiteral("File01"), QStringLiteral("C:/a.pdf"));
+            rec.setText(QStringLiteral("Onde"), QStringLiteral("2027"));
+            bytes += rec.bytes();
+        }
+        folder.write(QStringLiteral("Magazzino.pro"), bytes);
+    }
+    void typeIn(const char *name, const QString &text)
+    {
+        find(&card, name)->setFocus();
+        clearAndType(&card, name, text);
+    }
+
+    TestFolder folder;
+    FakeMessages messages;
+    Recorder recorder;
+    TfrmMagazzino card;
+};
+
+TEST_F(Magazzino, AnItemTypedInIsStoredAtItsOffsetsWithItsDerivedFields)
+{
+    typeAll(&card, kItem);
+    card.setFieldText("memConsumo", "55");
+    card.setFieldText("lblDesc02", "scheda tecnica");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kInserted});
+    const QByteArray file = archive();
+    ASSERT_EQ(file.size(), 4874);
+    expectStored(file, kItem);
+    EXPECT_EQ(file.mid(1655, 6), shortString("17,50"));   // Valore: 2,50 x 7
+    EXPECT_EQ(file.mid(2192, 6), shortString("24,39"));   // Prezzo_con_Iva
+    EXPECT_EQ(file.mid(2491, 3), shortString("55"));
+    EXPECT_EQ(file.mid(3870, 15), shortString("scheda tecnica"));
+    EXPECT_EQ(position(&card), "1");
+
+    click(&card, "cmdNuovo");
+    EXPECT_EQ(text(&card, "txtCosto"), "0,00");
+    EXPECT_EQ(text(&card, "memConsumo"), "");
+    click(&card, "cmdUltimo");
+    expectShown(&card, kItem);
+    EXPECT_EQ(text(&card, "txtValore"), "17,50");
+    EXPECT_EQ(text(&card, "memConsumo"), "55");
+}
+
+TEST_F(Magazzino, OnlyTheCodeIsNeededAndEmptyNumbersAreStoredAsZero)
+{
+    typeIn("txtCodice", "X");
+    for (const char *name : {"txtGiacenza", "txtSottoscorta", "txtPercIva", "txtCosto",
+                             "txtPrezzo", "txtValore", "txtPrezzo_con_Iva"})
+        card.setFieldText(name, "");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(field(1, "Giacenza"), shortString("0"));
+    EXPECT_EQ(field(1, "Sottoscorta"), shortString("0"));
+    EXPECT_EQ(field(1, "PercIva"), shortString("0"));
+    for (const char *name : {"Costo", "Valore", "Prezzo", "Prezzo_con_Iva"})
+        EXPECT_EQ(field(1, name), shortString("0,00")) << name;
+    click(&card, "cmdNuovo");
+    typeIn("txtCodice", "Y");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(position(&card), "2");
+    click(&card, "cmdSalva"); // saved once: now it overwrites
+    EXPECT_EQ(archive().size(), 2 * 4874);
+    EXPECT_EQ(messages.lastText(), CardWindow::kSaved);
+}
+
+TEST_F(Magazzino, SaveChecksTheCodeFirstThenEveryNumberAndZeroesNothing)
+{
+    card.setFieldText("txtCosto", "1,2,3");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kCodeRequired});
+    EXPECT_EQ(focusName(), "txtCodice");
+
+    messages.clear();
+    card.setFieldText("txtCodice", "A1");
+    card.setFieldText("txtPrezzo", "10");
+    card.setFieldText("txtPercIva", "22");
+    card.setFieldText("txtSottoscorta", "3");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kInvalidNumbers});
+    EXPECT_EQ(focusName(), "txtCosto");
+    EXPECT_EQ(text(&card, "txtCosto"), "1,2,3");
+    EXPECT_EQ(text(&card, "txtPrezzo"), "10");
+    EXPECT_EQ(text(&card, "txtPercIva"), "22");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "0,00");
+    EXPECT_EQ(position(&card), "");
+    EXPECT_TRUE(archive().isEmpty());
+}
+
+struct PriceCase {
+    const char *prezzo, *iva, *lordo, *costo, *giacenza;
+    const char *prezzoConIva, *valore;
+};
+
+TEST_F(Magazzino, SaveDerivesTheGrossPriceAndTheStockValue)
+{
+    const PriceCase cases[] = {
+        {"10", "22", "0", "2,5", "7", "12,20", "17,50"},
+        {"19,99", "22", "0", "0", "0", "24,39", "0,00"},
+        {"0,005", "0", "99", "0,125", "3", "0,01", "0,38"},
+        {"100", "4", "", "1,0001", "10000", "104,00", "10001,00"},
+        {"", "", "", "", "", "0,00", "0,00"},
+    };
+    int n = 0;
+    for (const PriceCase &c : cases) {
+        ++n;
+        click(&card, "cmdNuovo");
+        card.setFieldText("txtCodice", QStringLiteral("C%1").arg(n));
+        card.setFieldText("txtPrezzo", c.prezzo);
+        card.setFieldText("txtPercIva", c.iva);
+        card.setFieldText("txtPrezzo_con_Iva", c.lordo);
+        card.setFieldText("txtCosto", c.costo);
+        typeIn("txtGiacenza", c.giacenza);
+        click(&card, "cmdSalva");
+        EXPECT_EQ(field(n, "Prezzo_con_Iva"), shortString(c.prezzoConIva)) << n;
+        EXPECT_EQ(field(n, "Valore"), shortString(c.valore)) << n;
+    }
+}
+
+TEST_F(Magazzino, PriceButtonsComputeAndResetWhatDoesNotConvert)
+{
+    card.setFieldText("txtPrezzo", "10");
+    card.setFieldText("txtPercIva", "22");
+    click(&card, "btnCalcola");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "12,20");
+
+    card.setFieldText("txtPrezzo", "");
+    card.setFieldText("txtPercIva", "07");
+    card.setFieldText("txtPrezzo_con_Iva", "12,20");
+    click(&card, "btnScorpora");
+    EXPECT_EQ(text(&card, "txtPrezzo"), "11,40");
+    EXPECT_EQ(text(&card, "txtPercIva"), "7");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "12,20");
+
+    card.setFieldText("txtPercIva", "22");
+    click(&card, "btnScorpora");
+    EXPECT_EQ(text(&card, "txtPrezzo"), "10,00");
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    card.setFieldText("txtPrezzo", "1,,2");
+    click(&card, "btnCalcola");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith("Attenzione: valori non validi.\r\n\r\n"));
+    EXPECT_EQ(text(&card, "txtPrezzo"), "0,00");
+    EXPECT_EQ(text(&card, "txtPercIva"), "0");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "0,00");
+    EXPECT_EQ(focusName(), "txtPrezzo_con_Iva");
+
+    card.setFieldText("txtCosto", "2,50");
+    card.setFieldText("txtGiacenza", "7");
+    click(&card, "btnValore");
+    EXPECT_EQ(text(&card, "txtValore"), "17,50");
+    card.setFieldText("txtCosto", ",");
+    click(&card, "btnValore");
+    EXPECT_EQ(text(&card, "txtCosto"), "0,00");
+    EXPECT_EQ(text(&card, "txtGiacenza"), "0");
+    EXPECT_EQ(text(&card, "txtValore"), "0,00");
+    EXPECT_EQ(messages.count(), 1); // the stock value says nothing
+}
+
+TEST_F(Magazzino, LeavingANumericEditNormalisesIt)
+{
+    const struct {
+        const char *edit, *typed, *shown;
+    } cases[] = {
+        {"txtCosto", "1,23456", "1,2346"}, {"txtCosto", "1,2,3", "0,00"},
+        {"txtPrezzo", "5", "5,00"},         {"txtValore", "", "0,00"},
+        {"txtGiacenza", "007", "7"},        {"txtSottoscorta", "0012", "12"},
+        {"txtPercIva", "", "0"},
+    };
+    for (const auto &c : cases) {
+        typeIn(c.edit, c.typed);
+        find(&card, "txtNote")->setFocus();
+        EXPECT_EQ(text(&card, c.edit), c.shown) << c.edit << " " << c.typed;
+    }
+    typeIn("txtGiacenza", "a1,.-2");
+    EXPECT_EQ(text(&card, "txtGiacenza"), "12"); // whole numbers take digits only
+    typeIn("txtCosto", "a1,.-5");
+    EXPECT_EQ(text(&card, "txtCosto"), "1,5"); // amounts take the comma too
+}
+
+TEST_F(Magazzino, AStockTheCardDidNotEditIsStoredAsItWas)
+{
+    writeItems({"2,5", "4"});
+    click(&card, "cmdPrimo");
+    find(&card, "txtGiacenza")->setFocus();
+    find(&card, "txtNote")->setFocus(); // passing through does not round it
+    click(&card, "cmdSalva");
+    EXPECT_EQ(field(1, "Giacenza"), shortString("2,5"));
+    EXPECT_EQ(field(1, "Valore"), shortString("5,00"));
+    EXPECT_EQ(field(1, "Cartella"), shortString("C:/cartella"));
+
+    find(&card, "txtGiacenza")->setFocus();
+    type(find(&card, "txtGiacenza"), "5"); // "2,55" typed by the user
+    click(&card, "cmdSalva");
+    EXPECT_EQ(field(1, "Giacenza"), shortString("3"));
+    EXPECT_EQ(field(1, "Valore"), shortString("6,00"));
+}
+
+TEST_F(Magazzino, BrowsingMovesThroughTheArchiveAndDuplicateEmptiesTheAttachments)
+{
+    click(&card, "cmdAvanti");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kEmptyArchive});
+    EXPECT_EQ(position(&card), "");
+    messages.clear();
+
+    writeItems({"1", "2", "3"});
+    click(&card, "cmdIndietro");
+    EXPECT_EQ(position(&card), "1");
+    click(&card, "cmdIndietro");
+    EXPECT_EQ(position(&card), "1");
+    click(&card, "cmdUltimo");
+    EXPECT_EQ(text(&card, "txtCodice"), "COD 3");
+    click(&card, "cmdAvanti");
+    EXPECT_EQ(position(&card), "3");
+    click(&card, "cmdNuovo");
+    click(&card, "cmdAvanti");
+    EXPECT_EQ(text(&card, "txtCodice"), "COD 1");
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    click(&card, "cmdDuplica");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kDuplicateReady});
+    EXPECT_EQ(position(&card), "");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(position(&card), "4");
+    EXPECT_EQ(field(4, "Codice"), shortString("COD 1"));
+    EXPECT_EQ(field(4, "Onde"), shortString("2027"));
+    EXPECT_EQ(field(4, "File01"), shortString(""));
+    EXPECT_EQ(field(4, "Cartella"), shortString(""));
+
+    messages.clear();
+    click(&card, "cmdNuovo");
+    click(&card, "cmdDuplica");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kDuplicateRefused});
+}
+
+TEST_F(Magazzino, AnArchiveThatCannotBeOpenedIsAWarningAndTheCardKeepsItsNumber)
+{
+    writeItems({"1"});
+    click(&card, "cmdPrimo");
+    // The archive is replaced by something that cannot be opened as a file.
+    ASSERT_TRUE(QFile::remove(folder.file("Magazzino.pro")));
+    ASSERT_TRUE(QDir().mkdir(folder.file("Magazzino.pro")));
+    card.setFieldText("txtNote", "x");
+    click(&card, "cmdSalva");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(messages.lastText(), kArchiveMessage);
+    EXPECT_EQ(position(&card), "1");
+}
+
+TEST_F(Magazzino, WebSearchNeedsTheMakeAndSendsMakeBlankModel)
+{
+    click(&card, "cmdWeb");
+    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kMakeRequired});
+    EXPECT_EQ(focusName(), "txtMarca");
+    EXPECT_TRUE(recorder.urls.isEmpty());
+
+    card.setFieldText("txtMarca", "Pirelli & Co");
+    click(&card, "cmdWeb");
+    card.setFieldText("txtModello", "P7 #1");
+    click(&card, "cmdWeb");
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls.at(0).host(), "www.google.com");
+    EXPECT_EQ(recorder.urls.at(0).path(), "/search");
+    EXPECT_EQ(QUrlQuery(recorder.urls.at(0)).queryItemValue("q", QUrl::FullyDecoded),
+              "Pirelli & Co ");
+    EXPECT_EQ(QUrlQuery(recorder.urls.at(1)).queryItemValue("q", QUrl::FullyDecoded),
+              "Pirelli & Co P7 #1");
+}
+
+TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
+{
+    card.setFieldText("lblFile01", " a.pdf ");
+    card.setFieldText("memOnde", "2027");
+    card.setFieldText("txtGiacenza", "");
+    for (const char *name : {"cmdTrova", "impFornitore", "cmdFile", "btnSottrai",
+                             "btnPneumatici", "cmdSottoscorta", "cmdEsporta", "cmdGuida"})
+        click(&card, name);
+    const auto &d = recorder.dialogs;
+    ASSERT_EQ(d.size(), 8);
+    EXPECT_EQ(d[0].className, "TfrmTrovaMagazzino");
+    EXPECT_EQ(d[0].value("lblMemory"), "magazzino");
+    EXPECT_EQ(d[1].className, "TfrmTrovaFornitori");
+    EXPECT_EQ(d[1].value("lblMemory"), "magazzino");
+    EXPECT_EQ(d[2].value("lblMemory"), "magazzino");
+    EXPECT_EQ(d[2].value("txtFile01"), "a.pdf");
+    EXPECT_EQ(d[3].className, "TfrmGiacenza");
+    EXPECT_EQ(d[3].received, (QStringList{TfrmGiacenza::kSubtract, "0", "0", "0"}));
+    EXPECT_EQ(text(&card, "txtGiacenza"), "0");
+    EXPECT_EQ(d[4].className, "TfrmDatiPneumatici");
+    EXPECT_EQ(d[4].value("txtOnde"), "2027");
+    EXPECT_EQ(d[5].className, "TfrmSottoscorta");
+    EXPECT_EQ(d[6].className, "TfrmExpMagazzino");
+    EXPECT_EQ(d[7].className, "TfrmGuida");
+}
+
+TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    TfrmMagazzino card;
+    frmMagazzino = &card;
+    const struct {
+        const QString &mode;
+        const char *stock, *quantity, *total;
+    } cases[] = {
+        {TfrmGiacenza::kAdd, "7", "5", "12"},
+        {TfrmGiacenza::kSubtract, "3", "5", "-2"},
+        {TfrmGiacenza::kAdd, "", "", "0"},
+        {TfrmGiacenza::kSubtract, "1,,", "2", "0"},
+    };
+    for (const auto &c : cases) {
+        TfrmGiacenza dialog;
+        FormBinder::setNamedText(&dialog, "lblAggiunta", c.mode);
+        FormBinder::setNamedText(&dialog, "txtGiacenza", c.stock);
+        FormBinder::setNamedText(&dialog, "txtAggiunta", c.quantity);
+        FormBinder::setNamedText(&dialog, "txtTotale", c.stock);
+        click(&dialog, "btnTotale");
+        EXPECT_EQ(text(&dialog, "txtTotale"), c.total) << c.stock << c.quantity;
+    }
+    TfrmGiacenza dialog;
+    FormBinder::setNamedText(&dialog, "lblAggiunta", TfrmGiacenza::kAdd);
+    FormBinder::setNamedText(&dialog, "txtGiacenza", "7");
+    FormBinder::setNamedText(&dialog, "txtAggiunta", "5");
+    card.setFieldText("txtCosto", "1,00");
+    card.setFieldText("txtValore", "7,00");
+    click(&dialog, "btnAggiorna");
+    EXPECT_EQ(text(&card, "txtGiacenza"), "12");
+    EXPECT_EQ(text(&card, "txtValore"), "7,00"); // until Calcola valore or Save
+    frmMagazzino = nullptr;
+}
+
+TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)
+{
+    TfrmGiacenza dialog;
+    auto *edit = find<QLineEdit>(&dialog, "txtAggiunta");
+    edit->setText("1234567890123456");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "123456789012345");
+    type(edit, "6");
+    type(edit, "9");
+    EXPECT_EQ(edit->text(), "9");
+}
+
+TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
+{
+    TestFolder folder;
+    TfrmMagazzino card;
+    frmMagazzino = &card;
+    {
+        TfrmDatiPneumatici dialog;
+        FormBinder::setNamedText(&dialog, "txtConsumo", "55");
+        FormBinder::setNamedText(&dialog, "txtOnde", "  12/2027 ");
+        click(&dialog, "btnAnnulla");
+        EXPECT_EQ(text(&card, "memOnde"), "");
+        click(&dialog, "btnApplica");
+    }
+    EXPECT_EQ(text(&card, "memConsumo"), "55");
+    EXPECT_EQ(text(&card, "memOnde"), "12/2027");
+    EXPECT_EQ(text(&card, "memRumore"), "");
+    frmMagazzino = nullptr;
+}
+
+} // namespace
