@@ -356,6 +356,52 @@ TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
     EXPECT_EQ(d[7].className, "TfrmGuida");
 }
 
+TEST_F(Magazzino, EnterWalksTheTwentyEditsAndAFrameMarksTheFocus)
+{
+    EXPECT_EQ(card.windowTitle(), " Rudadava Quorvana 3.0 - Magazzino Prodotti e Servizi");
+    const QStringList chain = {"txtCodice", "txtTipologia", "txtMarca", "txtModello",
+                               "txtDescrizione", "txtAccessori", "txtFornitore", "txtRecapiti",
+                               "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
+                               "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo",
+                               "txtPercIva", "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
+                               "txtCodice"};
+    EXPECT_EQ(focusName(), "txtCodice");
+    EXPECT_TRUE(find(&card, "effCodice")->isVisible());
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), chain.at(i));
+    }
+    EXPECT_FALSE(find(&card, "effNote")->isVisible());
+    EXPECT_EQ(find<QLineEdit>(&card, "txtPercIva")->maxLength(), 2);
+    EXPECT_EQ(find<QLineEdit>(&card, "txtCodice")->maxLength(), 30);
+
+    auto *panInfo = find<QLabel>(&card, "panInfo");
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(find(&card, "btnValore"), &enter);
+    EXPECT_EQ(panInfo->text(), "Calcola il valore totale della merce in magazzino moltiplicando "
+                               "il costo per la giacenza.");
+    QApplication::sendEvent(find(&card, "cmdWeb"), &enter);
+    EXPECT_EQ(panInfo->text(),
+              "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.");
+}
+
+TEST_F(Magazzino, ThePlusButtonsDialogAppliedMakesTheStockTheUsersOwn)
+{
+    writeItems({"2,5"});
+    click(&card, "cmdPrimo");
+    // The dialog, filled by the card, is answered as the user would.
+    CardDialogs::setRunner([](QDialog &d, const CardDialogs::Texts &) {
+        FormBinder::setNamedText(&d, "txtAggiunta", "1");
+        cards::click(&d, "btnAggiorna");
+    });
+    click(&card, "btnAggiungi");
+    CardDialogs::setRunner({});
+    EXPECT_EQ(text(&card, "txtGiacenza"), "3,5");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(field(1, "Giacenza"), shortString("4"));
+    EXPECT_EQ(field(1, "Valore"), shortString("8,00"));
+}
+
 TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
 {
     TestFolder folder;
@@ -421,6 +467,18 @@ TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
     EXPECT_EQ(text(&card, "memOnde"), "12/2027");
     EXPECT_EQ(text(&card, "memRumore"), "");
     frmMagazzino = nullptr;
+}
+
+TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)
+{
+    TfrmDatiPneumatici dialog;
+    showActive(&dialog);
+    EXPECT_EQ(focusName(), "txtConsumo");
+    for (const char *next : {"txtAderenza", "txtRumore", "txtOnde", "btnApplica"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), next);
+    }
+    EXPECT_EQ(find<QLineEdit>(&dialog, "txtOnde")->maxLength(), 30);
 }
 
 } // namespace
