@@ -2,6 +2,7 @@
 // transport documents: the line of each kind, the search criteria, which documents a waiting
 // list shows, and the double-click that loads the chosen document into the real editor.
 #include "../common/test_list_support.h"
+#include "../common/test_report_tools.h"
 #include "../editor/test_quote_support.h"
 
 #include "common/ListLine.h"
@@ -301,6 +302,44 @@ TEST_P(DocumentListTest, SearchOfAnotherCallerLoadsNothingButCloses)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("in corso"));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+}
+
+TEST_P(DocumentListTest, FindAndPrintWorkOnTheListedLinesWithTheKindsTitle)
+{
+    writeYear({document(QStringLiteral("1"), QStringLiteral("Rossi"), GetParam().waitingFlag),
+               document(QStringLiteral("2"), QStringLiteral("Bianchi"), GetParam().waitingFlag),
+               document(QStringLiteral("3"), QStringLiteral("Rossetti"), GetParam().waitingFlag)});
+    for (bool waiting : {false, true}) {
+        std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed)
+                                           : openSearch(GetParam().kind->callerWord).release());
+        if (waiting)
+            w->show();
+        else
+            search(w.get(), {});
+        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        w->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("ROSS"));
+        auto *trova = w->findChild<QPushButton *>(QStringLiteral("btnTrova"));
+        trova->click();
+        const int first = list->currentRow();
+        EXPECT_TRUE(list->item(first)->text().contains(QStringLiteral("Ross")));
+        trova->click();
+        EXPECT_NE(list->currentRow(), first);
+        EXPECT_TRUE(list->currentItem()->text().contains(QStringLiteral("Ross")));
+        trova->click();
+        EXPECT_EQ(list->currentRow(), first); // wrapped round
+
+        RecordingOutput output;
+        w->findChild<QPushButton *>(QStringLiteral("btnStampa"))->click();
+        ASSERT_EQ(output.printed.size(), 1);
+        const PreparedReport &report = output.printed.first();
+        EXPECT_EQ(report.pages.first().find(QStringLiteral("txtTitolo"))->text(),
+                  waiting ? GetParam().kind->stateTitle : GetParam().kind->searchTitle);
+        QStringList printed;
+        for (const PreparedPage &page : report.pages)
+            printed << page.find(QStringLiteral("txtRiepilogo"))->text().split(u'\n');
+        EXPECT_EQ(printed, lines(w.get()));
+    }
+    EXPECT_EQ(msgs.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DocumentListTest, ::testing::ValuesIn(kinds()),
