@@ -78,6 +78,8 @@ constexpr unsigned kAmount = DigitsComma;
 
 const char *const kAmounts[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
 const char *const kWholes[] = {"txtGiacenza", "txtSottoscorta", "txtPercIva"};
+const char *const kNumeric[] = {"txtGiacenza", "txtSottoscorta", "txtCosto",         "txtValore",
+                                "txtPrezzo",   "txtPercIva",     "txtPrezzo_con_Iva"};
 
 const CardSpec &spec()
 {
@@ -241,25 +243,22 @@ bool TfrmMagazzino::checkSave()
         number(latin(name), "0");
     for (const char *name : kAmounts)
         number(latin(name), "0,00");
-    // A number that does not convert stops the save before anything is rounded or zeroed.
-    QStringList numeric;
-    for (const char *name : kWholes)
-        numeric << latin(name);
-    for (const char *name : kAmounts)
-        numeric << latin(name);
-    for (const QString &name : numeric) {
-        if (!Numbers::fromText(fieldText(name))) {
-            Msg::warning(kInvalidNumbers);
-            if (QWidget *w = control(name))
-                w->setFocus();
-            return false;
-        }
+    // A number that does not convert stops the save before anything is rounded or zeroed;
+    // the focus goes to the first such edit in the card's order.
+    for (const char *name : kNumeric) {
+        if (Numbers::fromText(fieldText(latin(name))))
+            continue;
+        Msg::warning(kInvalidNumbers);
+        if (QWidget *w = control(latin(name)))
+            w->setFocus();
+        return false;
     }
+    auto roundWhole = [this](const QString &name) {
+        setFieldText(name, Numbers::toText(Rounder(*Numbers::fromText(fieldText(name)), 0)));
+    };
     if (m_stockTyped)
-        setFieldText(QStringLiteral("txtGiacenza"),
-                     Numbers::toText(Rounder(*Numbers::fromText(fieldText(QStringLiteral("txtGiacenza"))), 0)));
-    setFieldText(QStringLiteral("txtSottoscorta"),
-                 Numbers::toText(Rounder(*Numbers::fromText(fieldText(QStringLiteral("txtSottoscorta"))), 0)));
+        roundWhole(QStringLiteral("txtGiacenza"));
+    roundWhole(QStringLiteral("txtSottoscorta"));
     btnCalcolaClick();
     btnValoreClick();
     return true;

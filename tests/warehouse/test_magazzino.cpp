@@ -148,6 +148,21 @@ TEST_F(Magazzino, SaveChecksTheCodeFirstThenEveryNumberAndZeroesNothing)
     EXPECT_TRUE(archive().isEmpty());
 }
 
+TEST_F(Magazzino, ALoadedNumberThatDoesNotConvertStopsSaveAndStaysAsItWas)
+{
+    writeItems({"tre"});
+    const QByteArray before = archive();
+    click(&card, "cmdPrimo");
+    card.setFieldText("txtPrezzo_con_Iva", "9 euro");
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kInvalidNumbers});
+    EXPECT_EQ(focusName(), "txtGiacenza"); // the first of the two in the card's order
+    EXPECT_EQ(text(&card, "txtGiacenza"), "tre");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "9 euro");
+    EXPECT_EQ(text(&card, "txtCosto"), "2,00");
+    EXPECT_EQ(archive(), before);
+}
+
 struct PriceCase {
     const char *prezzo, *iva, *lordo, *costo, *giacenza;
     const char *prezzoConIva, *valore;
@@ -354,6 +369,8 @@ TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
     EXPECT_EQ(d[5].className, "TfrmSottoscorta");
     EXPECT_EQ(d[6].className, "TfrmExpMagazzino");
     EXPECT_EQ(d[7].className, "TfrmGuida");
+    EXPECT_EQ(d[7].value("lblTitolo"), "Magazzino Prodotti e Servizi.");
+    EXPECT_EQ(d[7].value("txtGuida").split("\r\n\r\n").size(), 13);
 }
 
 TEST_F(Magazzino, EnterWalksTheTwentyEditsAndAFrameMarksTheFocus)
