@@ -1,10 +1,21 @@
 #pragma once
-// Stand-in until the window is built: it opens and says so.
-#include "warehouse/WarehouseStandIn.h"
+// Item search and picker: finds items of the warehouse by ten criteria and, on a double-click,
+// writes the chosen item into the window that called it (told by the CallerWord in lblMemory):
+// the whole record into the item card, six fields into the schedule window.
+#include "common/ListTarget.h"
+#include "common/ListWindow.h"
 
-class TfrmTrovaMagazzino : public WarehouseStandIn
+class TfrmTrovaMagazzino : public ListWindow
 {
     Q_OBJECT
 public:
     explicit TfrmTrovaMagazzino(QWidget *parent = nullptr);
+
+    // The item line shared by the warehouse lists: code, make and model, cost, stock, notes.
+    static ListLineLayout lineLayout();
+    // What each CallerWord writes, and where.
+    static const QVector<CallerRoute> &routes();
+
+protected:
+    void loadChosen(const Record &rec, int number) override;
 };
