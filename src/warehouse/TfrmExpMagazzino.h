@@ -1,10 +1,11 @@
 #pragma once
-// Stand-in until the window is built: it opens and says so.
-#include "warehouse/WarehouseStandIn.h"
+// Export of the warehouse archive to "Magazzino.xls".
+#include "common/ExportWindow.h"
 
-class TfrmExpMagazzino : public WarehouseStandIn
+class TfrmExpMagazzino : public ExportWindow
 {
     Q_OBJECT
 public:
     explicit TfrmExpMagazzino(QWidget *parent = nullptr);
+    static ExportSpec exportSpec();
 };
