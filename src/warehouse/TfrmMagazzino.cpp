@@ -10,9 +10,9 @@
 #include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmSottoscorta.h"
-#include "warehouse/TfrmStampaArticolo.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 #include "warehouse/WarehouseInput.h"
+#include "warehouse/WarehouseReport.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -182,14 +182,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     }
 
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] {
-        CardDialogs::open<TfrmStampaArticolo>(this, {{QStringLiteral("lblMemory"),
-                                                      QStringLiteral("stampa")}});
-    });
-    onClick(QStringLiteral("cmdPDF"), [this] {
-        CardDialogs::open<TfrmStampaArticolo>(this, {{QStringLiteral("lblMemory"),
-                                                      QStringLiteral("pdf")}});
-    });
+    onClick(QStringLiteral("cmdStampa"), [this] { WarehouseReport::print(this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { WarehouseReport::pdf(this); });
     onClick(QStringLiteral("cmdWeb"), [this] { cmdWebClick(); });
     onClick(QStringLiteral("cmdSottoscorta"), [this] { cmdSottoscortaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });

@@ -1,6 +1,0 @@
-#include "warehouse/TfrmStampaArticolo.h"
-
-TfrmStampaArticolo::TfrmStampaArticolo(QWidget *parent)
-    : WarehouseStandIn(QStringLiteral("frmStampaArticolo"), QStringLiteral(" Stampa scheda articolo"), parent)
-{
-}
