@@ -1,8 +1,9 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Export of the open year's transport documents to a spreadsheet file.
+#include "documents/lists/DocumentExport.h"
 
-class TfrmExpDDT : public QDialog {
+class TfrmExpDDT : public DocumentExport
+{
     Q_OBJECT
 public:
     explicit TfrmExpDDT(QWidget *parent = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// Export of the open year's invoices to a spreadsheet file.
+#include "documents/lists/DocumentExport.h"
 
-class TfrmExpFatture : public QDialog
+class TfrmExpFatture : public DocumentExport
 {
     Q_OBJECT
 public:
