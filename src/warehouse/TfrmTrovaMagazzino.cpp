@@ -63,7 +63,9 @@ ListLineLayout TfrmTrovaMagazzino::lineLayout()
 const QVector<CallerRoute> &TfrmTrovaMagazzino::routes()
 {
     static const QVector<CallerRoute> table{
-        {QStringLiteral("magazzino"), [] { return static_cast<QWidget *>(frmMagazzino); }, {},
+        {QStringLiteral("magazzino"),
+         [] { return static_cast<QWidget *>(frmMagazzino); },
+         {},
          true},
         {QStringLiteral("scadenzario"),
          [] { return static_cast<QWidget *>(frmScadenzario); },

@@ -35,3 +35,42 @@ inline Fields F(std::initializer_list<std::pair<const char *, QString>> list)
         out.append({QString::fromLatin1(p.first), p.second});
     return out;
 }
+
+#include "common/Cp1252.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace ListTest {
+
+// An exported spreadsheet file read back as a spreadsheet program reads it: rows of cell texts.
+inline QList<QStringList> readSheet(const QByteArray &bytes)
+{
+    QTextDocument doc;
+    doc.setHtml(Cp1252::decode(bytes));
+    QList<QStringList> rows;
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            for (int r = 0; r < t->rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < t->columns(); ++c)
+                    row << t->cellAt(r, c).firstCursorPosition().block().text();
+                rows << row;
+            }
+    return rows;
+}
+
+// Selects a row of the window's lstRecords and double-clicks it as the user does.
+inline void doubleClickRow(QWidget *w, int row)
+{
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    list->setCurrentRow(row);
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace ListTest

@@ -59,3 +59,31 @@ public:
     }
     QList<QUrl> opened;
 };
+
+namespace ReportTest {
+
+// The line of a pdftotext text that starts with a caption, blanks squeezed.
+inline QString lineOf(const QString &text, const QString &caption)
+{
+    for (QString l : text.split(u'\n')) {
+        l = l.simplified();
+        if (l.startsWith(caption))
+            return l;
+    }
+    return {};
+}
+
+// True when the texts occur in the given order.
+inline bool inOrder(const QString &text, const QStringList &parts)
+{
+    qsizetype at = -1;
+    for (const QString &p : parts) {
+        const qsizetype next = text.indexOf(p, at + 1);
+        if (next <= at)
+            return false;
+        at = next;
+    }
+    return true;
+}
+
+} // namespace ReportTest

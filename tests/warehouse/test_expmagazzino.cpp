@@ -2,7 +2,6 @@
 // one row per item, escaping and Windows-1252.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
-#include "common/Cp1252.h"
 #include "common/Layouts.h"
 #include "common/SpreadsheetExport.h"
 #include "warehouse/TfrmExpMagazzino.h"
@@ -11,28 +10,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTextDocument>
-#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The exported file read back as a spreadsheet program reads it: rows of cell texts.
-QList<QStringList> readSheet(const QByteArray &bytes)
-{
-    QTextDocument doc;
-    doc.setHtml(Cp1252::decode(bytes));
-    QList<QStringList> rows;
-    for (QTextFrame *f : doc.rootFrame()->childFrames())
-        if (auto *t = qobject_cast<QTextTable *>(f))
-            for (int r = 0; r < t->rows(); ++r) {
-                QStringList row;
-                for (int c = 0; c < t->columns(); ++c)
-                    row << t->cellAt(r, c).firstCursorPosition().block().text();
-                rows << row;
-            }
-    return rows;
-}
+using ListTest::readSheet;
 
 void clickExport(QWidget *w)
 {
@@ -40,17 +22,34 @@ void clickExport(QWidget *w)
 }
 
 // Every exported field, in column order, and its file header.
-const QStringList kFields{"Codice",   "Tipologia", "Marca",          "Modello",      "Descrizione",
-                          "Accessori", "Fornitore", "Recapiti",      "Data",         "Documento",
-                          "Ordine",   "Giacenza",  "Costo",          "Valore",       "Prezzo",
-                          "PercIva",  "Prezzo_con_Iva", "Collocazione", "Consumo",   "Aderenza",
-                          "Rumore",   "Onde",      "Note"};
-const QStringList kHeaders{
-    "Codice articolo", "Tipologia", "Marca", "Modello", "Descrizione", "Accessori", "Fornitore",
-    "Recapito preferenziale", "Data acquisto", "Estremi documento acquisto",
-    QStringLiteral("Modalità ordine merce"), "Giacenza", "Costo", "Valore", "Prezzo senza IVA",
-    "Perc. IVA", "Prezzo con IVA", "Collocazione in magazzino", "Altezza", "Larghezza",
-    "Lunghezza", "Scadenza", "Note"};
+const QStringList kFields{"Codice",    "Tipologia",      "Marca",        "Modello", "Descrizione",
+                          "Accessori", "Fornitore",      "Recapiti",     "Data",    "Documento",
+                          "Ordine",    "Giacenza",       "Costo",        "Valore",  "Prezzo",
+                          "PercIva",   "Prezzo_con_Iva", "Collocazione", "Consumo", "Aderenza",
+                          "Rumore",    "Onde",           "Note"};
+const QStringList kHeaders{"Codice articolo",
+                           "Tipologia",
+                           "Marca",
+                           "Modello",
+                           "Descrizione",
+                           "Accessori",
+                           "Fornitore",
+                           "Recapito preferenziale",
+                           "Data acquisto",
+                           "Estremi documento acquisto",
+                           QStringLiteral("Modalità ordine merce"),
+                           "Giacenza",
+                           "Costo",
+                           "Valore",
+                           "Prezzo senza IVA",
+                           "Perc. IVA",
+                           "Prezzo con IVA",
+                           "Collocazione in magazzino",
+                           "Altezza",
+                           "Larghezza",
+                           "Lunghezza",
+                           "Scadenza",
+                           "Note"};
 
 class ExpMagazzinoTest : public ::testing::Test
 {
@@ -104,7 +103,8 @@ TEST_F(ExpMagazzinoTest, ThreeItemsGiveThreeRowsOfTwentyThreeCellsInColumnOrder)
         EXPECT_EQ(row.size(), 23);
     QStringList expected;
     for (const QString &f : kFields)
-        expected << f.left(Layouts::warehouse().fields().at(Layouts::warehouse().indexOf(f)).capacity);
+        expected << f.left(
+            Layouts::warehouse().fields().at(Layouts::warehouse().indexOf(f)).capacity);
     EXPECT_EQ(sheet.at(1), expected);
     EXPECT_FALSE(sheet.at(1).contains(QStringLiteral("77"))); // threshold not exported
     EXPECT_EQ(sheet.at(2).at(0), QStringLiteral("P-2"));

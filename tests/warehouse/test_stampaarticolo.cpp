@@ -13,16 +13,7 @@
 
 namespace {
 
-// The pdftotext line holding a caption, blanks squeezed.
-QString lineOf(const QString &text, const QString &caption)
-{
-    for (QString l : text.split(u'\n')) {
-        l = l.simplified();
-        if (l.startsWith(caption))
-            return l;
-    }
-    return {};
-}
+using ReportTest::lineOf;
 
 void click(QWidget *w, const char *name)
 {
@@ -73,8 +64,7 @@ TEST_F(StampaArticoloTest, RowsHoldTheCardsTrimmedControlsInOrder)
     EXPECT_EQ(c.footer, QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
 
     set("txtSottoscorta", QString());
-    EXPECT_EQ(WarehouseReport::content(&card).rows.at(14).value,
-              QStringLiteral(" pezzi rimasti"));
+    EXPECT_EQ(WarehouseReport::content(&card).rows.at(14).value, QStringLiteral(" pezzi rimasti"));
 }
 
 TEST_F(StampaArticoloTest, StampaPrintsOnePortraitPage)
@@ -113,15 +103,9 @@ TEST_F(StampaArticoloTest, PdfHoldsTheRowsAndIsOverwrittenWithoutPrompt)
     EXPECT_EQ(lineOf(text, QStringLiteral("Lunghezza:")), QStringLiteral("Lunghezza: 300mm"));
     EXPECT_TRUE(
         text.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
-    const QStringList order{QStringLiteral("Codice articolo:"), QStringLiteral("Marca:"),
-                            QStringLiteral("Giacenza:"), QStringLiteral("Altezza:"),
-                            QStringLiteral("Note:")};
-    qsizetype at = -1;
-    for (const QString &c : order) {
-        const qsizetype next = text.indexOf(c, at + 1);
-        EXPECT_GT(next, at) << qPrintable(c);
-        at = next;
-    }
+    EXPECT_TRUE(ReportTest::inOrder(text, {QStringLiteral("Codice articolo:"),
+                                           QStringLiteral("Marca:"), QStringLiteral("Giacenza:"),
+                                           QStringLiteral("Altezza:"), QStringLiteral("Note:")}));
 
     set("txtCodice", QStringLiteral("Z-1"));
     messages.clear();

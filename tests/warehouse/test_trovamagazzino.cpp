@@ -24,7 +24,8 @@ Snapshot snapshot(QWidget *w)
 {
     Snapshot s;
     for (QWidget *c : w->findChildren<QWidget *>())
-        if (!c->objectName().isEmpty() && (qobject_cast<QLineEdit *>(c) || qobject_cast<QLabel *>(c)))
+        if (!c->objectName().isEmpty() &&
+            (qobject_cast<QLineEdit *>(c) || qobject_cast<QLabel *>(c)))
             s.insert(c->objectName(), FormBinder::controlText(c));
     return s;
 }
@@ -43,15 +44,7 @@ void search(QWidget *w)
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
 }
 
-void doubleClickRow(QWidget *w, int row)
-{
-    auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
-    list->setCurrentRow(row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-}
+using ListTest::doubleClickRow;
 
 // Opens the picker as a caller does, searches everything and double-clicks a row.
 void pick(const QString &word, int row)
@@ -65,8 +58,8 @@ void pick(const QString &word, int row)
     EXPECT_FALSE(w.isVisible()) << qPrintable(word);
 }
 
-const QString kLongMake = QStringLiteral("Costruzioni Meccaniche Riunite");       // 30
-const QString kLongModel = QStringLiteral("Serie Professionale XL"); // joined: 53
+const QString kLongMake = QStringLiteral("Costruzioni Meccaniche Riunite"); // 30
+const QString kLongModel = QStringLiteral("Serie Professionale XL");        // joined: 53
 
 QList<Fields> items()
 {
@@ -108,10 +101,11 @@ Fields fullItem(const QString &code, const QString &descr)
 }
 
 // The schedule window's item controls (the schedule window may be a stand-in without them).
-const QStringList kScheduleControls{QStringLiteral("txtCodice"),   QStringLiteral("txtTipologia"),
-                                    QStringLiteral("txtMarca"),    QStringLiteral("txtAccessori"),
-                                    QStringLiteral("txtDescrizione"), QStringLiteral("txtFornitore"),
-                                    QStringLiteral("txtPagatore"), QStringLiteral("txtNote")};
+const QStringList kScheduleControls{
+    QStringLiteral("txtCodice"),      QStringLiteral("txtTipologia"),
+    QStringLiteral("txtMarca"),       QStringLiteral("txtAccessori"),
+    QStringLiteral("txtDescrizione"), QStringLiteral("txtFornitore"),
+    QStringLiteral("txtPagatore"),    QStringLiteral("txtNote")};
 
 class TrovaMagazzinoTest : public ::testing::Test
 {
@@ -174,41 +168,34 @@ TEST_F(TrovaMagazzinoTest, SearchListsItemLinesWithTheirCounter)
         EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
                   QStringLiteral("Il presente elenco contiene 4 schede."));
         const QString pirelli = w.lines().at(1);
-        EXPECT_EQ(pirelli, ListLineLayout::padded(QStringLiteral("B-200"), 30) + QStringLiteral("  ") +
-                               ListLineLayout::padded(QStringLiteral("Pirelli Cinturato"), 40) +
-                               QStringLiteral("  Costo: ") +
-                               ListLineLayout::padded(QStringLiteral("55,00"), 12) +
-                               QStringLiteral("  Giacenza: ") +
-                               ListLineLayout::padded(QStringLiteral("4"), 12) +
-                               QStringLiteral("  Note: estivo"));
+        EXPECT_EQ(
+            pirelli,
+            ListLineLayout::padded(QStringLiteral("B-200"), 30) + QStringLiteral("  ") +
+                ListLineLayout::padded(QStringLiteral("Pirelli Cinturato"), 40) +
+                QStringLiteral("  Costo: ") + ListLineLayout::padded(QStringLiteral("55,00"), 12) +
+                QStringLiteral("  Giacenza: ") + ListLineLayout::padded(QStringLiteral("4"), 12) +
+                QStringLiteral("  Note: estivo"));
         // Make and model beyond 40 characters are cut; an empty model leaves the make padded.
         EXPECT_EQ(w.lines().at(2).mid(32, 40), (kLongMake + u' ' + kLongModel).left(40));
-        EXPECT_EQ(w.lines().at(3).mid(32, 40), ListLineLayout::padded(QStringLiteral("Bosch "), 40));
+        EXPECT_EQ(w.lines().at(3).mid(32, 40),
+                  ListLineLayout::padded(QStringLiteral("Bosch "), 40));
     }
-    {
+    // Criteria typed in lower case; several criteria must all occur.
+    const struct {
+        QList<QPair<const char *, const char *>> typed;
+        const char *code; // the one item found
+    } cases[] = {{{{"txtMarca", "pirelli"}}, "B-200"},
+                 {{{"txtMarca", "i"}, {"txtModello", "alp"}}, "A-100"},
+                 {{{"txtDocumento", "fattura"}}, "C-300"}};
+    for (const auto &c : cases) {
         TfrmTrovaMagazzino w;
         w.show();
-        QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("txtMarca")), QStringLiteral("pirelli"));
+        for (const auto &t : c.typed)
+            QTest::keyClicks(w.findChild<QLineEdit *>(QString::fromLatin1(t.first)),
+                             QString::fromLatin1(t.second));
         search(&w);
-        ASSERT_EQ(w.lines().size(), 1);
-        EXPECT_TRUE(w.lines().first().startsWith(QStringLiteral("B-200")));
-    }
-    {
-        TfrmTrovaMagazzino w;
-        w.show();
-        QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("txtMarca")), QStringLiteral("i"));
-        QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("txtModello")), QStringLiteral("alp"));
-        search(&w);
-        ASSERT_EQ(w.lines().size(), 1);
-        EXPECT_TRUE(w.lines().first().startsWith(QStringLiteral("A-100")));
-    }
-    {
-        TfrmTrovaMagazzino w;
-        w.show();
-        QTest::keyClicks(w.findChild<QLineEdit *>(QStringLiteral("txtDocumento")), QStringLiteral("fattura"));
-        search(&w);
-        ASSERT_EQ(w.lines().size(), 1);
-        EXPECT_TRUE(w.lines().first().startsWith(QStringLiteral("C-300")));
+        ASSERT_EQ(w.lines().size(), 1) << c.code;
+        EXPECT_TRUE(w.lines().first().startsWith(QString::fromLatin1(c.code)));
     }
 }
 
@@ -217,7 +204,8 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
     // Two items with equal lines (same code, make, model, cost, stock, notes) but different
     // descriptions: the double-click loads the very record of the chosen line.
     writeArchive(folder, Layouts::warehouse(),
-                 {F({{"Codice", QStringLiteral("Z-1")}}), fullItem(QStringLiteral("K-9"), QStringLiteral("primo")),
+                 {F({{"Codice", QStringLiteral("Z-1")}}),
+                  fullItem(QStringLiteral("K-9"), QStringLiteral("primo")),
                   fullItem(QStringLiteral("K-9"), QStringLiteral("secondo"))});
     const Snapshot scheduleBefore = snapshot(&schedule);
     {
@@ -251,7 +239,8 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
 
 TEST_F(TrovaMagazzinoTest, ScadenzarioGetsExactlyItsSixControls)
 {
-    writeArchive(folder, Layouts::warehouse(), {fullItem(QStringLiteral("K-9"), QStringLiteral("gomma"))});
+    writeArchive(folder, Layouts::warehouse(),
+                 {fullItem(QStringLiteral("K-9"), QStringLiteral("gomma"))});
     const Snapshot cardBefore = snapshot(&card);
     const Snapshot before = snapshot(&schedule);
     pick(QStringLiteral("scadenzario"), 0);
