@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -276,6 +277,28 @@ TEST_P(DocumentExportTest, AFileThatCannotBeWrittenShowsTheFailureOnly)
               QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                              "Accertarsi che il file di Excel non sia già aperto."));
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_P(DocumentExportTest, HelpShowsTheKindsTitleAndText)
+{
+    auto w = openExport();
+    QString title, text;
+    QTimer::singleShot(0, [&] {
+        QWidget *help = QApplication::activeModalWidget();
+        if (!help || help == w.get())
+            return;
+        title = FormBinder::namedText(help, QStringLiteral("lblTitolo"));
+        text = FormBinder::namedText(help, QStringLiteral("txtGuida"));
+        qobject_cast<QDialog *>(help)->reject();
+    });
+    press(w.get(), "cmdGuida");
+    const QString kindWords = QString(GetParam().caption)
+                                  .remove(QStringLiteral(" Esporta archivio "))
+                                  .remove(QStringLiteral(" in Microsoft Excel"));
+    EXPECT_EQ(title, QStringLiteral("Esportazione archivio ") + kindWords +
+                         QStringLiteral(" in Microsoft Excel."));
+    EXPECT_TRUE(text.contains(kindWords)) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral(".XLS")), 2);
 }
 
 TEST_P(DocumentExportTest, TheEditorsCommandOpensTheExportOfItsYear)
