@@ -3,7 +3,6 @@
 #include "common/FormBinder.h"
 #include "common/Text.h"
 
-#include <QLabel>
 
 const DocumentExportKind &DocumentExportKind::invoices()
 {
@@ -118,11 +117,6 @@ ExportSpec DocumentExport::exportSpec(const DocumentExportKind &kind)
 DocumentExport::DocumentExport(const DocumentExportKind &kind, QWidget *parent)
     : ExportWindow(exportSpec(kind), parent), m_kind(kind)
 {
-    // The editors open every window of theirs alike and may leave a word in its lblMemory;
-    // this window reads nothing from it.
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
 }
 
 QString DocumentExport::archivePath() const

@@ -101,7 +101,7 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
                  {"cmdStampa", "TfrmStampaPrev", nullptr},
                  {"cmdPDF", "TfrmCrea_PDF_Prev", nullptr},
                  {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
-                 {"cmdEsporta", "TfrmExpPreventivi", ""},
+                 {"cmdEsporta", "TfrmExpPreventivi", nullptr},
                  {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
                  {"impCliente", "TfrmTrovaClienti", "preventivi"},
                  {"impMag12", "TfrmImportaMagazzino", "pre_art_12"},
