@@ -228,6 +228,11 @@ void apply(QWidget *edit, unsigned rules)
                 line));
 }
 
+void enterMovesTo(QWidget *from, QWidget *to)
+{
+    from->installEventFilter(new ChainFilter(from, to));
+}
+
 void enterChain(const QList<QWidget *> &chain)
 {
     for (qsizetype i = 0; i < chain.size(); ++i) {

@@ -25,6 +25,8 @@ enum Rule : unsigned {
 void apply(QWidget *edit, unsigned rules);
 // Enter in each widget moves the focus to the next; the last goes back to the first.
 void enterChain(const QList<QWidget *> &chain);
+// Enter in `from` moves the focus to `to` (and nowhere else).
+void enterMovesTo(QWidget *from, QWidget *to);
 // A yellow frame named `name` around the edit, shown only while the edit has the focus.
 QFrame *focusFrame(QWidget *edit, const QString &name);
 // Moving the pointer over the control writes text into the hint line; leaving it empties it.

@@ -59,7 +59,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *parent) : QDialog(parent)
 
     chain << btnApplica;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
-        WarehouseInput::enterMovesTo(chain.at(i), chain.at(i + 1));
+        CardInput::enterMovesTo(chain.at(i), chain.at(i + 1));
     connect(btnApplica, &QPushButton::clicked, this, [this] { btnApplicaClick(); });
     connect(btnAnnulla, &QPushButton::clicked, this, [this] { btnAnnullaClick(); });
 }

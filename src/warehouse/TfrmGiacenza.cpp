@@ -94,8 +94,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     grid->addWidget(btnAggiorna, 6, 0);
     grid->addWidget(btnChiudi, 6, 1);
 
-    WarehouseInput::enterMovesTo(txtGiacenza, txtAggiunta);
-    WarehouseInput::enterMovesTo(txtAggiunta, btnTotale);
+    CardInput::enterMovesTo(txtGiacenza, txtAggiunta);
+    CardInput::enterMovesTo(txtAggiunta, btnTotale);
     connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });
     connect(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });

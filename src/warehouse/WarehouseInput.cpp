@@ -4,9 +4,7 @@
 #include "common/Text.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace WarehouseInput {
 
@@ -29,26 +27,6 @@ public:
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
-};
-
-class EnterFilter : public QObject
-{
-public:
-    EnterFilter(QWidget *from, QWidget *to) : QObject(from), m_to(to) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        if (m_to)
-            m_to->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-
-private:
-    QPointer<QWidget> m_to;
 };
 
 } // namespace
@@ -88,7 +66,5 @@ void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> n
 {
     edit->installEventFilter(new LeaveFilter(edit, std::move(normalise)));
 }
-
-void enterMovesTo(QWidget *from, QWidget *to) { from->installEventFilter(new EnterFilter(from, to)); }
 
 } // namespace WarehouseInput

@@ -18,7 +18,5 @@ QString wholeText(const QString &text);
 QString money2(double value);
 // The edit's text is passed through `normalise` whenever the edit loses the focus.
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
-// Enter in `from` moves the focus to `to` (and nowhere else).
-void enterMovesTo(QWidget *from, QWidget *to);
 
 } // namespace WarehouseInput
