@@ -3,7 +3,11 @@
 #include "common/FormBinder.h"
 #include "documents/printing/DocumentReport.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <QMap>
 #include <QWidget>
 
@@ -78,4 +82,19 @@ inline void showOnEditor(QWidget *editor, const QMap<QString, QString> &values)
     for (auto it = values.begin(); it != values.end(); ++it)
         if (it.key().startsWith("txtImporto") || it.key().startsWith("txtTot"))
             put(it.key(), it.value());
+}
+
+// Clicks the push button `button` of a print window.
+inline void clickButton(QWidget *dialog, const char *button)
+{
+    auto *b = dialog->findChild<QPushButton *>(QString::fromLatin1(button));
+    ASSERT_TRUE(b) << button;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The text of a print window's label, or "<missing>".
+inline QString labelText(QWidget *w, const QString &name)
+{
+    auto *l = w->findChild<QLabel *>(name);
+    return l ? l->text() : QStringLiteral("<missing>");
 }

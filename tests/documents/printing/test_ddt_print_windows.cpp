@@ -29,17 +29,8 @@ protected:
     }
     void TearDown() override { frmDDT = nullptr; }
 
-    static void click(QWidget *dialog, const char *button)
-    {
-        auto *b = dialog->findChild<QPushButton *>(QString::fromLatin1(button));
-        ASSERT_TRUE(b) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static QString label(QWidget *w, const QString &name)
-    {
-        auto *l = w->findChild<QLabel *>(name);
-        return l ? l->text() : QStringLiteral("<missing>");
-    }
+    static void click(QWidget *dialog, const char *button) { clickButton(dialog, button); }
+    static QString label(QWidget *w, const QString &name) { return labelText(w, name); }
     // Exports through the PDF window, answering No, and returns the file's text.
     QString exportedText()
     {

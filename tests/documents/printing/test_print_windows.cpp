@@ -43,12 +43,7 @@ protected:
         frmPreventivi = nullptr;
     }
 
-    static void click(QWidget *dialog, const char *button)
-    {
-        auto *b = dialog->findChild<QPushButton *>(QString::fromLatin1(button));
-        ASSERT_TRUE(b) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    static void click(QWidget *dialog, const char *button) { clickButton(dialog, button); }
 
     TestFolder folder;
     FakeMessages messages;
@@ -57,11 +52,7 @@ protected:
     std::unique_ptr<TfrmPreventivi> m_quoteEditor;
 };
 
-QString label(QWidget *w, const QString &name)
-{
-    auto *l = w->findChild<QLabel *>(name);
-    return l ? l->text() : QStringLiteral("<missing>");
-}
+QString label(QWidget *w, const QString &name) { return labelText(w, name); }
 
 } // namespace
 
