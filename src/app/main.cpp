@@ -7,6 +7,8 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "documents/editor/YearChooser.h"
+#include "documents/lists/TfrmStatistiche.h"
 #include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -53,6 +55,9 @@ int main(int argc, char *argv[])
     frmMenuPreventivi = new TfrmMenuPreventivi;
     frmPreventivi = new TfrmPreventivi;
     frmFatture = new TfrmFatture;
+    // The income chart, reached from the invoice year chooser's chart button.
+    auto *statistiche = new TfrmStatistiche;
+    YearChooser::setStatisticsWindow([statistiche] { return statistiche; });
 
     frmPassword->show();
     return app.exec();

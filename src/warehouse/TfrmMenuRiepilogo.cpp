@@ -1,16 +1,127 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 
+#include "common/CardDialogs.h"
+#include "warehouse/TfrmRiepilogo.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
+
+namespace {
+
+QToolButton *imageButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepilogo"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Inventario"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Inventario Merce"));
+    // The panel stays centred in the maximised window.
+    auto *central = new QWidget(this);
+    auto *outer = new QHBoxLayout(central);
+    auto *panel = new QWidget(central);
+    panel->setMaximumWidth(620);
+    outer->addStretch();
+    outer->addWidget(panel);
+    outer->addStretch();
+    auto *v = new QVBoxLayout(panel);
+    v->addStretch();
+    auto *apri = new QLabel(
+        QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
+        panel);
+    apri->setObjectName(QStringLiteral("lblApri"));
+    apri->setWordWrap(true);
+    v->addWidget(apri);
+    auto *row = new QHBoxLayout;
+    m_txtTipologia = new QLineEdit(panel);
+    m_txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
+    m_txtTipologia->installEventFilter(this);
+    auto *visualizza = new QPushButton(QStringLiteral("Visualizza"), panel);
+    visualizza->setObjectName(QStringLiteral("btnVisualizza"));
+    visualizza->setAutoDefault(false);
+    m_btnVisualizza = visualizza;
+    row->addWidget(m_txtTipologia, 1);
+    row->addWidget(visualizza);
+    v->addLayout(row);
+    auto *info = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli in "
+                                           "magazzino, premere il pulsante Visualizza senza "
+                                           "indicare alcuna tipologia."),
+                            panel);
+    info->setObjectName(QStringLiteral("lblInformazioni"));
+    info->setWordWrap(true);
+    v->addWidget(info);
+    m_lblAttendere =
+        new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), panel);
+    m_lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
+    m_lblAttendere->setStyleSheet(QStringLiteral("color: darkcyan;"));
+    QSizePolicy keep = m_lblAttendere->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_lblAttendere->setSizePolicy(keep);
+    m_lblAttendere->hide();
+    v->addWidget(m_lblAttendere);
+    auto *bottom = new QHBoxLayout;
+    auto *guida = imageButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"));
+    auto *esci = imageButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"));
+    bottom->addWidget(guida);
+    bottom->addStretch();
+    bottom->addWidget(esci);
+    v->addLayout(bottom);
+    v->addStretch();
+    setCentralWidget(central);
+
+    connect(visualizza, &QPushButton::pressed, m_lblAttendere, &QWidget::show);
+    connect(visualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
+    connect(guida, &QToolButton::clicked, this, &TfrmMenuRiepilogo::imgGuidaClick);
+    connect(esci, &QToolButton::clicked, this, &QWidget::close);
     resize(800, 600);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TfrmMenuRiepilogo::showEvent(QShowEvent *event)
+{
+    AreaWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_txtTipologia->clear();
+    m_txtTipologia->setFocus();
+}
+
+bool TfrmMenuRiepilogo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtTipologia && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_btnVisualizza->setFocus();
+            return true;
+        }
+    }
+    return AreaWindow::eventFilter(watched, event);
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaClick()
+{
+    m_lblAttendere->show();
+    CardDialogs::open<TfrmRiepilogo>(this);
+    m_lblAttendere->hide();
+}
+
+void TfrmMenuRiepilogo::imgGuidaClick()
+{
+    CardDialogs::help(this, TfrmRiepilogo::helpTitle(), TfrmRiepilogo::helpText());
 }

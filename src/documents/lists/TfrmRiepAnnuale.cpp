@@ -1,14 +1,12 @@
 #include "documents/lists/TfrmRiepAnnuale.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent) : QDialog(parent)
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
+    : InvoiceSummaryWindow(
+          {QStringLiteral("frmRiepAnnuale"),
+           QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo annuale fatture emesse"),
+           QStringLiteral("Fatture emesse nell'anno solare."), QStringLiteral("Fatture emesse nell'anno "),
+           {},
+           {}},
+          parent)
 {
-    setWindowTitle(QStringLiteral(" Riepilogo annuale"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }
