@@ -36,6 +36,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
     auto *central = new QWidget(this);
     auto *outer = new QHBoxLayout(central);
     auto *panel = new QWidget(central);
+    panel->setMinimumWidth(520);
     panel->setMaximumWidth(620);
     outer->addStretch();
     outer->addWidget(panel);

@@ -1,6 +1,7 @@
 #include "documents/lists/IncomeChart.h"
 
 #include <QBarCategoryAxis>
+#include <QCoreApplication>
 #include <QBarSet>
 #include <QLegend>
 #include <QLegendMarker>
@@ -70,8 +71,11 @@ QString IncomeChartView::valueText(double value)
 void IncomeChartView::clearValues()
 {
     chart()->removeAllSeries();
-    for (QAbstractAxis *axis : chart()->axes())
+    // A removed axis is ours to delete; left alive it would still be drawn.
+    for (QAbstractAxis *axis : chart()->axes()) {
         chart()->removeAxis(axis);
+        delete axis;
+    }
     m_hasValues = false;
 }
 
@@ -112,6 +116,7 @@ void IncomeChartView::buildBars()
     const double top = std::max(*hi, 0.0), bottom = std::min(*lo, 0.0);
     const double room = std::max(top - bottom, 10.0) * 0.18;
     y->setRange(bottom < 0 ? bottom - room : 0.0, top + room);
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart()->addAxis(x, Qt::AlignBottom);
     chart()->addAxis(y, Qt::AlignLeft);
@@ -247,5 +252,8 @@ QImage IncomeChartView::picture(const QSize &size) const
     if (m_hasValues)
         copy.setValues(m_values, m_kind);
     copy.resize(size);
+    // The chart lays out its legend and axes on posted events: let them arrive first.
+    copy.grab();
+    QCoreApplication::sendPostedEvents();
     return copy.grab().toImage();
 }

@@ -68,6 +68,7 @@ QWidget *InvoiceSummaryWindow::buildSelection()
     panel->setObjectName(QStringLiteral("panSelezione"));
     auto *outer = new QHBoxLayout(panel);
     auto *box = new QWidget(panel);
+    box->setMinimumWidth(420);
     box->setMaximumWidth(560);
     outer->addStretch();
     outer->addWidget(box);
