@@ -9,7 +9,7 @@
 #include "common/Text.h"
 #include "documents/editor/DocumentMapping.h"
 #include "documents/editor/DocumentNumbering.h"
-#include "documents/editor/EditorDialogs.h"
+#include "common/DialogRunner.h"
 #include "shell/TfrmCodFisc.h"
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmPartitaIva.h"
@@ -371,7 +371,7 @@ void DocumentEditor::runDialog(const QString &command) {
             dlg->setWindowTitle(cmd.caption);
         for (const auto &[target, source] : cmd.copies)
             FormBinder::setNamedText(dlg.get(), target, Text::trim(text(source)));
-        EditorDialogs::exec(dlg.get());
+        DialogRunner::exec(dlg.get());
     });
 }
 
@@ -391,13 +391,13 @@ void DocumentEditor::checkTaxCode(const QString &field) {
     }
     auto dlg = std::make_unique<TfrmCodFisc>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtCodFisc"), t);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::checkVatNumber(const QString &field) {
     auto dlg = std::make_unique<TfrmPartitaIva>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::impMagClick(int row) {
@@ -407,7 +407,7 @@ void DocumentEditor::impMagClick(int row) {
     const QString quant = Text::trim(text(QStringLiteral("txtQuant") + nn(row)));
     if (!quant.isEmpty())
         FormBinder::setNamedText(dlg.get(), QStringLiteral("txtQuant"), quant);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::impOggiClick() {
@@ -420,5 +420,5 @@ void DocumentEditor::cmdGuidaClick() {
                              QStringLiteral("Compilazione, archiviazione e stampa dei documenti "
                                             "fiscali."));
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), m_variant.helpText);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
