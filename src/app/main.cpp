@@ -7,7 +7,7 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 #include "documents/lists/TfrmStatistiche.h"
 #include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"

@@ -35,7 +35,7 @@ protected:
     void open(const char *command, const std::function<void(QDialog *)> &drive)
     {
         bool opened = false;
-        EditorDialogs::setRunner([&](QDialog *d) {
+        DialogRunner::setRunner([&](QDialog *d) {
             opened = true;
             d->show();
             drive(d);
