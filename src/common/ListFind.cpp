@@ -6,6 +6,14 @@
 
 namespace ListFind {
 
+const QString kHint = QStringLiteral("Immettere una o più parole consecutive presenti nella scheda "
+                                     "in elenco da cercare e premere il pulsante Trova.");
+const QString kHintAgain =
+    QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                   "fare di nuovo clic su Trova.");
+const QString kNothingToFind =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
 QString key(const QString &findText) { return Text::lowerAZ(findText); }
 
 int next(const QStringList &lines, int selected, const QString &key, const QString &lastKey)

@@ -6,6 +6,11 @@
 class QListWidget;
 
 namespace ListFind {
+// The two hints beside every Trova, and the answer of Trova on an empty list.
+extern const QString kHint;
+extern const QString kHintAgain;
+extern const QString kNothingToFind;
+
 // The key a find text stands for: lower-cased A-Z, not trimmed.
 QString key(const QString &findText);
 // The line to select for `key`, or -1 when none matches (or the key is empty). A key other

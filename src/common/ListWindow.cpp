@@ -145,14 +145,8 @@ void ListWindow::buildCriteriaPanel(QWidget *panel)
 void ListWindow::buildResultsPanel(QWidget *panel)
 {
     auto *v = new QVBoxLayout(panel);
-    v->addWidget(fixedText(panel, "lblRigo01",
-                           QStringLiteral("Immettere una o più parole consecutive presenti "
-                                          "nella scheda in elenco da cercare e premere il "
-                                          "pulsante Trova.")));
-    v->addWidget(fixedText(panel, "lblRigo02",
-                           QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                          "stessa chiave di ricerca, fare di nuovo clic su "
-                                          "Trova.")));
+    v->addWidget(fixedText(panel, "lblRigo01", ListFind::kHint));
+    v->addWidget(fixedText(panel, "lblRigo02", ListFind::kHintAgain));
     auto *find = new QHBoxLayout;
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -313,8 +307,7 @@ void ListWindow::btnTrovaClick()
 {
     try {
         if (m_list->count() == 0) {
-            Msg::plain(
-                QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+            Msg::plain(ListFind::kNothingToFind);
             return;
         }
         ListFind::select(m_list, m_txtTrova->text(), m_lastFind);

@@ -1,6 +1,7 @@
 #include "common/TotalsListWindow.h"
 
 #include "common/CardDialogs.h"
+#include "common/Controls.h"
 #include "common/ListFind.h"
 #include "common/ListReport.h"
 #include "common/ListWindow.h"
@@ -21,6 +22,10 @@
 
 namespace {
 
+using Controls::button;
+using Controls::imageButton;
+using Controls::label;
+
 // "Verdana" and "Tahoma" of the design.
 QFont sansFont(int pointSize, bool bold)
 {
@@ -30,24 +35,6 @@ QFont sansFont(int pointSize, bool bold)
     return f;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-const QString kNothingToFind =
-    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 const QString kZero = QStringLiteral("0,00");
 
 } // namespace
@@ -105,12 +92,8 @@ void TotalsListWindow::buildFind(QVBoxLayout *v)
     h->addWidget(m_txtTrova, 1);
     h->addWidget(trova);
     v->addLayout(h);
-    auto *hint1 = label(m_panContainer, QStringLiteral("lblRigo01"),
-                        QStringLiteral("Immettere una o più parole consecutive presenti nella "
-                                       "scheda in elenco da cercare e premere il pulsante Trova."));
-    auto *hint2 = label(m_panContainer, QStringLiteral("lblRigo02"),
-                        QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa "
-                                       "chiave di ricerca, fare di nuovo clic su Trova."));
+    auto *hint1 = label(m_panContainer, QStringLiteral("lblRigo01"), ListFind::kHint);
+    auto *hint2 = label(m_panContainer, QStringLiteral("lblRigo02"), ListFind::kHintAgain);
     hint1->setWordWrap(true);
     hint2->setWordWrap(true);
     v->addWidget(hint1);
@@ -153,10 +136,7 @@ void TotalsListWindow::buildButtons(QVBoxLayout *v)
     m_panInfo->setStyleSheet(QStringLiteral("color: white; background: #6a5acd; padding: 3px;"));
     v->addWidget(m_panInfo);
     auto *h = new QHBoxLayout;
-    auto *guida = new QToolButton(m_panContainer);
-    guida->setObjectName(QStringLiteral("imgGuida"));
-    guida->setText(QStringLiteral("Guida"));
-    guida->setAutoRaise(true);
+    auto *guida = imageButton(m_panContainer, QStringLiteral("imgGuida"), QStringLiteral("Guida"));
     auto *stampa = button(m_panContainer, QStringLiteral("btnStampa"), m_spec.printButton);
     auto *esci = button(m_panContainer, QStringLiteral("btnEsci"), QStringLiteral("Esci"));
     h->addWidget(guida);
@@ -229,7 +209,7 @@ void TotalsListWindow::btnTrovaClick()
 {
     try {
         if (m_list->count() == 0) {
-            Msg::information(kNothingToFind);
+            Msg::information(ListFind::kNothingToFind);
             return;
         }
         ListFind::select(m_list, m_txtTrova->text(), m_lastFind);

@@ -1,6 +1,7 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 
 #include "common/CardDialogs.h"
+#include "common/Controls.h"
 #include "warehouse/TfrmRiepilogo.h"
 
 #include <QHBoxLayout>
@@ -15,17 +16,7 @@
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
 
 namespace {
-
-QToolButton *imageButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
+using Controls::imageButton;
 } // namespace
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
@@ -43,30 +34,24 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
     outer->addStretch();
     auto *v = new QVBoxLayout(panel);
     v->addStretch();
-    auto *apri = new QLabel(
-        QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
-        panel);
-    apri->setObjectName(QStringLiteral("lblApri"));
-    apri->setWordWrap(true);
-    v->addWidget(apri);
+    v->addWidget(Controls::label(
+        panel, QStringLiteral("lblApri"),
+        QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."), true));
     auto *row = new QHBoxLayout;
     m_txtTipologia = new QLineEdit(panel);
     m_txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
     m_txtTipologia->installEventFilter(this);
-    auto *visualizza = new QPushButton(QStringLiteral("Visualizza"), panel);
-    visualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    visualizza->setAutoDefault(false);
+    auto *visualizza =
+        Controls::button(panel, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
     m_btnVisualizza = visualizza;
     row->addWidget(m_txtTipologia, 1);
     row->addWidget(visualizza);
     v->addLayout(row);
-    auto *info = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli in "
-                                           "magazzino, premere il pulsante Visualizza senza "
-                                           "indicare alcuna tipologia."),
-                            panel);
-    info->setObjectName(QStringLiteral("lblInformazioni"));
-    info->setWordWrap(true);
-    v->addWidget(info);
+    v->addWidget(Controls::label(panel, QStringLiteral("lblInformazioni"),
+                                 QStringLiteral("Per ottenere l'inventario di tutti gli articoli "
+                                                "in magazzino, premere il pulsante Visualizza "
+                                                "senza indicare alcuna tipologia."),
+                                 true));
     m_lblAttendere =
         new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), panel);
     m_lblAttendere->setObjectName(QStringLiteral("lblAttendere"));

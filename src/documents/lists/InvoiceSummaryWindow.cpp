@@ -1,6 +1,6 @@
 #include "documents/lists/InvoiceSummaryWindow.h"
 
-#include "common/CardDialogs.h"
+#include "common/Controls.h"
 #include "common/FormBinder.h"
 #include "common/Text.h"
 #include "documents/lists/InvoiceSummary.h"
@@ -41,15 +41,6 @@ TotalsListSpec summarySpec(const SummaryVariant &v)
     return s;
 }
 
-QToolButton *imageButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
 
 InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, QWidget *parent)
@@ -83,23 +74,19 @@ QWidget *InvoiceSummaryWindow::buildSelection()
     m_lblAnno->setFont(big);
     m_lblAnno->setAlignment(Qt::AlignCenter);
     v->addWidget(m_lblAnno);
-    auto *prompt = new QLabel(m_variant.prompt, box);
-    prompt->setObjectName(QStringLiteral("lblSelezione"));
-    prompt->setWordWrap(true);
-    v->addWidget(prompt);
+    v->addWidget(Controls::label(box, QStringLiteral("lblSelezione"), m_variant.prompt, true));
     auto *row = new QHBoxLayout;
     m_cboSelezione = new QComboBox(box);
     m_cboSelezione->setObjectName(QStringLiteral("cboSelezione"));
     m_cboSelezione->addItems(m_variant.periods);
-    auto *visualizza = new QPushButton(QStringLiteral("Visualizza"), box);
-    visualizza->setObjectName(QStringLiteral("btnVisualizza"));
-    visualizza->setAutoDefault(false);
+    auto *visualizza =
+        Controls::button(box, QStringLiteral("btnVisualizza"), QStringLiteral("Visualizza"));
     row->addWidget(m_cboSelezione, 1);
     row->addWidget(visualizza);
     v->addLayout(row);
     auto *icons = new QHBoxLayout;
-    auto *guida = imageButton(box, "icoGuida", QStringLiteral("Guida"));
-    auto *esci = imageButton(box, "icoEsci", QStringLiteral("Esci"));
+    auto *guida = Controls::imageButton(box, QStringLiteral("icoGuida"), QStringLiteral("Guida"));
+    auto *esci = Controls::imageButton(box, QStringLiteral("icoEsci"), QStringLiteral("Esci"));
     icons->addWidget(guida);
     icons->addStretch();
     icons->addWidget(esci);

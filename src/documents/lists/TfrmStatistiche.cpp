@@ -1,6 +1,8 @@
 #include "documents/lists/TfrmStatistiche.h"
 
 #include "common/CardDialogs.h"
+#include "common/Controls.h"
+#include "common/KeyFilter.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/ReportOutput.h"
@@ -34,28 +36,17 @@ QFont verdana(int points, bool bold)
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
+    return Controls::button(parent, QString::fromLatin1(name), text);
 }
 
 QToolButton *imageButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return Controls::imageButton(parent, QString::fromLatin1(name), text);
 }
 
 QLabel *text(QWidget *parent, const char *name, const QString &t)
 {
-    auto *l = new QLabel(t, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(true);
-    return l;
+    return Controls::label(parent, QString::fromLatin1(name), t, true);
 }
 
 const QString kFourDigits =
@@ -217,13 +208,10 @@ void TfrmStatistiche::showEvent(QShowEvent *event)
 
 bool TfrmStatistiche::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_txtAnno && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_btnApri->setFocus();
-            return true;
-        }
-    }
+    // Enter moves to Apri; only digits and the editing keys reach the year.
+    if (watched == m_txtAnno && event->type() == QEvent::KeyPress &&
+        KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_btnApri))
+        return true;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         // A command shows its hint; the background, the chart and the bar empty the line.
         const auto it = m_hints.constFind(watched);
