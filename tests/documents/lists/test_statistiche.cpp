@@ -4,12 +4,14 @@
 #include "../common/test_report_tools.h"
 #include "summary_fixture.h"
 
+#include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Numbers.h"
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/lists/TfrmRiepMensile.h"
 #include "documents/lists/TfrmStatistiche.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QComboBox>
 #include <QDir>
@@ -243,6 +245,37 @@ TEST_F(ChartTest, TheInvoiceChoosersChartButtonShowsTheChart)
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
     YearChooser::setStatisticsWindow(nullptr);
+}
+
+TEST_F(ChartTest, CommandsShowTheirHintAndHelpOpensWithItsTitle)
+{
+    openYear(QStringLiteral("2014"));
+    auto *info = w.findChild<QLabel *>(QStringLiteral("panInfo"));
+    EXPECT_EQ(info->text(), QStringLiteral("Grafico statistico delle vendite annuali."));
+    const QList<QPair<const char *, const char *>> hints{
+        {"btnBarre", "Visualizza le statistiche degli incassi sotto forma di grafico a barre "
+                     "tridimensionali."},
+        {"btnTorta", "Visualizza le statistiche degli incassi sotto forma di grafico a torta "
+                     "tridimensionale."},
+        {"btnStampa", "Stampa il grafico corrente."},
+        {"btnEsci", "Esci da questo ambiente di lavoro."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."}};
+    for (const auto &[name, hint] : hints) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w.findChild<QWidget *>(QString::fromLatin1(name)), &enter);
+        EXPECT_EQ(info->text(), QString::fromUtf8(hint)) << name;
+    }
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.chartView(), &enter);
+    EXPECT_EQ(info->text(), QString());
+
+    QStringList titles;
+    CardDialogs::setRunner([&titles](QDialog &d, const CardDialogs::Texts &) {
+        titles << FormBinder::namedText(&d, QStringLiteral("lblTitolo"));
+    });
+    QTest::mouseClick(w.findChild<QWidget *>(QStringLiteral("cmdGuida")), Qt::LeftButton);
+    CardDialogs::setRunner({});
+    EXPECT_EQ(titles, QStringList{"Grafici statistici incassi mensili."});
 }
 
 TEST_F(ChartTest, FitsTheSmallestScreen)
