@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
 
 namespace {
 using Controls::imageButton;

@@ -24,5 +24,3 @@ private:
     QLabel *m_lblAttendere = nullptr;
     QWidget *m_btnVisualizza = nullptr;
 };
-
-extern TfrmMenuRiepilogo *frmMenuRiepilogo;

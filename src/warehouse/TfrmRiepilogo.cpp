@@ -2,6 +2,7 @@
 
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "warehouse/Inventory.h"
 
@@ -51,9 +52,9 @@ QString TfrmRiepilogo::helpText()
 void TfrmRiepilogo::fill()
 {
     try {
+        QWidget *caller = ListTarget::callerOf(this);
         const QString filter =
-            parentWidget() ? FormBinder::namedText(parentWidget(), QStringLiteral("txtTipologia"))
-                           : QString();
+            caller ? FormBinder::namedText(caller, QStringLiteral("txtTipologia")) : QString();
         Inventory::Result r;
         if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()),
                                     filter, r)) {

@@ -30,5 +30,5 @@ bool TfrmSottoscorta::selects(const ListRecord &rec) const { return Inventory::r
 
 void TfrmSottoscorta::loadChosen(const Record &rec, int number)
 {
-    ListTarget::loadCard(rec, number, m_target ? m_target.data() : parentWidget());
+    ListTarget::loadCard(rec, number, m_target ? m_target.data() : ListTarget::callerOf(this));
 }

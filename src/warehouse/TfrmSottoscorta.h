@@ -10,7 +10,7 @@ class TfrmSottoscorta : public ListWindow
 {
     Q_OBJECT
 public:
-    // The parent is the item card that opens the list; the chosen item goes there.
+    // The owner is the item card that opens the list; the chosen item goes into its window.
     explicit TfrmSottoscorta(QWidget *parent = nullptr);
     // Another card to load the chosen item into.
     void setTarget(QWidget *card) { m_target = card; }

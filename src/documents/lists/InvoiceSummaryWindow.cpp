@@ -2,6 +2,7 @@
 
 #include "common/Controls.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Text.h"
 #include "documents/lists/InvoiceSummary.h"
 
@@ -117,7 +118,7 @@ QString InvoiceSummaryWindow::year() const
 {
     const QString text = m_lblAnno
                              ? m_lblAnno->text()
-                             : FormBinder::namedText(parentWidget(), QStringLiteral("lblAnno"));
+                             : FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblAnno"));
     return Text::trim(text);
 }
 
@@ -133,7 +134,7 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
 
 bool InvoiceSummaryWindow::compute()
 {
-    const QString path = Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
+    const QString path = Text::trim(FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblFile")));
     const auto [first, last] = months();
     InvoiceSummary::Result r;
     if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {
