@@ -343,6 +343,26 @@ TEST_F(InventoryWindow, AReadFailureIsReportedAndNoTotalIsShown)
     EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
 }
 
+TEST_F(InventoryWindow, EnterMovesToVisualizzaAndBothWindowsOpenTheirHelp)
+{
+    showActive(&entry);
+    auto *edit = entry.findChild<QLineEdit *>(QStringLiteral("txtTipologia"));
+    EXPECT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(entry.findChild<QWidget *>(QStringLiteral("btnVisualizza"))->hasFocus());
+
+    QStringList titles;
+    DialogDriver driver([&titles](QDialog &d) {
+        if (d.objectName() == QStringLiteral("frmRiepilogo"))
+            QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
+        else
+            titles << text(&d, "lblTitolo");
+    });
+    QTest::mouseClick(entry.findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
+    QTest::mouseClick(entry.findChild<QWidget *>(QStringLiteral("btnVisualizza")), Qt::LeftButton);
+    EXPECT_EQ(titles, (QStringList{"Inventario Merce.", "Inventario Merce."}));
+}
+
 TEST_F(InventoryWindow, FitsTheSmallestScreen)
 {
     EXPECT_LE(entry.minimumSizeHint().width(), 1024);

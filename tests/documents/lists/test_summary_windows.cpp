@@ -5,6 +5,7 @@
 #include "../editor/EditorTestSupport.h"
 #include "summary_fixture.h"
 
+#include "common/CardDialogs.h"
 #include "common/RecordFile.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 #include "documents/lists/TfrmRiepMensile.h"
@@ -217,6 +218,21 @@ TEST_F(SummaryWindowTest, AMissingArchiveIsAnEmptyYear)
     });
     EXPECT_EQ(msgs.count(), 0);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("2014.fat"))));
+}
+
+TEST_F(SummaryWindowTest, HelpOpensFromBothPanels)
+{
+    QStringList titles;
+    CardDialogs::setRunner([&titles](QDialog &d, const CardDialogs::Texts &) {
+        titles << FormBinder::namedText(&d, QStringLiteral("lblTitolo"));
+    });
+    open("cmdRiepMensile", [](QDialog *d) {
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("icoGuida")), Qt::LeftButton);
+        choose(d, QStringLiteral("MARZO"));
+        QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
+    });
+    CardDialogs::setRunner({});
+    EXPECT_EQ(titles, (QStringList{"Riepiloghi fatture emesse.", "Riepiloghi fatture emesse."}));
 }
 
 TEST_F(SummaryWindowTest, FitsTheSmallestScreen)
