@@ -14,7 +14,7 @@ ListSpec minimumStockList()
     s.line = TfrmTrovaMagazzino::lineLayout();
     s.caption = QStringLiteral(" Materiali in esaurimento");
     s.reportTitle = QStringLiteral("Materiali in esaurimento");
-    s.counterPrefix = QStringLiteral("Il presente elenco contiene ");
+    // The list has no counter: the lines speak for themselves.
     return s;
 }
 

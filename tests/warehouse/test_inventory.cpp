@@ -105,13 +105,13 @@ protected:
     TfrmMagazzino card;
 };
 
-TEST_F(MinimumStockWindow, OpensFromTheCardWithItsItemsInOrderAndTheCounter)
+TEST_F(MinimumStockWindow, OpensFromTheCardWithItsItemsInOrderAndNoCounter)
 {
     DialogDriver driver([](QDialog &d) {
         EXPECT_STREQ(d.metaObject()->className(), "TfrmSottoscorta");
         EXPECT_EQ(d.windowTitle(), QStringLiteral(" Materiali in esaurimento"));
         EXPECT_EQ(codes(&d), (QStringList{"A-100", "A-100", "C-300", "D-400", "SRV"}));
-        EXPECT_EQ(text(&d, "lblTrovate"), QStringLiteral("Il presente elenco contiene 5 schede."));
+        EXPECT_EQ(d.findChild<QWidget *>(QStringLiteral("lblTrovate")), nullptr);
         EXPECT_EQ(listLines(&d).at(2),
                   QStringLiteral("C-300").leftJustified(30) + QStringLiteral("  ") +
                       QStringLiteral("Vaillant EcoTec").leftJustified(40) +
