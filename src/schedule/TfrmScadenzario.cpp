@@ -236,7 +236,7 @@ void TfrmScadenzario::setUpCombos()
         combo->lineEdit()->installEventFilter(filter);
         const int wide = combo->fontMetrics().horizontalAdvance(
             i == 1 ? QStringLiteral("Settembre") : QStringLiteral("00"));
-        combo->setMinimumWidth(wide + 48);
+        combo->setFixedWidth(wide + 48);
     }
     FormBinder::setNamedText(this, QStringLiteral("txtOreApp"), QStringLiteral("00"));
     FormBinder::setNamedText(this, QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
