@@ -11,13 +11,10 @@
 #include "schedule/ScheduleReport.h"
 #include "schedule/ScheduleRules.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
-#include "warehouse/WarehouseInput.h"
 
-#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -62,6 +59,14 @@ const char *const kHelp =
     "contemporaneamente; il pulsante Esporta trascrive tutte le schede dell'anno in un file di "
     "Microsoft Excel.";
 
+QStringList numbers(int from, int to)
+{
+    QStringList items;
+    for (int n = from; n <= to; ++n)
+        items << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return items;
+}
+
 const CardSpec &spec()
 {
     static const CardSpec s{
@@ -85,11 +90,13 @@ const CardSpec &spec()
         QVector<CardField>{
             {"hdrData", " Data scadenza: ", 0, 0, 3, 0, K::Heading},
             {"hdrOra", " Ora appuntamento: ", 0, 3, 3, 0, K::Heading},
-            // The four date and time combos are chosen from their lists (see setUpCombos).
-            {"txtGiorno", "Giorno:", 1, 0, 1, 0, K::Province},
-            {"txtMese", "Mese:", 1, 1, 1, 0, K::Province},
-            {"txtOreApp", "Ore:", 1, 3, 1, 0, K::Province, nullptr, nullptr, "00"},
-            {"txtMinutiApp", "Minuti:", 1, 4, 1, 0, K::Province, nullptr, nullptr, "00"},
+            // The date and time are chosen from their lists only.
+            {"txtGiorno", "Giorno:", 1, 0, 1, 0, K::List, nullptr, nullptr, "", numbers(1, 31)},
+            {"txtMese", "Mese:", 1, 1, 1, 0, K::List, nullptr, nullptr, "",
+             Schedule::monthNames()},
+            {"txtOreApp", "Ore:", 1, 3, 1, 0, K::List, nullptr, nullptr, "00", numbers(0, 23)},
+            {"txtMinutiApp", "Minuti:", 1, 4, 1, 0, K::List, nullptr, nullptr, "00",
+             numbers(0, 59)},
             {"txtAvviso", "Avvisa n.", 2, 0, 1, Digits},
             {"chkDaConfermare", "Appuntamento da confermare", 2, 3, 1, 0, K::Check},
             {"chkEffettuata", "Pagamento effettuato", 2, 4, 2, 0, K::Check},
@@ -106,8 +113,8 @@ const CardSpec &spec()
             {"txtBeneficiario", "Beneficiario:", 7, 0, 3},
             {"txtDettagli", "Causale scadenza:", 7, 3, 3},
             {"txtOfficina", "Modalità di pagamento:", 8, 0, 3},
-            {"txtCosto", "Importo in euro:", 8, 3, 1, DigitsComma, K::Edit, nullptr, nullptr,
-             "0,00"},
+            {"txtCosto", "Importo in euro:", 8, 3, 1, DigitsComma | Amount, K::Edit, nullptr,
+             nullptr, "0,00"},
             {"txtContatto", "Estremi ricevuta:", 8, 4, 2},
             {"txtNote", "Note:", 9, 0, 6},
         },
@@ -126,67 +133,20 @@ const CardSpec &spec()
 
 const char *const kCombos[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
 
-QStringList numbers(int from, int to)
-{
-    QStringList items;
-    for (int n = from; n <= to; ++n)
-        items << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    return items;
-}
-
-// The date and time combos take their values from their lists only: typing is refused but
-// for the editing keys, and leaving one whose text is not exactly an item of its list
-// empties it.
-class ListOnlyFilter : public QObject
-{
-public:
-    explicit ListOnlyFilter(QComboBox *combo) : QObject(combo), m_combo(combo) {}
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            return refuses(static_cast<QKeyEvent *>(event));
-        if (event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason &&
-            m_combo->findText(Text::trim(m_combo->currentText()), Qt::MatchExactly |
-                                                                     Qt::MatchCaseSensitive) < 0)
-            m_combo->setEditText(QString());
-        return false;
-    }
-
-private:
-    static bool refuses(const QKeyEvent *key)
-    {
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-        case Qt::Key_Up: // Up, Down and F4 choose from the list
-        case Qt::Key_Down:
-        case Qt::Key_F4:
-            return false;
-        default:
-            return true;
-        }
-    }
-    QComboBox *m_combo;
-};
-
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
 {
     setObjectName(QStringLiteral("frmScadenzario"));
-    setUpCombos();
-    auto *costo = qobject_cast<QLineEdit *>(control(QStringLiteral("txtCosto")));
-    costo->setAlignment(Qt::AlignRight);
-    // The amount rule of the item card: empty -> "0,00", else four decimals at most.
-    WarehouseInput::normaliseOnLeave(costo, &WarehouseInput::amountText);
+    setArchiveFailureKind(MsgKind::Error);
+    for (int i = 0; i < 4; ++i) {
+        auto *combo = qobject_cast<QComboBox *>(control(QString::fromLatin1(kCombos[i])));
+        combo->setMaxVisibleItems(12);
+        combo->setFixedWidth(combo->fontMetrics().horizontalAdvance(
+                                 i == 1 ? QStringLiteral("Settembre") : QStringLiteral("00")) +
+                             48);
+    }
+    qobject_cast<QLineEdit *>(control(QStringLiteral("txtCosto")))->setAlignment(Qt::AlignRight);
     auto *avviso = qobject_cast<QLineEdit *>(control(QStringLiteral("txtAvviso")));
     avviso->setAlignment(Qt::AlignCenter);
     avviso->setMaximumWidth(avviso->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
@@ -202,11 +162,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     cardGrid()->addWidget(lblAnno, 3, 2);
 
     wrapPanels();
-    // The save message and the date checks are the schedule's own.
-    if (auto *salva = qobject_cast<QAbstractButton *>(control(QStringLiteral("cmdSalva")))) {
-        salva->disconnect(this);
-        onClick(QStringLiteral("cmdSalva"), [this] { saveCard(); });
-    }
     onClick(QStringLiteral("impPag"), [this] { impPagClick(); });
     onClick(QStringLiteral("impMag"), [this] { impMagClick(); });
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
@@ -219,40 +174,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
 
-// The card base offers only the province combo: its items are replaced by the date and time
-// lists, and the list-only rule is installed here.
-void TfrmScadenzario::setUpCombos()
-{
-    const QStringList lists[] = {numbers(1, 31), Schedule::monthNames(), numbers(0, 23),
-                                 numbers(0, 59)};
-    for (int i = 0; i < 4; ++i) {
-        auto *combo = qobject_cast<QComboBox *>(control(QString::fromLatin1(kCombos[i])));
-        combo->clear();
-        combo->addItems(lists[i]);
-        combo->setCurrentIndex(-1);
-        combo->setMaxVisibleItems(12);
-        auto *filter = new ListOnlyFilter(combo);
-        combo->installEventFilter(filter);
-        combo->lineEdit()->installEventFilter(filter);
-        const int wide = combo->fontMetrics().horizontalAdvance(
-            i == 1 ? QStringLiteral("Settembre") : QStringLiteral("00"));
-        combo->setFixedWidth(wide + 48);
-    }
-    FormBinder::setNamedText(this, QStringLiteral("txtOreApp"), QStringLiteral("00"));
-    FormBinder::setNamedText(this, QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
-    FormBinder::setNamedText(this, QStringLiteral("txtCosto"), QStringLiteral("0,00"));
-}
-
-void TfrmScadenzario::clearComboSelection()
-{
-    for (const char *name : kCombos) {
-        auto *combo = qobject_cast<QComboBox *>(control(QString::fromLatin1(name)));
-        const QString text = combo->currentText();
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
-}
-
 QString TfrmScadenzario::archivePath() const { return Text::trim(m_lblFile->text()); }
 
 // New keeps the open year and the date and time of the last save.
@@ -261,8 +182,6 @@ void TfrmScadenzario::clearCard()
     const QString keep[] = {fieldText(QStringLiteral("lblAnno")),
                             fieldText(QStringLiteral("lblData")),
                             fieldText(QStringLiteral("lblOra"))};
-    for (const char *name : kCombos)
-        qobject_cast<QComboBox *>(control(QString::fromLatin1(name)))->setCurrentIndex(-1);
     CardWindow::clearCard();
     setFieldText(QStringLiteral("lblAnno"), keep[0]);
     setFieldText(QStringLiteral("lblData"), keep[1]);
@@ -275,7 +194,6 @@ void TfrmScadenzario::clearForDuplicate()
     setFieldText(QStringLiteral("txtMese"), QString());
     setFieldText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
     setFieldText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
-    clearComboSelection();
 }
 
 bool TfrmScadenzario::checkFields()
@@ -330,37 +248,21 @@ bool TfrmScadenzario::checkDate()
     return false;
 }
 
-void TfrmScadenzario::saveCard()
+// The checks in their order, then the time and the date the record keeps.
+bool TfrmScadenzario::checkSave()
 {
-    clearComboSelection();
     if (fieldText(QStringLiteral("txtCosto")).isEmpty())
         setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
     if (!checkFields())
-        return;
+        return false;
     setFieldText(QStringLiteral("lblOra"), fieldText(QStringLiteral("txtOreApp")) + u':' +
                                                fieldText(QStringLiteral("txtMinutiApp")));
-    if (!checkDate())
-        return;
-    Record rec(layout());
-    storeRecord(rec);
-    RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure();
-    const QString shown = Text::trim(lblPosizione->text());
-    int number = 0;
-    if (shown.isEmpty()) {
-        number = file.append(rec);
-    } else {
-        bool ok = false;
-        number = shown.toInt(&ok);
-        if (!ok || number < 1 || !file.write(number, rec))
-            number = 0;
-    }
-    if (number == 0)
-        return archiveFailure();
-    file.close();
-    lblPosizione->setText(QString::number(number));
-    Msg::information(shown.isEmpty() ? kSavedNew : kSaved);
+    return checkDate();
+}
+
+QString TfrmScadenzario::message(CardMessage which) const
+{
+    return which == CardMessage::Inserted ? kSavedNew : CardWindow::message(which);
 }
 
 void TfrmScadenzario::impPagClick()

@@ -20,7 +20,6 @@ public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);
 
     void btnApriClick();
-    void saveCard();
     void impPagClick();
     void impMagClick();
     void cmdTrovaClick();
@@ -43,6 +42,8 @@ public:
 
 protected:
     QString archivePath() const override;
+    bool checkSave() override;
+    QString message(CardMessage which) const override;
     void clearCard() override;
     void clearForDuplicate() override;
     void showEvent(QShowEvent *event) override;
@@ -51,10 +52,8 @@ protected:
 private:
     QWidget *buildStartPanel();
     void wrapPanels();
-    void setUpCombos();
     bool checkFields();
     bool checkDate();
-    void clearComboSelection();
     void showBanner(bool imminent);
     void playAlert();
 

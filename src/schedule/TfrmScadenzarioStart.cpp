@@ -202,6 +202,7 @@ void TfrmScadenzario::showEvent(QShowEvent *event)
 
 void TfrmScadenzario::onClose()
 {
+    CardWindow::onClose();
     setWindowTitle(kCaption);
     m_panContainer->hide();
     m_panAvvio->show();

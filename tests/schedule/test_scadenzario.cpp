@@ -179,8 +179,7 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
         };
     };
     const QList<Step> steps{
-        {need + "il giorno della scadenza.", "txtGiorno", set("txtGiorno", "5")},
-        {need + "il giorno della scadenza usando due cifre.", "txtGiorno", set("txtGiorno", "31")},
+        {need + "il giorno della scadenza.", "txtGiorno", set("txtGiorno", "31")},
         {need + "il mese della scadenza.", "txtMese", set("txtMese", "Febbraio")},
         {need + "l'ora dell'appuntamento.", "txtOreApp", set("txtOreApp", "09")},
         {need + "i minuti dell'ora dell'appuntamento.", "txtMinutiApp", set("txtMinutiApp", "05")},
@@ -188,12 +187,6 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
         {need + "il nome del Pagatore.", "txtPagatore", set("txtPagatore", "Rossi")},
         {need + "il nome del Beneficiario.", "txtBeneficiario", set("txtBeneficiario", "Enel")},
         {need + "la causale della scadenza.", "txtDettagli", set("txtDettagli", "Bolletta")},
-        {"Attenzione: la data 31/02/2026 non esiste.\n\r\n\rPer poter salvare la scheda è "
-         "necessario indicare una data valida.",
-         "txtGiorno", set("txtMese", "febbrajo")},
-        {"Attenzione: selezionare il mese dal menu a cascata.\n\r\n\rPer poter salvare la "
-         "scheda è necessario indicare una data valida.",
-         "txtMese", set("txtMese", "Febbraio")},
         {"Attenzione: la data 31/02/2026 non esiste.\n\r\n\rPer poter salvare la scheda è "
          "necessario indicare una data valida.",
          "txtGiorno", set("txtGiorno", "28")},
@@ -218,28 +211,28 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
     EXPECT_EQ(record(1).mid(1504, 5), shortString(QStringLiteral("0,00"))); // amount defaulted
 }
 
-// A one-digit hour or minute can only come from a record written elsewhere: the combos empty
-// any text that is not an item of their lists.
-TEST_F(ScheduleCard, OneDigitTimeOfALoadedCardIsRefused)
+// The date and time are chosen from their lists: a loaded value that is no item of its list
+// (a one-digit hour, a misspelt month) shows empty, and Save asks for it.
+TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor)
 {
     Record rec = sched::record({"10/10/2026", "09:05", "0", "Vecchia"});
     rec.setText(QStringLiteral("OreApp"), QStringLiteral("9"));
-    rec.setText(QStringLiteral("MinutiApp"), QStringLiteral("5"));
+    rec.setText(QStringLiteral("Mese"), QStringLiteral("Ottobr"));
     folder.write(QStringLiteral("2026.sca"), rec.bytes());
     win.open(QStringLiteral("2026"));
     click(w, QStringLiteral("cmdPrimo"));
-    find(w, QStringLiteral("txtPagatore"))->setFocus();
+    EXPECT_EQ(text(w, QStringLiteral("txtOreApp")), QString());
+    EXPECT_EQ(text(w, QStringLiteral("txtMese")), QString());
+    EXPECT_EQ(text(w, QStringLiteral("txtMinutiApp")), QStringLiteral("05"));
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     messages.clear();
     click(w, QStringLiteral("cmdSalva"));
-    EXPECT_EQ(messages.texts(), QStringList{need + "l'ora dell'appuntamento usando due cifre."});
-    EXPECT_EQ(focusName(), QStringLiteral("txtOreApp"));
-    choose(w, "txtOreApp", QStringLiteral("09"));
+    EXPECT_EQ(messages.texts(), QStringList{need + "il mese della scadenza."});
+    choose(w, "txtMese", QStringLiteral("Ottobre"));
     messages.clear();
     click(w, QStringLiteral("cmdSalva"));
-    EXPECT_EQ(messages.texts(),
-              QStringList{need + "i minuti dell'ora dell'appuntamento usando due cifre."});
-    EXPECT_EQ(focusName(), QStringLiteral("txtMinutiApp"));
+    EXPECT_EQ(messages.texts(), QStringList{need + "l'ora dell'appuntamento."});
+    EXPECT_EQ(focusName(), QStringLiteral("txtOreApp"));
 }
 
 TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime)
@@ -310,23 +303,17 @@ TEST_F(ScheduleCard, AmountAndComboInput)
         find(w, QStringLiteral("txtContatto"))->setFocus();
         EXPECT_EQ(text(w, QStringLiteral("txtCosto")), shown) << qPrintable(typedText);
     }
-    // The date and time are chosen from the lists: typing is refused, and a text that is not
-    // an item is emptied when the combo is left.
+    // The date and time are chosen from the lists only.
     auto *mese = find<QComboBox>(w, QStringLiteral("txtMese"));
+    EXPECT_FALSE(mese->isEditable());
     EXPECT_EQ(mese->count(), 12);
+    EXPECT_EQ(mese->itemText(8), QStringLiteral("Settembre"));
     EXPECT_EQ(find<QComboBox>(w, QStringLiteral("txtGiorno"))->count(), 31);
     EXPECT_EQ(find<QComboBox>(w, QStringLiteral("txtOreApp"))->count(), 24);
-    EXPECT_EQ(find<QComboBox>(w, QStringLiteral("txtMinutiApp"))->count(), 60);
-    mese->setFocus();
-    QTest::keyClicks(mese, QStringLiteral("Marzo"));
+    EXPECT_EQ(find<QComboBox>(w, QStringLiteral("txtMinutiApp"))->itemText(59),
+              QStringLiteral("59"));
+    FormBinder::setControlText(mese, QStringLiteral("MARZO"));
     EXPECT_EQ(mese->currentText(), QString());
-    mese->setEditText(QStringLiteral("MARZO"));
-    find(w, QStringLiteral("txtOreApp"))->setFocus();
-    EXPECT_EQ(mese->currentText(), QString());
-    choose(w, "txtMese", QStringLiteral("Marzo"));
-    find(w, QStringLiteral("txtMese"))->setFocus();
-    find(w, QStringLiteral("txtOreApp"))->setFocus();
-    EXPECT_EQ(mese->currentText(), QStringLiteral("Marzo"));
 }
 
 TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps)

@@ -60,7 +60,6 @@ inline void choose(QWidget *root, const char *combo, const QString &item)
     auto *c = find<QComboBox>(root, QString::fromLatin1(combo));
     if (item.isEmpty()) {
         c->setCurrentIndex(-1);
-        c->setEditText(QString());
         return;
     }
     const int i = c->findText(item);
