@@ -4,6 +4,7 @@
 
 #include "common/CardInput.h"
 #include "common/RecordFile.h"
+#include "common/YearChooser.h"
 #include "common/Text.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"
@@ -168,7 +169,7 @@ QWidget *TfrmScadenzario::buildStartPanel()
 void TfrmScadenzario::btnApriClick()
 {
     const QString year = m_txtAnno->text();
-    if (year.size() != 4 || !IsStrANumber(year)) {
+    if (!YearChooser::isYear(year)) {
         Msg::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         m_txtAnno->setFocus();
         return;
