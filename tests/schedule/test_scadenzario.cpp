@@ -405,3 +405,61 @@ TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck)
 }
 
 } // namespace
+
+namespace {
+
+// Each command opens its own window, created for the use with this window as its owner.
+TEST_F(ScheduleCard, CommandsOpenTheirWindows)
+{
+    Recorder recorder;
+    const QList<std::pair<const char *, const char *>> start{
+        {"btnGiorno", "TfrmExpGiornaliere"}, {"btnMese", "TfrmExpMensili"},
+        {"btnOK", "TfrmExpImminenti"},       {"imgGuida", "TfrmGuida"}};
+    find(w, QStringLiteral("btnOK"))->setEnabled(true);
+    for (const auto &[button, window] : start) {
+        click(w, QString::fromLatin1(button));
+        ASSERT_FALSE(recorder.dialogs.isEmpty()) << button;
+        EXPECT_EQ(recorder.dialogs.last().className, QLatin1String(window)) << button;
+    }
+    EXPECT_EQ(recorder.dialogs.last().value(QStringLiteral("lblTitolo")),
+              QStringLiteral("Scadenze e Appuntamenti."));
+    win.open(QStringLiteral("2026"));
+    const QList<std::pair<const char *, const char *>> card{
+        {"cmdTrova", "TfrmTrovaScadenzario"},     {"cmdDaConfermare", "TfrmDaConfermare"},
+        {"cmdDaEffettuare", "TfrmConfermati"},    {"cmdEffettuate", "TfrmNonConfermati"},
+        {"cmdEsporta", "TfrmExpScadenzario"},     {"impPag", "TfrmTrovaClienti"},
+        {"impMag", "TfrmTrovaMagazzino"},         {"cmdGuida", "TfrmGuida"}};
+    for (const auto &[button, window] : card) {
+        click(w, QString::fromLatin1(button));
+        EXPECT_EQ(recorder.dialogs.last().className, QLatin1String(window)) << button;
+    }
+    const auto memory = [&](int fromLast) {
+        return recorder.dialogs.at(recorder.dialogs.size() - fromLast).value(QStringLiteral("lblMemory"));
+    };
+    EXPECT_EQ(memory(8), QStringLiteral("Scadenzario"));
+    EXPECT_EQ(memory(3), QStringLiteral("scadenzario"));
+    EXPECT_EQ(memory(2), QStringLiteral("scadenzario"));
+}
+
+TEST_F(ScheduleCard, HintsAndClosing)
+{
+    win.open(QStringLiteral("2026"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(find(w, QStringLiteral("cmdImporta")), &enter);
+    EXPECT_EQ(text(w, QStringLiteral("panInfo")), QStringLiteral("Visualizza l'anteprima di stampa."));
+    QApplication::sendEvent(find(w, QStringLiteral("impPag")), &enter);
+    EXPECT_EQ(text(w, QStringLiteral("panInfo")),
+              QStringLiteral("Importa i dati del Pagatore dall'archivio anagrafico dei Clienti."));
+    QApplication::sendEvent(find(w, QStringLiteral("chkEffettuata")), &enter);
+    EXPECT_EQ(text(w, QStringLiteral("panInfo")),
+              QStringLiteral("Spunta questa casella per annotare che il pagamento è stata "
+                             "effettuato."));
+    click(w, QStringLiteral("cmdEsci"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti"));
+    showActive(w); // shown again: the year panel, whatever was open before
+    EXPECT_TRUE(find(w, QStringLiteral("panAvvio"))->isVisible());
+    EXPECT_FALSE(find(w, QStringLiteral("panContainer"))->isVisible());
+}
+
+} // namespace
