@@ -11,8 +11,7 @@
 
 namespace ScheduleReport {
 
-CardContent content(QWidget *card)
-{
+CardContent content(QWidget *card) {
     auto text = [card](const char *name) {
         return Text::trim(FormBinder::namedText(card, QString::fromLatin1(name)));
     };
@@ -41,8 +40,8 @@ CardContent content(QWidget *card)
     CardContent c{QStringLiteral("SCHEDA SCADENZA / APPUNTAMENTO"), {}, CardReport::footer()};
     c.rows.append({QStringLiteral("Data scadenza:"),
                    text("txtGiorno") + u' ' + text("txtMese") + u' ' + text("lblAnno")});
-    c.rows.append({QStringLiteral("Ora appuntamento:"),
-                   text("txtOreApp") + u':' + text("txtMinutiApp")});
+    c.rows.append(
+        {QStringLiteral("Ora appuntamento:"), text("txtOreApp") + u':' + text("txtMinutiApp")});
     for (const auto &row : single)
         c.rows.append({QString::fromUtf8(row[0]), text(row[1])});
     c.rows.append({QStringLiteral("Appuntamento da confermare:"), flag("chkDaConfermare")});
@@ -52,8 +51,7 @@ CardContent content(QWidget *card)
     return c;
 }
 
-void output(QWidget *card, Output where)
-{
+void output(QWidget *card, Output where) {
     try {
         const PreparedReport report =
             ReportPreparer::prepare(CardReport::definition(content(card)));

@@ -4,8 +4,8 @@
 
 #include "common/CardInput.h"
 #include "common/RecordFile.h"
-#include "common/YearChooser.h"
 #include "common/Text.h"
+#include "common/YearChooser.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"
 #include "schedule/ScheduleRules.h"
@@ -25,15 +25,13 @@
 
 namespace {
 
-QLabel *text(QWidget *parent, const char *t)
-{
+QLabel *text(QWidget *parent, const char *t) {
     auto *l = new QLabel(QString::fromUtf8(t), parent);
     l->setWordWrap(false);
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption)
-{
+QPushButton *button(QWidget *parent, const char *name, const char *caption) {
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
@@ -41,8 +39,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption)
     return b;
 }
 
-QLabel *banner(QWidget *parent, const char *name, bool deadlines)
-{
+QLabel *banner(QWidget *parent, const char *name, bool deadlines) {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(ScheduleBanner::picture(deadlines));
@@ -53,8 +50,7 @@ QLabel *banner(QWidget *parent, const char *name, bool deadlines)
 } // namespace
 
 // The card built by the base becomes the card panel; the start panel sits in front of it.
-void TfrmScadenzario::wrapPanels()
-{
+void TfrmScadenzario::wrapPanels() {
     QWidget *card = takeCentralWidget();
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);
@@ -73,8 +69,7 @@ void TfrmScadenzario::wrapPanels()
     setCentralWidget(central);
 }
 
-QWidget *TfrmScadenzario::buildStartPanel()
-{
+QWidget *TfrmScadenzario::buildStartPanel() {
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("panAvvio"));
     auto *v = new QVBoxLayout(panel);
@@ -89,8 +84,8 @@ QWidget *TfrmScadenzario::buildStartPanel()
     m_txtAnno->setMaxLength(4);
     // Four digits however the text arrives (typing, paste, drop): the path stays in the
     // program folder.
-    m_txtAnno->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_txtAnno));
+    m_txtAnno->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_txtAnno));
     m_txtAnno->setMaximumWidth(m_txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                                24);
     auto *btnApri = button(yearBox, "btnApri", "Apri");
@@ -112,10 +107,9 @@ QWidget *TfrmScadenzario::buildStartPanel()
 
     auto *calBox = new QGroupBox(panel);
     auto *cv = new QVBoxLayout(calBox);
-    for (const char *line : {"Selezionare una data dal calendario",
-                             "e fare clic sui pulsanti in calce per",
-                             "visualizzare le scadenze relative a",
-                             "un giorno o a un mese dell'anno."})
+    for (const char *line :
+         {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+          "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
         cv->addWidget(text(calBox, line));
     m_calendar = new QCalendarWidget(calBox);
     m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
@@ -166,11 +160,11 @@ QWidget *TfrmScadenzario::buildStartPanel()
     return panel;
 }
 
-void TfrmScadenzario::btnApriClick()
-{
+void TfrmScadenzario::btnApriClick() {
     const QString year = m_txtAnno->text();
     if (!YearChooser::isYear(year)) {
-        Msg::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        Msg::warning(
+            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         m_txtAnno->setFocus();
         return;
     }
@@ -188,8 +182,7 @@ void TfrmScadenzario::btnGiornoClick() { CardDialogs::open<TfrmExpGiornaliere>(t
 void TfrmScadenzario::btnMeseClick() { CardDialogs::open<TfrmExpMensili>(this); }
 void TfrmScadenzario::btnOKClick() { CardDialogs::open<TfrmExpImminenti>(this); }
 
-void TfrmScadenzario::showEvent(QShowEvent *event)
-{
+void TfrmScadenzario::showEvent(QShowEvent *event) {
     CardWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -201,8 +194,7 @@ void TfrmScadenzario::showEvent(QShowEvent *event)
     checkImminent();
 }
 
-void TfrmScadenzario::onClose()
-{
+void TfrmScadenzario::onClose() {
     CardWindow::onClose();
     setWindowTitle(kCaption);
     m_panContainer->hide();
@@ -213,8 +205,7 @@ void TfrmScadenzario::onClose()
 
 // Cards whose date or notice does not convert are skipped: the others are still announced.
 // A file that can be neither opened nor created leaves the signal as it was, silently.
-void TfrmScadenzario::checkImminent()
-{
+void TfrmScadenzario::checkImminent() {
     try {
         const QDate today = Clock::today();
         int found = 0;
@@ -232,8 +223,7 @@ void TfrmScadenzario::checkImminent()
     }
 }
 
-void TfrmScadenzario::showBanner(bool imminent)
-{
+void TfrmScadenzario::showBanner(bool imminent) {
     m_imgPresenti->setVisible(imminent);
     m_imgAssenti->setVisible(!imminent);
     m_btnOK->setEnabled(imminent);
@@ -241,8 +231,7 @@ void TfrmScadenzario::showBanner(bool imminent)
 
 // Plays "Avviso.mp3" once, without waiting for it. A missing file plays nothing; with no
 // audio device the player runs silently to the end.
-void TfrmScadenzario::playAlert()
-{
+void TfrmScadenzario::playAlert() {
     const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
     if (!QFile::exists(path))
         return;

@@ -12,16 +12,14 @@ namespace {
 
 using namespace sched;
 
-class ScheduleCard : public ::testing::Test
-{
+class ScheduleCard : public ::testing::Test {
 protected:
     TestFolder folder;
     FakeMessages messages;
     Window win;
     QWidget *w = &win.w;
 
-    void fillValid()
-    {
+    void fillValid() {
         choose(w, "txtGiorno", QStringLiteral("05"));
         choose(w, "txtMese", QStringLiteral("Marzo"));
         choose(w, "txtOreApp", QStringLiteral("09"));
@@ -31,14 +29,12 @@ protected:
         clearAndType(w, QStringLiteral("txtBeneficiario"), QStringLiteral("Enel Energia"));
         clearAndType(w, QStringLiteral("txtDettagli"), QStringLiteral("Bolletta luce"));
     }
-    QByteArray record(int n, const QString &year = QStringLiteral("2026"))
-    {
+    QByteArray record(int n, const QString &year = QStringLiteral("2026")) {
         return folder.read(year + QStringLiteral(".sca")).mid((n - 1) * 1828, 1828);
     }
 };
 
-TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear)
-{
+TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti"));
     EXPECT_TRUE(find(w, QStringLiteral("panAvvio"))->isVisible());
     EXPECT_FALSE(find(w, QStringLiteral("panContainer"))->isVisible());
@@ -50,8 +46,7 @@ TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear)
     EXPECT_TRUE(find(w, QStringLiteral("panAvvio"))->isVisible());
 }
 
-TEST_F(ScheduleCard, OpenNeedsFourDigits)
-{
+TEST_F(ScheduleCard, OpenNeedsFourDigits) {
     for (const QString year : {QStringLiteral("24"), QString()}) {
         messages.clear();
         win.open(year);
@@ -68,8 +63,7 @@ TEST_F(ScheduleCard, OpenNeedsFourDigits)
     EXPECT_EQ(anno->text(), QStringLiteral("20"));
 }
 
-TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk)
-{
+TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk) {
     win.open(QStringLiteral("2024"));
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti anno 2024"));
@@ -85,13 +79,13 @@ TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk)
 
     fillValid();
     click(w, QStringLiteral("cmdSalva"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("La scheda corrente è stata salvata in archivio."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("La scheda corrente è stata salvata in archivio."));
     EXPECT_EQ(position(w), QStringLiteral("1"));
     EXPECT_EQ(folder.read(QStringLiteral("2024.sca")).size(), 1828);
 }
 
-TEST_F(ScheduleCard, SavedAndLoadedFieldForField)
-{
+TEST_F(ScheduleCard, SavedAndLoadedFieldForField) {
     win.open(QStringLiteral("2026"));
     choose(w, "txtGiorno", QStringLiteral("29"));
     choose(w, "txtMese", QStringLiteral("Settembre"));
@@ -162,8 +156,7 @@ TEST_F(ScheduleCard, SavedAndLoadedFieldForField)
 }
 
 // Each step mends the field the previous check stopped at: the checks come in this order.
-TEST_F(ScheduleCard, SaveChecksInOrder)
-{
+TEST_F(ScheduleCard, SaveChecksInOrder) {
     win.open(QStringLiteral("2026"));
     choose(w, "txtOreApp", QString());
     choose(w, "txtMinutiApp", QString());
@@ -196,9 +189,9 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
         click(w, QStringLiteral("cmdSalva"));
         ASSERT_EQ(messages.texts(), QStringList{s.message})
             << qPrintable(messages.texts().join(u'|'));
-        EXPECT_EQ(messages.lastKind(),
-                  s.message.contains(QStringLiteral("non esiste")) ? MsgKind::Plain
-                                                                    : MsgKind::Warning);
+        EXPECT_EQ(messages.lastKind(), s.message.contains(QStringLiteral("non esiste"))
+                                           ? MsgKind::Plain
+                                           : MsgKind::Warning);
         EXPECT_EQ(focusName(), QLatin1String(s.focus)) << qPrintable(s.message);
         EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2026.sca"))) &&
                      folder.read(QStringLiteral("2026.sca")).size() > 0);
@@ -213,8 +206,7 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
 
 // The date and time are chosen from their lists: a loaded value that is no item of its list
 // (a one-digit hour, a misspelt month) shows empty, and Save asks for it.
-TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor)
-{
+TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor) {
     Record rec = sched::record({"10/10/2026", "09:05", "0", "Vecchia"});
     rec.setText(QStringLiteral("OreApp"), QStringLiteral("9"));
     rec.setText(QStringLiteral("Mese"), QStringLiteral("Ottobr"));
@@ -235,8 +227,7 @@ TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor)
     EXPECT_EQ(focusName(), QStringLiteral("txtOreApp"));
 }
 
-TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime)
-{
+TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime) {
     win.open(QStringLiteral("2026"));
     click(w, QStringLiteral("cmdDuplica"));
     EXPECT_EQ(messages.texts(), QStringList{"Attenzione: la duplicazione di una scheda può "
@@ -269,8 +260,7 @@ TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime)
     EXPECT_EQ(record(1).mid(19, 11), shortString(QStringLiteral("05/03/2026")));
 }
 
-TEST_F(ScheduleCard, Browsing)
-{
+TEST_F(ScheduleCard, Browsing) {
     win.open(QStringLiteral("2025"));
     for (const char *cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"}) {
         messages.clear();
@@ -291,13 +281,14 @@ TEST_F(ScheduleCard, Browsing)
     EXPECT_EQ(position(w), QStringLiteral("2"));
 }
 
-TEST_F(ScheduleCard, AmountAndComboInput)
-{
+TEST_F(ScheduleCard, AmountAndComboInput) {
     win.open(QStringLiteral("2026"));
     auto *costo = find(w, QStringLiteral("txtCosto"));
-    for (const auto &[typedText, shown] :
-         {std::pair<QString, QString>{"12", "12,00"}, {"3,5", "3,50"}, {"", "0,00"},
-          {"1,23456", "1,2346"}, {"abc", "0,00"}}) {
+    for (const auto &[typedText, shown] : {std::pair<QString, QString>{"12", "12,00"},
+                                           {"3,5", "3,50"},
+                                           {"", "0,00"},
+                                           {"1,23456", "1,2346"},
+                                           {"abc", "0,00"}}) {
         costo->setFocus();
         clearAndType(w, QStringLiteral("txtCosto"), typedText);
         find(w, QStringLiteral("txtContatto"))->setFocus();
@@ -316,14 +307,13 @@ TEST_F(ScheduleCard, AmountAndComboInput)
     EXPECT_EQ(mese->currentText(), QString());
 }
 
-TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps)
-{
+TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps) {
     win.open(QStringLiteral("2026"));
-    const QStringList chain{"txtGiorno",   "txtMese",      "txtOreApp",       "txtMinutiApp",
-                            "txtAvviso",   "txtPagatore",  "txtCodFisc",      "txtRecapito",
-                            "txtCodice",   "txtTipologia", "txtMarca",        "txtDescrizione",
+    const QStringList chain{"txtGiorno",    "txtMese",      "txtOreApp",       "txtMinutiApp",
+                            "txtAvviso",    "txtPagatore",  "txtCodFisc",      "txtRecapito",
+                            "txtCodice",    "txtTipologia", "txtMarca",        "txtDescrizione",
                             "txtAccessori", "txtFornitore", "txtBeneficiario", "txtDettagli",
-                            "txtOfficina", "txtCosto",     "txtContatto",     "txtNote",
+                            "txtOfficina",  "txtCosto",     "txtContatto",     "txtNote",
                             "txtGiorno"};
     find(w, chain.first())->setFocus();
     for (int i = 1; i < chain.size(); ++i) {
@@ -333,11 +323,9 @@ TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps)
 }
 
 // The pickers are the real ones, run as the user runs them: Cerca, then a double-click.
-class ScheduleImports : public ScheduleCard
-{
+class ScheduleImports : public ScheduleCard {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         CardDialogs::setRunner([this](QDialog &d, const CardDialogs::Texts &) {
             opened << QString::fromLatin1(d.metaObject()->className());
             d.show();
@@ -350,8 +338,7 @@ protected:
     QStringList opened;
 };
 
-TEST_F(ScheduleImports, CustomerFillsThePayer)
-{
+TEST_F(ScheduleImports, CustomerFillsThePayer) {
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", "Bianchi Anna"},
                      {"CodFisc", "BNCNNA70A41F205Z"},
@@ -365,8 +352,7 @@ TEST_F(ScheduleImports, CustomerFillsThePayer)
     EXPECT_EQ(text(w, QStringLiteral("txtMarca")), QString());
 }
 
-TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave)
-{
+TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave) {
     const QString make = QString(30, u'V'), model = QString(30, u'm');
     writeArchive(folder, Layouts::warehouse(),
                  {F({{"Codice", "ART-1"},
@@ -390,8 +376,7 @@ TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave)
     EXPECT_EQ(record(1).mid(247, 51), shortString((make + u' ' + model).left(50)));
 }
 
-TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck)
-{
+TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck) {
     Recorder recorder;
     win.open(QStringLiteral("2026"));
     clearAndType(w, QStringLiteral("txtCodFisc"), QStringLiteral("01234567890"));
@@ -409,12 +394,12 @@ TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck)
 namespace {
 
 // Each command opens its own window, created for the use with this window as its owner.
-TEST_F(ScheduleCard, CommandsOpenTheirWindows)
-{
+TEST_F(ScheduleCard, CommandsOpenTheirWindows) {
     Recorder recorder;
-    const QList<std::pair<const char *, const char *>> start{
-        {"btnGiorno", "TfrmExpGiornaliere"}, {"btnMese", "TfrmExpMensili"},
-        {"btnOK", "TfrmExpImminenti"},       {"imgGuida", "TfrmGuida"}};
+    const QList<std::pair<const char *, const char *>> start{{"btnGiorno", "TfrmExpGiornaliere"},
+                                                             {"btnMese", "TfrmExpMensili"},
+                                                             {"btnOK", "TfrmExpImminenti"},
+                                                             {"imgGuida", "TfrmGuida"}};
     find(w, QStringLiteral("btnOK"))->setEnabled(true);
     for (const auto &[button, window] : start) {
         click(w, QString::fromLatin1(button));
@@ -425,28 +410,29 @@ TEST_F(ScheduleCard, CommandsOpenTheirWindows)
               QStringLiteral("Scadenze e Appuntamenti."));
     win.open(QStringLiteral("2026"));
     const QList<std::pair<const char *, const char *>> card{
-        {"cmdTrova", "TfrmTrovaScadenzario"},     {"cmdDaConfermare", "TfrmDaConfermare"},
-        {"cmdDaEffettuare", "TfrmConfermati"},    {"cmdEffettuate", "TfrmNonConfermati"},
-        {"cmdEsporta", "TfrmExpScadenzario"},     {"impPag", "TfrmTrovaClienti"},
-        {"impMag", "TfrmTrovaMagazzino"},         {"cmdGuida", "TfrmGuida"}};
+        {"cmdTrova", "TfrmTrovaScadenzario"},  {"cmdDaConfermare", "TfrmDaConfermare"},
+        {"cmdDaEffettuare", "TfrmConfermati"}, {"cmdEffettuate", "TfrmNonConfermati"},
+        {"cmdEsporta", "TfrmExpScadenzario"},  {"impPag", "TfrmTrovaClienti"},
+        {"impMag", "TfrmTrovaMagazzino"},      {"cmdGuida", "TfrmGuida"}};
     for (const auto &[button, window] : card) {
         click(w, QString::fromLatin1(button));
         EXPECT_EQ(recorder.dialogs.last().className, QLatin1String(window)) << button;
     }
     const auto memory = [&](int fromLast) {
-        return recorder.dialogs.at(recorder.dialogs.size() - fromLast).value(QStringLiteral("lblMemory"));
+        return recorder.dialogs.at(recorder.dialogs.size() - fromLast)
+            .value(QStringLiteral("lblMemory"));
     };
     EXPECT_EQ(memory(8), QStringLiteral("Scadenzario"));
     EXPECT_EQ(memory(3), QStringLiteral("scadenzario"));
     EXPECT_EQ(memory(2), QStringLiteral("scadenzario"));
 }
 
-TEST_F(ScheduleCard, HintsAndClosing)
-{
+TEST_F(ScheduleCard, HintsAndClosing) {
     win.open(QStringLiteral("2026"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(find(w, QStringLiteral("cmdImporta")), &enter);
-    EXPECT_EQ(text(w, QStringLiteral("panInfo")), QStringLiteral("Visualizza l'anteprima di stampa."));
+    EXPECT_EQ(text(w, QStringLiteral("panInfo")),
+              QStringLiteral("Visualizza l'anteprima di stampa."));
     QApplication::sendEvent(find(w, QStringLiteral("impPag")), &enter);
     EXPECT_EQ(text(w, QStringLiteral("panInfo")),
               QStringLiteral("Importa i dati del Pagatore dall'archivio anagrafico dei Clienti."));

@@ -14,49 +14,47 @@ namespace {
 
 using namespace sched;
 
-class ScheduleLists : public ::testing::Test
-{
+class ScheduleLists : public ::testing::Test {
 protected:
     TestFolder folder; // today is 12/12/2026
     FakeMessages messages;
     Window win;
     QWidget *w = &win.w;
 
-    QStringList listed(ListWindow &list)
-    {
+    QStringList listed(ListWindow &list) {
         QStringList reasons;
         for (const QString &l : list.lines())
             reasons << l.left(30).trimmed();
         return reasons;
     }
-    template <class L> QStringList show()
-    {
+    template <class L> QStringList show() {
         L list(w);
         list.show();
         return listed(list);
     }
 };
 
-TEST_F(ScheduleLists, FlagListsByTheirFlagAlone)
-{
-    writeYear(folder, QStringLiteral("2026"),
-              {{"10/01/2026", "08:00", "0", "Bolletta", {{"DaConfermare", "Sì"}, {"Effettuata", "Sì"}}},
-               {"10/01/2020", "08:00", "0", "affitto"}, // long past, still to pay
-               {"11/01/2026", "08:00", "0", "Zeta", {{"Effettuata", "Sì"}}},
-               {"12/01/2026", "08:00", "0", "Canone", {{"DaConfermare", "Sì"}}},
-               {"13/01/2026", "08:00", "0", "Strano", {{"DaConfermare", "sì"}, {"Effettuata", "si"}}}});
+TEST_F(ScheduleLists, FlagListsByTheirFlagAlone) {
+    writeYear(
+        folder, QStringLiteral("2026"),
+        {{"10/01/2026", "08:00", "0", "Bolletta", {{"DaConfermare", "Sì"}, {"Effettuata", "Sì"}}},
+         {"10/01/2020", "08:00", "0", "affitto"}, // long past, still to pay
+         {"11/01/2026", "08:00", "0", "Zeta", {{"Effettuata", "Sì"}}},
+         {"12/01/2026", "08:00", "0", "Canone", {{"DaConfermare", "Sì"}}},
+         {"13/01/2026", "08:00", "0", "Strano", {{"DaConfermare", "sì"}, {"Effettuata", "si"}}}});
     win.open(QStringLiteral("2026"));
     EXPECT_EQ(show<TfrmDaConfermare>(), (QStringList{"Bolletta", "Canone"}));
     EXPECT_EQ(show<TfrmConfermati>(), (QStringList{"affitto", "Canone"}));
     EXPECT_EQ(show<TfrmNonConfermati>(), (QStringList{"Bolletta", "Zeta"}));
     TfrmDaConfermare list(w);
     EXPECT_EQ(list.windowTitle(), QStringLiteral(" Riepilogo appuntamenti da confermare"));
-    EXPECT_EQ(TfrmConfermati(w).windowTitle(), QStringLiteral(" Riepilogo pagamenti da effettuare"));
-    EXPECT_EQ(TfrmNonConfermati(w).windowTitle(), QStringLiteral(" Riepilogo pagamenti effettuati"));
+    EXPECT_EQ(TfrmConfermati(w).windowTitle(),
+              QStringLiteral(" Riepilogo pagamenti da effettuare"));
+    EXPECT_EQ(TfrmNonConfermati(w).windowTitle(),
+              QStringLiteral(" Riepilogo pagamenti effettuati"));
 }
 
-TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
-{
+TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom) {
     // Two equal lines: the one chosen is the card loaded.
     writeYear(folder, QStringLiteral("2026"),
               {{"10/01/2026", "08:00", "0", "Uguale", {{"Note", "prima"}}},
@@ -85,8 +83,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
     EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("chkEffettuata"))->isChecked());
 }
 
-TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
-{
+TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord) {
     writeYear(folder, QStringLiteral("2026"),
               {{"10/01/2026", "08:00", "0", "Bolletta gas"},
                {"10/02/2026", "09:00", "0", "Bolletta luce", {{"Note", "urgente"}}},
@@ -107,7 +104,8 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
     };
     for (const Case &c : cases) {
         TfrmTrovaScadenzario search(w);
-        FormBinder::setNamedText(&search, QStringLiteral("lblMemory"), QStringLiteral("Scadenzario"));
+        FormBinder::setNamedText(&search, QStringLiteral("lblMemory"),
+                                 QStringLiteral("Scadenzario"));
         search.show();
         FormBinder::setNamedText(&search, QString::fromLatin1(c.edit), c.typed);
         click(&search, QStringLiteral("btnCerca"));
@@ -129,16 +127,13 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
 
 // ---- Exports
 
-class ScheduleGrids : public ScheduleLists
-{
+class ScheduleGrids : public ScheduleLists {
 protected:
-    void pick(const QDate &d)
-    {
+    void pick(const QDate &d) {
         find<QCalendarWidget>(w, QStringLiteral("calAppuntamenti"))->setSelectedDate(d);
     }
     // The grid as shown: every row's cells from column 0.
-    static QList<QStringList> grid(QDialog &d)
-    {
+    static QList<QStringList> grid(QDialog &d) {
         auto *g = d.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
         QList<QStringList> rows;
         for (int r = 0; r < g->rowCount(); ++r) {
@@ -149,34 +144,40 @@ protected:
         }
         return rows;
     }
-    static QStringList column(const QList<QStringList> &rows, int c)
-    {
+    static QStringList column(const QList<QStringList> &rows, int c) {
         QStringList out;
         for (const QStringList &r : rows)
             out << r.value(c);
         return out;
     }
-    QList<QStringList> exported(ExportWindow &e)
-    {
+    QList<QStringList> exported(ExportWindow &e) {
         messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
         click(&e, QStringLiteral("cmdEsporta"));
         return ListTest::readSheet(folder.read(e.spec().fileName));
     }
 };
 
-const QStringList kHeaders{"Data scadenza",   "Ora appuntamento",
-                           "Pagatore",        "Codice fiscale",
-                           "Recapito preferenziale", "Codice articolo",
-                           "Tipologia",       "Marca e modello",
-                           "Descrizione",     "Accessori",
-                           "Fornitore",       "Beneficiario",
-                           "Causale scadenza", "Modalità di pagamento",
-                           "Importo in euro", "Estremi ricevuta",
-                           "Appuntamento da confermare", "Pagamento effettuato",
+const QStringList kHeaders{"Data scadenza",
+                           "Ora appuntamento",
+                           "Pagatore",
+                           "Codice fiscale",
+                           "Recapito preferenziale",
+                           "Codice articolo",
+                           "Tipologia",
+                           "Marca e modello",
+                           "Descrizione",
+                           "Accessori",
+                           "Fornitore",
+                           "Beneficiario",
+                           "Causale scadenza",
+                           "Modalità di pagamento",
+                           "Importo in euro",
+                           "Estremi ricevuta",
+                           "Appuntamento da confermare",
+                           "Pagamento effettuato",
                            "Note"};
 
-TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving)
-{
+TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving) {
     writeYear(folder, QStringLiteral("2026"),
               {{"05/03/2026", "09:30", "0", "Seconda"},
                {"05/03/2026", "08:15", "0", "Prima"},
@@ -201,8 +202,7 @@ TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving)
     EXPECT_EQ(sheet.at(3).at(12), QStringLiteral("Terza"));
 }
 
-TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear)
-{
+TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear) {
     writeYear(folder, QStringLiteral("2026"),
               {{"28/03/2026", "10:00", "0", "Fine marzo"},
                {"28/02/2026", "23:59", "0", "Febbraio"},
@@ -216,8 +216,7 @@ TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear)
     EXPECT_EQ(column(rows, 0), (QStringList{"3", "2", "1"}));
 }
 
-TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays)
-{
+TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays) {
     // A year without a file: created empty, ten empty design rows.
     pick(QDate(2031, 6, 1));
     {
@@ -234,8 +233,7 @@ TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays)
     EXPECT_EQ(exported(day).size(), 1);
 }
 
-TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear)
-{
+TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear) {
     writeYear(folder, QStringLiteral("2026"),
               {{"20/12/2026", "10:00", "10", "Pagata", {{"Effettuata", "Sì"}}},
                {"31/02/2026", "10:00", "999", "Data errata"},
@@ -253,10 +251,12 @@ TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear)
     EXPECT_EQ(sheet.value(0).size(), 20);
 }
 
-TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey)
-{
+TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey) {
     writeYear(folder, QStringLiteral("2026"),
-              {{"05/03/2026", "09:30", "3", "Bolletta <gas> & luce",
+              {{"05/03/2026",
+                "09:30",
+                "3",
+                "Bolletta <gas> & luce",
                 {{"CodFisc", "RSSMRA80A01H501U"}, {"Costo", "120,50"}, {"Note", "città"}}},
                {"01/01/2026", "08:00", "0", "Capodanno"}});
     win.open(QStringLiteral("2026"));
@@ -289,8 +289,7 @@ TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey)
     EXPECT_EQ(sheet.at(1).at(18), QStringLiteral("città"));
 }
 
-TEST_F(ScheduleGrids, FileNamesAndSheets)
-{
+TEST_F(ScheduleGrids, FileNamesAndSheets) {
     struct Case {
         std::function<ScheduleExport *()> make;
         const char *file;
@@ -299,7 +298,8 @@ TEST_F(ScheduleGrids, FileNamesAndSheets)
     const QList<Case> cases{
         {[this] { return new TfrmExpScadenzario(w); }, "Scadenze_e_Appuntamenti.xls",
          "Scadenze e appuntamenti"},
-        {[this] { return new TfrmExpImminenti(w); }, "Scadenze_Imminenti.xls", "Scadenze imminenti"},
+        {[this] { return new TfrmExpImminenti(w); }, "Scadenze_Imminenti.xls",
+         "Scadenze imminenti"},
         {[this] { return new TfrmExpGiornaliere(w); }, "Scadenze_Giornaliere.xls",
          "Scadenze del giorno"},
         {[this] { return new TfrmExpMensili(w); }, "Scadenze_Mensili.xls", "Scadenze del mese"},

@@ -7,8 +7,7 @@ namespace {
 
 using namespace sched;
 
-class SchedulePrint : public ::testing::Test
-{
+class SchedulePrint : public ::testing::Test {
 protected:
     TestFolder folder; // now is 12/12/2026 10:30:00
     FakeMessages messages;
@@ -16,15 +15,13 @@ protected:
     Window win;
     QWidget *w = &win.w;
 
-    static QString at(const PreparedReport &r, const QString &name)
-    {
+    static QString at(const PreparedReport &r, const QString &name) {
         const PreparedItem *item = r.pages.value(0).find(name);
         return item ? item->text() : QStringLiteral("<missing>");
     }
 };
 
-TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown)
-{
+TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown) {
     win.open(QStringLiteral("2024"));
     choose(w, "txtGiorno", QStringLiteral("05"));
     choose(w, "txtMese", QStringLiteral("Marzo"));
@@ -64,19 +61,22 @@ TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown)
         {"Note:", ""},
         {"Appuntamento da confermare:", "No"},
         {"Pagamento effettuato:", "Sì"},
-        {" ", " "}, {" ", " "}, {" ", " "}, {" ", " "},
+        {" ", " "},
+        {" ", " "},
+        {" ", " "},
+        {" ", " "},
     };
     for (int n = 1; n <= 24; ++n) {
         const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         EXPECT_EQ(at(r, "titCampo" + nn), rows.at(n - 1).first) << n;
         EXPECT_EQ(at(r, "txtCampo" + nn), rows.at(n - 1).second) << n;
     }
-    EXPECT_EQ(at(r, "txtCalce"), QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
+    EXPECT_EQ(at(r, "txtCalce"),
+              QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
     EXPECT_EQ(messages.count(), 0); // nothing is validated first
 }
 
-TEST_F(SchedulePrint, PrintGoesToThePrinter)
-{
+TEST_F(SchedulePrint, PrintGoesToThePrinter) {
     win.open(QStringLiteral("2026"));
     click(w, QStringLiteral("cmdStampa"));
     ASSERT_EQ(output.printed.size(), 1);

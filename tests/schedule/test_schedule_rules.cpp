@@ -18,19 +18,18 @@ struct FieldAt {
 };
 
 const FieldAt kFields[] = {
-    {"Giorno", 0, 2},          {"Mese", 3, 10},          {"Anno", 14, 4},
-    {"Data", 19, 10},          {"OreApp", 30, 2},        {"MinutiApp", 33, 2},
-    {"Ora", 36, 5},            {"Avviso", 42, 3},        {"Pagatore", 46, 50},
-    {"CodFisc", 97, 16},       {"Recapito", 114, 50},    {"Codice", 165, 30},
-    {"Tipologia", 196, 50},    {"Marca", 247, 50},       {"Descrizione", 298, 250},
-    {"Accessori", 549, 250},   {"Fornitore", 800, 250},  {"Beneficiario", 1051, 50},
-    {"Dettagli", 1102, 250},   {"Officina", 1353, 150},  {"Costo", 1504, 15},
-    {"Contatto", 1520, 50},    {"Note", 1571, 250},      {"DaConfermare", 1822, 2},
+    {"Giorno", 0, 2},        {"Mese", 3, 10},         {"Anno", 14, 4},
+    {"Data", 19, 10},        {"OreApp", 30, 2},       {"MinutiApp", 33, 2},
+    {"Ora", 36, 5},          {"Avviso", 42, 3},       {"Pagatore", 46, 50},
+    {"CodFisc", 97, 16},     {"Recapito", 114, 50},   {"Codice", 165, 30},
+    {"Tipologia", 196, 50},  {"Marca", 247, 50},      {"Descrizione", 298, 250},
+    {"Accessori", 549, 250}, {"Fornitore", 800, 250}, {"Beneficiario", 1051, 50},
+    {"Dettagli", 1102, 250}, {"Officina", 1353, 150}, {"Costo", 1504, 15},
+    {"Contatto", 1520, 50},  {"Note", 1571, 250},     {"DaConfermare", 1822, 2},
     {"Effettuata", 1825, 2},
 };
 
-TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes)
-{
+TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes) {
     const RecordLayout &l = Layouts::schedule();
     EXPECT_EQ(l.size(), 1828);
     ASSERT_EQ(l.fieldCount(), 25);
@@ -41,8 +40,7 @@ TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes)
     }
 }
 
-TEST(ScheduleLayout, FlagsAreStoredAsWindows1252AndLongTextsAreCut)
-{
+TEST(ScheduleLayout, FlagsAreStoredAsWindows1252AndLongTextsAreCut) {
     Record rec(Layouts::schedule());
     rec.setFlag(QStringLiteral("DaConfermare"), true);
     rec.setFlag(QStringLiteral("Effettuata"), false);
@@ -95,20 +93,18 @@ const ImminentCase kImminent[] = {
     {"12/12/2026", "20/12/2026", "x", false},
 };
 
-TEST(IsImminent, FromTheNoticeDayUpToTheDueDate)
-{
+TEST(IsImminent, FromTheNoticeDayUpToTheDueDate) {
     for (const ImminentCase &c : kImminent) {
         const QDate today = QDate::fromString(QString::fromLatin1(c.today), "dd/MM/yyyy");
         ASSERT_TRUE(today.isValid()) << c.today;
-        EXPECT_EQ(Schedule::IsImminent(QString::fromLatin1(c.data), QString::fromLatin1(c.avviso),
-                                       today),
-                  c.imminent)
+        EXPECT_EQ(
+            Schedule::IsImminent(QString::fromLatin1(c.data), QString::fromLatin1(c.avviso), today),
+            c.imminent)
             << "today " << c.today << ", due " << c.data << ", notice " << c.avviso;
     }
 }
 
-TEST(IsImminent, FlagsAndTimePlayNoPart)
-{
+TEST(IsImminent, FlagsAndTimePlayNoPart) {
     Record rec(Layouts::schedule());
     rec.setText(QStringLiteral("Data"), QStringLiteral("12/12/2026"));
     rec.setText(QStringLiteral("Ora"), QStringLiteral("00:00"));
@@ -120,8 +116,7 @@ TEST(IsImminent, FlagsAndTimePlayNoPart)
     EXPECT_FALSE(Schedule::IsImminent(view, QDate(2026, 12, 13)));
 }
 
-TEST(ScheduleMonths, NamesAndNumbers)
-{
+TEST(ScheduleMonths, NamesAndNumbers) {
     ASSERT_EQ(Schedule::monthNames().size(), 12);
     EXPECT_EQ(Schedule::monthNames().first(), QStringLiteral("Gennaio"));
     EXPECT_EQ(Schedule::monthNames().last(), QStringLiteral("Dicembre"));
@@ -132,8 +127,7 @@ TEST(ScheduleMonths, NamesAndNumbers)
     EXPECT_EQ(Schedule::monthNumber(QString()), QString());
 }
 
-Record card(const QString &data, const QString &ora)
-{
+Record card(const QString &data, const QString &ora) {
     Record rec(Layouts::schedule());
     rec.setText(QStringLiteral("Giorno"), data.left(2));
     rec.setText(QStringLiteral("Data"), data);
@@ -143,17 +137,17 @@ Record card(const QString &data, const QString &ora)
     return rec;
 }
 
-TEST(ScheduleSortKey, MonthDayHourMinute)
-{
+TEST(ScheduleSortKey, MonthDayHourMinute) {
     const Record rec = card(QStringLiteral("05/03/2026"), QStringLiteral("09:07"));
     EXPECT_EQ(Schedule::sortKey(ListRecord(Layouts::schedule(), rec.bytes().constData(), 1)),
               QStringLiteral("03050907"));
 }
 
-TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder)
-{
-    QVector<QStringList> rows{{"1", "b", "03050930"}, {"2", "a", "02282359"},
-                              {"3", "c", "03050815"}, {"4", "d", "03050815"}};
+TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder) {
+    QVector<QStringList> rows{{"1", "b", "03050930"},
+                              {"2", "a", "02282359"},
+                              {"3", "c", "03050815"},
+                              {"4", "d", "03050815"}};
     ScheduleExport::sortRows(rows, 2);
     QStringList order;
     for (const QStringList &r : rows)
@@ -161,10 +155,10 @@ TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder)
     EXPECT_EQ(order, (QStringList{"2", "3", "4", "1"}));
 }
 
-TEST(ScheduleListLine, PiecesAtTheirColumns)
-{
+TEST(ScheduleListLine, PiecesAtTheirColumns) {
     Record rec = card(QStringLiteral("05/03/2026"), QStringLiteral("09:30"));
-    rec.setText(QStringLiteral("Dettagli"), QStringLiteral("Affitto del magazzino di via Roma numero 12"));
+    rec.setText(QStringLiteral("Dettagli"),
+                QStringLiteral("Affitto del magazzino di via Roma numero 12"));
     rec.setText(QStringLiteral("Pagatore"), QStringLiteral("Rossi Mario"));
     rec.setText(QStringLiteral("Beneficiario"), QStringLiteral("Immobiliare Bianchi"));
     rec.setText(QStringLiteral("Costo"), QStringLiteral("650,00"));

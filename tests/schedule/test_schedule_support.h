@@ -14,18 +14,17 @@ using namespace cards;
 
 // A card of the year file: date, time, notice, payer, payee, reason and any further fields.
 struct Card {
-    QString data;  // dd/mm/yyyy
-    QString ora;   // hh:nn
+    QString data; // dd/mm/yyyy
+    QString ora;  // hh:nn
     QString avviso = QStringLiteral("0");
     QString dettagli = QStringLiteral("Causale");
     Fields more = {};
 };
 
-inline Record record(const Card &c)
-{
-    static const QStringList months{"Gennaio", "Febbraio", "Marzo",     "Aprile",
-                                    "Maggio",  "Giugno",   "Luglio",    "Agosto",
-                                    "Settembre", "Ottobre", "Novembre", "Dicembre"};
+inline Record record(const Card &c) {
+    static const QStringList months{"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                    "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                    "Settembre", "Ottobre",  "Novembre", "Dicembre"};
     Fields f{{"Giorno", c.data.left(2)},
              {"Mese", months.value(c.data.mid(3, 2).toInt() - 1, c.data.mid(3, 2))},
              {"Anno", c.data.mid(6)},
@@ -46,8 +45,7 @@ inline Record record(const Card &c)
     return rec;
 }
 
-inline void writeYear(const TestFolder &folder, const QString &year, const QList<Card> &cards)
-{
+inline void writeYear(const TestFolder &folder, const QString &year, const QList<Card> &cards) {
     QByteArray bytes;
     for (const Card &c : cards)
         bytes += record(c).bytes();
@@ -55,8 +53,7 @@ inline void writeYear(const TestFolder &folder, const QString &year, const QList
 }
 
 // Picks an item of a list-only combo as the user does with the mouse; an empty text unpicks.
-inline void choose(QWidget *root, const char *combo, const QString &item)
-{
+inline void choose(QWidget *root, const char *combo, const QString &item) {
     auto *c = find<QComboBox>(root, QString::fromLatin1(combo));
     if (item.isEmpty()) {
         c->setCurrentIndex(-1);
@@ -68,17 +65,14 @@ inline void choose(QWidget *root, const char *combo, const QString &item)
 }
 
 // The schedule window shown as the start screen shows it, and opened on a year.
-class Window
-{
+class Window {
 public:
-    Window()
-    {
+    Window() {
         frmScadenzario = &w;
         showActive(&w);
     }
     ~Window() { frmScadenzario = nullptr; }
-    void open(const QString &year)
-    {
+    void open(const QString &year) {
         auto *anno = find<QLineEdit>(&w, QStringLiteral("txtAnno"));
         anno->clear();
         QTest::keyClicks(anno, year);
