@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TfrmScadenzario *frmScadenzario = nullptr;
 
 const QString TfrmScadenzario::kCaption =
     QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti");

@@ -67,5 +67,3 @@ private:
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
 };
-
-extern TfrmScadenzario *frmScadenzario;
