@@ -10,7 +10,8 @@ namespace ScheduleBanner {
 namespace {
 
 // A desk telephone: a base, a handset and, when it rings, the sound waves around it.
-void drawTelephone(QPainter &p, const QRectF &box, const QColor &colour, bool ringing) {
+void drawTelephone(QPainter &p, const QRectF &box, const QColor &colour, bool ringing)
+{
     const QPointF c = box.center();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -39,7 +40,8 @@ void drawTelephone(QPainter &p, const QRectF &box, const QColor &colour, bool ri
 
 } // namespace
 
-QPixmap picture(bool deadlines) {
+QPixmap picture(bool deadlines)
+{
     const QColor ink = deadlines ? QColor(0xC0, 0x10, 0x10) : QColor(0x10, 0x40, 0xB0);
     QPixmap pixmap(kWidth, kHeight);
     pixmap.fill(Qt::transparent);

@@ -14,7 +14,8 @@
 
 namespace {
 
-ExportColumn column(const char *header, const char *field, int fileWidth, int gridWidth = 0) {
+ExportColumn column(const char *header, const char *field, int fileWidth, int gridWidth = 0)
+{
     ExportColumn c =
         ExportColumn::same(QString::fromUtf8(header), {QString::fromLatin1(field)}, fileWidth);
     c.gridWidth = gridWidth;
@@ -23,7 +24,8 @@ ExportColumn column(const char *header, const char *field, int fileWidth, int gr
 
 const char *const kKeyHeader = "Codice univoco";
 
-QString viewHelp() {
+QString viewHelp()
+{
     return QStringLiteral(
         "Il pulsante OK della schermata Scadenze e appuntamenti è attivo soltanto quando ci "
         "sono scadenze imminenti e ne visualizza l'elenco.\r\n\r\n"
@@ -38,7 +40,8 @@ QString viewHelp() {
         "formato .XLS, che può essere aperto subito e salvato con il nome desiderato.");
 }
 
-ExportSpec exportSpec(ScheduleExport::Kind kind) {
+ExportSpec exportSpec(ScheduleExport::Kind kind)
+{
     using K = ScheduleExport::Kind;
     ExportSpec s;
     s.layout = &Layouts::schedule();
@@ -104,9 +107,12 @@ ExportSpec exportSpec(ScheduleExport::Kind kind) {
 } // namespace
 
 ScheduleExport::ScheduleExport(Kind kind, QWidget *parent)
-    : ExportWindow(exportSpec(kind), parent), m_kind(kind) {}
+    : ExportWindow(exportSpec(kind), parent), m_kind(kind)
+{
+}
 
-QDate ScheduleExport::day() const {
+QDate ScheduleExport::day() const
+{
     const auto *calendar =
         parentWidget()
             ? parentWidget()->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti"))
@@ -114,7 +120,8 @@ QDate ScheduleExport::day() const {
     return calendar ? calendar->selectedDate() : Clock::today();
 }
 
-QString ScheduleExport::archivePath() const {
+QString ScheduleExport::archivePath() const
+{
     switch (m_kind) {
     case Kind::Year:
         return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
@@ -127,7 +134,8 @@ QString ScheduleExport::archivePath() const {
     return Schedule::archivePath(dateToText(day()).mid(6, 4));
 }
 
-bool ScheduleExport::cells(const ListRecord &rec, QStringList &out) const {
+bool ScheduleExport::cells(const ListRecord &rec, QStringList &out) const
+{
     switch (m_kind) {
     case Kind::Year:
         break;
@@ -157,7 +165,8 @@ bool ScheduleExport::cells(const ListRecord &rec, QStringList &out) const {
     return true;
 }
 
-void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn) {
+void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn)
+{
     std::stable_sort(
         rows.begin(), rows.end(), [keyColumn](const QStringList &a, const QStringList &b) {
             return a.value(keyColumn).compare(b.value(keyColumn), Qt::CaseInsensitive) < 0;
@@ -166,7 +175,8 @@ void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn) {
 
 // The running number of each card among those shown goes with its row through the sort; a
 // year file with records but none shown leaves the grid without rows.
-bool ScheduleExport::fillSorted() {
+bool ScheduleExport::fillSorted()
+{
     QVector<QStringList> rows;
     int records = 0;
     const bool ok = forEachRecord(archivePath(), *spec().layout, [&](const ListRecord &rec) {
@@ -187,7 +197,8 @@ bool ScheduleExport::fillSorted() {
     return true;
 }
 
-void ScheduleExport::showEvent(QShowEvent *event) {
+void ScheduleExport::showEvent(QShowEvent *event)
+{
     if (m_kind == Kind::Year || event->spontaneous())
         return ExportWindow::showEvent(event);
     QDialog::showEvent(event);

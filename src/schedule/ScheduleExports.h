@@ -6,7 +6,8 @@
 
 #include <QDate>
 
-class ScheduleExport : public ExportWindow {
+class ScheduleExport : public ExportWindow
+{
     Q_OBJECT
 public:
     enum class Kind { Year, Imminent, Day, Month };
@@ -27,25 +28,29 @@ private:
     Kind m_kind;
 };
 
-class TfrmExpScadenzario : public ScheduleExport {
+class TfrmExpScadenzario : public ScheduleExport
+{
     Q_OBJECT
 public:
     explicit TfrmExpScadenzario(QWidget *parent = nullptr) : ScheduleExport(Kind::Year, parent) {}
 };
 
-class TfrmExpImminenti : public ScheduleExport {
+class TfrmExpImminenti : public ScheduleExport
+{
     Q_OBJECT
 public:
     explicit TfrmExpImminenti(QWidget *parent = nullptr) : ScheduleExport(Kind::Imminent, parent) {}
 };
 
-class TfrmExpGiornaliere : public ScheduleExport {
+class TfrmExpGiornaliere : public ScheduleExport
+{
     Q_OBJECT
 public:
     explicit TfrmExpGiornaliere(QWidget *parent = nullptr) : ScheduleExport(Kind::Day, parent) {}
 };
 
-class TfrmExpMensili : public ScheduleExport {
+class TfrmExpMensili : public ScheduleExport
+{
     Q_OBJECT
 public:
     explicit TfrmExpMensili(QWidget *parent = nullptr) : ScheduleExport(Kind::Month, parent) {}

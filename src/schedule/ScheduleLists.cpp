@@ -8,7 +8,8 @@
 
 namespace {
 
-ListSpec stateList(const char *caption, const char *reportTitle) {
+ListSpec stateList(const char *caption, const char *reportTitle)
+{
     ListSpec s;
     s.layout = &Layouts::schedule();
     s.line = Schedule::listLine();
@@ -17,7 +18,8 @@ ListSpec stateList(const char *caption, const char *reportTitle) {
     return s;
 }
 
-ListSpec search() {
+ListSpec search()
+{
     ListSpec s =
         stateList(" Trova scadenze pagamenti in archivio", "Riepilogo scadenze e appuntamenti");
     s.counterPrefix = QStringLiteral("Il presente elenco contiene ");
@@ -42,38 +44,52 @@ ListSpec search() {
 } // namespace
 
 ScheduleList::ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent)
-    : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value)) {
+    : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value))
+{
     setFixedSize(862, 560);
 }
 
-QString ScheduleList::archivePath() const {
+QString ScheduleList::archivePath() const
+{
     return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
 }
 
-bool ScheduleList::selects(const ListRecord &rec) const { return rec.text(m_flag) == m_value; }
+bool ScheduleList::selects(const ListRecord &rec) const
+{
+    return rec.text(m_flag) == m_value;
+}
 
-void ScheduleList::loadChosen(const Record &rec, int number) {
+void ScheduleList::loadChosen(const Record &rec, int number)
+{
     ListTarget::loadCard(rec, number, parentWidget());
 }
 
 TfrmDaConfermare::TfrmDaConfermare(QWidget *parent)
     : ScheduleList(stateList(" Riepilogo appuntamenti da confermare",
                              "Riepilogo appuntamenti da confermare"),
-                   QStringLiteral("DaConfermare"), kFlagYes, parent) {}
+                   QStringLiteral("DaConfermare"), kFlagYes, parent)
+{
+}
 
 TfrmConfermati::TfrmConfermati(QWidget *parent)
     : ScheduleList(
           stateList(" Riepilogo pagamenti da effettuare", "Riepilogo pagamenti da effettuare"),
-          QStringLiteral("Effettuata"), kFlagNo, parent) {}
+          QStringLiteral("Effettuata"), kFlagNo, parent)
+{
+}
 
 TfrmNonConfermati::TfrmNonConfermati(QWidget *parent)
     : ScheduleList(stateList(" Riepilogo pagamenti effettuati", "Riepilogo pagamenti effettuati"),
-                   QStringLiteral("Effettuata"), kFlagYes, parent) {}
+                   QStringLiteral("Effettuata"), kFlagYes, parent)
+{
+}
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent)
-    : ScheduleList(search(), {}, {}, parent) {}
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent) : ScheduleList(search(), {}, {}, parent)
+{
+}
 
-void TfrmTrovaScadenzario::loadChosen(const Record &rec, int number) {
+void TfrmTrovaScadenzario::loadChosen(const Record &rec, int number)
+{
     if (callerWord() == QLatin1String("Scadenzario"))
         ScheduleList::loadChosen(rec, number);
 }

@@ -4,7 +4,8 @@
 // double-click loads the chosen card into it.
 #include "common/ListWindow.h"
 
-class ScheduleList : public ListWindow {
+class ScheduleList : public ListWindow
+{
     Q_OBJECT
 public:
     // A flag list shows the cards whose `flag` field is `value`; a search list has criteria.
@@ -20,26 +21,30 @@ private:
     QString m_value;
 };
 
-class TfrmDaConfermare : public ScheduleList {
+class TfrmDaConfermare : public ScheduleList
+{
     Q_OBJECT
 public:
     explicit TfrmDaConfermare(QWidget *parent = nullptr);
 };
 
-class TfrmConfermati : public ScheduleList {
+class TfrmConfermati : public ScheduleList
+{
     Q_OBJECT
 public:
     explicit TfrmConfermati(QWidget *parent = nullptr);
 };
 
-class TfrmNonConfermati : public ScheduleList {
+class TfrmNonConfermati : public ScheduleList
+{
     Q_OBJECT
 public:
     explicit TfrmNonConfermati(QWidget *parent = nullptr);
 };
 
 // Loads the chosen card only for the caller word "Scadenzario".
-class TfrmTrovaScadenzario : public ScheduleList {
+class TfrmTrovaScadenzario : public ScheduleList
+{
     Q_OBJECT
 public:
     explicit TfrmTrovaScadenzario(QWidget *parent = nullptr);

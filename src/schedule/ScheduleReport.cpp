@@ -11,7 +11,8 @@
 
 namespace ScheduleReport {
 
-CardContent content(QWidget *card) {
+CardContent content(QWidget *card)
+{
     auto text = [card](const char *name) {
         return Text::trim(FormBinder::namedText(card, QString::fromLatin1(name)));
     };
@@ -51,7 +52,8 @@ CardContent content(QWidget *card) {
     return c;
 }
 
-void output(QWidget *card, Output where) {
+void output(QWidget *card, Output where)
+{
     try {
         const PreparedReport report =
             ReportPreparer::prepare(CardReport::definition(content(card)));

@@ -8,15 +8,18 @@
 namespace Schedule {
 
 // The customers' maintenance deadlines follow the same rule; one implementation serves both.
-bool IsImminent(const QString &data, const QString &avviso, const QDate &today) {
+bool IsImminent(const QString &data, const QString &avviso, const QDate &today)
+{
     return TfrmListScadenzario::fallsDue(Text::trim(data), Text::trim(avviso), today);
 }
 
-bool IsImminent(const ListRecord &rec, const QDate &today) {
+bool IsImminent(const ListRecord &rec, const QDate &today)
+{
     return IsImminent(rec.text(QStringLiteral("Data")), rec.text(QStringLiteral("Avviso")), today);
 }
 
-const QStringList &monthNames() {
+const QStringList &monthNames()
+{
     static const QStringList names{
         QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
         QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
@@ -25,7 +28,8 @@ const QStringList &monthNames() {
     return names;
 }
 
-QString monthNumber(const QString &name) {
+QString monthNumber(const QString &name)
+{
     const QString key = Text::lowerAZ(Text::trim(name));
     for (int m = 0; m < monthNames().size(); ++m)
         if (Text::lowerAZ(monthNames().at(m)) == key)
@@ -33,16 +37,19 @@ QString monthNumber(const QString &name) {
     return {};
 }
 
-QString sortKey(const ListRecord &rec) {
+QString sortKey(const ListRecord &rec)
+{
     return MidStr(rec.text(QStringLiteral("Data")), 4, 2) + rec.text(QStringLiteral("Giorno")) +
            rec.text(QStringLiteral("OreApp")) + rec.text(QStringLiteral("MinutiApp"));
 }
 
-QString archivePath(const QString &year) {
+QString archivePath(const QString &year)
+{
     return ProgramFolder::file(Text::trim(year) + QStringLiteral(".sca"));
 }
 
-const ListLineLayout &listLine() {
+const ListLineLayout &listLine()
+{
     static const ListLineLayout line(
         Layouts::schedule(),
         {LinePiece::column(QStringLiteral("Dettagli"), 30),

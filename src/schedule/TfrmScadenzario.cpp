@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-
 const QString TfrmScadenzario::kCaption =
     QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti");
 const QString TfrmScadenzario::kSavedNew =
@@ -58,14 +57,16 @@ const char *const kHelp =
     "contemporaneamente; il pulsante Esporta trascrive tutte le schede dell'anno in un file di "
     "Microsoft Excel.";
 
-QStringList numbers(int from, int to) {
+QStringList numbers(int from, int to)
+{
     QStringList items;
     for (int n = from; n <= to; ++n)
         items << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
     return items;
 }
 
-const CardSpec &spec() {
+const CardSpec &spec()
+{
     static const CardSpec s{
         &Layouts::schedule(),
         " Rudadava Quorvana 3.0 - Scadenze e appuntamenti",
@@ -131,7 +132,8 @@ const char *const kCombos[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiAp
 
 } // namespace
 
-TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent) {
+TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
+{
     setObjectName(QStringLiteral("frmScadenzario"));
     setArchiveFailureKind(MsgKind::Error);
     for (int i = 0; i < 4; ++i) {
@@ -170,10 +172,14 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent) {
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
 
-QString TfrmScadenzario::archivePath() const { return Text::trim(m_lblFile->text()); }
+QString TfrmScadenzario::archivePath() const
+{
+    return Text::trim(m_lblFile->text());
+}
 
 // New keeps the open year and the date and time of the last save.
-void TfrmScadenzario::clearCard() {
+void TfrmScadenzario::clearCard()
+{
     const QString keep[] = {fieldText(QStringLiteral("lblAnno")),
                             fieldText(QStringLiteral("lblData")),
                             fieldText(QStringLiteral("lblOra"))};
@@ -183,14 +189,16 @@ void TfrmScadenzario::clearCard() {
     setFieldText(QStringLiteral("lblOra"), keep[2]);
 }
 
-void TfrmScadenzario::clearForDuplicate() {
+void TfrmScadenzario::clearForDuplicate()
+{
     setFieldText(QStringLiteral("txtGiorno"), QString());
     setFieldText(QStringLiteral("txtMese"), QString());
     setFieldText(QStringLiteral("txtOreApp"), QStringLiteral("00"));
     setFieldText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
 }
 
-bool TfrmScadenzario::checkFields() {
+bool TfrmScadenzario::checkFields()
+{
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     const QString twoDigits = QStringLiteral(" usando due cifre.");
     const QString day = QStringLiteral("txtGiorno"), hour = QStringLiteral("txtOreApp"),
@@ -220,7 +228,8 @@ bool TfrmScadenzario::checkFields() {
 
 // Builds lblData from day, month and the open year; a month that is not in the list, or a day
 // the month does not have, stops the save.
-bool TfrmScadenzario::checkDate() {
+bool TfrmScadenzario::checkDate()
+{
     const QString valid = QStringLiteral("\n\r\n\rPer poter salvare la scheda è necessario "
                                          "indicare una data valida.");
     const QString month = Schedule::monthNumber(fieldText(QStringLiteral("txtMese")));
@@ -241,7 +250,8 @@ bool TfrmScadenzario::checkDate() {
 }
 
 // The checks in their order, then the time and the date the record keeps.
-bool TfrmScadenzario::checkSave() {
+bool TfrmScadenzario::checkSave()
+{
     if (fieldText(QStringLiteral("txtCosto")).isEmpty())
         setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
     if (!checkFields())
@@ -251,25 +261,35 @@ bool TfrmScadenzario::checkSave() {
     return checkDate();
 }
 
-QString TfrmScadenzario::message(CardMessage which) const {
+QString TfrmScadenzario::message(CardMessage which) const
+{
     return which == CardMessage::Inserted ? kSavedNew : CardWindow::message(which);
 }
 
-void TfrmScadenzario::impPagClick() {
+void TfrmScadenzario::impPagClick()
+{
     CardDialogs::open<TfrmTrovaClienti>(
         this, {{QStringLiteral("lblMemory"), QStringLiteral("scadenzario")}});
 }
 
-void TfrmScadenzario::impMagClick() {
+void TfrmScadenzario::impMagClick()
+{
     CardDialogs::open<TfrmTrovaMagazzino>(
         this, {{QStringLiteral("lblMemory"), QStringLiteral("scadenzario")}});
 }
 
-void TfrmScadenzario::cmdTrovaClick() {
+void TfrmScadenzario::cmdTrovaClick()
+{
     CardDialogs::open<TfrmTrovaScadenzario>(
         this, {{QStringLiteral("lblMemory"), QStringLiteral("Scadenzario")}});
 }
 
-void TfrmScadenzario::cmdStampaClick() { ScheduleReport::output(this, ScheduleReport::Print); }
+void TfrmScadenzario::cmdStampaClick()
+{
+    ScheduleReport::output(this, ScheduleReport::Print);
+}
 
-void TfrmScadenzario::cmdImportaClick() { ScheduleReport::output(this, ScheduleReport::Preview); }
+void TfrmScadenzario::cmdImportaClick()
+{
+    ScheduleReport::output(this, ScheduleReport::Preview);
+}

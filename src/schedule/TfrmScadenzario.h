@@ -13,7 +13,8 @@ class QLineEdit;
 class QMediaPlayer;
 class QPushButton;
 
-class TfrmScadenzario : public CardWindow {
+class TfrmScadenzario : public CardWindow
+{
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);

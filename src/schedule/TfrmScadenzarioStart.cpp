@@ -25,13 +25,15 @@
 
 namespace {
 
-QLabel *text(QWidget *parent, const char *t) {
+QLabel *text(QWidget *parent, const char *t)
+{
     auto *l = new QLabel(QString::fromUtf8(t), parent);
     l->setWordWrap(false);
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption) {
+QPushButton *button(QWidget *parent, const char *name, const char *caption)
+{
     auto *b = new QPushButton(QString::fromUtf8(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
@@ -39,7 +41,8 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption) {
     return b;
 }
 
-QLabel *banner(QWidget *parent, const char *name, bool deadlines) {
+QLabel *banner(QWidget *parent, const char *name, bool deadlines)
+{
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setPixmap(ScheduleBanner::picture(deadlines));
@@ -50,7 +53,8 @@ QLabel *banner(QWidget *parent, const char *name, bool deadlines) {
 } // namespace
 
 // The card built by the base becomes the card panel; the start panel sits in front of it.
-void TfrmScadenzario::wrapPanels() {
+void TfrmScadenzario::wrapPanels()
+{
     QWidget *card = takeCentralWidget();
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);
@@ -69,7 +73,8 @@ void TfrmScadenzario::wrapPanels() {
     setCentralWidget(central);
 }
 
-QWidget *TfrmScadenzario::buildStartPanel() {
+QWidget *TfrmScadenzario::buildStartPanel()
+{
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("panAvvio"));
     auto *v = new QVBoxLayout(panel);
@@ -160,7 +165,8 @@ QWidget *TfrmScadenzario::buildStartPanel() {
     return panel;
 }
 
-void TfrmScadenzario::btnApriClick() {
+void TfrmScadenzario::btnApriClick()
+{
     const QString year = m_txtAnno->text();
     if (!YearChooser::isYear(year)) {
         Msg::warning(
@@ -176,13 +182,26 @@ void TfrmScadenzario::btnApriClick() {
     clearCard();
 }
 
-QDate TfrmScadenzario::calendarDate() const { return m_calendar->selectedDate(); }
+QDate TfrmScadenzario::calendarDate() const
+{
+    return m_calendar->selectedDate();
+}
 
-void TfrmScadenzario::btnGiornoClick() { CardDialogs::open<TfrmExpGiornaliere>(this); }
-void TfrmScadenzario::btnMeseClick() { CardDialogs::open<TfrmExpMensili>(this); }
-void TfrmScadenzario::btnOKClick() { CardDialogs::open<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick()
+{
+    CardDialogs::open<TfrmExpGiornaliere>(this);
+}
+void TfrmScadenzario::btnMeseClick()
+{
+    CardDialogs::open<TfrmExpMensili>(this);
+}
+void TfrmScadenzario::btnOKClick()
+{
+    CardDialogs::open<TfrmExpImminenti>(this);
+}
 
-void TfrmScadenzario::showEvent(QShowEvent *event) {
+void TfrmScadenzario::showEvent(QShowEvent *event)
+{
     CardWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -194,7 +213,8 @@ void TfrmScadenzario::showEvent(QShowEvent *event) {
     checkImminent();
 }
 
-void TfrmScadenzario::onClose() {
+void TfrmScadenzario::onClose()
+{
     CardWindow::onClose();
     setWindowTitle(kCaption);
     m_panContainer->hide();
@@ -205,7 +225,8 @@ void TfrmScadenzario::onClose() {
 
 // Cards whose date or notice does not convert are skipped: the others are still announced.
 // A file that can be neither opened nor created leaves the signal as it was, silently.
-void TfrmScadenzario::checkImminent() {
+void TfrmScadenzario::checkImminent()
+{
     try {
         const QDate today = Clock::today();
         int found = 0;
@@ -223,7 +244,8 @@ void TfrmScadenzario::checkImminent() {
     }
 }
 
-void TfrmScadenzario::showBanner(bool imminent) {
+void TfrmScadenzario::showBanner(bool imminent)
+{
     m_imgPresenti->setVisible(imminent);
     m_imgAssenti->setVisible(!imminent);
     m_btnOK->setEnabled(imminent);
@@ -231,7 +253,8 @@ void TfrmScadenzario::showBanner(bool imminent) {
 
 // Plays "Avviso.mp3" once, without waiting for it. A missing file plays nothing; with no
 // audio device the player runs silently to the end.
-void TfrmScadenzario::playAlert() {
+void TfrmScadenzario::playAlert()
+{
     const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
     if (!QFile::exists(path))
         return;

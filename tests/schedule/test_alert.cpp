@@ -12,12 +12,14 @@ namespace {
 using namespace sched;
 
 // The sound beside the built program (the build copies it there).
-QByteArray alertSound() {
+QByteArray alertSound()
+{
     QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/Avviso.mp3"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Alert : public ::testing::Test {
+class Alert : public ::testing::Test
+{
 protected:
     TestFolder folder; // today is 12/12/2026
     FakeMessages messages;
@@ -27,7 +29,8 @@ protected:
         bool assenti;
         bool ok;
     };
-    static Signal signalOf(QWidget *w) {
+    static Signal signalOf(QWidget *w)
+    {
         return {!find(w, QStringLiteral("imgPresenti"))->isHidden(),
                 !find(w, QStringLiteral("imgAssenti"))->isHidden(),
                 find(w, QStringLiteral("btnOK"))->isEnabled()};
@@ -40,7 +43,8 @@ struct YearCase {
     bool imminent;
 };
 
-TEST_F(Alert, BannerAndOkFollowTheCurrentYearsCards) {
+TEST_F(Alert, BannerAndOkFollowTheCurrentYearsCards)
+{
     const QList<YearCase> cases{
         {"due today", {{"12/12/2026", "08:00", "0"}}, true},
         {"due yesterday", {{"11/12/2026", "08:00", "30"}}, false},
@@ -69,7 +73,8 @@ TEST_F(Alert, BannerAndOkFollowTheCurrentYearsCards) {
     }
 }
 
-TEST_F(Alert, OnlyTheCurrentYearIsRead) {
+TEST_F(Alert, OnlyTheCurrentYearIsRead)
+{
     Clock::setFixed(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
     writeYear(folder, QStringLiteral("2026"), {{"30/12/2026", "08:00", "30"}});
     writeYear(folder, QStringLiteral("2027"), {{"31/12/2027", "08:00", "5"}});
@@ -78,7 +83,8 @@ TEST_F(Alert, OnlyTheCurrentYearIsRead) {
     EXPECT_FALSE(signalOf(&win.w).ok);
 }
 
-TEST_F(Alert, AMissingYearFileIsCreatedEmpty) {
+TEST_F(Alert, AMissingYearFileIsCreatedEmpty)
+{
     Window win;
     EXPECT_FALSE(signalOf(&win.w).ok);
     EXPECT_TRUE(signalOf(&win.w).assenti);
@@ -87,7 +93,8 @@ TEST_F(Alert, AMissingYearFileIsCreatedEmpty) {
     EXPECT_EQ(win.w.mediaPlayer(), nullptr); // nothing to announce, nothing played
 }
 
-TEST_F(Alert, TheCheckRunsEachTimeTheWindowIsShown) {
+TEST_F(Alert, TheCheckRunsEachTimeTheWindowIsShown)
+{
     Window win;
     EXPECT_FALSE(signalOf(&win.w).ok);
     writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
@@ -98,7 +105,8 @@ TEST_F(Alert, TheCheckRunsEachTimeTheWindowIsShown) {
     EXPECT_TRUE(signalOf(&win.w).presenti);
 }
 
-TEST_F(Alert, AMissingSoundIsSilence) {
+TEST_F(Alert, AMissingSoundIsSilence)
+{
     writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
     Window win;
     EXPECT_TRUE(signalOf(&win.w).presenti);
@@ -109,7 +117,8 @@ TEST_F(Alert, AMissingSoundIsSilence) {
 
 // This machine has no sound card: the window still shows the banner at once, the sound
 // "plays" without holding anything up, and closing the window stops it.
-TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs) {
+TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
+{
     const QByteArray sound = alertSound();
     ASSERT_FALSE(sound.isEmpty()) << "Avviso.mp3 beside the program";
     folder.write(QStringLiteral("Avviso.mp3"), sound);

@@ -12,14 +12,16 @@ namespace {
 
 using namespace sched;
 
-class ScheduleCard : public ::testing::Test {
+class ScheduleCard : public ::testing::Test
+{
 protected:
     TestFolder folder;
     FakeMessages messages;
     Window win;
     QWidget *w = &win.w;
 
-    void fillValid() {
+    void fillValid()
+    {
         choose(w, "txtGiorno", QStringLiteral("05"));
         choose(w, "txtMese", QStringLiteral("Marzo"));
         choose(w, "txtOreApp", QStringLiteral("09"));
@@ -29,12 +31,14 @@ protected:
         clearAndType(w, QStringLiteral("txtBeneficiario"), QStringLiteral("Enel Energia"));
         clearAndType(w, QStringLiteral("txtDettagli"), QStringLiteral("Bolletta luce"));
     }
-    QByteArray record(int n, const QString &year = QStringLiteral("2026")) {
+    QByteArray record(int n, const QString &year = QStringLiteral("2026"))
+    {
         return folder.read(year + QStringLiteral(".sca")).mid((n - 1) * 1828, 1828);
     }
 };
 
-TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear) {
+TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear)
+{
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti"));
     EXPECT_TRUE(find(w, QStringLiteral("panAvvio"))->isVisible());
     EXPECT_FALSE(find(w, QStringLiteral("panContainer"))->isVisible());
@@ -46,7 +50,8 @@ TEST_F(ScheduleCard, StartsOnTheYearPanelWithTheCurrentYear) {
     EXPECT_TRUE(find(w, QStringLiteral("panAvvio"))->isVisible());
 }
 
-TEST_F(ScheduleCard, OpenNeedsFourDigits) {
+TEST_F(ScheduleCard, OpenNeedsFourDigits)
+{
     for (const QString year : {QStringLiteral("24"), QString()}) {
         messages.clear();
         win.open(year);
@@ -63,7 +68,8 @@ TEST_F(ScheduleCard, OpenNeedsFourDigits) {
     EXPECT_EQ(anno->text(), QStringLiteral("20"));
 }
 
-TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk) {
+TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk)
+{
     win.open(QStringLiteral("2024"));
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti anno 2024"));
@@ -85,7 +91,8 @@ TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk) {
     EXPECT_EQ(folder.read(QStringLiteral("2024.sca")).size(), 1828);
 }
 
-TEST_F(ScheduleCard, SavedAndLoadedFieldForField) {
+TEST_F(ScheduleCard, SavedAndLoadedFieldForField)
+{
     win.open(QStringLiteral("2026"));
     choose(w, "txtGiorno", QStringLiteral("29"));
     choose(w, "txtMese", QStringLiteral("Settembre"));
@@ -156,7 +163,8 @@ TEST_F(ScheduleCard, SavedAndLoadedFieldForField) {
 }
 
 // Each step mends the field the previous check stopped at: the checks come in this order.
-TEST_F(ScheduleCard, SaveChecksInOrder) {
+TEST_F(ScheduleCard, SaveChecksInOrder)
+{
     win.open(QStringLiteral("2026"));
     choose(w, "txtOreApp", QString());
     choose(w, "txtMinutiApp", QString());
@@ -206,7 +214,8 @@ TEST_F(ScheduleCard, SaveChecksInOrder) {
 
 // The date and time are chosen from their lists: a loaded value that is no item of its list
 // (a one-digit hour, a misspelt month) shows empty, and Save asks for it.
-TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor) {
+TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor)
+{
     Record rec = sched::record({"10/10/2026", "09:05", "0", "Vecchia"});
     rec.setText(QStringLiteral("OreApp"), QStringLiteral("9"));
     rec.setText(QStringLiteral("Mese"), QStringLiteral("Ottobr"));
@@ -227,7 +236,8 @@ TEST_F(ScheduleCard, ALoadedTimeOrMonthOutsideTheListsIsAskedFor) {
     EXPECT_EQ(focusName(), QStringLiteral("txtOreApp"));
 }
 
-TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime) {
+TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime)
+{
     win.open(QStringLiteral("2026"));
     click(w, QStringLiteral("cmdDuplica"));
     EXPECT_EQ(messages.texts(), QStringList{"Attenzione: la duplicazione di una scheda può "
@@ -260,7 +270,8 @@ TEST_F(ScheduleCard, DuplicaKeepsAllButDateAndTime) {
     EXPECT_EQ(record(1).mid(19, 11), shortString(QStringLiteral("05/03/2026")));
 }
 
-TEST_F(ScheduleCard, Browsing) {
+TEST_F(ScheduleCard, Browsing)
+{
     win.open(QStringLiteral("2025"));
     for (const char *cmd : {"cmdPrimo", "cmdUltimo", "cmdAvanti", "cmdIndietro"}) {
         messages.clear();
@@ -281,7 +292,8 @@ TEST_F(ScheduleCard, Browsing) {
     EXPECT_EQ(position(w), QStringLiteral("2"));
 }
 
-TEST_F(ScheduleCard, AmountAndComboInput) {
+TEST_F(ScheduleCard, AmountAndComboInput)
+{
     win.open(QStringLiteral("2026"));
     auto *costo = find(w, QStringLiteral("txtCosto"));
     for (const auto &[typedText, shown] : {std::pair<QString, QString>{"12", "12,00"},
@@ -307,7 +319,8 @@ TEST_F(ScheduleCard, AmountAndComboInput) {
     EXPECT_EQ(mese->currentText(), QString());
 }
 
-TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps) {
+TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps)
+{
     win.open(QStringLiteral("2026"));
     const QStringList chain{"txtGiorno",    "txtMese",      "txtOreApp",       "txtMinutiApp",
                             "txtAvviso",    "txtPagatore",  "txtCodFisc",      "txtRecapito",
@@ -323,9 +336,11 @@ TEST_F(ScheduleCard, EnterMovesThroughTheCardAndWraps) {
 }
 
 // The pickers are the real ones, run as the user runs them: Cerca, then a double-click.
-class ScheduleImports : public ScheduleCard {
+class ScheduleImports : public ScheduleCard
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         CardDialogs::setRunner([this](QDialog &d, const CardDialogs::Texts &) {
             opened << QString::fromLatin1(d.metaObject()->className());
             d.show();
@@ -338,7 +353,8 @@ protected:
     QStringList opened;
 };
 
-TEST_F(ScheduleImports, CustomerFillsThePayer) {
+TEST_F(ScheduleImports, CustomerFillsThePayer)
+{
     writeArchive(folder, Layouts::customer(),
                  {F({{"Cliente", "Bianchi Anna"},
                      {"CodFisc", "BNCNNA70A41F205Z"},
@@ -352,7 +368,8 @@ TEST_F(ScheduleImports, CustomerFillsThePayer) {
     EXPECT_EQ(text(w, QStringLiteral("txtMarca")), QString());
 }
 
-TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave) {
+TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave)
+{
     const QString make = QString(30, u'V'), model = QString(30, u'm');
     writeArchive(folder, Layouts::warehouse(),
                  {F({{"Codice", "ART-1"},
@@ -376,7 +393,8 @@ TEST_F(ScheduleImports, ItemFillsSixFieldsAndALongMakeIsCutOnSave) {
     EXPECT_EQ(record(1).mid(247, 51), shortString((make + u' ' + model).left(50)));
 }
 
-TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck) {
+TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck)
+{
     Recorder recorder;
     win.open(QStringLiteral("2026"));
     clearAndType(w, QStringLiteral("txtCodFisc"), QStringLiteral("01234567890"));
@@ -394,7 +412,8 @@ TEST_F(ScheduleCard, CodFiscOpensTheMatchingCheck) {
 namespace {
 
 // Each command opens its own window, created for the use with this window as its owner.
-TEST_F(ScheduleCard, CommandsOpenTheirWindows) {
+TEST_F(ScheduleCard, CommandsOpenTheirWindows)
+{
     Recorder recorder;
     const QList<std::pair<const char *, const char *>> start{{"btnGiorno", "TfrmExpGiornaliere"},
                                                              {"btnMese", "TfrmExpMensili"},
@@ -427,7 +446,8 @@ TEST_F(ScheduleCard, CommandsOpenTheirWindows) {
     EXPECT_EQ(memory(2), QStringLiteral("scadenzario"));
 }
 
-TEST_F(ScheduleCard, HintsAndClosing) {
+TEST_F(ScheduleCard, HintsAndClosing)
+{
     win.open(QStringLiteral("2026"));
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(find(w, QStringLiteral("cmdImporta")), &enter);

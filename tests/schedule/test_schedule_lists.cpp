@@ -14,27 +14,31 @@ namespace {
 
 using namespace sched;
 
-class ScheduleLists : public ::testing::Test {
+class ScheduleLists : public ::testing::Test
+{
 protected:
     TestFolder folder; // today is 12/12/2026
     FakeMessages messages;
     Window win;
     QWidget *w = &win.w;
 
-    QStringList listed(ListWindow &list) {
+    QStringList listed(ListWindow &list)
+    {
         QStringList reasons;
         for (const QString &l : list.lines())
             reasons << l.left(30).trimmed();
         return reasons;
     }
-    template <class L> QStringList show() {
+    template <class L> QStringList show()
+    {
         L list(w);
         list.show();
         return listed(list);
     }
 };
 
-TEST_F(ScheduleLists, FlagListsByTheirFlagAlone) {
+TEST_F(ScheduleLists, FlagListsByTheirFlagAlone)
+{
     writeYear(
         folder, QStringLiteral("2026"),
         {{"10/01/2026", "08:00", "0", "Bolletta", {{"DaConfermare", "Sì"}, {"Effettuata", "Sì"}}},
@@ -54,7 +58,8 @@ TEST_F(ScheduleLists, FlagListsByTheirFlagAlone) {
               QStringLiteral(" Riepilogo pagamenti effettuati"));
 }
 
-TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom) {
+TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
+{
     // Two equal lines: the one chosen is the card loaded.
     writeYear(folder, QStringLiteral("2026"),
               {{"10/01/2026", "08:00", "0", "Uguale", {{"Note", "prima"}}},
@@ -83,7 +88,8 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom) {
     EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("chkEffettuata"))->isChecked());
 }
 
-TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord) {
+TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
+{
     writeYear(folder, QStringLiteral("2026"),
               {{"10/01/2026", "08:00", "0", "Bolletta gas"},
                {"10/02/2026", "09:00", "0", "Bolletta luce", {{"Note", "urgente"}}},
@@ -127,13 +133,16 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord) {
 
 // ---- Exports
 
-class ScheduleGrids : public ScheduleLists {
+class ScheduleGrids : public ScheduleLists
+{
 protected:
-    void pick(const QDate &d) {
+    void pick(const QDate &d)
+    {
         find<QCalendarWidget>(w, QStringLiteral("calAppuntamenti"))->setSelectedDate(d);
     }
     // The grid as shown: every row's cells from column 0.
-    static QList<QStringList> grid(QDialog &d) {
+    static QList<QStringList> grid(QDialog &d)
+    {
         auto *g = d.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
         QList<QStringList> rows;
         for (int r = 0; r < g->rowCount(); ++r) {
@@ -144,13 +153,15 @@ protected:
         }
         return rows;
     }
-    static QStringList column(const QList<QStringList> &rows, int c) {
+    static QStringList column(const QList<QStringList> &rows, int c)
+    {
         QStringList out;
         for (const QStringList &r : rows)
             out << r.value(c);
         return out;
     }
-    QList<QStringList> exported(ExportWindow &e) {
+    QList<QStringList> exported(ExportWindow &e)
+    {
         messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
         click(&e, QStringLiteral("cmdEsporta"));
         return ListTest::readSheet(folder.read(e.spec().fileName));
@@ -177,7 +188,8 @@ const QStringList kHeaders{"Data scadenza",
                            "Pagamento effettuato",
                            "Note"};
 
-TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving) {
+TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving)
+{
     writeYear(folder, QStringLiteral("2026"),
               {{"05/03/2026", "09:30", "0", "Seconda"},
                {"05/03/2026", "08:15", "0", "Prima"},
@@ -202,7 +214,8 @@ TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving) {
     EXPECT_EQ(sheet.at(3).at(12), QStringLiteral("Terza"));
 }
 
-TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear) {
+TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear)
+{
     writeYear(folder, QStringLiteral("2026"),
               {{"28/03/2026", "10:00", "0", "Fine marzo"},
                {"28/02/2026", "23:59", "0", "Febbraio"},
@@ -216,7 +229,8 @@ TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear) {
     EXPECT_EQ(column(rows, 0), (QStringList{"3", "2", "1"}));
 }
 
-TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays) {
+TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays)
+{
     // A year without a file: created empty, ten empty design rows.
     pick(QDate(2031, 6, 1));
     {
@@ -233,7 +247,8 @@ TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays) {
     EXPECT_EQ(exported(day).size(), 1);
 }
 
-TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear) {
+TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear)
+{
     writeYear(folder, QStringLiteral("2026"),
               {{"20/12/2026", "10:00", "10", "Pagata", {{"Effettuata", "Sì"}}},
                {"31/02/2026", "10:00", "999", "Data errata"},
@@ -251,7 +266,8 @@ TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear) {
     EXPECT_EQ(sheet.value(0).size(), 20);
 }
 
-TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey) {
+TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey)
+{
     writeYear(folder, QStringLiteral("2026"),
               {{"05/03/2026",
                 "09:30",
@@ -289,7 +305,8 @@ TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey) {
     EXPECT_EQ(sheet.at(1).at(18), QStringLiteral("città"));
 }
 
-TEST_F(ScheduleGrids, FileNamesAndSheets) {
+TEST_F(ScheduleGrids, FileNamesAndSheets)
+{
     struct Case {
         std::function<ScheduleExport *()> make;
         const char *file;

@@ -7,7 +7,8 @@ namespace {
 
 using namespace sched;
 
-class SchedulePrint : public ::testing::Test {
+class SchedulePrint : public ::testing::Test
+{
 protected:
     TestFolder folder; // now is 12/12/2026 10:30:00
     FakeMessages messages;
@@ -15,13 +16,15 @@ protected:
     Window win;
     QWidget *w = &win.w;
 
-    static QString at(const PreparedReport &r, const QString &name) {
+    static QString at(const PreparedReport &r, const QString &name)
+    {
         const PreparedItem *item = r.pages.value(0).find(name);
         return item ? item->text() : QStringLiteral("<missing>");
     }
 };
 
-TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown) {
+TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown)
+{
     win.open(QStringLiteral("2024"));
     choose(w, "txtGiorno", QStringLiteral("05"));
     choose(w, "txtMese", QStringLiteral("Marzo"));
@@ -76,7 +79,8 @@ TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown) {
     EXPECT_EQ(messages.count(), 0); // nothing is validated first
 }
 
-TEST_F(SchedulePrint, PrintGoesToThePrinter) {
+TEST_F(SchedulePrint, PrintGoesToThePrinter)
+{
     win.open(QStringLiteral("2026"));
     click(w, QStringLiteral("cmdStampa"));
     ASSERT_EQ(output.printed.size(), 1);

@@ -29,7 +29,8 @@ const FieldAt kFields[] = {
     {"Effettuata", 1825, 2},
 };
 
-TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes) {
+TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes)
+{
     const RecordLayout &l = Layouts::schedule();
     EXPECT_EQ(l.size(), 1828);
     ASSERT_EQ(l.fieldCount(), 25);
@@ -40,7 +41,8 @@ TEST(ScheduleLayout, TwentyFiveFieldsAtTheirOffsetsIn1828Bytes) {
     }
 }
 
-TEST(ScheduleLayout, FlagsAreStoredAsWindows1252AndLongTextsAreCut) {
+TEST(ScheduleLayout, FlagsAreStoredAsWindows1252AndLongTextsAreCut)
+{
     Record rec(Layouts::schedule());
     rec.setFlag(QStringLiteral("DaConfermare"), true);
     rec.setFlag(QStringLiteral("Effettuata"), false);
@@ -93,7 +95,8 @@ const ImminentCase kImminent[] = {
     {"12/12/2026", "20/12/2026", "x", false},
 };
 
-TEST(IsImminent, FromTheNoticeDayUpToTheDueDate) {
+TEST(IsImminent, FromTheNoticeDayUpToTheDueDate)
+{
     for (const ImminentCase &c : kImminent) {
         const QDate today = QDate::fromString(QString::fromLatin1(c.today), "dd/MM/yyyy");
         ASSERT_TRUE(today.isValid()) << c.today;
@@ -104,7 +107,8 @@ TEST(IsImminent, FromTheNoticeDayUpToTheDueDate) {
     }
 }
 
-TEST(IsImminent, FlagsAndTimePlayNoPart) {
+TEST(IsImminent, FlagsAndTimePlayNoPart)
+{
     Record rec(Layouts::schedule());
     rec.setText(QStringLiteral("Data"), QStringLiteral("12/12/2026"));
     rec.setText(QStringLiteral("Ora"), QStringLiteral("00:00"));
@@ -116,7 +120,8 @@ TEST(IsImminent, FlagsAndTimePlayNoPart) {
     EXPECT_FALSE(Schedule::IsImminent(view, QDate(2026, 12, 13)));
 }
 
-TEST(ScheduleMonths, NamesAndNumbers) {
+TEST(ScheduleMonths, NamesAndNumbers)
+{
     ASSERT_EQ(Schedule::monthNames().size(), 12);
     EXPECT_EQ(Schedule::monthNames().first(), QStringLiteral("Gennaio"));
     EXPECT_EQ(Schedule::monthNames().last(), QStringLiteral("Dicembre"));
@@ -127,7 +132,8 @@ TEST(ScheduleMonths, NamesAndNumbers) {
     EXPECT_EQ(Schedule::monthNumber(QString()), QString());
 }
 
-Record card(const QString &data, const QString &ora) {
+Record card(const QString &data, const QString &ora)
+{
     Record rec(Layouts::schedule());
     rec.setText(QStringLiteral("Giorno"), data.left(2));
     rec.setText(QStringLiteral("Data"), data);
@@ -137,13 +143,15 @@ Record card(const QString &data, const QString &ora) {
     return rec;
 }
 
-TEST(ScheduleSortKey, MonthDayHourMinute) {
+TEST(ScheduleSortKey, MonthDayHourMinute)
+{
     const Record rec = card(QStringLiteral("05/03/2026"), QStringLiteral("09:07"));
     EXPECT_EQ(Schedule::sortKey(ListRecord(Layouts::schedule(), rec.bytes().constData(), 1)),
               QStringLiteral("03050907"));
 }
 
-TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder) {
+TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder)
+{
     QVector<QStringList> rows{{"1", "b", "03050930"},
                               {"2", "a", "02282359"},
                               {"3", "c", "03050815"},
@@ -155,7 +163,8 @@ TEST(ScheduleSortKey, RowsSortByKeyWhateverTheirOrder) {
     EXPECT_EQ(order, (QStringList{"2", "3", "4", "1"}));
 }
 
-TEST(ScheduleListLine, PiecesAtTheirColumns) {
+TEST(ScheduleListLine, PiecesAtTheirColumns)
+{
     Record rec = card(QStringLiteral("05/03/2026"), QStringLiteral("09:30"));
     rec.setText(QStringLiteral("Dettagli"),
                 QStringLiteral("Affitto del magazzino di via Roma numero 12"));

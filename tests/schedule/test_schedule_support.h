@@ -21,7 +21,8 @@ struct Card {
     Fields more = {};
 };
 
-inline Record record(const Card &c) {
+inline Record record(const Card &c)
+{
     static const QStringList months{"Gennaio",   "Febbraio", "Marzo",    "Aprile",
                                     "Maggio",    "Giugno",   "Luglio",   "Agosto",
                                     "Settembre", "Ottobre",  "Novembre", "Dicembre"};
@@ -45,7 +46,8 @@ inline Record record(const Card &c) {
     return rec;
 }
 
-inline void writeYear(const TestFolder &folder, const QString &year, const QList<Card> &cards) {
+inline void writeYear(const TestFolder &folder, const QString &year, const QList<Card> &cards)
+{
     QByteArray bytes;
     for (const Card &c : cards)
         bytes += record(c).bytes();
@@ -53,7 +55,8 @@ inline void writeYear(const TestFolder &folder, const QString &year, const QList
 }
 
 // Picks an item of a list-only combo as the user does with the mouse; an empty text unpicks.
-inline void choose(QWidget *root, const char *combo, const QString &item) {
+inline void choose(QWidget *root, const char *combo, const QString &item)
+{
     auto *c = find<QComboBox>(root, QString::fromLatin1(combo));
     if (item.isEmpty()) {
         c->setCurrentIndex(-1);
@@ -65,14 +68,12 @@ inline void choose(QWidget *root, const char *combo, const QString &item) {
 }
 
 // The schedule window shown as the start screen shows it, and opened on a year.
-class Window {
+class Window
+{
 public:
-    Window() {
-        frmScadenzario = &w;
-        showActive(&w);
-    }
-    ~Window() { frmScadenzario = nullptr; }
-    void open(const QString &year) {
+    Window() { showActive(&w); }
+    void open(const QString &year)
+    {
         auto *anno = find<QLineEdit>(&w, QStringLiteral("txtAnno"));
         anno->clear();
         QTest::keyClicks(anno, year);
