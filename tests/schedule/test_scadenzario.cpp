@@ -22,10 +22,8 @@ protected:
 
     void fillValid()
     {
-        choose(w, "txtGiorno", QStringLiteral("05"));
-        choose(w, "txtMese", QStringLiteral("Marzo"));
-        choose(w, "txtOreApp", QStringLiteral("09"));
-        choose(w, "txtMinutiApp", QStringLiteral("30"));
+        chooseWhen(w, QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("09"),
+                   QStringLiteral("30"));
         clearAndType(w, QStringLiteral("txtAvviso"), QStringLiteral("10"));
         clearAndType(w, QStringLiteral("txtPagatore"), QStringLiteral("Rossi Mario"));
         clearAndType(w, QStringLiteral("txtBeneficiario"), QStringLiteral("Enel Energia"));

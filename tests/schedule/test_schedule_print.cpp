@@ -26,10 +26,8 @@ protected:
 TEST_F(SchedulePrint, AnUnsavedCardPrintsAsShown)
 {
     win.open(QStringLiteral("2024"));
-    choose(w, "txtGiorno", QStringLiteral("05"));
-    choose(w, "txtMese", QStringLiteral("Marzo"));
-    choose(w, "txtOreApp", QStringLiteral("09"));
-    choose(w, "txtMinutiApp", QStringLiteral("30"));
+    chooseWhen(w, QStringLiteral("05"), QStringLiteral("Marzo"), QStringLiteral("09"),
+               QStringLiteral("30"));
     clearAndType(w, QStringLiteral("txtAvviso"), QStringLiteral("7"));
     clearAndType(w, QStringLiteral("txtPagatore"), QStringLiteral("Rossi Mario"));
     clearAndType(w, QStringLiteral("txtDettagli"), QStringLiteral("Tagliando <auto> & revisione"));

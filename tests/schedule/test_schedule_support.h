@@ -67,6 +67,16 @@ inline void choose(QWidget *root, const char *combo, const QString &item)
     c->setCurrentIndex(i);
 }
 
+// Chooses day, month, hour and minutes ("05 Marzo 09:30").
+inline void chooseWhen(QWidget *root, const QString &day, const QString &month,
+                       const QString &hour, const QString &minutes)
+{
+    choose(root, "txtGiorno", day);
+    choose(root, "txtMese", month);
+    choose(root, "txtOreApp", hour);
+    choose(root, "txtMinutiApp", minutes);
+}
+
 // The schedule window shown as the start screen shows it, and opened on a year.
 class Window
 {
