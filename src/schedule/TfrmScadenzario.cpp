@@ -144,6 +144,9 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
                              48);
     }
     qobject_cast<QLineEdit *>(control(QStringLiteral("txtCosto")))->setAlignment(Qt::AlignRight);
+    // An item code beside its import button still shows a code of sixteen characters.
+    QWidget *codice = control(QStringLiteral("txtCodice"));
+    codice->setMinimumWidth(codice->fontMetrics().horizontalAdvance(QString(16, u'0')) + 12);
     auto *avviso = qobject_cast<QLineEdit *>(control(QStringLiteral("txtAvviso")));
     avviso->setAlignment(Qt::AlignCenter);
     avviso->setMaximumWidth(avviso->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
