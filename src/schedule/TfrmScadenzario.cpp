@@ -1,5 +1,6 @@
 #include "schedule/TfrmScadenzario.h"
 
+#include "common/Caption.h"
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
@@ -18,8 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-const QString TfrmScadenzario::kCaption =
-    QStringLiteral(" Rudadava Quorvana 3.0 - Scadenze e appuntamenti");
+const QString TfrmScadenzario::kCaption = Caption::of(QStringLiteral("Scadenze e appuntamenti"));
 const QString TfrmScadenzario::kSavedNew =
     QStringLiteral("La scheda corrente è stata salvata in archivio.");
 
@@ -69,7 +69,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::schedule(),
-        " Rudadava Quorvana 3.0 - Scadenze e appuntamenti",
+        "Scadenze e appuntamenti",
         {{"cmdNuovo", "Nuovo"},
          {"cmdSalva", "Salva"},
          {"cmdDuplica", "Duplica"},

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuLavoro"));
