@@ -223,10 +223,11 @@ TEST_F(SummaryWindowTest, AMissingArchiveIsAnEmptyYear)
 TEST_F(SummaryWindowTest, HelpOpensFromBothPanels)
 {
     QStringList titles;
-    CardDialogs::setRunner([&titles](QDialog &d, const CardDialogs::Texts &) {
-        titles << FormBinder::namedText(&d, QStringLiteral("lblTitolo"));
-    });
-    open("cmdRiepMensile", [](QDialog *d) {
+    open("cmdRiepMensile", [&titles](QDialog *d) {
+        // The help opens through the same runner: hand it to one that reads its title.
+        CardDialogs::setRunner([&titles](QDialog &help, const CardDialogs::Texts &) {
+            titles << FormBinder::namedText(&help, QStringLiteral("lblTitolo"));
+        });
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("icoGuida")), Qt::LeftButton);
         choose(d, QStringLiteral("MARZO"));
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
