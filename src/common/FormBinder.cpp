@@ -56,11 +56,15 @@ void setControlText(QWidget *w, const QString &text)
         l->setText(text);
 }
 
-void load(const Record &rec, QWidget *form)
+void load(const Record &rec, QWidget *form) { load(rec, form, {}); }
+
+void load(const Record &rec, QWidget *form, const QStringList &skip)
 {
     const auto controls = controlsOf(form);
     const RecordLayout &layout = rec.layout();
     for (int f = 0; f < layout.fieldCount(); ++f) {
+        if (skip.contains(layout.fields().at(f).name))
+            continue;
         for (int e = 1; e <= layout.fields().at(f).count; ++e) {
             QWidget *w = controls.value(layout.controlName(f, e));
             if (!w)

@@ -177,10 +177,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     m_list->setFont(listFont(m_spec.fontSize));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(m_list, 1);
-    v->addWidget(fixedText(panel, "lblRigo03",
-                           QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
-                                          "con un doppio clic."),
-                           "crimson"));
+    v->addWidget(fixedText(panel, "lblRigo03", m_spec.pickHint, "crimson"));
     auto *bottom = new QHBoxLayout;
     if (isSearch()) {
         m_lblTrovate = fixedText(panel, "lblTrovate",
@@ -197,7 +194,8 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     connect(trova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(stampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+    if (m_spec.pickOnDoubleClick)
+        connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
 }
 
 QFont ListWindow::listFont(int pointSize)
@@ -231,6 +229,12 @@ int ListWindow::recordNumberAt(int row) const
 {
     const QListWidgetItem *item = m_list->item(row);
     return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int ListWindow::highlightedRow() const
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    return item && item->isSelected() ? m_list->row(item) : -1;
 }
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
@@ -299,11 +303,11 @@ void ListWindow::btnCercaClick()
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
         if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
-            Msg::plain(kArchiveMessage);
+            searchFailed();
             return;
         }
     } catch (...) {
-        Msg::plain(kArchiveMessage);
+        searchFailed();
         return;
     }
     m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
@@ -312,6 +316,14 @@ void ListWindow::btnCercaClick()
     m_panAvvio->hide();
     m_txtTrova->clear();
     m_txtTrova->setFocus();
+}
+
+void ListWindow::searchFailed() const
+{
+    if (m_spec.searchFailure == MsgKind::Information)
+        Msg::information(kArchiveMessage);
+    else
+        Msg::plain(kArchiveMessage);
 }
 
 void ListWindow::btnTrovaClick()
