@@ -118,7 +118,7 @@ QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
     CardInput::apply(m_txtQuant, CardInput::DigitsComma);
     CardInput::enterMovesTo(m_txtQuant, aggiorna);
     CardInput::focusFrame(m_txtQuant, QStringLiteral("effQuant"));
-    WarehouseInput::normaliseOnLeave(m_txtQuant, WarehouseInput::quantityText);
+    CardInput::normaliseOnLeave(m_txtQuant, WarehouseInput::quantityText);
     connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
     connect(nonAggiornare, &QPushButton::clicked, this,
             &TfrmImportaMagazzino::btnNonAggiornareClick);

@@ -4,7 +4,7 @@
 #include "common/FormBinder.h"
 #include "common/Text.h"
 #include "documents/editor/DocumentMapping.h"
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 #include "documents/lists/DocumentList.h"
 
 #include <QBoxLayout>
