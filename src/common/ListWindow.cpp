@@ -99,7 +99,7 @@ void ListWindow::buildCriteriaPanel(QWidget *panel)
         auto *cell = new QVBoxLayout;
         cell->setSpacing(1);
         auto *caption = new QLabel(c.caption, panel);
-        caption->setObjectName(QStringLiteral("cap") + c.edit.mid(3));
+        caption->setObjectName(QStringLiteral("lbl") + c.edit.mid(3));
         auto *edit = new QLineEdit(panel);
         edit->setObjectName(c.edit);
         edit->setFont(boldFont());

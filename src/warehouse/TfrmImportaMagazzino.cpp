@@ -67,6 +67,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(importSpec(), parent)
 {
+    // lblCodice and lblDescrizione name the chosen item's labels here, not the criteria's
+    // captions.
+    for (const char *name : {"Codice", "Descrizione"})
+        if (auto *caption = criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") +
+                                                                  QLatin1String(name)))
+            caption->setObjectName(QStringLiteral("cap") + QLatin1String(name));
     auto *results = qobject_cast<QBoxLayout *>(resultsPanel()->layout());
     // The item block goes between the list's hint and the bottom row of buttons.
     results->insertWidget(results->count() - 1, buildItemBlock(resultsPanel()));
