@@ -32,16 +32,6 @@ QLabel *fixedText(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter in an edit must never press a button of the dialog.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {})
 {
     auto *l = new QLabel(text, parent);
@@ -196,6 +186,16 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     if (m_spec.pickOnDoubleClick)
         connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+}
+
+QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter in an edit must never press a button of the dialog.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 QFont ListWindow::listFont(int pointSize)

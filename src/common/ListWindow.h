@@ -59,6 +59,8 @@ public:
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
+    // A push button of a list window: Enter in an edit never presses it.
+    static QPushButton *button(QWidget *parent, const char *name, const QString &text);
 
     void btnCercaClick();
     void btnTrovaClick();

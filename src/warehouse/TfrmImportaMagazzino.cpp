@@ -55,14 +55,6 @@ const QList<QPair<QString, QString>> &rowWords()
     return words;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(importSpec(), parent)
@@ -96,6 +88,9 @@ QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
         auto *value = new QLabel(block);
         value->setObjectName(QString::fromLatin1(s.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
         grid->addWidget(value, row++, 1, 1, 3);
     }
     grid->addWidget(new QLabel(QStringLiteral("Quantità da scaricare:"), block), row, 0);

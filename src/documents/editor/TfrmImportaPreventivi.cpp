@@ -35,14 +35,6 @@ QLabel *text(QWidget *parent, const char *name, const QString &caption)
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The only editor this window serves, and the word it sends.
 const QString kInvoiceWord = QStringLiteral("fatture");
 const QString kInvoiceEditor = QStringLiteral("frmFatture");
