@@ -2,6 +2,7 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Layouts.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
@@ -196,7 +197,7 @@ bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &n
 void TfrmImportaMagazzino::fillRow(const Record &rec)
 {
     const RowTarget target = rowOf(callerWord());
-    QWidget *caller = parentWidget();
+    QWidget *caller = ListTarget::callerOf(this);
     if (!target.row || !caller || caller->objectName() != target.editor)
         return;
     const QString nn = QString::asprintf("%02d", target.row);

@@ -288,7 +288,7 @@ TEST_F(TrovaMagazzinoTest, AStockWithDecimalsLoadedByThePickerIsSavedAsItWas)
                      {"Costo", QStringLiteral("2,00")}})});
     auto *stock = card.findChild<QLineEdit *>(QStringLiteral("txtGiacenza"));
     QTest::keyClicks(stock, QStringLiteral("8"));
-    pick(QStringLiteral("magazzino"), 1);
+    pick(QStringLiteral("magazzino"), 1, &card);
     ASSERT_EQ(FormBinder::namedText(&card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
     ASSERT_EQ(stock->text(), QStringLiteral("2,5"));
     card.findChild<QAbstractButton *>(QStringLiteral("cmdSalva"))->click();

@@ -2,8 +2,9 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Text.h"
-#include "documents/editor/DocumentMapping.h"
+#include "common/DocumentMapping.h"
 #include "common/YearChooser.h"
 #include "documents/lists/DocumentList.h"
 
@@ -124,7 +125,7 @@ QString TfrmImportaPreventivi::archivePath() const { return Text::trim(m_lblFile
 
 void TfrmImportaPreventivi::loadChosen(const Record &rec, int)
 {
-    QWidget *caller = parentWidget();
+    QWidget *caller = ListTarget::callerOf(this);
     if (callerWord() != kInvoiceWord || !caller || caller->objectName() != kInvoiceEditor)
         return;
     DocumentMapping::loadContent(rec, caller);
