@@ -14,8 +14,10 @@ QHash<QString, QWidget *> controlsOf(QWidget *form)
 {
     QHash<QString, QWidget *> map;
     const auto all = form->findChildren<QWidget *>();
+    const QWidget *own = form->window();
     for (QWidget *w : all)
-        if (!w->objectName().isEmpty() && !map.contains(w->objectName()))
+        // A dialog the form opened is its child too; its controls are not the form's.
+        if (!w->objectName().isEmpty() && w->window() == own && !map.contains(w->objectName()))
             map.insert(w->objectName(), w);
     return map;
 }
