@@ -14,6 +14,7 @@
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmMenuRiepilogo.h"
 #include "worksheets/TfrmMenuLavoro.h"
+#include "worksheets/TfrmMenuRiepCosti.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -42,7 +43,8 @@ int main(int argc, char *argv[])
     frmCambiaPassword = new TfrmCambiaPassword;
     frmClienti = new TfrmClienti;
     frmContratto = new TfrmContratto;
-    frmMenuLavoro = new TfrmMenuLavoro;
+    // The work-sheet year chooser opens the work-sheet window or the income summary.
+    frmMenuLavoro = new TfrmMenuLavoro(nullptr, new TfrmMenuRiepCosti);
     frmScadenzario = new TfrmScadenzario;
     frmMagazzino = new TfrmMagazzino;
     frmFornitori = new TfrmFornitori;

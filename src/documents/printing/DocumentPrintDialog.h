@@ -14,8 +14,9 @@ public:
     DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
                         QWidget *parent = nullptr);
 
-    // The report as the command fills it from the editor now.
-    ReportDefinition filledReport() const;
+    // The report as the command fills it from the editor now; a window printing another
+    // report fills its own.
+    virtual ReportDefinition filledReport() const;
 
     void btnStampaClick();
     void btnAnnullaClick();

@@ -1,0 +1,39 @@
+#include "worksheets/WorkSheetPrintDialog.h"
+
+#include "common/ReportLogo.h"
+#include "worksheets/WorkSheetReport.h"
+
+#include <QLabel>
+
+const DocumentReportKind &WorkSheetPrintDialog::kind()
+{
+    static const DocumentReportKind kind{
+        QStringLiteral("Scheda di Lavoro"),
+        QStringLiteral("Scheda di Lavoro n. "),
+        QString(),
+        WorkSheetReport::pdfFileName(),
+        nullptr, // the sheet is the window that opens the dialog
+        QStringLiteral("Stampa Scheda di Lavoro"),
+        QStringLiteral("Stampa Scheda di Lavoro"),
+        QStringLiteral("Stampa"),
+        {QStringLiteral("Premere il pulsante Stampa per"),
+         QStringLiteral("dare avvio alla stampa su carta"),
+         QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
+        TransportBlock::Goods,
+        16,
+    };
+    return kind;
+}
+
+WorkSheetPrintDialog::WorkSheetPrintDialog(DocumentOutput output, QWidget *sheet)
+    : DocumentPrintDialog(kind(), output, sheet)
+{}
+
+ReportDefinition WorkSheetPrintDialog::filledReport() const
+{
+    ReportDefinition report = WorkSheetReport::definition();
+    const auto *img = findChild<QLabel *>(QStringLiteral("imgLogo"));
+    const QImage logo = img ? img->pixmap().toImage() : ReportLogo::defaultPicture();
+    WorkSheetReport::fill(report, parentWidget(), logo);
+    return report;
+}
