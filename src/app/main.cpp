@@ -13,6 +13,7 @@
 #include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmMenuRiepilogo.h"
+#include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     frmClienti = new TfrmClienti;
     frmContratto = new TfrmContratto;
     // The work-sheet year chooser opens the work-sheet window or the income summary.
-    frmMenuLavoro = new TfrmMenuLavoro(nullptr, new TfrmMenuRiepCosti);
+    frmMenuLavoro = new TfrmMenuLavoro(new TfrmLavoro, new TfrmMenuRiepCosti);
     frmScadenzario = new TfrmScadenzario;
     frmMagazzino = new TfrmMagazzino;
     frmFornitori = new TfrmFornitori;

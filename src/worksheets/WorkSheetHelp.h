@@ -3,6 +3,8 @@
 #include <QString>
 
 namespace WorkSheetHelp {
-QString title(); // "Emissione Schede di Lavoro."
-QString text();  // eleven paragraphs separated by CR LF CR LF
+extern const char kTitle[]; // "Emissione Schede di Lavoro."
+extern const char kText[];  // eleven paragraphs separated by CR LF CR LF
+QString title();
+QString text();
 } // namespace WorkSheetHelp

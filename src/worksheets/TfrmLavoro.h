@@ -1,0 +1,34 @@
+#pragma once
+// The work-sheet window: one repair or maintenance intervention of the open year's archive
+// "<year>.lav" at a time, numbered, saved, browsed and handed to the search, the
+// not-returned list, the export, the printing, the attachments and the customer import.
+#include "common/CardWindow.h"
+
+class TfrmLavoro : public CardWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmLavoro(QWidget *parent = nullptr);
+
+    // New: empties the sheet, numbers it from "Numerazione Schede Lavoro" and dates it today.
+    void cmdNuovoSchedaClick();
+    void cmdTrovaClick();
+    void cmdImportaClick();
+    void cmdAllegaClick();
+    void cmdRiconsegnatiClick();
+    void cmdNumerazioneClick();
+    void cmdEsportaClick();
+    void btnCodFiscCliClick();
+
+    // The year archive the chooser opened (lblFile, trimmed).
+    QString archivePath() const override;
+
+protected:
+    bool checkSave() override;
+    void clearCard() override;
+
+private:
+    void buildExtras();
+    // Runs a command whose archive failures show a warning box.
+    void asWarning(const std::function<void()> &command);
+};
