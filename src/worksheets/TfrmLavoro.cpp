@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
+#include "common/SettingsBlock.h"
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentNumbering.h"
@@ -14,7 +15,6 @@
 #include "worksheets/WorkSheetList.h"
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 
 namespace {
@@ -71,7 +71,8 @@ const CardSpec &spec()
             {"txtDataAccetta", "Data inizio lavori:", 6, 0, 1, 0, K::Edit, "impDataAccetta",
              kToday},
             {"txtOraAccetta", "Ora:", 6, 1, 1, 0, K::Edit, "impOraAccetta", kNow},
-            {"txtLuogo", "Luogo intervento:", 6, 2, 2},
+            {"txtLuogo", "Luogo intervento:", 6, 2, 2, 0, K::Combo, nullptr, nullptr, "",
+             {"Laboratorio tecnico", "Domicilio Cliente"}},
             {"txtTecnico", "Tecnico esecutore:", 6, 4, 2},
             {"txtAnomalie", "Anomalie segnalate dal Cliente:", 7, 0, 3},
             {"txtControlli", "Controlli effettuati:", 7, 3, 3},
@@ -79,9 +80,10 @@ const CardSpec &spec()
             {"txtRicambi", "Ricambi e materiali utilizzati:", 8, 3, 3},
             {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 9, 0, 3},
             {"txtAnnotazioni", "Annotazioni:", 9, 3, 3},
-            {"txtStato", "Stato dei lavori:", 10, 0},
+            {"txtStato", "Stato dei lavori:", 10, 0, 1, 0, K::Combo, nullptr, nullptr, "",
+             {"Non pronto", "Non riparabile", "Riparato", "Revisionato"}},
             {"txtFattura", "Estremi ricevuta o fattura:", 10, 1},
-            {"txtTotFattura", "Importo totale:", 10, 2, 1, DigitsComma, K::Edit, nullptr, nullptr,
+            {"txtTotFattura", "Importo totale:", 10, 2, 1, DigitsComma | Amount, K::Edit, nullptr, nullptr,
              "0,00"},
             {"txtDataRiconsegna", "Data riconsegna:", 10, 3, 1, 0, K::Edit, "impDataRiconsegna",
              kToday},
@@ -157,27 +159,8 @@ void TfrmLavoro::buildExtras()
     for (const char *name : kEnterRing)
         ring << control(str(name));
     CardInput::enterChain(ring);
-    // New numbers the sheet (the card's plain New only empties it); Save and First report an
-    // archive failure as a warning, the other commands as an error.
-    auto reconnect = [this](const char *name, std::function<void()> command) {
-        auto *button = qobject_cast<QAbstractButton *>(control(str(name)));
-        disconnect(button, &QAbstractButton::clicked, this, nullptr);
-        onClick(str(name), std::move(command));
-    };
-    reconnect("cmdNuovo", [this] { cmdNuovoSchedaClick(); });
-    reconnect("cmdSalva", [this] { asWarning([this] { cmdSalvaClick(); }); });
-    reconnect("cmdPrimo", [this] { asWarning([this] { cmdPrimoClick(); }); });
-}
-
-void TfrmLavoro::asWarning(const std::function<void()> &command)
-{
-    setArchiveFailureKind(MsgKind::Warning);
-    try {
-        command();
-    } catch (...) {
-        archiveFailure();
-    }
-    setArchiveFailureKind(MsgKind::Error);
+    setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
+    setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 }
 
 QString TfrmLavoro::archivePath() const
@@ -192,9 +175,10 @@ void TfrmLavoro::clearCard()
         w->setFocus();
 }
 
-void TfrmLavoro::cmdNuovoSchedaClick()
+// New has emptied the sheet: it gets the next number of the year and today's date.
+void TfrmLavoro::newRecord()
 {
-    IniFile ini(ProgramFolder::file(QStringLiteral("Quorvana.ini")));
+    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     ini.load();
     QString start = ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
     if (Text::trim(start).isEmpty())
@@ -202,14 +186,13 @@ void TfrmLavoro::cmdNuovoSchedaClick()
     setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
     if (!file.open())
-        return archiveFailure();
+        return archiveFailure(QStringLiteral("cmdNuovo"));
     const int count = file.count();
     file.close();
-    clearCard();
     const auto number =
         DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
     if (!number)
-        return archiveFailure();
+        return archiveFailure(QStringLiteral("cmdNuovo"));
     setFieldText(QStringLiteral("txtNumScheda"), *number);
     setFieldText(QStringLiteral("txtData"), dateToText(Clock::today()));
     control(QStringLiteral("txtTipoImpianto"))->setFocus();

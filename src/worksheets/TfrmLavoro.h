@@ -10,8 +10,6 @@ class TfrmLavoro : public CardWindow
 public:
     explicit TfrmLavoro(QWidget *parent = nullptr);
 
-    // New: empties the sheet, numbers it from "Numerazione Schede Lavoro" and dates it today.
-    void cmdNuovoSchedaClick();
     void cmdTrovaClick();
     void cmdImportaClick();
     void cmdAllegaClick();
@@ -24,11 +22,11 @@ public:
     QString archivePath() const override;
 
 protected:
+    // Numbers the sheet from "Numerazione Schede Lavoro" and dates it today.
+    void newRecord() override;
     bool checkSave() override;
     void clearCard() override;
 
 private:
     void buildExtras();
-    // Runs a command whose archive failures show a warning box.
-    void asWarning(const std::function<void()> &command);
 };

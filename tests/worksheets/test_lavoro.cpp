@@ -410,3 +410,60 @@ TEST_F(WorkSheetWindow, FitsTheSmallScreenWithItsTitleBar)
     if (qEnvironmentVariableIsSet("QV_SHOTS"))
         sheet->grab().save(QString::fromLocal8Bit(qgetenv("QV_SHOTS")) + "/lavoro.png");
 }
+
+TEST_F(WorkSheetWindow, TheAmountIsWrittenWithTwoDecimalsWhenLeft)
+{
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {{"", "0,00"},      {",", "0,00"},      {",5", "0,50"},    {"7,", "7,00"},
+                 {"12", "12,00"},   {"12,5", "12,50"},  {"3,14159", "3,1416"}, {"1,,2", "0,00"},
+                 {"85,50", "85,50"}};
+    showActive(sheet.get());
+    for (const auto &c : cases) {
+        find(sheet.get(), "txtTotFattura")->setFocus();
+        clearAndType(sheet.get(), "txtTotFattura", c.typed);
+        find(sheet.get(), "txtDataRiconsegna")->setFocus();
+        EXPECT_EQ(text(sheet.get(), "txtTotFattura"), QLatin1String(c.shown)) << c.typed;
+    }
+    find(sheet.get(), "txtTotFattura")->setFocus();
+    clearAndType(sheet.get(), "txtTotFattura", "a-1.5");
+    EXPECT_EQ(text(sheet.get(), "txtTotFattura"), QStringLiteral("15"));
+}
+
+TEST_F(WorkSheetWindow, PlaceAndStateOfferTheirItemsAndTakeAnyText)
+{
+    const struct {
+        const char *combo;
+        QStringList items;
+    } cases[] = {{"txtLuogo", {"Laboratorio tecnico", "Domicilio Cliente"}},
+                 {"txtStato", {"Non pronto", "Non riparabile", "Riparato", "Revisionato"}}};
+    for (const auto &c : cases) {
+        auto *combo = find<QComboBox>(sheet.get(), c.combo);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_TRUE(combo->isEditable());
+        clearAndType(sheet.get(), c.combo, "In attesa ricambi");
+        EXPECT_EQ(text(sheet.get(), c.combo), QStringLiteral("In attesa ricambi"));
+    }
+}
+
+TEST_F(WorkSheetWindow, EnterRunsThroughTheFieldsInTheSheetsRing)
+{
+    const QStringList ring{
+        "txtTipoImpianto", "txtMarca",       "txtAnnoCostruz",    "txtMatricola",
+        "txtAlimentazione", "txtUbicazione", "txtCaratteristiche", "txtNumScheda",
+        "txtData",         "txtPagamento",   "txtCliente",        "txtCodFiscCli",
+        "txtTelCli",       "txtIndirizzoCli", "txtDataAccetta",   "txtOraAccetta",
+        "txtLuogo",        "txtTecnico",     "txtAnomalie",       "txtControlli",
+        "txtLavori",       "txtRicambi",     "txtRaccomandazioni", "txtStato",
+        "txtAnnotazioni",  "txtFattura",     "txtTotFattura",     "txtDataRiconsegna",
+        "txtOraRiconsegna", "txtTipoImpianto"};
+    showActive(sheet.get());
+    EXPECT_EQ(focusName(), QStringLiteral("txtTipoImpianto"));
+    for (int i = 1; i < ring.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), ring.at(i)) << "after " << qPrintable(ring.at(i - 1));
+    }
+}
