@@ -1,9 +1,6 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include "common/ReportLogo.h"
 #include "worksheets/WorkSheetReport.h"
-
-#include <QLabel>
 
 const DocumentReportKind &WorkSheetPrintDialog::kind()
 {
@@ -32,8 +29,6 @@ WorkSheetPrintDialog::WorkSheetPrintDialog(DocumentOutput output, QWidget *sheet
 ReportDefinition WorkSheetPrintDialog::filledReport() const
 {
     ReportDefinition report = WorkSheetReport::definition();
-    const auto *img = findChild<QLabel *>(QStringLiteral("imgLogo"));
-    const QImage logo = img ? img->pixmap().toImage() : ReportLogo::defaultPicture();
-    WorkSheetReport::fill(report, parentWidget(), logo);
+    WorkSheetReport::fill(report, parentWidget(), logo());
     return report;
 }

@@ -23,6 +23,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The logo read when the window was shown.
+    const QImage &logo() const { return m_logo; }
 
 private:
     void buildTexts();
