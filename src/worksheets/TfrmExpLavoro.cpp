@@ -1,6 +1,7 @@
 #include "worksheets/TfrmExpLavoro.h"
 
 #include "common/Layouts.h"
+#include "common/ListTarget.h"
 #include "worksheets/WorkSheetArchive.h"
 
 namespace {
@@ -71,7 +72,7 @@ TfrmExpLavoro::TfrmExpLavoro(QWidget *sheetWindow) : ExportWindow(exportSpec(), 
 
 QString TfrmExpLavoro::archivePath() const
 {
-    return WorkSheetArchive::openedBy(parentWidget());
+    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
 }
 
 bool TfrmExpLavoro::cells(const ListRecord &rec, QStringList &out) const

@@ -2,26 +2,16 @@
 
 #include "worksheets/WorkSheetHelp.h"
 
-#include <QPointer>
-
-TfrmMenuLavoro *frmMenuLavoro = nullptr;
-
 namespace {
 
-std::function<QWidget *()> windowOf(QWidget *w)
-{
-    return [p = QPointer<QWidget>(w)] { return p.data(); };
-}
-
-YearChooserVariant variant(QWidget *sheets, QWidget *summary)
+YearChooserVariant variant()
 {
     YearChooserRow archive{QStringLiteral("txtAnnoLavoro"),
                            QStringLiteral("Archivio Schede di Lavoro:"),
                            QStringLiteral("btnApriLavoro"),
                            QStringLiteral(".lav"),
                            QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro anno "),
-                           QStringLiteral("lavoro"),
-                           windowOf(sheets)};
+                           QStringLiteral("lavoro")};
     YearChooserRow totals{
         QStringLiteral("txtAnnoRiepLavoro"),
         QStringLiteral("Riepilogo Schede di Lavoro emesse:"),
@@ -29,7 +19,6 @@ YearChooserVariant variant(QWidget *sheets, QWidget *summary)
         QStringLiteral(".lav"),
         QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro anno "),
         QStringLiteral("rieplavoro"),
-        windowOf(summary),
         {QStringLiteral("txtAnno"), QStringLiteral("lblAnnoInizio"), QStringLiteral("lblAnnoFine")}};
     return {QStringLiteral("frmMenuLavoro"),
             QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Schede di Lavoro"),
@@ -44,6 +33,5 @@ YearChooserVariant variant(QWidget *sheets, QWidget *summary)
 
 } // namespace
 
-TfrmMenuLavoro::TfrmMenuLavoro(QWidget *sheets, QWidget *summary, QWidget *parent)
-    : YearChooser(variant(sheets, summary), parent)
+TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent) : YearChooser(variant(), parent)
 {}

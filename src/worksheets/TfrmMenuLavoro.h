@@ -7,11 +7,8 @@ class TfrmMenuLavoro : public YearChooser
 {
     Q_OBJECT
 public:
-    // sheets: the work-sheet window; summary: the income summary's entry window.
-    explicit TfrmMenuLavoro(QWidget *sheets = nullptr, QWidget *summary = nullptr,
-                            QWidget *parent = nullptr);
+    // Row 0 opens the work-sheet window, row 1 the income summary's entry window (setWindow).
+    explicit TfrmMenuLavoro(QWidget *parent = nullptr);
     void btnApriLavoroClick() { openArchive(0); }
     void btnApriRiepLavoroClick() { openArchive(1); }
 };
-
-extern TfrmMenuLavoro *frmMenuLavoro;

@@ -6,6 +6,7 @@
 #include "common/ListReport.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/ListTarget.h"
 #include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
@@ -97,11 +98,11 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), e
 
 QString TfrmRiepCosti::entryText(const char *name) const
 {
-    QWidget *entry = parentWidget();
+    QWidget *entry = ListTarget::callerOf(this);
     return entry ? FormBinder::namedText(entry, QString::fromLatin1(name)) : QString();
 }
 
-QString TfrmRiepCosti::archivePath() const { return WorkSheetArchive::openedBy(parentWidget()); }
+QString TfrmRiepCosti::archivePath() const { return WorkSheetArchive::openedBy(ListTarget::callerOf(this)); }
 
 bool TfrmRiepCosti::selects(const ListRecord &rec) const
 {
@@ -165,7 +166,7 @@ void TfrmRiepCosti::imgGuidaClick()
 
 void TfrmRiepCosti::done(int result)
 {
-    if (QWidget *entry = parentWidget())
+    if (QWidget *entry = ListTarget::callerOf(this))
         if (auto *wait = entry->findChild<QLabel *>(QStringLiteral("lblAttendere")))
             wait->hide();
     ListWindow::done(result);

@@ -65,7 +65,7 @@ bool WorkSheetList::isNotReturned(const ListRecord &rec)
 
 QString WorkSheetList::archivePath() const
 {
-    return WorkSheetArchive::openedBy(parentWidget());
+    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
 }
 
 bool WorkSheetList::selects(const ListRecord &rec) const { return isNotReturned(rec); }
@@ -74,5 +74,5 @@ void WorkSheetList::loadChosen(const Record &rec, int number)
 {
     if (m_mode == Mode::Search && callerWord() != QLatin1String("lavoro"))
         return;
-    ListTarget::loadCard(rec, number, parentWidget());
+    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

@@ -1,5 +1,6 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
+#include "common/ListTarget.h"
 #include "worksheets/WorkSheetReport.h"
 
 const DocumentReportKind &WorkSheetPrintDialog::kind()
@@ -9,7 +10,6 @@ const DocumentReportKind &WorkSheetPrintDialog::kind()
         QStringLiteral("Scheda di Lavoro n. "),
         QString(),
         WorkSheetReport::pdfFileName(),
-        nullptr, // the sheet is the window that opens the dialog
         QStringLiteral("Stampa Scheda di Lavoro"),
         QStringLiteral("Stampa Scheda di Lavoro"),
         QStringLiteral("Stampa"),
@@ -29,6 +29,6 @@ WorkSheetPrintDialog::WorkSheetPrintDialog(DocumentOutput output, QWidget *sheet
 ReportDefinition WorkSheetPrintDialog::filledReport() const
 {
     ReportDefinition report = WorkSheetReport::definition();
-    WorkSheetReport::fill(report, parentWidget(), logo());
+    WorkSheetReport::fill(report, ListTarget::callerOf(this), logo());
     return report;
 }

@@ -16,7 +16,9 @@ protected:
     void SetUp() override
     {
         AreaWindow::setStartScreen(&start);
-        chooser = std::make_unique<TfrmMenuLavoro>(&sheets, &summary);
+        chooser = std::make_unique<TfrmMenuLavoro>();
+        chooser->setWindow(0, &sheets);
+        chooser->setWindow(1, &summary);
         showActive(chooser.get());
     }
     void TearDown() override { AreaWindow::setStartScreen(nullptr); }

@@ -36,7 +36,8 @@ protected:
             ws::sheet("7", "31/12/2026", "Neri", "Ferroli", "66,67", "No", "FE-1"),
         });
         entry = std::make_unique<TfrmMenuRiepCosti>();
-        chooser = std::make_unique<TfrmMenuLavoro>(nullptr, entry.get());
+        chooser = std::make_unique<TfrmMenuLavoro>();
+        chooser->setWindow(1, entry.get());
         chooser->show();
         chooser->btnApriRiepLavoroClick();
     }
