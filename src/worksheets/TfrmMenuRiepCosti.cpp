@@ -168,6 +168,7 @@ QWidget *TfrmMenuRiepCosti::buildFilters()
     picker->setToolTip(QStringLiteral("Importa il Cliente dall'archivio anagrafico."));
     picker->setCursor(Qt::PointingHandCursor);
     picker->setAutoDefault(false);
+    picker->setFixedWidth(picker->fontMetrics().horizontalAdvance(picker->text()) + 24);
     customer->addWidget(picker);
     customer->addStretch();
     form->addRow(QStringLiteral("Anno:"), txtAnno);

@@ -292,3 +292,23 @@ TEST_F(IncomeSummaryWindows, EsciReturnsToTheStartScreen)
     EXPECT_TRUE(start.isVisible());
     AreaWindow::setStartScreen(nullptr);
 }
+
+TEST_F(IncomeSummaryWindows, BothWindowsFitTheSmallScreen)
+{
+    entry->setWindowState(Qt::WindowNoState);
+    EXPECT_LE(entry->minimumSizeHint().width(), 1024);
+    EXPECT_LE(entry->minimumSizeHint().height(), 728);
+    entry->resize(1024, 728);
+    const QString shots = QString::fromLocal8Bit(qgetenv("QV_SHOTS"));
+    if (!shots.isEmpty())
+        entry->grab().save(shots + "/riepcosti_entry.png");
+    period("01", "Gennaio", "31", "Dicembre");
+    request([&](TfrmRiepCosti &summary) {
+        summary.setWindowState(Qt::WindowNoState);
+        EXPECT_LE(summary.minimumSizeHint().width(), 1024);
+        EXPECT_LE(summary.minimumSizeHint().height(), 728);
+        summary.resize(1024, 728);
+        if (!shots.isEmpty())
+            summary.grab().save(shots + "/riepcosti_summary.png");
+    });
+}
