@@ -116,23 +116,36 @@ bool TfrmRiepCosti::selects(const ListRecord &rec) const
     return true;
 }
 
+// The list is filled here rather than by the list base, so that an archive that cannot be read
+// shows the summary's own message.
 void TfrmRiepCosti::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
-        const QString customer = entryText("txtCliente");
-        const QString start = Text::trim(entryText("lblDataInizio"));
-        const QString end = Text::trim(entryText("lblDataFine"));
-        m_filter.emplace(customer, entryText("txtMatricola"), textToDate(start), textToDate(end));
-        m_total = {};
-        lblConta->setText(QString::number(m_filter->filledCount()));
-        const QString shown = Text::trim(customer);
-        titTipologia->setText(shown.isEmpty() ? QStringLiteral("- - -") : shown);
-        lblTotCosti->clear();
-        lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QString customer = entryText("txtCliente");
+    const QString start = Text::trim(entryText("lblDataInizio"));
+    const QString end = Text::trim(entryText("lblDataFine"));
+    m_filter.emplace(customer, entryText("txtMatricola"), textToDate(start), textToDate(end));
+    m_total = {};
+    lblConta->setText(QString::number(m_filter->filledCount()));
+    const QString shown = Text::trim(customer);
+    titTipologia->setText(shown.isEmpty() ? QStringLiteral("- - -") : shown);
+    lblTotCosti->clear();
+    bool filled = false;
+    try {
+        filled = refill(); // through selects()
+    } catch (...) {
+        filled = false;
     }
-    ListWindow::showEvent(event); // fills the list through selects()
-    if (!event->spontaneous())
-        lblTotCosti->setText(m_total.text());
+    lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
+    lblTotCosti->setText(m_total.text());
+    if (!filled) {
+        hideWaiting();
+        Msg::plain(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    }
+    if (auto *find = findChild<QWidget *>(QStringLiteral("txtTrova")))
+        find->setFocus();
 }
 
 void TfrmRiepCosti::btnStampaClick()
@@ -164,10 +177,15 @@ void TfrmRiepCosti::imgGuidaClick()
     CardDialogs::help(this, QStringLiteral("Riepilogo Schede di Lavoro."), kHelpText);
 }
 
-void TfrmRiepCosti::done(int result)
+void TfrmRiepCosti::hideWaiting()
 {
     if (QWidget *entry = ListTarget::callerOf(this))
         if (auto *wait = entry->findChild<QLabel *>(QStringLiteral("lblAttendere")))
             wait->hide();
+}
+
+void TfrmRiepCosti::done(int result)
+{
+    hideWaiting();
     ListWindow::done(result);
 }

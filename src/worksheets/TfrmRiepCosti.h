@@ -29,6 +29,8 @@ protected:
 
 private:
     QString entryText(const char *name) const;
+    // Hides the entry window's "Attendere..." line.
+    void hideWaiting();
 
     QLabel *titTipologia = nullptr;
     QLabel *lblIntervallo = nullptr;

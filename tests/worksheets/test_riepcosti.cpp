@@ -312,3 +312,17 @@ TEST_F(IncomeSummaryWindows, BothWindowsFitTheSmallScreen)
             summary.grab().save(shots + "/riepcosti_summary.png");
     });
 }
+
+TEST_F(IncomeSummaryWindows, AnArchiveThatCannotBeReadIsReported)
+{
+    QFile::remove(ws::yearFile(folder));
+    QDir().mkpath(ws::yearFile(folder));
+    period("01", "Gennaio", "31", "Dicembre");
+    const Shown s = request();
+    EXPECT_TRUE(s.lines.isEmpty());
+    EXPECT_EQ(s.total, QStringLiteral("0,00"));
+    EXPECT_EQ(messages.lastKind(), MsgKind::Plain);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    EXPECT_FALSE(find(entry.get(), "lblAttendere")->isVisible());
+}
