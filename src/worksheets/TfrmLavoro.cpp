@@ -8,7 +8,7 @@
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentNumbering.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmNumerazione.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetHelp.h"
