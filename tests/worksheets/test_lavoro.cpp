@@ -471,3 +471,28 @@ TEST_F(WorkSheetWindow, EnterRunsThroughTheFieldsInTheSheetsRing)
         EXPECT_EQ(focusName(), ring.at(i)) << "after " << qPrintable(ring.at(i - 1));
     }
 }
+
+TEST_F(WorkSheetWindow, ShowingTheWindowAgainEmptiesItWithoutANumber)
+{
+    ws::writeYear(folder, {ws::sheet("1", "01/01/2026", "Primo", "A", "1,00", "Sì")});
+    click(sheet.get(), "cmdPrimo");
+    FormBinder::setNamedText(sheet.get(), "lblFile01", "x.pdf");
+    sheet->hide();
+    showActive(sheet.get());
+    for (const char *name : {"txtNumScheda", "txtData", "txtCliente", "lblFile01", "lblPosizione"})
+        EXPECT_EQ(text(sheet.get(), name), QString()) << name;
+    EXPECT_EQ(text(sheet.get(), "txtTotFattura"), QStringLiteral("0,00"));
+    EXPECT_FALSE(find<QCheckBox>(sheet.get(), "chkRiconsegnato")->isChecked());
+    EXPECT_EQ(focusName(), QStringLiteral("txtTipoImpianto"));
+    EXPECT_EQ(text(sheet.get(), "lblFile"), ws::yearFile(folder));
+}
+
+TEST_F(WorkSheetWindow, TheFieldWithTheFocusShowsItsFrame)
+{
+    showActive(sheet.get());
+    find(sheet.get(), "txtMarca")->setFocus();
+    EXPECT_TRUE(find(sheet.get(), "effMarca")->isVisible());
+    find(sheet.get(), "txtMatricola")->setFocus();
+    EXPECT_FALSE(find(sheet.get(), "effMarca")->isVisible());
+    EXPECT_TRUE(find(sheet.get(), "effMatricola")->isVisible());
+}
