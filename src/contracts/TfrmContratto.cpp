@@ -2,15 +2,8 @@
 
 #include "common/Caption.h"
 
-#include <QLabel>
-
-TfrmContratto::TfrmContratto(QWidget *parent) : AreaWindow(parent)
+TfrmContratto::TfrmContratto(QWidget *parent)
+    : StandInArea(QStringLiteral("frmContratto"),
+                  Caption::of(QStringLiteral("Contratti di manutenzione")), parent)
 {
-    setObjectName(QStringLiteral("frmContratto"));
-    setWindowTitle(Caption::of(QStringLiteral("Contratti di manutenzione")));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

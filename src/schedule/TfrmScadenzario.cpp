@@ -2,15 +2,8 @@
 
 #include "common/Caption.h"
 
-#include <QLabel>
-
-TfrmScadenzario::TfrmScadenzario(QWidget *parent) : AreaWindow(parent)
+TfrmScadenzario::TfrmScadenzario(QWidget *parent)
+    : StandInArea(QStringLiteral("frmScadenzario"), Caption::of(QStringLiteral("Scadenzario")),
+                  parent)
 {
-    setObjectName(QStringLiteral("frmScadenzario"));
-    setWindowTitle(Caption::of(QStringLiteral("Scadenzario")));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

@@ -2,15 +2,8 @@
 
 #include "common/Caption.h"
 
-#include <QLabel>
-
-TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
+    : StandInArea(QStringLiteral("frmMenuRiepilogo"), Caption::of(QStringLiteral("Inventario")),
+                  parent)
 {
-    setObjectName(QStringLiteral("frmMenuRiepilogo"));
-    setWindowTitle(Caption::of(QStringLiteral("Inventario")));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }
