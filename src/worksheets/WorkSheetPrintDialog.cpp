@@ -22,7 +22,7 @@ const DocumentReportKind &WorkSheetPrintDialog::kind()
     return kind;
 }
 
-WorkSheetPrintDialog::WorkSheetPrintDialog(DocumentOutput output, QWidget *sheet)
+WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
     : DocumentPrintDialog(kind(), output, sheet)
 {}
 

@@ -7,7 +7,7 @@ class WorkSheetPrintDialog : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    WorkSheetPrintDialog(DocumentOutput output, QWidget *sheet);
+    WorkSheetPrintDialog(ReportTarget output, QWidget *sheet);
     ReportDefinition filledReport() const override;
     // What the print window says and the PDF file it writes.
     static const DocumentReportKind &kind();
@@ -17,7 +17,7 @@ class TfrmStampaLav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaLav(QWidget *sheet) : WorkSheetPrintDialog(DocumentOutput::Print, sheet) {}
+    explicit TfrmStampaLav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Print, sheet) {}
 };
 
 class TfrmAnteprimaLav : public WorkSheetPrintDialog
@@ -25,7 +25,7 @@ class TfrmAnteprimaLav : public WorkSheetPrintDialog
     Q_OBJECT
 public:
     explicit TfrmAnteprimaLav(QWidget *sheet)
-        : WorkSheetPrintDialog(DocumentOutput::Preview, sheet)
+        : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
     {}
 };
 
@@ -33,5 +33,5 @@ class TfrmCrea_PDF_Lav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCrea_PDF_Lav(QWidget *sheet) : WorkSheetPrintDialog(DocumentOutput::Pdf, sheet) {}
+    explicit TfrmCrea_PDF_Lav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Pdf, sheet) {}
 };

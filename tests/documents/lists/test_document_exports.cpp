@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QTimer>
 #include <memory>
 
 namespace {
