@@ -15,7 +15,9 @@
 #include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmMenuRiepilogo.h"
+#include "worksheets/TfrmLavoro.h"
 #include "worksheets/TfrmMenuLavoro.h"
+#include "worksheets/TfrmMenuRiepCosti.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -68,6 +70,9 @@ int main(int argc, char *argv[])
     // The income chart, reached from the invoice year chooser's chart button.
     auto *frmStatistiche = new TfrmStatistiche;
     YearChooser::setStatisticsWindow([frmStatistiche] { return frmStatistiche; });
+    // The work-sheet year chooser opens the work-sheet window or the income summary.
+    frmMenuLavoro->setWindow(0, new TfrmLavoro);
+    frmMenuLavoro->setWindow(1, new TfrmMenuRiepCosti);
 
     frmPassword->show();
     return app.exec();

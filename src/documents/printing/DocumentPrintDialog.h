@@ -14,14 +14,17 @@ public:
     DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                         QWidget *parent = nullptr);
 
-    // The report as the command fills it from the editor now.
-    ReportDefinition filledReport() const;
+    // The report as the command fills it from the editor now; a window printing another
+    // report fills its own.
+    virtual ReportDefinition filledReport() const;
 
     void btnStampaClick();
     void btnAnnullaClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The logo read when the window was shown.
+    const QImage &logo() const { return m_logo; }
 
 private:
     void buildTexts();

@@ -1,0 +1,73 @@
+#pragma once
+// The income summary over a period as values: the checks of the request, the selection of
+// the sheets and the running total of their amounts.
+#include "common/Services.h"
+
+#include <QDate>
+#include <QString>
+
+namespace IncomeSummary {
+
+// 1 for "gennaio" ... 12 for "dicembre" (trimmed, A-Z in any case); 0 for anything else.
+int monthNumber(const QString &name);
+// The twelve month names as the combos offer them ("Gennaio" ... "Dicembre").
+const QStringList &monthNames();
+// A day combo keeps exactly "01" ... "31" (trimmed); anything else empties it.
+QString normalisedDay(const QString &text);
+// A month combo keeps a month name as typed; anything else empties it.
+QString normalisedMonth(const QString &text);
+// Trimmed day + "/" + two-digit month + "/" + trimmed year; empty for an unknown month.
+QString dateText(const QString &day, const QString &month, const QString &year);
+
+// What the entry window typed.
+struct Request {
+    QString year; // txtAnno as typed
+    QString startDay, startMonth, startYear;
+    QString endDay, endMonth, endYear;
+};
+
+// The verdict on a request: empty message when the summary may be built.
+struct Verdict {
+    QString message;
+    MsgKind kind = MsgKind::Warning;
+    QString focus; // control to focus
+    QString start; // lblDataInizio
+    QString end;   // lblDataFine
+    bool ok() const { return message.isEmpty(); }
+};
+Verdict check(const Request &r);
+
+// The selection of the sheets: the filters that are filled must occur (search rule), and the
+// issue date must lie within the period, both ends included.
+class Filter
+{
+public:
+    Filter(const QString &customer, const QString &serial, const QDate &start, const QDate &end);
+    int filledCount() const { return m_filled; }
+    // False also for a sheet whose date does not convert.
+    bool counts(const QString &customerField, const QString &serialField,
+                const QString &dateText) const;
+
+private:
+    QString m_customer, m_serial;
+    QDate m_start, m_end;
+    int m_filled = 0;
+};
+
+// The running total, carried in extended precision.
+class Total
+{
+public:
+    // Adds an amount text; false (and nothing added) when it does not convert.
+    bool add(const QString &amountText);
+    // The running total as a plain decimal number.
+    QString running() const;
+    // Rounded to 4 decimals and shown with at least two: "0,00" when nothing was added.
+    QString text() const;
+
+private:
+    long double m_sum = 0;
+    bool m_any = false;
+};
+
+} // namespace IncomeSummary

@@ -1,0 +1,282 @@
+#include "worksheets/TfrmLavoro.h"
+
+#include "common/CardInput.h"
+#include "common/IniFile.h"
+#include "common/Layouts.h"
+#include "common/RecordFile.h"
+#include "common/SettingsBlock.h"
+#include "common/Text.h"
+#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/DocumentNumbering.h"
+#include "common/TfrmNumerazione.h"
+#include "worksheets/TfrmExpLavoro.h"
+#include "worksheets/WorkSheetArchive.h"
+#include "worksheets/WorkSheetHelp.h"
+#include "worksheets/WorkSheetList.h"
+#include "worksheets/WorkSheetPrintDialog.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+using namespace CardInput;
+using K = CardFieldKind;
+
+constexpr const char *kToday = "Oggi";
+constexpr const char *kNow = "Ora";
+
+const CardSpec &spec()
+{
+    static const CardSpec s{
+        &Layouts::workSheet(),
+        " Rudadava Quorvana 3.0 - Archivio Schede di Lavoro",
+        {
+            {"cmdNuovo", "Nuovo",
+             "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
+            {"cmdSalva", "Salva", "Salva o aggiorna la Scheda di Lavoro corrente."},
+            {"cmdTrova", "Trova", "Trova una Scheda di Lavoro in archivio."},
+            {"cmdImporta", "Importa",
+             "Importa i dati del Cliente e dell'impianto dall'archivio anagrafico."},
+            {"cmdAnteprima", "Anteprima",
+             "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente."},
+            {"cmdStampa", "Stampa", "Stampa la Scheda di Lavoro corrente."},
+            {"cmdPDF", "PDF", "Esporta la Scheda di Lavoro corrente in formato PDF."},
+            {"cmdAllega", "Allega", "Allega file alla Scheda di Lavoro corrente."},
+            {"cmdRiconsegnati", "Non riconsegnati",
+             "Visualizza il riepilogo degli impianti non riconsegnati ai Clienti."},
+            {"cmdNumerazione", "Numerazione",
+             "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
+            {"cmdEsporta", "Esporta",
+             "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
+        },
+        QVector<CardField>{
+            {"txtNumScheda", "Scheda di Lavoro n.", 0, 0},
+            {"txtData", "Data emissione:", 0, 1, 1, 0, K::Edit, "impData", kToday},
+            {"txtPagamento", "Modalità di pagamento:", 0, 2, 4},
+            {"txtTipoImpianto", "Tipo impianto:", 1, 0, 2},
+            {"txtMarca", "Marca e modello:", 1, 2, 2},
+            {"txtAnnoCostruz", "Anno costruzione:", 1, 4},
+            {"txtMatricola", "Matricola n.", 1, 5},
+            {"txtAlimentazione", "Alimentazione:", 2, 0, 2},
+            {"txtUbicazione", "Ubicazione:", 2, 2, 3},
+            {"chkGaranzia", "Garanzia", 2, 5, 1, 0, K::Check},
+            {"txtCaratteristiche", "Caratteristiche tecniche:", 3, 0, 6},
+            {"txtCliente", "Cognome e nome Cliente:", 4, 0, 2},
+            {"txtCodFiscCli", "Codice fiscale:", 4, 2, 2, Upper | Trim | OnRelease, K::Edit,
+             "btnCodFiscCli", "Controlla"},
+            {"txtTelCli", "Tel.", 4, 4, 2},
+            {"txtIndirizzoCli", "Indirizzo e città di residenza:", 5, 0, 6},
+            {"txtDataAccetta", "Data inizio lavori:", 6, 0, 1, 0, K::Edit, "impDataAccetta",
+             kToday},
+            {"txtOraAccetta", "Ora:", 6, 1, 1, 0, K::Edit, "impOraAccetta", kNow},
+            {"txtLuogo", "Luogo intervento:", 6, 2, 2, 0, K::Combo, nullptr, nullptr, "",
+             {"Laboratorio tecnico", "Domicilio Cliente"}},
+            {"txtTecnico", "Tecnico esecutore:", 6, 4, 2},
+            {"txtAnomalie", "Anomalie segnalate dal Cliente:", 7, 0, 3},
+            {"txtControlli", "Controlli effettuati:", 7, 3, 3},
+            {"txtLavori", "Lavori eseguiti:", 8, 0, 3},
+            {"txtRicambi", "Ricambi e materiali utilizzati:", 8, 3, 3},
+            {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 9, 0, 3},
+            {"txtAnnotazioni", "Annotazioni:", 9, 3, 3},
+            {"txtStato", "Stato dei lavori:", 10, 0, 1, 0, K::Combo, nullptr, nullptr, "",
+             {"Non pronto", "Non riparabile", "Riparato", "Revisionato"}},
+            {"txtFattura", "Estremi ricevuta o fattura:", 10, 1},
+            {"txtTotFattura", "Importo totale:", 10, 2, 1, DigitsComma | Amount, K::Edit, nullptr, nullptr,
+             "0,00"},
+            {"txtDataRiconsegna", "Data riconsegna:", 10, 3, 1, 0, K::Edit, "impDataRiconsegna",
+             kToday},
+            {"txtOraRiconsegna", "Ora:", 10, 4, 1, 0, K::Edit, "impOraRiconsegna", kNow},
+            {"chkRiconsegnato", "Riconsegnato", 10, 5, 1, 0, K::Check},
+        },
+        {{"btnCodFiscCli", "Controlla il codice fiscale."},
+         {"impData", "Inserisci la data corrente."},
+         {"impDataAccetta", "Inserisci la data corrente."},
+         {"impDataRiconsegna", "Inserisci la data corrente."},
+         {"impOraAccetta", "Indica l'ora corrente."},
+         {"impOraRiconsegna", "Indica l'ora corrente."},
+         {"chkGaranzia", "Indica che l'impianto è in garanzia."},
+         {"chkRiconsegnato", "Indica che l'impianto è stato riconsegnato al Cliente."}},
+        "lavoro",
+        WorkSheetHelp::kTitle,
+        WorkSheetHelp::kText,
+    };
+    return s;
+}
+
+// The Enter ring of the sheet: the installation first, then number, customer and the work.
+const char *const kEnterRing[] = {
+    "txtTipoImpianto", "txtMarca",         "txtAnnoCostruz",    "txtMatricola",
+    "txtAlimentazione", "txtUbicazione",   "txtCaratteristiche", "txtNumScheda",
+    "txtData",         "txtPagamento",     "txtCliente",        "txtCodFiscCli",
+    "txtTelCli",       "txtIndirizzoCli",  "txtDataAccetta",    "txtOraAccetta",
+    "txtLuogo",        "txtTecnico",       "txtAnomalie",       "txtControlli",
+    "txtLavori",       "txtRicambi",       "txtRaccomandazioni", "txtStato",
+    "txtAnnotazioni",  "txtFattura",       "txtTotFattura",     "txtDataRiconsegna",
+    "txtOraRiconsegna"};
+
+QString str(const char *s) { return QString::fromUtf8(s); }
+
+// The browse arrows name the work sheet in their hints. The card base gives every card's arrows
+// its own hints; this filter, installed last and so asked first, answers the pointer's arrival
+// before them.
+const char *const kArrowHints[][2] = {
+    {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
+    {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
+    {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
+    {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."},
+};
+
+class ArrowHint : public QObject
+{
+public:
+    ArrowHint(QWidget *arrow, QLabel *line, QString text)
+        : QObject(arrow), m_line(line), m_text(std::move(text))
+    {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Enter)
+            return false;
+        m_line->setText(m_text);
+        return true;
+    }
+
+private:
+    QLabel *m_line;
+    QString m_text;
+};
+
+} // namespace
+
+TfrmLavoro::TfrmLavoro(QWidget *parent) : CardWindow(spec(), parent)
+{
+    setObjectName(QStringLiteral("frmLavoro"));
+    buildExtras();
+    onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
+    onClick(QStringLiteral("cmdAllega"), [this] { cmdAllegaClick(); });
+    onClick(QStringLiteral("cmdRiconsegnati"), [this] { cmdRiconsegnatiClick(); });
+    onClick(QStringLiteral("cmdNumerazione"), [this] { cmdNumerazioneClick(); });
+    onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
+    onClick(QStringLiteral("btnCodFiscCli"), [this] { btnCodFiscCliClick(); });
+    onClick(QStringLiteral("cmdStampa"), [this] { CardDialogs::open<TfrmStampaLav>(this); });
+    onClick(QStringLiteral("cmdAnteprima"), [this] { CardDialogs::open<TfrmAnteprimaLav>(this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardDialogs::open<TfrmCrea_PDF_Lav>(this); });
+    for (const char *name : {"impData", "impDataAccetta", "impDataRiconsegna"}) {
+        const QString target = QStringLiteral("txt") + str(name).mid(3);
+        onClick(str(name), [this, target] { setFieldText(target, dateToText(Clock::today())); });
+    }
+    for (const char *name : {"impOraAccetta", "impOraRiconsegna"}) {
+        const QString target = QStringLiteral("txt") + str(name).mid(3);
+        onClick(str(name), [this, target] {
+            setFieldText(target, Clock::now().time().toString(QStringLiteral("HH:mm")));
+        });
+    }
+}
+
+void TfrmLavoro::buildExtras()
+{
+    for (const char *name : {"lblFile", "lblAnno", "lblInizio", "lblSolare"}) {
+        auto *label = new QLabel(centralWidget());
+        label->setObjectName(str(name));
+        label->hide();
+    }
+    setFieldText(QStringLiteral("lblInizio"), QStringLiteral("1"));
+    setFieldText(QStringLiteral("lblSolare"), QStringLiteral("ANNO"));
+    QList<QWidget *> ring;
+    for (const char *name : kEnterRing)
+        ring << control(str(name));
+    CardInput::enterChain(ring);
+    for (const auto &[name, hint] : kArrowHints)
+        if (QWidget *arrow = control(str(name)))
+            arrow->installEventFilter(new ArrowHint(arrow, panInfo, str(hint)));
+    setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
+    setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
+}
+
+QString TfrmLavoro::archivePath() const
+{
+    return WorkSheetArchive::openedBy(const_cast<TfrmLavoro *>(this));
+}
+
+void TfrmLavoro::clearCard()
+{
+    CardWindow::clearCard();
+    if (QWidget *w = control(QStringLiteral("txtTipoImpianto")))
+        w->setFocus();
+}
+
+// New has emptied the sheet: it gets the next number of the year and today's date.
+void TfrmLavoro::newRecord()
+{
+    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
+    ini.load();
+    QString start = ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
+    if (Text::trim(start).isEmpty())
+        start = QStringLiteral("1");
+    setFieldText(QStringLiteral("lblInizio"), start);
+    RecordFile file(archivePath(), layout());
+    if (!file.open())
+        return archiveFailure(QStringLiteral("cmdNuovo"));
+    const int count = file.count();
+    file.close();
+    const auto number =
+        DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
+    if (!number)
+        return archiveFailure(QStringLiteral("cmdNuovo"));
+    setFieldText(QStringLiteral("txtNumScheda"), *number);
+    setFieldText(QStringLiteral("txtData"), dateToText(Clock::today()));
+    control(QStringLiteral("txtTipoImpianto"))->setFocus();
+}
+
+bool TfrmLavoro::checkSave()
+{
+    const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    if (!require(QStringLiteral("txtMarca"), need + QStringLiteral("la marca e il modello di impianto.")) ||
+        !require(QStringLiteral("txtCliente"),
+                 need + QStringLiteral("il nome o la ragione sociale del Cliente.")) ||
+        !require(QStringLiteral("txtNumScheda"),
+                 need + QStringLiteral("il numero della Scheda di Lavoro.")) ||
+        !require(QStringLiteral("txtData"), need + QStringLiteral("la data della Scheda di Lavoro.")))
+        return false;
+    if (IsDate(fieldText(QStringLiteral("txtData"))))
+        return true;
+    Msg::warning(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
+                                "la scheda è necessario indicare una data valida nel formato "
+                                "gg/mm/anno."));
+    control(QStringLiteral("txtData"))->setFocus();
+    return false;
+}
+
+void TfrmLavoro::cmdTrovaClick()
+{
+    CardDialogs::open<TfrmTrovaLavoro>(this, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+}
+
+void TfrmLavoro::cmdImportaClick()
+{
+    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+}
+
+void TfrmLavoro::cmdAllegaClick()
+{
+    CardDialogs::attachments(this, QStringLiteral("lavoro"), attachmentTexts());
+}
+
+void TfrmLavoro::cmdRiconsegnatiClick() { CardDialogs::open<TfrmDaRiconsegnare>(this); }
+
+void TfrmLavoro::cmdNumerazioneClick()
+{
+    std::unique_ptr<TfrmNumerazione> dialog(new TfrmNumerazione(this));
+    dialog->setWindowTitle(QStringLiteral("Impostazione inizio numerazione Schede di Lavoro"));
+    CardDialogs::fillAndRun(*dialog, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+}
+
+void TfrmLavoro::cmdEsportaClick() { CardDialogs::open<TfrmExpLavoro>(this); }
+
+void TfrmLavoro::btnCodFiscCliClick()
+{
+    CardDialogs::taxCodeCheck(this, fieldText(QStringLiteral("txtCodFiscCli")));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The work-sheet window: one repair or maintenance intervention of the open year's archive
+// "<year>.lav" at a time, numbered, saved, browsed and handed to the search, the
+// not-returned list, the export, the printing, the attachments and the customer import.
+#include "common/CardWindow.h"
+
+class TfrmLavoro : public CardWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmLavoro(QWidget *parent = nullptr);
+
+    void cmdTrovaClick();
+    void cmdImportaClick();
+    void cmdAllegaClick();
+    void cmdRiconsegnatiClick();
+    void cmdNumerazioneClick();
+    void cmdEsportaClick();
+    void btnCodFiscCliClick();
+
+    // The year archive the chooser opened (lblFile, trimmed).
+    QString archivePath() const override;
+
+protected:
+    // Numbers the sheet from "Numerazione Schede Lavoro" and dates it today.
+    void newRecord() override;
+    bool checkSave() override;
+    void clearCard() override;
+
+private:
+    void buildExtras();
+};

@@ -1,0 +1,191 @@
+#include "worksheets/TfrmRiepCosti.h"
+
+#include "common/CardDialogs.h"
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "common/ListReport.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "common/ListTarget.h"
+#include "worksheets/WorkSheetArchive.h"
+#include "worksheets/WorkSheetList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+ListSpec summarySpec()
+{
+    ListSpec s;
+    s.layout = &Layouts::workSheet();
+    s.line = WorkSheetList::lineLayout();
+    s.caption = QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro");
+    s.sorted = true;
+    return s;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, bool bold = false)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    if (bold)
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+} // namespace
+
+const QString TfrmRiepCosti::kHelpText = QStringLiteral(
+    "Il riepilogo è un prospetto degli incassi ricevuti per interventi di riparazione o di "
+    "assistenza tecnica in un qualsiasi intervallo di tempo, per nome del Cliente o per numero "
+    "di matricola dell'impianto.\r\n\r\n"
+    "Per richiederlo, scegliere l'anno nell'ambiente Schede di Lavoro, indicare il Cliente e/o "
+    "la matricola e l'intervallo di tempo, quindi premere il pulsante Visualizza "
+    "riepilogo.\r\n\r\n"
+    "Ogni voce dell'elenco riporta il numero e la data della scheda, il Cliente, il recapito "
+    "telefonico preferenziale, la marca e il modello dell'impianto e l'importo; in basso compare "
+    "il totale degli importi fatturati.\r\n\r\n"
+    "Lasciando in bianco i campi di ricerca si ottiene il riepilogo di tutti i Clienti; il "
+    "riepilogo può essere stampato con il pulsante Stampa riepilogo.");
+
+TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), entryWindow)
+{
+    setWindowState(Qt::WindowMaximized);
+    QWidget *panel = resultsPanel();
+    auto *v = static_cast<QVBoxLayout *>(panel->layout());
+    auto *top = new QHBoxLayout;
+    top->addWidget(label(panel, "lblCliente", QStringLiteral("Cliente selezionato:")));
+    titTipologia = label(panel, "titTipologia", QString(), true);
+    top->addWidget(titTipologia, 1);
+    auto *help = new QPushButton(QStringLiteral("Guida"), panel);
+    help->setObjectName(QStringLiteral("imgGuida"));
+    help->setAutoDefault(false);
+    help->setCursor(Qt::PointingHandCursor);
+    top->addWidget(help);
+    v->insertLayout(0, top);
+
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(label(panel, "lblTitIntervallo", QStringLiteral("Intervallo selezionato:")));
+    lblIntervallo = label(panel, "lblIntervallo", QString(), true);
+    totals->addWidget(lblIntervallo);
+    totals->addStretch();
+    totals->addWidget(label(panel, "lblTitTotCosti", QStringLiteral("Totale importi fatturati:")));
+    lblTotCosti = label(panel, "lblTotCosti", QStringLiteral("0,00"), true);
+    totals->addWidget(lblTotCosti);
+    v->insertLayout(v->count() - 1, totals);
+    lblConta = label(panel, "lblConta", QStringLiteral("0"));
+    lblConta->hide();
+
+    // Nothing is loaded from this list: a double-click does nothing and the hint goes.
+    disconnect(list(), &QListWidget::itemDoubleClicked, this, nullptr);
+    if (auto *hint = findChild<QLabel *>(QStringLiteral("lblRigo03")))
+        hint->hide();
+    auto *stampa = findChild<QPushButton *>(QStringLiteral("btnStampa"));
+    stampa->setText(QStringLiteral("Stampa riepilogo"));
+    stampa->disconnect(this);
+    connect(stampa, &QPushButton::clicked, this, &TfrmRiepCosti::btnStampaClick);
+    auto *esci = findChild<QPushButton *>(QStringLiteral("btnChiudi"));
+    esci->setObjectName(QStringLiteral("btnEsci"));
+    esci->setText(QStringLiteral("Esci"));
+    connect(help, &QPushButton::clicked, this, &TfrmRiepCosti::imgGuidaClick);
+}
+
+QString TfrmRiepCosti::entryText(const char *name) const
+{
+    QWidget *entry = ListTarget::callerOf(this);
+    return entry ? FormBinder::namedText(entry, QString::fromLatin1(name)) : QString();
+}
+
+QString TfrmRiepCosti::archivePath() const { return WorkSheetArchive::openedBy(ListTarget::callerOf(this)); }
+
+bool TfrmRiepCosti::selects(const ListRecord &rec) const
+{
+    if (!m_filter || !m_filter->counts(rec.text(QStringLiteral("Cliente")),
+                                       rec.text(QStringLiteral("Matricola")),
+                                       rec.text(QStringLiteral("Data"))))
+        return false;
+    if (!m_total.add(rec.text(QStringLiteral("TotFattura"))))
+        return false;
+    lblTotCosti->setText(m_total.running());
+    return true;
+}
+
+// The list is filled here rather than by the list base, so that an archive that cannot be read
+// shows the summary's own message.
+void TfrmRiepCosti::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    const QString customer = entryText("txtCliente");
+    const QString start = Text::trim(entryText("lblDataInizio"));
+    const QString end = Text::trim(entryText("lblDataFine"));
+    m_filter.emplace(customer, entryText("txtMatricola"), textToDate(start), textToDate(end));
+    m_total = {};
+    lblConta->setText(QString::number(m_filter->filledCount()));
+    const QString shown = Text::trim(customer);
+    titTipologia->setText(shown.isEmpty() ? QStringLiteral("- - -") : shown);
+    lblTotCosti->clear();
+    bool filled = false;
+    try {
+        filled = refill(); // through selects()
+    } catch (...) {
+        filled = false;
+    }
+    lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
+    lblTotCosti->setText(m_total.text());
+    if (!filled) {
+        hideWaiting();
+        Msg::plain(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+    }
+    if (auto *find = findChild<QWidget *>(QStringLiteral("txtTrova")))
+        find->setFocus();
+}
+
+void TfrmRiepCosti::btnStampaClick()
+{
+    try {
+        const QStringList shown = lines();
+        if (shown.isEmpty()) {
+            Msg::warning(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non "
+                                        "contiene nessuna voce."));
+            return;
+        }
+        if (!Msg::question(QStringLiteral("Si vuole stampare il presente riepilogo?")))
+            return;
+        ListReport::print(QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") +
+                              titTipologia->text(),
+                          shown + QStringList{QStringLiteral("- - - - - - - - - - - - - - - -"),
+                                              QStringLiteral("INTERVALLO SELEZIONATO:    ") +
+                                                  lblIntervallo->text(),
+                                              QStringLiteral("TOTALE IMPORTI FATTURATI:  € ") +
+                                                  lblTotCosti->text()},
+                          this);
+    } catch (...) {
+        // The report engine reports its own failures.
+    }
+}
+
+void TfrmRiepCosti::imgGuidaClick()
+{
+    CardDialogs::help(this, QStringLiteral("Riepilogo Schede di Lavoro."), kHelpText);
+}
+
+void TfrmRiepCosti::hideWaiting()
+{
+    if (QWidget *entry = ListTarget::callerOf(this))
+        if (auto *wait = entry->findChild<QLabel *>(QStringLiteral("lblAttendere")))
+            wait->hide();
+}
+
+void TfrmRiepCosti::done(int result)
+{
+    hideWaiting();
+    ListWindow::done(result);
+}

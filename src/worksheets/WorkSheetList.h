@@ -1,0 +1,44 @@
+#pragma once
+// The work-sheet lists of the open year: the search (TfrmTrovaLavoro) and the appliances not
+// yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive named by
+// the work-sheet window that opens them and load a double-clicked sheet into it.
+#include "common/ListWindow.h"
+
+class WorkSheetList : public ListWindow
+{
+    Q_OBJECT
+public:
+    enum class Mode { Search, NotReturned };
+    WorkSheetList(Mode mode, QWidget *sheetWindow);
+
+    // "Scheda n. " number and date, customer, telephone, make and model and the stored amount.
+    static ListLineLayout lineLayout();
+    static ListSpec spec(Mode mode);
+    // A sheet is not returned when its trimmed flag is exactly "No".
+    static bool isNotReturned(const ListRecord &rec);
+
+protected:
+    // The year archive of the work-sheet window (its lblFile, trimmed).
+    QString archivePath() const override;
+    bool selects(const ListRecord &rec) const override;
+    void loadChosen(const Record &rec, int number) override;
+
+private:
+    Mode m_mode;
+};
+
+class TfrmTrovaLavoro : public WorkSheetList
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaLavoro(QWidget *sheetWindow) : WorkSheetList(Mode::Search, sheetWindow) {}
+};
+
+class TfrmDaRiconsegnare : public WorkSheetList
+{
+    Q_OBJECT
+public:
+    explicit TfrmDaRiconsegnare(QWidget *sheetWindow)
+        : WorkSheetList(Mode::NotReturned, sheetWindow)
+    {}
+};

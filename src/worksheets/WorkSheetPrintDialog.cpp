@@ -1,0 +1,34 @@
+#include "worksheets/WorkSheetPrintDialog.h"
+
+#include "common/ListTarget.h"
+#include "worksheets/WorkSheetReport.h"
+
+const DocumentReportKind &WorkSheetPrintDialog::kind()
+{
+    static const DocumentReportKind kind{
+        QStringLiteral("Scheda di Lavoro"),
+        QStringLiteral("Scheda di Lavoro n. "),
+        QString(),
+        WorkSheetReport::pdfFileName(),
+        QStringLiteral("Stampa Scheda di Lavoro"),
+        QStringLiteral("Stampa Scheda di Lavoro"),
+        QStringLiteral("Stampa"),
+        {QStringLiteral("Premere il pulsante Stampa per"),
+         QStringLiteral("dare avvio alla stampa su carta"),
+         QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
+        TransportBlock::Goods,
+        16,
+    };
+    return kind;
+}
+
+WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
+    : DocumentPrintDialog(kind(), output, sheet)
+{}
+
+ReportDefinition WorkSheetPrintDialog::filledReport() const
+{
+    ReportDefinition report = WorkSheetReport::definition();
+    WorkSheetReport::fill(report, ListTarget::callerOf(this), logo());
+    return report;
+}
