@@ -403,6 +403,12 @@ TEST_F(WorkSheetWindow, TheHintLineDescribesTheControlUnderThePointer)
     }
 }
 
+TEST(WorkSheetCaption, TheProgramNameIsWrittenOnce)
+{
+    TfrmLavoro sheet;
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro"));
+}
+
 TEST_F(WorkSheetWindow, FitsTheSmallScreenWithItsTitleBar)
 {
     sheet->setWindowState(Qt::WindowNoState);
