@@ -1,5 +1,6 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 
+#include "common/Caption.h"
 #include "common/CardDialogs.h"
 #include "common/Controls.h"
 #include "warehouse/TfrmRiepilogo.h"
@@ -21,7 +22,7 @@ using Controls::imageButton;
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepilogo"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Inventario Merce"));
+    setWindowTitle(Caption::of(QStringLiteral("Inventario Merce")));
     // The panel stays centred in the maximised window.
     auto *central = new QWidget(this);
     auto *outer = new QHBoxLayout(central);

@@ -1,5 +1,6 @@
 #include "warehouse/TfrmRiepilogo.h"
 
+#include "common/Caption.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
@@ -14,7 +15,7 @@ TotalsListSpec inventorySpec()
 {
     TotalsListSpec s;
     s.objectName = QStringLiteral("frmRiepilogo");
-    s.caption = QStringLiteral(" Rudadava Quorvana 3.0 - Inventario Merce");
+    s.caption = Caption::of(QStringLiteral("Inventario Merce"));
     s.titleCaption = QStringLiteral("Tipologia selezionata:");
     s.designTitle = Inventory::kAllItems;
     s.printTitle = QStringLiteral("Inventario merce - Tipologia: ");

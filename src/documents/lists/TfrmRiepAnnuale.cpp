@@ -1,9 +1,11 @@
 #include "documents/lists/TfrmRiepAnnuale.h"
 
+#include "common/Caption.h"
+
 TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepAnnuale"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo annuale fatture emesse"),
+           Caption::of(QStringLiteral("Riepilogo annuale fatture emesse")),
            QStringLiteral("Fatture emesse nell'anno solare."), QStringLiteral("Fatture emesse nell'anno "),
            {},
            {}},

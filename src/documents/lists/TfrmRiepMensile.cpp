@@ -1,9 +1,11 @@
 #include "documents/lists/TfrmRiepMensile.h"
 
+#include "common/Caption.h"
+
 TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepMensile"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo mensile fatture emesse"),
+           Caption::of(QStringLiteral("Riepilogo mensile fatture emesse")),
            QStringLiteral("Fatture emesse nel mese."), QStringLiteral("Fatture emesse nel mese di "),
            {QStringLiteral("GENNAIO"),   QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
              QStringLiteral("APRILE"),    QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),

@@ -1,9 +1,11 @@
 #include "documents/lists/TfrmRiepTrimestrale.h"
 
+#include "common/Caption.h"
+
 TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepTrimestrale"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo trimestrale fatture emesse"),
+           Caption::of(QStringLiteral("Riepilogo trimestrale fatture emesse")),
            QStringLiteral("Fatture emesse nel trimestre."), QStringLiteral("Fatture emesse nel trimestre di "),
            {QStringLiteral("GENNAIO, FEBBRAIO, MARZO"), QStringLiteral("APRILE, MAGGIO, GIUGNO"),
              QStringLiteral("LUGLIO, AGOSTO, SETTEMBRE"),

@@ -1,5 +1,6 @@
 #include "documents/lists/TfrmStatistiche.h"
 
+#include "common/Caption.h"
 #include "common/CardDialogs.h"
 #include "common/Controls.h"
 #include "common/KeyFilter.h"
@@ -63,7 +64,7 @@ const QString TfrmStatistiche::kPrintQuestion =
 TfrmStatistiche::TfrmStatistiche(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmStatistiche"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Statistiche fatture emesse"));
+    setWindowTitle(Caption::of(QStringLiteral("Statistiche fatture emesse")));
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);
     m_panAvvio = buildYearPanel();

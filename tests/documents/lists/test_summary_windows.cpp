@@ -5,7 +5,6 @@
 #include "../editor/EditorTestSupport.h"
 #include "summary_fixture.h"
 
-#include "common/CardDialogs.h"
 #include "common/RecordFile.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 #include "documents/lists/TfrmRiepMensile.h"
@@ -32,11 +31,16 @@ protected:
         folder.write(QStringLiteral("2014.fat"), records());
     }
 
-    // Clicks the editor's command and drives the summary it opens while it is shown.
+    // Clicks the editor's command and drives the summary it opens while it is shown; a dialog
+    // the summary opens in turn (its help) is only recorded, by its title.
     void open(const char *command, const std::function<void(QDialog *)> &drive)
     {
         bool opened = false;
         DialogRunner::setRunner([&](QDialog *d) {
+            if (opened) {
+                nestedTitles << label(d, "lblTitolo");
+                return int(QDialog::Rejected);
+            }
             opened = true;
             d->show();
             drive(d);
@@ -72,6 +76,7 @@ protected:
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnVisualizza")),
                           Qt::LeftButton);
     }
+    QStringList nestedTitles;
     static void clickButton(QDialog *d, const char *name)
     {
         QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(name)), Qt::LeftButton);
@@ -222,18 +227,13 @@ TEST_F(SummaryWindowTest, AMissingArchiveIsAnEmptyYear)
 
 TEST_F(SummaryWindowTest, HelpOpensFromBothPanels)
 {
-    QStringList titles;
-    open("cmdRiepMensile", [&titles](QDialog *d) {
-        // The help opens through the same runner: hand it to one that reads its title.
-        CardDialogs::setRunner([&titles](QDialog &help, const CardDialogs::Texts &) {
-            titles << FormBinder::namedText(&help, QStringLiteral("lblTitolo"));
-        });
+    open("cmdRiepMensile", [](QDialog *d) {
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("icoGuida")), Qt::LeftButton);
         choose(d, QStringLiteral("MARZO"));
         QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("imgGuida")), Qt::LeftButton);
     });
-    CardDialogs::setRunner({});
-    EXPECT_EQ(titles, (QStringList{"Riepiloghi fatture emesse.", "Riepiloghi fatture emesse."}));
+    EXPECT_EQ(nestedTitles,
+              (QStringList{"Riepiloghi fatture emesse.", "Riepiloghi fatture emesse."}));
 }
 
 TEST_F(SummaryWindowTest, FitsTheSmallestScreen)
