@@ -18,6 +18,9 @@ Verdict numeric(int key, const QString &text, bool comma) {
 }
 
 bool consume(const QKeyEvent *key, bool comma, QWidget *next) {
+    // Tab and Shift+Tab type nothing: they move through the window as everywhere else.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
     const Verdict v = numeric(key->key(), key->text(), comma);
     if (v == Verdict::MoveOn && next)
         next->setFocus(Qt::OtherFocusReason);
