@@ -242,7 +242,8 @@ bool TfrmMagazzino::checkSave()
     for (const char *name : kNumeric) {
         if (Numbers::fromText(fieldText(latin(name))))
             continue;
-        Msg::warning(kInvalidNumbers);
+        Msg::warning(Numbers::tooLarge(fieldText(latin(name))) ? Numbers::kTooLargeMessage
+                                                               : kInvalidNumbers);
         if (QWidget *w = control(latin(name)))
             w->setFocus();
         return false;
@@ -253,9 +254,8 @@ bool TfrmMagazzino::checkSave()
     if (m_stockTyped)
         roundWhole(QStringLiteral("txtGiacenza"));
     roundWhole(QStringLiteral("txtSottoscorta"));
-    btnCalcolaClick();
-    btnValoreClick();
-    return true;
+    // A price or value too large to write stops the save; nothing is stored.
+    return btnCalcolaClick() && btnValoreClick();
 }
 
 void TfrmMagazzino::cmdTrovaClick()
@@ -316,7 +316,7 @@ void TfrmMagazzino::btnPneumaticiClick()
     CardDialogs::open<TfrmDatiPneumatici>(this, texts);
 }
 
-void TfrmMagazzino::btnCalcolaClick()
+bool TfrmMagazzino::btnCalcolaClick()
 {
     const auto net = Numbers::fromText(number(QStringLiteral("txtPrezzo"), "0,00"));
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
@@ -330,13 +330,13 @@ void TfrmMagazzino::btnCalcolaClick()
         setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
         if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
             w->setFocus();
-        return;
+        return false;
     }
     const double tax = *net * *rate / 100;
-    setFieldText(QStringLiteral("txtPrezzo_con_Iva"), WarehouseInput::money2(*net + tax));
+    return setResult(QStringLiteral("txtPrezzo_con_Iva"), WarehouseInput::money2(*net + tax));
 }
 
-void TfrmMagazzino::btnScorporaClick()
+bool TfrmMagazzino::btnScorporaClick()
 {
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
     const auto gross = Numbers::fromText(number(QStringLiteral("txtPrezzo_con_Iva"), "0,00"));
@@ -349,14 +349,16 @@ void TfrmMagazzino::btnScorporaClick()
         setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
         if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
             w->setFocus();
-        return;
+        return false;
     }
     const double net = (*gross * 100) / (100 + *rate);
-    setFieldText(QStringLiteral("txtPrezzo"), WarehouseInput::money2(net));
+    if (!setResult(QStringLiteral("txtPrezzo"), WarehouseInput::money2(net)))
+        return false;
     setFieldText(QStringLiteral("txtPercIva"), Numbers::toText(*rate));
+    return true;
 }
 
-void TfrmMagazzino::btnValoreClick()
+bool TfrmMagazzino::btnValoreClick()
 {
     const auto cost = Numbers::fromText(number(QStringLiteral("txtCosto"), "0,00"));
     const auto stock = Numbers::fromText(number(QStringLiteral("txtGiacenza"), "0"));
@@ -365,7 +367,18 @@ void TfrmMagazzino::btnValoreClick()
         setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
         setFieldText(QStringLiteral("txtGiacenza"), QStringLiteral("0"));
         setFieldText(QStringLiteral("txtValore"), QStringLiteral("0,00"));
-        return;
+        return true;
     }
-    setFieldText(QStringLiteral("txtValore"), WarehouseInput::money2(*cost * *stock));
+    return setResult(QStringLiteral("txtValore"), WarehouseInput::money2(*cost * *stock));
+}
+
+bool TfrmMagazzino::setResult(const QString &name, const QString &amount)
+{
+    // A result with no text (too large) is refused; the field keeps what it showed.
+    if (amount.isEmpty()) {
+        Msg::warning(Numbers::kTooLargeMessage);
+        return false;
+    }
+    setFieldText(name, amount);
+    return true;
 }

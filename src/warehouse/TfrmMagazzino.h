@@ -16,9 +16,10 @@ public:
     void impFornitoreClick();
     void btnAggiungiClick();
     void btnSottraiClick();
-    void btnCalcolaClick();
-    void btnScorporaClick();
-    void btnValoreClick();
+    // False when a result is too large to write (a warning was shown).
+    bool btnCalcolaClick();
+    bool btnScorporaClick();
+    bool btnValoreClick();
     void btnPneumaticiClick();
 
     // The stock dialog's result: the stock is the user's, as if typed.
@@ -40,6 +41,7 @@ protected:
 private:
     void openStock(const QString &mode);
     QString number(const QString &name, const char *empty);
+    bool setResult(const QString &name, const QString &amount);
     bool m_stockTyped = false; // the user changed the stock since the card was loaded or cleared
 };
 

@@ -36,6 +36,9 @@ QString amountText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0,00");
+    // A number too large to keep stays as typed, so that Save refuses it with its warning.
+    if (Numbers::tooLarge(t))
+        return text;
     const auto value = Numbers::fromText(t);
     if (!value)
         return QStringLiteral("0,00");
@@ -47,6 +50,8 @@ QString wholeText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0");
+    if (Numbers::tooLarge(t))
+        return text;
     const auto value = Numbers::fromText(t);
     if (!value)
         return QStringLiteral("0");
@@ -59,7 +64,9 @@ QString wholeText(const QString &text)
 QString money2(double value)
 {
     const auto general = Numbers::fromText(Numbers::toText(value));
-    return Numbers::money(general ? *general : value, 2);
+    if (!general)
+        return QString();
+    return Numbers::money(*general, 2);
 }
 
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise)

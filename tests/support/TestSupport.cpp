@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
 #include "common/Cp1252.h"
+#include "common/ProgramInstance.h"
+
+#include <sys/resource.h>
 
 #include <QFile>
 
@@ -53,3 +56,21 @@ void TestFolder::write(const QString &name, const QByteArray &bytes) const
 }
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    ProgramInstance::ignoreFileSizeSignal();
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    m_soft = lim.rlim_cur;
+    lim.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = rlim_t(m_soft);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
