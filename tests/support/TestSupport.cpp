@@ -3,9 +3,12 @@
 #include "common/Cp1252.h"
 #include "common/ProgramInstance.h"
 
-#include <sys/resource.h>
-
+#include <QApplication>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
 
 MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
                              MsgButtons buttons)
@@ -73,4 +76,12 @@ FileSizeLimit::~FileSizeLimit()
     getrlimit(RLIMIT_FSIZE, &lim);
     lim.rlim_cur = rlim_t(m_soft);
     setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+void showActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 struct ShownMessage {
     MsgKind kind;
     QString title;
@@ -64,3 +66,6 @@ public:
 private:
     unsigned long long m_soft = 0;
 };
+
+// Shows the window and makes it active, so that focus moves as it does for the user.
+void showActive(QWidget *w);
