@@ -15,6 +15,9 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 #include "worksheets/TfrmMenuLavoro.h"
 
+#include "common/ProgramInstance.h"
+#include "common/Services.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,6 +25,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A size limit or a full quota must fail a write with an error the windows report, not
+    // end the program in the middle of a save.
+    ProgramInstance::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     // The program ends through the login window's "Esci" or by closing the start screen; a
     // moment with every window hidden (an area opening, a dialog closing) is no reason to quit.
@@ -32,6 +38,13 @@ int main(int argc, char *argv[])
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
+
+    // One copy at a time on one program folder: a second copy says so and does not open.
+    ProgramInstance::FolderLock folderLock;
+    if (!folderLock.acquire()) {
+        Msg::warning(ProgramInstance::kFolderInUse);
+        return 1;
+    }
 
     // The windows shown through their global instances, created in the program's fixed order:
     // the login window first (the main window), the start screen second. Every dialog, picker,

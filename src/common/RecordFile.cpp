@@ -117,7 +117,7 @@ bool RecordFile::write(int number, const Record &rec)
 
 bool RecordFile::writeLocked(int number, const Record &rec)
 {
-    const qint64 before = m_file.size();
+    const bool atEnd = number == count() + 1;
     if (number < 1 || number > count() + 1) {
         m_error = QStringLiteral("record %1 fuori archivio").arg(number);
         return false;
@@ -129,10 +129,11 @@ bool RecordFile::writeLocked(int number, const Record &rec)
         return true;
     fail(QStringLiteral("scrittura"));
     // A record cut short at the end (a full disk, a size limit) is taken away again, so the
-    // archive keeps whole records only; the earlier records were never touched.
-    if (at >= before) {
+    // archive keeps whole records only; the earlier records were never touched. (What lay
+    // beyond the last whole record was a fragment of none.)
+    if (atEnd) {
         m_file.unsetError();
-        m_file.resize(before);
+        m_file.resize(at);
     }
     return false;
 }

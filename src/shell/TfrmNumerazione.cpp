@@ -1,6 +1,7 @@
 #include "shell/TfrmNumerazione.h"
 
 #include "common/IniFile.h"
+#include "common/SettingsBlock.h"
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -94,7 +95,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event) {
     const QString section = sectionOf(m_memory->text());
     if (!section.isEmpty()) {
         IniFile ini(ProgramFolder::file(kSettings));
-        ini.load();
+        SettingsBlock::load(ini); // an unreadable file is told; the start shows "1"
         m_inizio->setText(ini.value(section, kKey));
         if (Text::trim(m_inizio->text()).isEmpty())
             m_inizio->setText(QStringLiteral("1"));

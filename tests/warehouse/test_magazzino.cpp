@@ -4,12 +4,14 @@
 #include "../contacts/test_cards_support.h"
 
 #include "common/Layouts.h"
+#include "common/Numbers.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace cards;
@@ -499,3 +501,77 @@ TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)
 }
 
 } // namespace
+
+// A card that no longer fits (a size limit the append crosses) gets the archive message; the
+// program goes on and the earlier cards are intact.
+TEST_F(Magazzino, ACardThatNoLongerFitsGetsTheArchiveMessageAndEarlierCardsStay)
+{
+    writeItems({"1", "2"});
+    const QByteArray before = archive();
+    typeIn("txtCodice", "NUOVO");
+    {
+        FileSizeLimit limit(before.size() + 1000);
+        click(&card, "cmdSalva");
+    }
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(position(&card), "");
+    // Room again: the same card goes in.
+    messages.clear();
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kInserted});
+    EXPECT_EQ(archive().size(), 3 * 4874);
+    EXPECT_EQ(archive().left(before.size()), before);
+}
+
+// Values the amount rules cannot write as digits with a decimal comma are refused: nothing
+// infinite or in exponent form is stored or shown.
+TEST_F(Magazzino, ValuesTooLargeToWriteAreRefusedAndNothingIsStored)
+{
+    // The edits take digits and a comma only, at most 15 characters: such values come from
+    // an archive written elsewhere, or from products of values that each fit.
+    const struct {
+        const char *field;
+        const char *value;
+        const char *stock;
+    } cases[] = {
+        {"txtCosto", "1E308", "1"},
+        {"txtCosto", "99999999999999", "99999"}, // each fits, the stock value does not
+        {"txtPrezzo", "999999999999999", "1"},   // fits, the price with VAT does not
+    };
+    for (const auto &c : cases) {
+        click(&card, "cmdNuovo");
+        messages.clear();
+        typeIn("txtCodice", "X");
+        card.setFieldText(c.field, QString::fromLatin1(c.value));
+        card.setFieldText("txtGiacenza", QString::fromLatin1(c.stock));
+        card.setFieldText("txtPercIva", "22");
+        click(&card, "cmdSalva");
+        EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage}) << c.value;
+        EXPECT_EQ(archive(), QByteArray()) << c.value;
+        for (const char *name : {"txtValore", "txtPrezzo_con_Iva"})
+            EXPECT_FALSE(text(&card, name).contains(u'E') || text(&card, name).contains(u'I'))
+                << name;
+    }
+}
+
+// Closing the card while an edit with a leave rule has the focus: the rule must not run on
+// the half-destroyed card (the stock's rule reads the card's own state).
+TEST(MagazzinoLifetime, DestroyingTheCardRunsNoLeaveRuleOnIt)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    auto *card = new TfrmMagazzino;
+    frmMagazzino = card;
+    showActive(card);
+    auto *stock = qobject_cast<QLineEdit *>(find(card, "txtGiacenza"));
+    ASSERT_TRUE(stock);
+    stock->setFocus();
+    clearAndType(card, "txtGiacenza", QStringLiteral("12,5"));
+    ASSERT_TRUE(stock->hasFocus());
+    QStringList changes;
+    QObject::connect(stock, &QLineEdit::textChanged, [&](const QString &t) { changes << t; });
+    delete card;
+    frmMagazzino = nullptr;
+    EXPECT_EQ(changes, QStringList()) << "a leave rule ran while the card was destroyed";
+}
