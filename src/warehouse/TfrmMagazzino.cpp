@@ -78,6 +78,9 @@ constexpr unsigned kAmount = DigitsComma | Amount;
 
 const char *const kAmounts[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
 const char *const kWholes[] = {"txtGiacenza", "txtSottoscorta", "txtPercIva"};
+// The user changed the stock since the card was loaded or cleared (a property of the edit).
+const char *const kStockTyped = "stockTyped";
+
 const char *const kNumeric[] = {"txtGiacenza", "txtSottoscorta", "txtCosto",         "txtValore",
                                 "txtPrezzo",   "txtPercIva",     "txtPrezzo_con_Iva"};
 
@@ -172,9 +175,12 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
             continue;
         }
         // A stock left with decimals by an import stays as it is until the user changes it.
-        connect(e, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
-        CardInput::normaliseOnLeave(e, [this](const QString &text) {
-            return m_stockTyped ? CardInput::wholeText(text) : text;
+        // The mark lives on the edit, and the leave rule reads only the edit: the rule may run
+        // while the card is being destroyed (its focus goes), when the card's own members are
+        // already gone.
+        connect(e, &QLineEdit::textEdited, e, [e] { e->setProperty(kStockTyped, true); });
+        CardInput::normaliseOnLeave(e, [e](const QString &text) {
+            return e->property(kStockTyped).toBool() ? CardInput::wholeText(text) : text;
         });
     }
 
@@ -196,13 +202,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
 void TfrmMagazzino::clearCard()
 {
     CardWindow::clearCard();
-    m_stockTyped = false;
+    setStockTyped(false);
 }
 
 void TfrmMagazzino::loadRecord(const Record &rec)
 {
     CardWindow::loadRecord(rec);
-    m_stockTyped = false;
+    setStockTyped(false);
 }
 
 void TfrmMagazzino::clearForDuplicate()
@@ -215,7 +221,19 @@ void TfrmMagazzino::clearForDuplicate()
 void TfrmMagazzino::stockChanged(const QString &stock)
 {
     setFieldText(QStringLiteral("txtGiacenza"), stock);
-    m_stockTyped = true;
+    setStockTyped(true);
+}
+
+bool TfrmMagazzino::stockTyped() const
+{
+    const QWidget *stock = control(QStringLiteral("txtGiacenza"));
+    return stock && stock->property(kStockTyped).toBool();
+}
+
+void TfrmMagazzino::setStockTyped(bool typed)
+{
+    if (QWidget *stock = control(QStringLiteral("txtGiacenza")))
+        stock->setProperty(kStockTyped, typed);
 }
 
 // The trimmed text of a numeric edit, `empty` when it has none.
@@ -248,7 +266,7 @@ bool TfrmMagazzino::checkSave()
     auto roundWhole = [this](const QString &name) {
         setFieldText(name, Numbers::toText(Rounder(*Numbers::fromText(fieldText(name)), 0)));
     };
-    if (m_stockTyped)
+    if (stockTyped())
         roundWhole(QStringLiteral("txtGiacenza"));
     roundWhole(QStringLiteral("txtSottoscorta"));
     // A price or value too large to write stops the save; nothing is stored.

@@ -42,7 +42,9 @@ private:
     void openStock(const QString &mode);
     QString number(const QString &name, const char *empty);
     bool setResult(const QString &name, const QString &amount);
-    bool m_stockTyped = false; // the user changed the stock since the card was loaded or cleared
+    // The user changed the stock since the card was loaded or cleared.
+    bool stockTyped() const;
+    void setStockTyped(bool typed);
 };
 
 extern TfrmMagazzino *frmMagazzino;

@@ -10,7 +10,9 @@
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -555,9 +557,11 @@ TEST_F(Magazzino, ValuesTooLargeToWriteAreRefusedAndNothingIsStored)
     }
 }
 
-// Closing the card while an edit with a leave rule has the focus: the rule must not run on
-// the half-destroyed card (the stock's rule reads the card's own state).
-TEST(MagazzinoLifetime, DestroyingTheCardRunsNoLeaveRuleOnIt)
+// The stock's leave rule may run while the card is being destroyed (the focus leaves the
+// edit as the window goes), after the card's own members are gone. The rule must need the
+// edit alone: here it runs on the edit once the card is deleted outright (under the address
+// sanitizer a rule that reads the card fails this test).
+TEST(MagazzinoLifetime, TheStockLeaveRuleNeedsOnlyTheEdit)
 {
     TestFolder folder;
     FakeMessages messages;
@@ -567,11 +571,15 @@ TEST(MagazzinoLifetime, DestroyingTheCardRunsNoLeaveRuleOnIt)
     auto *stock = qobject_cast<QLineEdit *>(find(card, "txtGiacenza"));
     ASSERT_TRUE(stock);
     stock->setFocus();
-    clearAndType(card, "txtGiacenza", QStringLiteral("12,5"));
-    ASSERT_TRUE(stock->hasFocus());
-    QStringList changes;
-    QObject::connect(stock, &QLineEdit::textChanged, [&](const QString &t) { changes << t; });
+    clearAndType(card, "txtGiacenza", QStringLiteral("007"));
+    stock->clearFocus();
+    EXPECT_EQ(stock->text(), QStringLiteral("7")); // typed by the user: normalised on leave
+    clearAndType(card, "txtGiacenza", QStringLiteral("0012"));
+    stock->setParent(nullptr);
     delete card;
     frmMagazzino = nullptr;
-    EXPECT_EQ(changes, QStringList()) << "a leave rule ran while the card was destroyed";
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(stock, &out);
+    EXPECT_EQ(stock->text(), QStringLiteral("12"));
+    delete stock;
 }
