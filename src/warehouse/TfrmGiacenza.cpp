@@ -1,6 +1,7 @@
 #include "warehouse/TfrmGiacenza.h"
 
 #include "common/CardInput.h"
+#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -130,8 +131,8 @@ void TfrmGiacenza::btnAggiornaClick()
 {
     if (!btnTotaleClick())
         return;
-    if (frmMagazzino)
-        frmMagazzino->stockChanged(Text::trim(txtTotale->text()));
+    if (auto *card = qobject_cast<TfrmMagazzino *>(ListTarget::callerOf(this)))
+        card->stockChanged(Text::trim(txtTotale->text()));
     close();
 }
 

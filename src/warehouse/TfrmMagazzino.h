@@ -46,5 +46,3 @@ private:
     bool stockTyped() const;
     void setStockTyped(bool typed);
 };
-
-extern TfrmMagazzino *frmMagazzino;

@@ -1,36 +1,22 @@
 #include "test_login_support.h"
 
-#include "contacts/TfrmClienti.h"
-#include "contacts/TfrmFornitori.h"
-#include "contracts/TfrmContratto.h"
-#include "documents/editor/TfrmMenuDDT.h"
-#include "documents/editor/TfrmMenuFatture.h"
-#include "documents/editor/TfrmMenuPreventivi.h"
-#include "schedule/TfrmScadenzario.h"
-#include "warehouse/TfrmMagazzino.h"
-#include "warehouse/TfrmMenuRiepilogo.h"
-#include "worksheets/TfrmMenuLavoro.h"
+#include "common/AreaWindow.h"
 
 #include <QPlainTextEdit>
 
 namespace {
 
 struct AreaCase {
-    const char *key;                 // img<key> and btn<key>
-    std::function<QWidget *()> area; // the global instance it shows
+    const char *key;                            // img<key> and btn<key>
+    QPointer<QWidget> StartScreenAreas::*area; // the area window it shows
 };
 
 const QList<AreaCase> kAreas = {
-    {"Clienti", [] { return static_cast<QWidget *>(frmClienti); }},
-    {"Fornitori", [] { return static_cast<QWidget *>(frmFornitori); }},
-    {"Magazzino", [] { return static_cast<QWidget *>(frmMagazzino); }},
-    {"Inventario", [] { return static_cast<QWidget *>(frmMenuRiepilogo); }},
-    {"Fatture", [] { return static_cast<QWidget *>(frmMenuFatture); }},
-    {"Preventivi", [] { return static_cast<QWidget *>(frmMenuPreventivi); }},
-    {"DDT", [] { return static_cast<QWidget *>(frmMenuDDT); }},
-    {"Interventi", [] { return static_cast<QWidget *>(frmMenuLavoro); }},
-    {"Contratti", [] { return static_cast<QWidget *>(frmContratto); }},
-    {"Scadenzario", [] { return static_cast<QWidget *>(frmScadenzario); }},
+    {"Clienti", &StartScreenAreas::clienti},       {"Fornitori", &StartScreenAreas::fornitori},
+    {"Magazzino", &StartScreenAreas::magazzino},   {"Inventario", &StartScreenAreas::inventario},
+    {"Fatture", &StartScreenAreas::fatture},       {"Preventivi", &StartScreenAreas::preventivi},
+    {"DDT", &StartScreenAreas::ddt},               {"Interventi", &StartScreenAreas::interventi},
+    {"Contratti", &StartScreenAreas::contratti},   {"Scadenzario", &StartScreenAreas::scadenzario},
 };
 
 } // namespace
@@ -41,16 +27,14 @@ protected:
     void SetUp() override
     {
         StartFixture::SetUp();
-        frmClienti = new TfrmClienti;
-        frmContratto = new TfrmContratto;
-        frmMenuLavoro = new TfrmMenuLavoro;
-        frmScadenzario = new TfrmScadenzario;
-        frmMagazzino = new TfrmMagazzino;
-        frmFornitori = new TfrmFornitori;
-        frmMenuRiepilogo = new TfrmMenuRiepilogo;
-        frmMenuDDT = new TfrmMenuDDT;
-        frmMenuFatture = new TfrmMenuFatture;
-        frmMenuPreventivi = new TfrmMenuPreventivi;
+        // Stand-ins for the area windows the program hands the start screen: each returns to
+        // it when it closes, as every area window does.
+        for (const AreaCase &c : kAreas) {
+            auto *area = new AreaWindow;
+            area->setObjectName(QStringLiteral("frm") + QString::fromLatin1(c.key));
+            areas.*c.area = area;
+        }
+        frmAvvio->setAreas(areas);
         install(QStringLiteral("QUORVANA"));
         frmPassword->show();
         FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QStringLiteral("quorvana"));
@@ -58,22 +42,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 frmClienti, frmContratto, frmMenuLavoro, frmScadenzario, frmMagazzino, frmFornitori,
-                 frmMenuRiepilogo, frmMenuDDT, frmMenuFatture, frmMenuPreventivi})
-            delete w;
-        frmClienti = nullptr;
-        frmContratto = nullptr;
-        frmMenuLavoro = nullptr;
-        frmScadenzario = nullptr;
-        frmMagazzino = nullptr;
-        frmFornitori = nullptr;
-        frmMenuRiepilogo = nullptr;
-        frmMenuDDT = nullptr;
-        frmMenuFatture = nullptr;
-        frmMenuPreventivi = nullptr;
+        for (const AreaCase &c : kAreas)
+            delete (areas.*c.area).data();
         StartFixture::TearDown();
     }
+    StartScreenAreas areas;
     void click(const QString &name)
     {
         QWidget *w = frmAvvio->findChild<QWidget *>(name);
@@ -112,7 +85,7 @@ TEST_F(StartScreen, EachAreaPictureAndItsButtonOpenTheSameArea)
         for (const QString &prefix : {QStringLiteral("img"), QStringLiteral("btn")}) {
             const QString name = prefix + QString::fromLatin1(c.key);
             click(name);
-            QWidget *area = c.area();
+            QWidget *area = areas.*c.area;
             EXPECT_TRUE(area->isVisible()) << name.toStdString();
             EXPECT_FALSE(frmAvvio->isVisible()) << name.toStdString();
             EXPECT_EQ(visibleTopLevels(), 1) << name.toStdString();

@@ -46,10 +46,8 @@ class Magazzino : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frmMagazzino = &card;
         showActive(&card);
     }
-    void TearDown() override { frmMagazzino = nullptr; }
     QByteArray archive() const { return folder.read("Magazzino.pro"); }
     QByteArray field(int record, const char *name) const
     {
@@ -428,7 +426,6 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
     TestFolder folder;
     FakeMessages messages;
     TfrmMagazzino card;
-    frmMagazzino = &card;
     const struct {
         const QString &mode;
         const char *stock, *quantity, *total;
@@ -447,7 +444,7 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
         click(&dialog, "btnTotale");
         EXPECT_EQ(text(&dialog, "txtTotale"), c.total) << c.stock << c.quantity;
     }
-    TfrmGiacenza dialog;
+    TfrmGiacenza dialog(&card);
     FormBinder::setNamedText(&dialog, "lblAggiunta", TfrmGiacenza::kAdd);
     FormBinder::setNamedText(&dialog, "txtGiacenza", "7");
     FormBinder::setNamedText(&dialog, "txtAggiunta", "5");
@@ -456,7 +453,6 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
     click(&dialog, "btnAggiorna");
     EXPECT_EQ(text(&card, "txtGiacenza"), "12");
     EXPECT_EQ(text(&card, "txtValore"), "7,00"); // until Calcola valore or Save
-    frmMagazzino = nullptr;
 }
 
 TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)
@@ -475,9 +471,8 @@ TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
 {
     TestFolder folder;
     TfrmMagazzino card;
-    frmMagazzino = &card;
     {
-        TfrmDatiPneumatici dialog;
+        TfrmDatiPneumatici dialog(&card);
         FormBinder::setNamedText(&dialog, "txtConsumo", "55");
         FormBinder::setNamedText(&dialog, "txtOnde", "  12/2027 ");
         click(&dialog, "btnAnnulla");
@@ -487,7 +482,6 @@ TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
     EXPECT_EQ(text(&card, "memConsumo"), "55");
     EXPECT_EQ(text(&card, "memOnde"), "12/2027");
     EXPECT_EQ(text(&card, "memRumore"), "");
-    frmMagazzino = nullptr;
 }
 
 TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)
@@ -566,7 +560,6 @@ TEST(MagazzinoLifetime, TheStockLeaveRuleNeedsOnlyTheEdit)
     TestFolder folder;
     FakeMessages messages;
     auto *card = new TfrmMagazzino;
-    frmMagazzino = card;
     showActive(card);
     auto *stock = qobject_cast<QLineEdit *>(find(card, "txtGiacenza"));
     ASSERT_TRUE(stock);
@@ -577,7 +570,6 @@ TEST(MagazzinoLifetime, TheStockLeaveRuleNeedsOnlyTheEdit)
     clearAndType(card, "txtGiacenza", QStringLiteral("0012"));
     stock->setParent(nullptr);
     delete card;
-    frmMagazzino = nullptr;
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(stock, &out);
     EXPECT_EQ(stock->text(), QStringLiteral("12"));

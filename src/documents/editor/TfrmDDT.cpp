@@ -10,10 +10,9 @@
 #include "documents/printing/TfrmAnteprimaDDT.h"
 #include "documents/printing/TfrmCrea_PDF_DDT.h"
 #include "documents/printing/TfrmStampaDDT.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 
-TfrmDDT *frmDDT = nullptr;
 
 DocumentVariant TfrmDDT::transportVariant() {
     DocumentVariant v;

@@ -14,10 +14,9 @@
 #include "documents/printing/TfrmAnteprimaFat.h"
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 #include "documents/printing/TfrmStampaFat.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 
-TfrmFatture *frmFatture = nullptr;
 
 DocumentVariant TfrmFatture::invoiceVariant() {
     DocumentVariant v;

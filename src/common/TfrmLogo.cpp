@@ -1,10 +1,10 @@
-#include "shell/TfrmLogo.h"
+#include "common/TfrmLogo.h"
 
 #include "common/FileDialogs.h"
 #include "common/FileWrite.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QBuffer>
 #include <QGridLayout>
