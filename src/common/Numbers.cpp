@@ -192,4 +192,8 @@ QString money(double value, int decimals)
     return t.isEmpty() ? t : MoneyText(t);
 }
 
+double shown(double sum) { return fromText(toText(sum)).value_or(0.0); }
+
+QString euroTotal(double sum) { return QStringLiteral("€ ") + money(shown(sum), 4); }
+
 } // namespace Numbers

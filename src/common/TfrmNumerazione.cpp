@@ -1,11 +1,11 @@
 #include "common/TfrmNumerazione.h"
 
 #include "common/IniFile.h"
-#include "common/SettingsBlock.h"
+#include "common/KeyFilter.h"
 #include "common/Numbers.h"
 #include "common/Services.h"
+#include "common/SettingsBlock.h"
 #include "common/Text.h"
-#include "common/KeyFilter.h"
 
 #include <QFocusEvent>
 #include <QFrame>

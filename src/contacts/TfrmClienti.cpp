@@ -11,7 +11,6 @@
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaClienti.h"
 
-
 namespace {
 
 using namespace CardInput;
@@ -63,7 +62,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::customer(),
-        " Rudadava Quorvana 3.0 - Archivio Clienti e impianti",
+        "Archivio Clienti e impianti",
         CardContacts::commands("Visualizza l'elenco dei Clienti da ricontattare."),
         QVector<CardField>{
             {"hdrAnagrafica", "Dati anagrafici", 0, 0, 6, 0, K::Heading},
@@ -119,10 +118,10 @@ TfrmClienti::TfrmClienti(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnScadenzario"), [this] { btnScadenzarioClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("btnInviaAvviso"), [this] { btnInviaAvvisoClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(this, CardOutput::Print); });
+    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(this, ReportTarget::Print); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::customerCard(this, CardOutput::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(this, CardOutput::Pdf); });
+            [this] { CardPrinting::customerCard(this, ReportTarget::Preview); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(this, ReportTarget::Pdf); });
 }
 
 bool TfrmClienti::checkSave()

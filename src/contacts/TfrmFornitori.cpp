@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 
-
 namespace {
 
 using namespace CardInput;
@@ -51,7 +50,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::supplier(),
-        " Rudadava Quorvana 3.0 - Anagrafica Fornitori",
+        "Anagrafica Fornitori",
         CardContacts::commands("Visualizza l'elenco dei Fornitori da ricontattare."),
         QVector<CardField>{
             {"hdrDitta", "Dati della Ditta", 0, 0, 6, 0, K::Heading},
@@ -90,10 +89,10 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdRicontatta"), [this] { cmdRicontattaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("cmdStampa"),
-            [this] { CardPrinting::supplierCard(this, CardOutput::Print); });
+            [this] { CardPrinting::supplierCard(this, ReportTarget::Print); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::supplierCard(this, CardOutput::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, CardOutput::Pdf); });
+            [this] { CardPrinting::supplierCard(this, ReportTarget::Preview); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, ReportTarget::Pdf); });
 }
 
 bool TfrmFornitori::checkSave()
