@@ -1,6 +1,7 @@
 #include "warehouse/WarehouseInput.h"
 
 #include "common/Numbers.h"
+#include "common/Text.h"
 
 namespace WarehouseInput {
 
@@ -10,6 +11,30 @@ QString money2(double value)
     if (!general)
         return QString();
     return Numbers::money(*general, 2);
+}
+
+QString stockValue(QString &cost, QString &stock)
+{
+    if (Text::trim(cost).isEmpty())
+        cost = QStringLiteral("0,00");
+    if (Text::trim(stock).isEmpty())
+        stock = QStringLiteral("0");
+    const auto c = Numbers::fromText(Text::trim(cost));
+    const auto s = Numbers::fromText(Text::trim(stock));
+    if (!c || !s) {
+        cost = QStringLiteral("0,00");
+        stock = QStringLiteral("0");
+        return QStringLiteral("0,00");
+    }
+    return money2(*c * *s);
+}
+
+QString quantityText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const auto value = Numbers::fromText(Text::trim(text));
+    return value ? Numbers::toText(Rounder(*value, 4)) : QStringLiteral("0");
 }
 
 } // namespace WarehouseInput

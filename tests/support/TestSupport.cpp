@@ -87,10 +87,12 @@ FileSizeLimit::~FileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &lim);
 }
 
-void showActive(QWidget *w)
+bool showActive(QWidget *w)
 {
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    const bool active = QTest::qWaitForWindowActive(w);
+    EXPECT_TRUE(active);
+    return active;
 }

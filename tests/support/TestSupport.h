@@ -73,5 +73,6 @@ private:
     unsigned long long m_soft = 0;
 };
 
-// Shows the window and makes it active, so that focus moves as it does for the user.
-void showActive(QWidget *w);
+// Shows the window and makes it active, so that focus moves as it does for the user; false
+// (and a failed expectation) when it does not become active.
+bool showActive(QWidget *w);
