@@ -1,17 +1,23 @@
 #include "common/TfrmLogo.h"
 
 #include "common/FileDialogs.h"
+#include "common/FileWrite.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
 #include "common/WindowPictures.h"
 
+#include <QBuffer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+const QString TfrmLogo::kSaveFailure =
+    QStringLiteral("Attenzione: il sistema non permette di salvare il logo.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
 
 namespace {
 
@@ -155,16 +161,21 @@ void TfrmLogo::btnCancLogoClick() { setPicture(ReportLogo::blankPicture()); }
 
 void TfrmLogo::btnApplicaClick()
 {
-    // Written beside the old logo and swapped in, so a failed save keeps the old file whole.
+    // Written beside the old logo and swapped in, so a failed save keeps the old file whole;
+    // the failure is told, never passed over.
     bool saved = false;
     try {
-        QSaveFile file(ProgramFolder::file(ReportLogo::fileName()));
-        saved = file.open(QIODevice::WriteOnly) && m_picture.save(&file, "BMP") && file.commit();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        saved = buffer.open(QIODevice::WriteOnly) && m_picture.save(&buffer, "BMP") &&
+                FileWrite::whole(ProgramFolder::file(ReportLogo::fileName()), bytes);
     } catch (...) {
         saved = false;
     }
-    if (!saved)
+    if (!saved) {
         setPicture(ReportLogo::defaultPicture());
+        Msg::warning(kSaveFailure);
+    }
     accept();
 }
 

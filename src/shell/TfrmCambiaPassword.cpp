@@ -102,6 +102,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     m_cmdOK->setEnabled(false);
 
     m_lblMemory = new QLabel(this);
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 

@@ -88,6 +88,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
                                  QStringLiteral("Cambia Password"), QRect(77, 364, 280, 34));
 
     m_lblMemory = new QLabel(this);
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 
