@@ -1,6 +1,8 @@
 #include "common/CardWindow.h"
 
 #include "common/CardInput.h"
+#include "common/CommandBar.h"
+#include "common/FieldWidth.h"
 #include "common/FormBinder.h"
 
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,6 +53,8 @@ const QHash<QString, QString> &commonHints()
     return hints;
 }
 
+bool isFixed(const QWidget *w) { return w->minimumWidth() == w->maximumWidth(); }
+
 bool isHiddenLabel(const QString &control)
 {
     return control.startsWith(QLatin1String("lbl")) || control.startsWith(QLatin1String("mem"));
@@ -87,6 +92,7 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     card->setFrameShape(QFrame::StyledPanel);
     auto *grid = new QGridLayout(card);
     m_grid = grid;
+    grid->setVerticalSpacing(3);
     buildFields(grid);
     main->addWidget(card, 1);
 
@@ -118,15 +124,22 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
 
 void CardWindow::buildCommands(QBoxLayout *bar)
 {
-    for (const CardCommand &c : m_spec.commands) {
+    QStringList names;
+    for (const CardCommand &c : m_spec.commands)
+        names << str(c.name);
+    names = CommandBar::ordered(names);
+    for (const QString &name : names) {
+        const CardCommand &c = *std::find_if(m_spec.commands.begin(), m_spec.commands.end(),
+                                             [&](const CardCommand &c) { return name == c.name; });
         auto *button = new QToolButton(bar->parentWidget());
-        button->setObjectName(str(c.name));
+        button->setObjectName(name);
         button->setText(str(c.caption));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
         bar->addWidget(button);
         const QString hint = c.hint ? str(c.hint) : commonHints().value(button->objectName());
         CardInput::hint(button, panInfo, hint);
+        CommandBar::dress(button, hint);
     }
     bar->addStretch(1);
 }
@@ -212,6 +225,8 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
         if (def.control == name)
             line->setMaxLength(def.capacity);
     caption->setBuddy(w);
+    // free text spanning several columns shows a whole name or address
+    FieldWidth::fit(w, name, f.span > 1 ? 35 : 20);
     return w;
 }
 
@@ -230,9 +245,11 @@ void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
         button->setObjectName(str(f.button));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) + 24);
         h->addWidget(button);
+        if (isFixed(w))
+            h->addStretch(1);
         grid->addWidget(box, row, f.column, 1, f.span);
     } else {
-        grid->addWidget(w, row, f.column, 1, f.span);
+        grid->addWidget(w, row, f.column, 1, f.span, isFixed(w) ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget *c : {w, button})
         if (c && commonHints().contains(c->objectName()))
@@ -250,8 +267,12 @@ QWidget *CardWindow::buildBrowseBar()
         b->setObjectName(str(name));
         b->setText(str(caption));
         b->setCursor(Qt::PointingHandCursor);
+        b->setAutoRaise(true);
         h->addWidget(b);
         CardInput::hint(b, panInfo, commonHints().value(b->objectName()));
+        CommandBar::dress(b, commonHints().value(b->objectName()));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly); // the arrow is the caption
+        b->setMinimumWidth(0);
     };
     arrow("cmdPrimo", "|<");
     arrow("cmdIndietro", "<");

@@ -57,6 +57,8 @@ public:
 
     QString build(const ListRecord &rec) const;
     QString build(const char *record) const;
+    // The heading over the lines: each column's field names, padded as the column.
+    QString header() const;
     const RecordLayout *recordLayout() const { return m_layout; }
 
     // The text followed by `width` blanks, cut to its first `width` characters.

@@ -85,6 +85,7 @@ private:
     // Reads the whole archive and lists the records `keep` accepts; false on a file failure.
     template <typename Keep> bool fill(Keep keep);
     void showEntries(QVector<Entry> entries);
+    void fitLines();
 
     ListSpec m_spec;
     QWidget *m_panAvvio = nullptr;
@@ -94,6 +95,7 @@ private:
     QLabel *m_lblTrovate = nullptr;
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
+    QLabel *m_lblColonne = nullptr;
     QLabel *m_lblMemory = nullptr;
     QVector<QLineEdit *> m_criteria;
     QString m_lastFind;

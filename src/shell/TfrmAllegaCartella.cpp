@@ -75,6 +75,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     layout->addLayout(buttons);
     connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(annulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    // Return in an edit presses no button: none of the dialog's buttons is a default one.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 
     setFixedSize(634, 534);
 }

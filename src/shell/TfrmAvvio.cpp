@@ -110,6 +110,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
     panel->setObjectName(QStringLiteral("pnlAvvio"));
     panel->setFixedSize(1016, 713);
     auto *rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
     auto *cols = new QHBoxLayout;
     cols->addStretch();
     cols->addWidget(panel);
@@ -167,6 +168,7 @@ void TfrmAvvio::buildAreas(QWidget *panel)
                                   ShellPictures::areaPicture(key, caption), at);
         ClickLabel *btn = picture(panel, QStringLiteral("btn") + key,
                                   ShellPictures::areaButton(caption), at + QPoint(0, 156));
+        img->setKeyboardReachable(true); // the button twin is the same area: Tab stops once
         for (ClickLabel *source : {img, btn})
             connect(source, &ClickLabel::clicked, this, [this, h = a.handler] { guarded(this, h); });
     }
@@ -192,11 +194,13 @@ void TfrmAvvio::buildTools(QWidget *panel)
                                   ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
                                                              QString::fromUtf8(t.caption), t.colour),
                                   QPoint(x, 552));
+        img->setKeyboardReachable(true);
         connect(img, &ClickLabel::clicked, this, [this, h = t.handler] { guarded(this, h); });
         x += 150;
     }
     ClickLabel *site = picture(panel, QStringLiteral("imgSito"),
                                ShellPictures::siteStrip(QSize(938, 44)), QPoint(39, 660));
+    site->setKeyboardReachable(true);
     connect(site, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
 }
 

@@ -1,5 +1,8 @@
 #include "shell/TfrmAvvioPictures.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
@@ -9,6 +12,52 @@
 #include <QRadialGradient>
 
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+
+void ClickLabel::setKeyboardReachable(bool reachable)
+{
+    setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// Return, Enter and Space open what a click opens.
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// The focused picture wears a frame the user sees from across the room.
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 200, 0), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 14, 14);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {

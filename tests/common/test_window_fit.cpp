@@ -206,15 +206,8 @@ protected:
     FakeMessages msgs;
 };
 
-// Windows whose layout is still being mended; their check is skipped until then.
-const QStringList kPending{"startscreen", "customer_card", "supplier_card", "warehouse_card",
-                           "invoice_editor", "quote_editor", "ddt_editor", "customer_search"};
-
 TEST_P(WindowFitTest, FitsTheSmallScreenWithRealisticValues)
 {
-    if (kPending.contains(QString::fromLatin1(GetParam().name)) &&
-        qEnvironmentVariableIsEmpty("QV_ALL_WINDOWS"))
-        GTEST_SKIP() << "layout not mended yet";
     std::unique_ptr<QWidget> w = open(GetParam(), folder, WindowFit::kSmallClient);
     WindowFit::shoot(w.get(), QString::fromLatin1(GetParam().name) + QStringLiteral("_1024"));
     const QStringList faults = WindowFit::problems(w.get(), WindowFit::kSmallClient);

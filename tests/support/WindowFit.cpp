@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QTest>
 #include <QTextDocument>
@@ -62,7 +63,7 @@ bool isLeaf(const QWidget *w)
 bool ignored(const QWidget *w)
 {
     return w->objectName().startsWith(QLatin1String("qt_")) ||
-           w->objectName().startsWith(QLatin1String("eff"));
+           w->objectName().startsWith(QLatin1String("eff")) || qobject_cast<const QSizeGrip *>(w);
 }
 
 void checkLabel(const QLabel *l, QStringList &out)

@@ -1,5 +1,8 @@
 #include "documents/editor/YearChooser.h"
 
+#include "common/CommandBar.h"
+#include "common/FieldWidth.h"
+
 #include "common/FormBinder.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -35,6 +38,7 @@ QToolButton *imageButton(const QString &name, const QString &caption, QWidget *p
     b->setText(caption);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
+    CommandBar::dress(b, QString());
     return b;
 }
 
@@ -44,14 +48,12 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     : AreaWindow(parent), m_variant(std::move(variant)) {
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.caption);
-    // The chooser's panel stays centred in the maximised window.
+    // A small dialog-like window, as wide as its text reads well.
     auto *central = new QWidget;
     auto *outer = new QHBoxLayout(central);
     auto *panel = new QWidget;
-    panel->setMaximumWidth(560);
-    outer->addStretch();
+    panel->setFixedWidth(fontMetrics().averageCharWidth() * 70);
     outer->addWidget(panel);
-    outer->addStretch();
     auto *v = new QVBoxLayout(panel);
     auto *info = new QLabel(m_variant.infoText);
     info->setWordWrap(true);
@@ -63,7 +65,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     m_year = new QLineEdit;
     m_year->setObjectName(m_variant.yearEdit);
     m_year->setMaxLength(4);
-    m_year->setMaximumWidth(80);
+    m_year->setFixedWidth(FieldWidth::valueWidth(m_year, QStringLiteral("00000")));
     // Typing, paste and drop alike: nothing but digits reaches the year.
     m_year->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_year));
@@ -106,8 +108,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
     setCentralWidget(central);
-    resize(640, 420);
-    setWindowState(Qt::WindowMaximized);
+    central->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {

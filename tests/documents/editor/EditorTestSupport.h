@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,9 @@ protected:
         ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
         ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
         ed->setWindowState(Qt::WindowNoState);
+        // The mouse rests away from the window, whose commands start at its top left corner.
+        QCursor::setPos(QPoint(790, 590));
+        ed->move(0, 0);
         ed->show();
         QApplication::setActiveWindow(ed);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));

@@ -52,10 +52,16 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
     for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
         if (!o->objectName().isEmpty())
             bar << o->objectName();
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
-                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
-                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
-                                "cmdGuida", "cmdEsci"}));
+    // The order every card and editor shares; the browse arrows sit at the bottom right.
+    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
+                                "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida",
+                                "cmdEsci"}));
+    QStringList browse;
+    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panBrowse"))->children())
+        if (!o->objectName().isEmpty())
+            browse << o->objectName();
+    EXPECT_EQ(browse, (QStringList{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti",
+                                   "cmdUltimo"}));
 }
 
 TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
