@@ -215,6 +215,45 @@ TEST_P(WindowFitTest, FitsTheSmallScreenWithRealisticValues)
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// At 1920x1080 the window still fits, and its free text takes the room: the editors' row
+// descriptions, the cards' names and addresses are wider than at 1024x768.
+TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    const struct {
+        const char *window;
+        QStringList growing;
+    } cases[] = {
+        {"customer_card", {"txtCliente", "txtIndirizzoRes", "txtComuneRes", "txtNote"}},
+        {"supplier_card", {"txtDitta", "txtIndirizzoRes", "txtComuneRes"}},
+        {"warehouse_card", {"txtDescrizione", "txtNote"}},
+        {"invoice_editor", {"txtDesc01", "txtDitta", "txtCliente", "txtViaCliente", "txtNote"}},
+        {"quote_editor", {"txtDesc01", "txtViaDitta", "txtNote"}},
+        {"ddt_editor", {"txtDesc05", "txtCliente", "txtNote"}},
+    };
+    for (const auto &c : cases) {
+        const auto found = std::find_if(windows().begin(), windows().end(), [&](const WindowCase &w) {
+            return qstrcmp(w.name, c.window) == 0;
+        });
+        ASSERT_NE(found, windows().end()) << c.window;
+        QHash<QString, int> small;
+        {
+            std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kSmallClient);
+            for (const QString &name : c.growing)
+                small.insert(name, w->findChild<QWidget *>(name)->width());
+        }
+        std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kLargeClient);
+        WindowFit::shoot(w.get(), QString::fromLatin1(c.window) + QStringLiteral("_1920"));
+        const QStringList faults = WindowFit::problems(w.get(), WindowFit::kLargeClient);
+        EXPECT_TRUE(faults.isEmpty()) << c.window << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        for (const QString &name : c.growing)
+            EXPECT_GT(w->findChild<QWidget *>(name)->width(), small.value(name) * 3 / 2)
+                << c.window << " " << qPrintable(name);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Everyday, WindowFitTest, ::testing::ValuesIn(windows()),
                          [](const auto &info) { return std::string(info.param.name); });
 
