@@ -396,6 +396,7 @@ QPixmap webIcon()
 
 } // namespace ShellPictures
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -415,6 +416,30 @@ void centre(QWidget *window, const QWidget *owner)
     window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+namespace {
+
+// Keeps the frame around its edit wherever the layout puts it.
+class FrameFollower : public QObject
+{
+public:
+    FrameFollower(QWidget *edit, QFrame *frame) : QObject(frame), m_frame(frame)
+    {
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_frame->setGeometry(
+                static_cast<QWidget *>(watched)->geometry().adjusted(-3, -3, 3, 3));
+        return false;
+    }
+
+private:
+    QFrame *m_frame;
+};
+
+} // namespace
+
 QFrame *focusFrame(QWidget *edit, const QString &name)
 {
     auto *frame = new QFrame(edit->parentWidget());
@@ -423,6 +448,7 @@ QFrame *focusFrame(QWidget *edit, const QString &name)
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
     frame->stackUnder(edit);
     frame->hide();
+    new FrameFollower(edit, frame);
     return frame;
 }
 
