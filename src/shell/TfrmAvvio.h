@@ -46,9 +46,9 @@ private:
     void FormCreate();
     void FormClose();
     void openArea(QWidget *area);
-    ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm, const QPoint &at);
-    void buildAreas(QWidget *panel);
-    void buildTools(QWidget *panel);
+    ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm);
+    void buildAreas(QWidget *panel, class QBoxLayout *into);
+    void buildTools(QWidget *panel, class QBoxLayout *into);
 };
 
 extern TfrmAvvio *frmAvvio;
