@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-TfrmContratto *frmContratto = nullptr;
 
 TfrmContratto::TfrmContratto(QWidget *parent) : AreaWindow(parent)
 {

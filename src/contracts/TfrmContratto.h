@@ -9,5 +9,3 @@ class TfrmContratto : public AreaWindow
 public:
     explicit TfrmContratto(QWidget *parent = nullptr);
 };
-
-extern TfrmContratto *frmContratto;
