@@ -42,6 +42,27 @@ public:
 
 inline QString nn(int n) { return QString::asprintf("%02d", n); }
 
+// The names of a panel's named children, in their order.
+inline QStringList namedChildren(QWidget *window, const char *panel) {
+    QStringList names;
+    if (auto *p = window->findChild<QWidget *>(QString::fromLatin1(panel)))
+        for (QObject *o : p->children())
+            if (!o->objectName().isEmpty())
+                names << o->objectName();
+    return names;
+}
+
+// Quotes and transport documents have the same commands, in the order every card and editor
+// shares; the browse arrows sit at the bottom right.
+inline void expectQuoteAndDdtCommands(QWidget *ed) {
+    EXPECT_EQ(namedChildren(ed, "panComandi"),
+              (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
+                           "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida",
+                           "cmdEsci"}));
+    EXPECT_EQ(namedChildren(ed, "panBrowse"),
+              (QStringList{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}));
+}
+
 // An invoice editor opened on "<folder>/2026.fat", shown and active.
 class InvoiceEditorTest : public ::testing::Test {
 protected:

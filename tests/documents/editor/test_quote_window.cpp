@@ -48,20 +48,7 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
     for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
                              "cmdDatiTrasporto", "memVettore"})
         EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
-    QStringList bar;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
-        if (!o->objectName().isEmpty())
-            bar << o->objectName();
-    // The order every card and editor shares; the browse arrows sit at the bottom right.
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
-                                "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida",
-                                "cmdEsci"}));
-    QStringList browse;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panBrowse"))->children())
-        if (!o->objectName().isEmpty())
-            browse << o->objectName();
-    EXPECT_EQ(browse, (QStringList{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti",
-                                   "cmdUltimo"}));
+    expectQuoteAndDdtCommands(ed);
 }
 
 TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
