@@ -1,5 +1,6 @@
 #include "shell/TfrmAllegaCartella.h"
 
+#include "common/DialogButtons.h"
 #include "common/Cp1252.h"
 #include "common/FileDialogs.h"
 #include "common/FormBinder.h"
@@ -72,9 +73,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     layout->addLayout(buttons);
     connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(annulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-    // Return in an edit presses no button: none of the dialog's buttons is a default one.
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setAutoDefault(false);
+    DialogButtons::noDefault(this);
 
     setFixedSize(634, 534);
 }

@@ -1,5 +1,6 @@
 #include "shell/TfrmLogo.h"
 
+#include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
@@ -113,6 +114,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
 
     setPicture(ReportLogo::defaultPicture());
+    DialogButtons::noDefault(this);
 }
 
 void TfrmLogo::setPicture(const QImage &picture)

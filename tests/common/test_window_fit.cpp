@@ -13,12 +13,15 @@
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmDatiTrasporto.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmMenuDDT.h"
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "shell/TfrmAllegaCartella.h"
 #include "shell/TfrmAvvio.h"
+#include "shell/TfrmLogo.h"
 #include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 
@@ -251,6 +254,27 @@ TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
         for (const QString &name : c.growing)
             EXPECT_GT(w->findChild<QWidget *>(name)->width(), small.value(name) * 3 / 2)
                 << c.window << " " << qPrintable(name);
+    }
+}
+
+// Return in a dialog's edit never presses an unrelated button (in the attachment dialog it
+// used to open the file dialog): no push button is a default one. (The numbering and identity
+// dialogs move Return from their edit to their own command, which Return then presses.)
+TEST(DialogKeys, NoDialogHasADefaultButtonForReturn)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    const std::function<QWidget *()> dialogs[] = {
+        [] { return new TfrmAllegaCartella; },
+        [] { return new TfrmLogo; },
+        [] { return new TfrmDatiTrasporto; },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<QWidget> d(make());
+        d->show();
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            EXPECT_FALSE(b->autoDefault() || b->isDefault())
+                << d->metaObject()->className() << " " << qPrintable(b->objectName());
     }
 }
 
