@@ -8,6 +8,8 @@
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/Record.h"
+#include "common/TfrmAllegaCartella.h"
+#include "common/TfrmLogo.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmTrovaClienti.h"
@@ -19,9 +21,7 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
-#include "shell/TfrmAllegaCartella.h"
 #include "shell/TfrmAvvio.h"
-#include "shell/TfrmLogo.h"
 #include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 
