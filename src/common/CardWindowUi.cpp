@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // Building a card from its table, and clearing it.
 
@@ -153,17 +154,24 @@ void CardWindow::buildCommands(QBoxLayout *bar)
 // The tab order is the table's; the buttons beside the edits come after it.
 void CardWindow::buildFields(QGridLayout *grid)
 {
-    QList<QWidget *> chain, order, sideButtons;
+    QList<QWidget *> chain, sideButtons;
+    QList<std::pair<std::pair<int, int>, QWidget *>> placed; // (row, column) of each control
     for (const CardField &f : m_spec.fields) {
         QWidget *w = buildField(f, grid);
         if (f.kind == CardFieldKind::Heading)
             continue;
-        order << w;
+        placed.append({{f.row, f.column}, w});
         if (isInput(f.kind))
             chain << w;
         if (f.button)
             sideButtons << findChild<QWidget *>(str(f.button));
     }
+    // Tab goes in reading order, row by row; Enter keeps the table's chain.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QWidget *> order;
+    for (const auto &p : placed)
+        order << p.second;
     order += sideButtons;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
@@ -265,8 +273,10 @@ void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
         grid->addWidget(w, row, f.column, 1, f.span, isFixed(w) ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget *c : {w, button})
-        if (c && commonHints().contains(c->objectName()))
+        if (c && commonHints().contains(c->objectName())) {
             CardInput::hint(c, panInfo, commonHints().value(c->objectName()));
+            c->setToolTip(commonHints().value(c->objectName()));
+        }
 }
 
 QWidget *CardWindow::buildBrowseBar()
