@@ -179,6 +179,8 @@ const QList<WindowCase> &windows()
         {"invoice_editor", make<TfrmFatture>(), document("2031.fat")},
         {"quote_editor", make<TfrmPreventivi>(), document("2031.pre")},
         {"ddt_editor", make<TfrmDDT>(), document("2031.ddt")},
+        {"customer_search_criteria", make<TfrmTrovaClienti>(),
+         [](QWidget *w, const TestFolder &) { fillAll(w); }},
         {"customer_search",
          [](const TestFolder &folder) -> QWidget * {
              writeCustomers(folder);
