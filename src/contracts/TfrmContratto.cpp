@@ -1,15 +1,8 @@
 #include "contracts/TfrmContratto.h"
 
-#include <QLabel>
+#include "common/Caption.h"
 
-
-TfrmContratto::TfrmContratto(QWidget *parent) : AreaWindow(parent)
+TfrmContratto::TfrmContratto(QWidget *parent)
+    : StandInArea(QStringLiteral("frmContratto"), Caption::of(QStringLiteral("Contratti di manutenzione")), parent)
 {
-    setObjectName(QStringLiteral("frmContratto"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Contratti di manutenzione"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }
