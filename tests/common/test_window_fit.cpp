@@ -22,6 +22,7 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
 #include "shell/TfrmAvvio.h"
+#include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmPassword.h"
 #include "warehouse/TfrmMagazzino.h"
 
@@ -169,6 +170,7 @@ const QList<WindowCase> &windows()
 {
     static const QList<WindowCase> list{
         {"login", make<TfrmPassword>()},
+        {"change_password", make<TfrmCambiaPassword>()},
         {"startscreen", make<TfrmAvvio>()},
         {"customer_card", make<TfrmClienti>(), fillCard},
         {"supplier_card", make<TfrmFornitori>(), fillCard},
