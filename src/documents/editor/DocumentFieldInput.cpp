@@ -146,6 +146,12 @@ bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyRelease:
         keyRelease(f);
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The layout moved the edit (the window was resized): the frame goes with it.
+        if (f.frame->isVisible())
+            enter(f);
+        break;
     default:
         break;
     }

@@ -225,3 +225,17 @@ TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday) {
     click(QStringLiteral("impOggi"));
     EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
 }
+
+TEST_F(InvoiceWindowTest, TheFocusFrameFollowsItsEditWhenTheWindowGrows) {
+    ed->resize(1016, 713);
+    QApplication::processEvents();
+    QLineEdit *desc = edit(QStringLiteral("txtDesc01"));
+    desc->setFocus();
+    QWidget *frame = ed->findChild<QWidget *>(QStringLiteral("effDesc01"));
+    ASSERT_TRUE(frame->isVisible());
+    const int narrow = desc->width();
+    ed->resize(1912, 1025);
+    QApplication::processEvents();
+    EXPECT_GT(desc->width(), narrow);
+    EXPECT_EQ(frame->geometry(), desc->geometry().adjusted(-3, -3, 3, 3));
+}
