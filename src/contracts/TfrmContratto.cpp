@@ -3,6 +3,7 @@
 #include "common/Caption.h"
 
 TfrmContratto::TfrmContratto(QWidget *parent)
-    : StandInArea(QStringLiteral("frmContratto"), Caption::of(QStringLiteral("Contratti di manutenzione")), parent)
+    : StandInArea(QStringLiteral("frmContratto"),
+                  Caption::of(QStringLiteral("Contratti di manutenzione")), parent)
 {
 }
