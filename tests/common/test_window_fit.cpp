@@ -46,6 +46,7 @@ const QString kStreet = QStringLiteral("Via Giuseppe Garibaldi 125/B int. 4");
 QString valueFor(const QString &name)
 {
     static const QList<std::pair<const char *, QString>> byName{
+        {"PercIva", QStringLiteral("22")},
         {"Iban", QStringLiteral("IT60X0542811101000000123456")},
         {"CodFisc", QStringLiteral("RSSMRA80A01H501U")},
         {"PartitaIva", QStringLiteral("01234567890")},
