@@ -23,7 +23,9 @@
 #include "documents/editor/TfrmPreventivi.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmInfo.h"
 #include "shell/TfrmPassword.h"
+#include "shell/TfrmSplash.h"
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QApplication>
@@ -172,6 +174,8 @@ const QList<WindowCase> &windows()
     static const QList<WindowCase> list{
         {"login", make<TfrmPassword>()},
         {"change_password", make<TfrmCambiaPassword>()},
+        {"information", make<TfrmInfo>()},
+        {"copyright", make<TfrmSplash>()},
         {"startscreen", make<TfrmAvvio>()},
         {"customer_card", make<TfrmClienti>(), fillCard},
         {"supplier_card", make<TfrmFornitori>(), fillCard},
