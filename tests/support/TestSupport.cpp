@@ -19,6 +19,15 @@ MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &
     return defaultAnswer;
 }
 
+std::optional<QString> FakeMessages::ask(const QString &title, const QString &prompt,
+                                         const QString &preset)
+{
+    asked.append(title + QStringLiteral(": ") + prompt + QStringLiteral(": ") + preset);
+    if (!inputs.isEmpty())
+        return inputs.takeFirst();
+    return preset;
+}
+
 QStringList FakeMessages::texts() const
 {
     QStringList out;
