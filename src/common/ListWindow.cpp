@@ -31,16 +31,6 @@ QLabel *fixedText(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter in an edit must never press a button of the dialog.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {})
 {
     auto *l = new QLabel(text, parent);
@@ -168,10 +158,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     m_list->installEventFilter(this);
     v->addWidget(m_lblColonne);
     v->addWidget(m_list, 1);
-    v->addWidget(fixedText(panel, "lblRigo03",
-                           QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
-                                          "con un doppio clic."),
-                           "crimson"));
+    v->addWidget(fixedText(panel, "lblRigo03", m_spec.pickHint, "crimson"));
     auto *bottom = new QHBoxLayout;
     if (isSearch() || !m_spec.counterPrefix.isEmpty()) {
         m_lblTrovate = fixedText(panel, "lblTrovate",
@@ -188,7 +175,18 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     connect(trova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(stampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+    if (m_spec.pickOnDoubleClick)
+        connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+}
+
+QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter in an edit must never press a button of the dialog.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 QFont ListWindow::listFont(int pointSize)
@@ -222,6 +220,12 @@ int ListWindow::recordNumberAt(int row) const
 {
     const QListWidgetItem *item = m_list->item(row);
     return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int ListWindow::highlightedRow() const
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    return item && item->isSelected() ? m_list->row(item) : -1;
 }
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
@@ -268,7 +272,8 @@ void ListWindow::fitLines()
             line.chop(1);
         widest = std::max(widest, int(line.size()));
     }
-    const int room = m_list->viewport()->width() - 8;
+    // A list not laid out yet (just shown with its panel) counts the window's own width.
+    const int room = std::max(m_list->viewport()->width(), width() - 60) - 8;
     int size = m_spec.fontSize;
     while (size > 7 &&
            QFontMetrics(listFont(size)).horizontalAdvance(QString(widest, u'M')) > room)
@@ -314,11 +319,11 @@ void ListWindow::btnCercaClick()
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
         if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
-            Msg::plain(kArchiveMessage);
+            searchFailed();
             return;
         }
     } catch (...) {
-        Msg::plain(kArchiveMessage);
+        searchFailed();
         return;
     }
     showCounter();
@@ -333,6 +338,14 @@ void ListWindow::showCounter()
     if (m_lblTrovate)
         m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
                               QStringLiteral(" schede."));
+}
+
+void ListWindow::searchFailed() const
+{
+    if (m_spec.searchFailure == MsgKind::Information)
+        Msg::information(kArchiveMessage);
+    else
+        Msg::plain(kArchiveMessage);
 }
 
 void ListWindow::btnTrovaClick()

@@ -67,10 +67,12 @@ void TestFolder::write(const QString &name, const QByteArray &bytes) const
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }
 
-void showActive(QWidget *w)
+bool showActive(QWidget *w)
 {
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    const bool active = QTest::qWaitForWindowActive(w);
+    EXPECT_TRUE(active);
+    return active;
 }

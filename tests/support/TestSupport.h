@@ -61,5 +61,6 @@ private:
 // Bytes of a Windows-1252 text ("Sì" -> 53 EC).
 QByteArray cp(const QString &text);
 
-// Shows the window and makes it active, so that focus moves as it does for the user.
-void showActive(QWidget *w);
+// Shows the window and makes it active, so that focus moves as it does for the user; false
+// (and a failed expectation) when it does not become active.
+bool showActive(QWidget *w);

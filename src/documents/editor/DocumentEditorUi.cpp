@@ -1,9 +1,10 @@
 // Building the document editor's window: every control named, the 30 rows generated from data.
 #include "documents/editor/DocumentEditor.h"
-#include "documents/editor/DocumentFieldInput.h"
 
+#include "common/CardInput.h"
 #include "common/CommandBar.h"
 #include "common/FieldWidth.h"
+#include "documents/editor/DocumentFieldInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,12 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const kProvinces =
-    "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT "
-    "CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS "
-    "MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
-    "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV";
 
 // Captions of the commands: under their pictures in the command bar, alone beside the edits.
 const QHash<QString, QString> &commandCaptions() {
@@ -65,7 +60,7 @@ QComboBox *DocumentEditor::addProvince(const QString &name) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr); // typing is not limited to the list, nor completed from it
-    c->addItems(QString::fromLatin1(kProvinces).split(u' '));
+    c->addItems(CardInput::provinces());
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(2);
     return c;
