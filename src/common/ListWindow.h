@@ -96,6 +96,7 @@ private:
     template <typename Keep> bool fill(Keep keep);
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
+    void fitLines();
     void searchFailed() const;
 
     ListSpec m_spec;
@@ -106,6 +107,7 @@ private:
     QLabel *m_lblTrovate = nullptr;
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
+    QLabel *m_lblColonne = nullptr;
     QLabel *m_lblMemory = nullptr;
     QVector<QLineEdit *> m_criteria;
     QString m_lastFind;

@@ -1,5 +1,6 @@
 #include "common/TfrmLogo.h"
 
+#include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
 #include "common/FileWrite.h"
 #include "common/ReportLogo.h"
@@ -119,6 +120,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
 
     setPicture(ReportLogo::defaultPicture());
+    DialogButtons::noDefault(this);
 }
 
 void TfrmLogo::setPicture(const QImage &picture)

@@ -465,5 +465,6 @@ TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage)
     view->updatePreview();
     EXPECT_EQ(view->pageCount(), r.pages.size());
     EXPECT_EQ(view->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitInView); // the whole page in view
     dialog->close();
 }

@@ -575,3 +575,21 @@ TEST(MagazzinoLifetime, TheStockLeaveRuleNeedsOnlyTheEdit)
     EXPECT_EQ(stock->text(), QStringLiteral("12"));
     delete stock;
 }
+
+// Tab goes row by row in reading order (the order-mode field sits beside the phone); Return
+// keeps the card's own chain.
+TEST_F(Magazzino, TabReadsTheCardRowByRowAndReturnKeepsItsChain)
+{
+    find(&card, "txtRecapiti")->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << focusName();
+    }
+    EXPECT_EQ(tabbed, (QStringList{"txtOrdine", "txtData", "txtDocumento"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "txtData");
+    find(&card, "txtDocumento")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), "txtOrdine");
+}

@@ -273,3 +273,17 @@ TEST_F(InvoiceWindowTest, SettingsRewriteCutShortWarnsAndKeepsTheFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(u".ini"),
               QStringList{QStringLiteral("Quorvana.ini")});
 }
+
+TEST_F(InvoiceWindowTest, TheFocusFrameFollowsItsEditWhenTheWindowGrows) {
+    ed->resize(1016, 713);
+    QApplication::processEvents();
+    QLineEdit *desc = edit(QStringLiteral("txtDesc01"));
+    desc->setFocus();
+    QWidget *frame = ed->findChild<QWidget *>(QStringLiteral("effDesc01"));
+    ASSERT_TRUE(frame->isVisible());
+    const int narrow = desc->width();
+    ed->resize(1912, 1025);
+    QApplication::processEvents();
+    EXPECT_GT(desc->width(), narrow);
+    EXPECT_EQ(frame->geometry(), desc->geometry().adjusted(-3, -3, 3, 3));
+}

@@ -48,14 +48,7 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
     for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
                              "cmdDatiTrasporto", "memVettore"})
         EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
-    QStringList bar;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
-        if (!o->objectName().isEmpty())
-            bar << o->objectName();
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
-                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
-                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
-                                "cmdGuida", "cmdEsci"}));
+    expectQuoteAndDdtCommands(ed);
 }
 
 TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
