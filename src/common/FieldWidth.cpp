@@ -1,9 +1,11 @@
 #include "common/FieldWidth.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QList>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace FieldWidth {
@@ -76,9 +78,18 @@ int valueWidth(const QWidget *w, const QString &sample)
 bool fit(QWidget *w, const QString &control, int freeChars)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        // As wide as its longest item; free text with suggestions (a place, a state of the work)
+        // grows with the window like an edit.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        const int items = combo->sizeHint().width();
         combo->setMinimumContentsLength(3);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setFixedWidth(combo->sizeHint().width());
+        const int least = std::max(items, combo->sizeHint().width());
+        if (combo->isEditable() && combo->lineEdit()->maxLength() > 3) {
+            combo->setMinimumWidth(least);
+            return true;
+        }
+        combo->setFixedWidth(least);
         return false;
     }
     const Sample *s = sampleOf(control);
