@@ -31,7 +31,7 @@ OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output)
                  QStringLiteral("i dati immessi nei campi di testo.")},
                 kind.printInstructions,
                 &kind == &DocumentReport::invoice() ? QSize(364, 283) : QSize(364, 287),
-                20};
+                kind.printTitlePoints};
     case DocumentOutput::Preview:
         return {QStringLiteral("Anteprima di stampa"),
                 QStringLiteral("Anteprima di stampa"),

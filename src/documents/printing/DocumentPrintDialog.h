@@ -15,13 +15,15 @@ public:
                         QWidget *parent = nullptr);
 
     // The report as the command fills it from the editor now.
-    ReportDefinition filledReport() const;
+    virtual ReportDefinition filledReport() const;
 
     void btnStampaClick();
     void btnAnnullaClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The logo read when the window was shown.
+    const QImage &logo() const { return m_logo; }
 
 private:
     void buildTexts();

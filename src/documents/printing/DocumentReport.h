@@ -28,6 +28,7 @@ struct DocumentReportKind {
     QStringList printInstructions;
 
     TransportBlock transport = TransportBlock::Goods;
+    int printTitlePoints = 20; // size of the print window's title
 };
 
 namespace DocumentReport {
