@@ -1,5 +1,6 @@
 #include "common/CardInput.h"
 
+#include "common/Numbers.h"
 #include "common/Text.h"
 
 #include <QComboBox>
@@ -50,6 +51,9 @@ public:
         case QEvent::FocusOut:
             if (m_rules & OnLeave)
                 fix();
+            if (m_rules & Amount)
+                if (QLineEdit *line = lineEditOf(m_edit))
+                    line->setText(amountText(line->text()));
             break;
         default:
             break;
@@ -182,6 +186,25 @@ private:
     bool m_clearsOnly;
 };
 
+class LeaveFilter : public QObject
+{
+public:
+    LeaveFilter(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+        : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            m_edit->setText(m_normalise(m_edit->text()));
+        return false;
+    }
+
+private:
+    QLineEdit *m_edit;
+    std::function<QString(const QString &)> m_normalise;
+};
+
 // The widgets an edit's key and focus events reach: an editable combo box passes them on to
 // its line edit, which may hold the focus itself.
 QList<QWidget *> targetsOf(QWidget *edit)
@@ -211,6 +234,36 @@ QString transformed(const QString &text, unsigned rules)
     if (rules & Upper)
         t = Text::upperAZ(t);
     return t;
+}
+
+QString amountText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0,00");
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0,00");
+    return MoneyText(Numbers::toText(Rounder(*value, 4)));
+}
+
+QString wholeText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0");
+    const QString out = Numbers::toText(Rounder(*value, 0));
+    if (out == QLatin1String(",") || out.startsWith(u',') || out.endsWith(u','))
+        return QStringLiteral("0");
+    return out;
+}
+
+void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+{
+    edit->installEventFilter(new LeaveFilter(edit, std::move(normalise)));
 }
 
 void apply(QWidget *edit, unsigned rules)

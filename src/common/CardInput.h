@@ -3,6 +3,7 @@
 // user types, the Enter chain, the yellow focus frames and the hint line.
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -19,6 +20,7 @@ enum Rule : unsigned {
     Trim = 1u << 3,        // blanks go at both ends
     OnRelease = 1u << 4,   // Upper/Trim applied after every key release
     OnLeave = 1u << 5,     // Upper/Trim applied when the focus leaves the edit
+    Amount = 1u << 6,      // leaving the edit makes its text an amount (amountText)
 };
 
 // Installs the rules on an edit.
@@ -38,6 +40,15 @@ void clearsHint(QWidget *background, QLabel *line);
 QLineEdit *lineEditOf(QWidget *edit);
 // The text an edit's Upper/Trim rules make of a text.
 QString transformed(const QString &text, unsigned rules);
+
+// An amount as the cards keep it: empty -> "0,00", else rounded to four decimals and shown
+// with at least two; a text that is not a number -> "0,00".
+QString amountText(const QString &text);
+// A whole number: empty -> "0", else rounded to units; a text that is not a number, or one
+// that is or begins or ends with a comma, -> "0".
+QString wholeText(const QString &text);
+// The edit's text is passed through `normalise` whenever the edit loses the focus.
+void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
 
 // The 112 Italian province codes of the province combo boxes, in list order.
 const QStringList &provinces();

@@ -114,14 +114,14 @@ bool CardWindow::require(const QString &name, const QString &warning)
     return false;
 }
 
-void CardWindow::guarded(const std::function<void()> &command)
+void CardWindow::guarded(const std::function<void()> &command, const QString &name)
 {
     try {
         command();
     } catch (const std::exception &) {
-        archiveFailure();
+        archiveFailure(name);
     } catch (...) {
-        archiveFailure();
+        archiveFailure(name);
     }
 }
 
@@ -131,12 +131,29 @@ void CardWindow::onClick(const QString &name, std::function<void()> command)
     if (!button)
         return;
     connect(button, &QAbstractButton::clicked, this,
-            [this, command = std::move(command)] { guarded(command); });
+            [this, name, command = std::move(command)] { guarded(command, name); });
 }
 
-void CardWindow::archiveFailure()
+QString CardWindow::message(CardMessage which) const
 {
-    if (m_failureKind == MsgKind::Warning)
+    switch (which) {
+    case CardMessage::Saved:
+        return kSaved;
+    case CardMessage::Inserted:
+        return kInserted;
+    case CardMessage::EmptyArchive:
+        return kEmptyArchive;
+    case CardMessage::DuplicateRefused:
+        return kDuplicateRefused;
+    case CardMessage::DuplicateReady:
+        return kDuplicateReady;
+    }
+    return {};
+}
+
+void CardWindow::archiveFailure(const QString &command)
+{
+    if (m_commandFailureKinds.value(command, m_failureKind) == MsgKind::Warning)
         Msg::warning(kArchiveMessage);
     else
         Msg::error(kArchiveMessage);
@@ -145,11 +162,22 @@ void CardWindow::archiveFailure()
 void CardWindow::showEvent(QShowEvent *event)
 {
     AreaWindow::showEvent(event);
-    if (!event->spontaneous())
-        clearCard();
+    if (event->spontaneous())
+        return;
+    SettingsBlock::read(this, m_spec.settings);
+    clearCard();
 }
 
-void CardWindow::cmdNuovoClick() { clearCard(); }
+void CardWindow::onClose()
+{
+    guarded([this] { SettingsBlock::write(this, m_spec.settings); });
+}
+
+void CardWindow::cmdNuovoClick()
+{
+    clearCard();
+    newRecord();
+}
 
 void CardWindow::cmdSalvaClick()
 {
@@ -157,41 +185,42 @@ void CardWindow::cmdSalvaClick()
         return;
     Record rec(layout());
     storeRecord(rec);
+    const QString save = QStringLiteral("cmdSalva");
     RecordFile file(archivePath(), layout());
     if (!file.open())
-        return archiveFailure();
+        return archiveFailure(save);
     const QString shown = Text::trim(lblPosizione->text());
     int number = 0;
     if (!shown.isEmpty()) {
         bool ok = false;
         number = shown.toInt(&ok);
         if (!ok || !file.write(number, rec))
-            return archiveFailure();
+            return archiveFailure(save);
     } else {
         number = file.append(rec);
         if (number == 0)
-            return archiveFailure();
+            return archiveFailure(save);
     }
     file.close();
     lblPosizione->setText(QString::number(number));
-    Msg::information(shown.isEmpty() ? kInserted : kSaved);
+    Msg::information(message(shown.isEmpty() ? CardMessage::Inserted : CardMessage::Saved));
 }
 
 void CardWindow::cmdDuplicaClick()
 {
     if (Text::trim(lblPosizione->text()).isEmpty()) {
-        Msg::warning(duplicateRefusal());
+        Msg::warning(message(CardMessage::DuplicateRefused));
         return;
     }
     clearForDuplicate();
     lblPosizione->clear();
     RecordFile file(archivePath(), layout());
     if (!file.open())
-        return archiveFailure();
+        return archiveFailure(QStringLiteral("cmdDuplica"));
     if (m_first)
         m_first->setFocus();
     file.close();
-    Msg::information(kDuplicateReady);
+    Msg::information(message(CardMessage::DuplicateReady));
 }
 
 void CardWindow::cmdPrimoClick() { browse(Browse::First); }
@@ -214,22 +243,24 @@ bool CardWindow::loadNumber(RecordFile &file, int number)
 // 0, and the label changes only once a record has been read.
 void CardWindow::browse(Browse how)
 {
+    static const char *const names[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
+    const QString command = QString::fromLatin1(names[int(how)]);
     RecordFile file(archivePath(), layout());
     if (!file.open())
-        return archiveFailure();
+        return archiveFailure(command);
     const QString shown = Text::trim(lblPosizione->text());
     if (how == Browse::Previous && shown == QLatin1String("1"))
         return; // already on the first record
     const int count = file.count();
     if (count == 0) {
         file.close();
-        Msg::information(kEmptyArchive);
+        Msg::information(message(CardMessage::EmptyArchive));
         return;
     }
     bool ok = true;
     const int p = shown.isEmpty() ? 0 : shown.toInt(&ok);
     if (!ok)
-        return archiveFailure();
+        return archiveFailure(command);
     int number = 0;
     switch (how) {
     case Browse::First:
@@ -248,5 +279,5 @@ void CardWindow::browse(Browse how)
         break;
     }
     if (!loadNumber(file, number))
-        archiveFailure();
+        archiveFailure(command);
 }

@@ -4,17 +4,34 @@
 // from the record by the FormBinder, the input rules of each edit, the yellow focus frames
 // and the hint line panInfo. A card adds its checks, its own commands and its texts.
 //
-// A card is mostly data: a CardSpec with its layout, its command bar, its field table (in
-// Enter-chain order, with each edit's CardInput rules) and its hints. The subclass connects
-// its own commands with onClick(), overrides checkSave() for its save checks (a check that
-// fills defaults may change fields and return true), archivePath() for a yearly archive,
-// clearCard()/clearForDuplicate()/loadRecord() where its Part differs, and calls
-// setArchiveFailureKind(MsgKind::Warning) when its archive failures are warnings. Controls
-// the table cannot describe go into cardGrid() after construction.
+// How a card is built:
+// - Data first. A CardSpec holds the layout, the command bar, the field table (in Enter-chain
+//   order, each edit with its CardInput rules: CardInput::Amount makes an edit an amount when
+//   the focus leaves it) and the hints. Field kinds: Edit, Province, Combo (editable, with
+//   `items`), List (choose from `items` only), Check, Button, Heading.
+// - Settings: CardSpec::settings lists {section, key, control} of "Quorvana.ini"; the card
+//   reads them when shown and writes them when it closes (a failed write shows the settings
+//   warning; the window still closes). New leaves those controls as they are.
+// - Commands: connect your own with onClick(name, lambda); an exception escaping it is
+//   reported as the archive failure. The base commands are cmdNuovoClick() ... cmdUltimoClick().
+// - Hooks (override as needed):
+//     newRecord()      after New has emptied the card: fill a number or a date (read the
+//                      settings file with IniFile(ProgramFolder::file(SettingsBlock::kFileName)))
+//     checkSave()      the checks before Save; return false to stop it (show your message)
+//     archivePath()    the file of a yearly archive (default: the layout's archive name)
+//     clearCard(), clearForDuplicate(), loadRecord(), storeRecord()  where the card differs
+//     message(which)   a text of your own for one of the shared messages
+// - Failure boxes: setArchiveFailureKind(kind) for every command, or
+//   setArchiveFailureKind("cmdSalva", kind) for one command (default: an error box).
+// - Controls the table cannot describe go into cardGrid() after construction.
 #include "common/AreaWindow.h"
 #include "common/CardDialogs.h"
 #include "common/Record.h"
 #include "common/Services.h"
+#include "common/SettingsBlock.h"
+
+#include <QHash>
+#include <QStringList>
 
 #include <QVector>
 #include <functional>
@@ -25,6 +42,8 @@ class QLabel;
 enum class CardFieldKind {
     Edit,     // line edit, at most the field's capacity
     Province, // combo edit with the province codes
+    Combo,    // combo edit offering `items`; any text may be typed
+    List,     // combo box choosing one of `items` only
     Check,    // check box; the caption is its text
     Button,   // push button; the caption is its text
     Heading,  // a caption over a block of the card
@@ -43,6 +62,7 @@ struct CardField {
     const char *button = nullptr; // push button at the right of the edit
     const char *buttonCaption = nullptr;
     const char *initial = ""; // text of a cleared card
+    QStringList items = {};   // the items of a Combo or List
 };
 
 // A command of the bar at the top; the browse arrows are the card's own.
@@ -61,7 +81,11 @@ struct CardSpec {
     const char *callerWord = nullptr; // how the attachment dialog knows this card
     const char *helpTitle = nullptr;
     const char *helpText = nullptr; // paragraphs separated by CR LF CR LF
+    QVector<SettingsKey> settings = {}; // controls kept in the settings file
 };
+
+// The messages every card shows; a card may give its own text for any (CardWindow::message).
+enum class CardMessage { Saved, Inserted, EmptyArchive, DuplicateRefused, DuplicateReady };
 
 class CardWindow : public AreaWindow
 {
@@ -104,22 +128,31 @@ public:
 protected:
     // Empties the card for a new record (New, and every time the window is shown).
     virtual void clearCard();
+    // Runs after New has emptied the card (not when the window is shown).
+    virtual void newRecord() {}
     // The checks before Save; false stops it (the check has shown its message).
     virtual bool checkSave() { return true; }
     virtual void loadRecord(const Record &rec);
     virtual void storeRecord(Record &rec) const;
     // What Duplicate empties besides lblPosizione: the attachments.
     virtual void clearForDuplicate();
-    virtual QString duplicateRefusal() const { return kDuplicateRefused; }
+    // The text of a shared message; the default is the one every card shows.
+    virtual QString message(CardMessage which) const;
 
     // The warning when the trimmed control is empty, with the focus on it.
     bool require(const QString &name, const QString &warning);
-    // Runs a command; an error escaping it is reported as the archive failure.
-    void guarded(const std::function<void()> &command);
+    // Runs a command; an error escaping it is reported as the command's archive failure.
+    void guarded(const std::function<void()> &command, const QString &name = QString());
     void onClick(const QString &name, std::function<void()> command);
-    void archiveFailure();
-    // Archive failures of this card show an error box, or a warning box.
+    // The archive message in the box chosen for the command (by its objectName).
+    void archiveFailure(const QString &command = QString());
+    // Archive failures of this card show an error box, or a warning box; for every command,
+    // or for one command by its name.
     void setArchiveFailureKind(MsgKind kind) { m_failureKind = kind; }
+    void setArchiveFailureKind(const QString &command, MsgKind kind)
+    {
+        m_commandFailureKinds.insert(command, kind);
+    }
     QWidget *firstField() const { return m_first; }
     // The grid of the card's fields: each table row takes two grid rows (caption, control).
     QGridLayout *cardGrid() const { return m_grid; }
@@ -127,6 +160,8 @@ protected:
     CardDialogs::Texts attachmentTexts() const;
 
     void showEvent(QShowEvent *event) override;
+    // Writes the settings block; a card that overrides it calls the base.
+    void onClose() override;
 
     QLabel *lblPosizione = nullptr;
     QLabel *panInfo = nullptr;
@@ -147,4 +182,5 @@ private:
     QWidget *m_first = nullptr;
     QGridLayout *m_grid = nullptr;
     MsgKind m_failureKind = MsgKind::Error;
+    QHash<QString, MsgKind> m_commandFailureKinds;
 };

@@ -58,6 +58,12 @@ bool isHiddenLabel(const QString &control)
 // "txtCliente" -> "effCliente"
 QString frameName(const QString &control) { return QStringLiteral("eff") + control.mid(3); }
 
+bool isInput(CardFieldKind kind)
+{
+    return kind == CardFieldKind::Edit || kind == CardFieldKind::Province ||
+           kind == CardFieldKind::Combo || kind == CardFieldKind::List;
+}
+
 } // namespace
 
 CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(parent), m_spec(spec)
@@ -140,7 +146,7 @@ void CardWindow::buildFields(QGridLayout *grid)
         if (f.kind == CardFieldKind::Heading)
             continue;
         order << w;
-        if (f.kind == CardFieldKind::Edit || f.kind == CardFieldKind::Province)
+        if (isInput(f.kind))
             chain << w;
         if (f.button)
             sideButtons << findChild<QWidget *>(str(f.button));
@@ -175,6 +181,8 @@ QWidget *CardWindow::buildField(const CardField &f, QGridLayout *grid)
         break;
     case CardFieldKind::Edit:
     case CardFieldKind::Province:
+    case CardFieldKind::Combo:
+    case CardFieldKind::List:
         w = buildEdit(f, grid);
         CardInput::apply(w, f.rules);
         CardInput::focusFrame(w, frameName(name));
@@ -195,21 +203,26 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
     QWidget *w = nullptr;
     QLineEdit *line = nullptr;
-    if (f.kind == CardFieldKind::Province) {
+    if (f.kind == CardFieldKind::Province || f.kind == CardFieldKind::Combo) {
         auto *combo = new QComboBox(card);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr); // typed codes are not completed behind the user's back
-        combo->addItems(CardInput::provinces());
+        combo->addItems(f.kind == CardFieldKind::Province ? CardInput::provinces() : f.items);
         combo->setCurrentIndex(-1);
         line = combo->lineEdit();
+        w = combo;
+    } else if (f.kind == CardFieldKind::List) {
+        auto *combo = new QComboBox(card);
+        combo->addItems(f.items);
+        combo->setCurrentIndex(-1);
         w = combo;
     } else {
         line = new QLineEdit(card);
         w = line;
     }
     for (const FieldDef &def : layout().fields())
-        if (def.control == name)
+        if (line && def.control == name)
             line->setMaxLength(def.capacity);
     caption->setBuddy(w);
     return w;
@@ -282,10 +295,12 @@ void CardWindow::buildHiddenLabels()
 void CardWindow::clearCard()
 {
     for (const CardField &f : m_spec.fields) {
+        if (SettingsBlock::holds(m_spec.settings, str(f.control)))
+            continue; // kept in the settings file, not in the record
         QWidget *w = control(str(f.control));
         if (auto *check = qobject_cast<QCheckBox *>(w))
             check->setChecked(false);
-        else if (f.kind == CardFieldKind::Edit || f.kind == CardFieldKind::Province)
+        else if (isInput(f.kind))
             FormBinder::setControlText(w, str(f.initial));
     }
     for (int i = 0; i < layout().fieldCount(); ++i)

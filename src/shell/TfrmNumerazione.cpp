@@ -4,7 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "documents/editor/KeyFilter.h"
+#include "common/KeyFilter.h"
 
 #include <QFocusEvent>
 #include <QFrame>

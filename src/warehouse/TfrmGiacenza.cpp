@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "warehouse/TfrmMagazzino.h"
-#include "warehouse/WarehouseInput.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -53,7 +52,7 @@ QLineEdit *quantityEdit(QWidget *parent, const QString &name)
     edit->setObjectName(name);
     CardInput::apply(edit, CardInput::Digits);
     edit->installEventFilter(new OverflowFilter(edit)); // runs before the key filter
-    WarehouseInput::normaliseOnLeave(edit, WarehouseInput::wholeText);
+    CardInput::normaliseOnLeave(edit, CardInput::wholeText);
     return edit;
 }
 

@@ -74,7 +74,7 @@ const char kHelp[] =
     "le schede in archivio in un file di Microsoft Excel.";
 
 constexpr unsigned kWhole = Digits;
-constexpr unsigned kAmount = DigitsComma;
+constexpr unsigned kAmount = DigitsComma | Amount;
 
 const char *const kAmounts[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
 const char *const kWholes[] = {"txtGiacenza", "txtSottoscorta", "txtPercIva"};
@@ -163,21 +163,18 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     addNote(QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."), 5, 3);
     addNote(QStringLiteral("lblPercento"), QStringLiteral("%"), 6, 2);
 
-    for (const char *name : kAmounts)
-        if (auto *e = qobject_cast<QLineEdit *>(control(latin(name))))
-            WarehouseInput::normaliseOnLeave(e, WarehouseInput::amountText);
     for (const char *name : kWholes) {
         auto *e = qobject_cast<QLineEdit *>(control(latin(name)));
         if (!e)
             continue;
         if (e->objectName() != QLatin1String("txtGiacenza")) {
-            WarehouseInput::normaliseOnLeave(e, WarehouseInput::wholeText);
+            CardInput::normaliseOnLeave(e, CardInput::wholeText);
             continue;
         }
         // A stock left with decimals by an import stays as it is until the user changes it.
         connect(e, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
-        WarehouseInput::normaliseOnLeave(e, [this](const QString &text) {
-            return m_stockTyped ? WarehouseInput::wholeText(text) : text;
+        CardInput::normaliseOnLeave(e, [this](const QString &text) {
+            return m_stockTyped ? CardInput::wholeText(text) : text;
         });
     }
 

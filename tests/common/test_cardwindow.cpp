@@ -1,17 +1,22 @@
 // The card base as a later card uses it: its own layout and archive path, warning boxes for
-// archive failures, amount edits that take digits and the comma.
+// archive failures, amount edits that take digits and the comma; and the hooks of New, the
+// settings block, combos, amounts on leaving an edit, failure boxes per command and messages.
 #include "TestSupport.h"
 
 #include "common/CardInput.h"
 #include "common/CardWindow.h"
 #include "common/FormBinder.h"
+#include "common/IniFile.h"
 #include "common/RecordFile.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -101,6 +106,158 @@ TEST(CardInput, TrimmedUpperCaseKeepsTheCursorWhereTheUserTypes)
     EXPECT_EQ(digits.text(), "");
     digits.insert("123");
     EXPECT_EQ(digits.text(), "123");
+}
+
+} // namespace
+
+namespace {
+
+const RecordLayout &contractLayout()
+{
+    static const RecordLayout layout(
+        QStringLiteral("Prova.con"),
+        {{"Numero", 10, 1, "txtNumero"}, {"Importo", 15, 1, "txtImporto"},
+         {"Tipo", 20, 1, "cmbTipo"}, {"Stato", 20, 1, "cmbStato"}});
+    return layout;
+}
+
+const QVector<SettingsKey> kFirmKeys{{"Ditta", "Nome", "txtDitta"},
+                                     {"Ditta", "Tipo abituale", "cmbTipo"}};
+
+// A card with the hooks a contract or schedule card uses.
+class HookCard : public CardWindow
+{
+public:
+    HookCard()
+        : CardWindow(CardSpec{
+              &contractLayout(),
+              " Prova",
+              {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}, {"cmdStampa", "Stampa"}},
+              {{"txtNumero", "Numero:", 0, 0},
+               {"txtImporto", "Importo:", 0, 1, 1, CardInput::DigitsComma | CardInput::Amount},
+               {"cmbTipo", "Tipo:", 1, 0, 1, 0, CardFieldKind::Combo, nullptr, nullptr, "",
+                {"Annuale", "Biennale"}},
+               {"cmbStato", "Stato:", 1, 1, 1, 0, CardFieldKind::List, nullptr, nullptr, "",
+                {"Attivo", "Scaduto"}},
+               {"txtDitta", "Ditta:", 2, 0}},
+              {},
+              nullptr,
+              nullptr,
+              nullptr,
+              kFirmKeys})
+    {
+        setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
+        onClick(QStringLiteral("cmdStampa"), [] { throw std::runtime_error("no printer"); });
+    }
+    int numbered = 0;
+
+protected:
+    void newRecord() override
+    {
+        IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
+        ini.load();
+        setFieldText("txtNumero", ini.value("Numerazione Contratti", "Inizio"));
+        ++numbered;
+    }
+    QString message(CardMessage which) const override
+    {
+        return which == CardMessage::Inserted ? QStringLiteral("Contratto inserito.")
+                                              : CardWindow::message(which);
+    }
+};
+
+TEST(CardWindow, SettingsBlockIsReadOnShowAndWrittenOnCloseAndNewKeepsIt)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    folder.write("Quorvana.ini",
+                 "[Altro]\r\nChiave=1\r\n[Ditta]\r\nNome=Rossi Srl\r\nTipo abituale=Biennale\r\n"
+                 "[Numerazione Contratti]\r\nInizio=17\r\n");
+    HookCard card;
+    card.show();
+    EXPECT_EQ(card.fieldText("txtDitta"), "Rossi Srl");
+    EXPECT_EQ(card.fieldText("cmbTipo"), "Biennale");
+    EXPECT_EQ(card.numbered, 0); // showing is not New
+
+    card.setFieldText("txtDitta", "  Bianchi Snc ");
+    card.cmdNuovoClick();
+    EXPECT_EQ(card.numbered, 1);
+    EXPECT_EQ(card.fieldText("txtNumero"), "17");
+    EXPECT_EQ(card.fieldText("txtDitta"), "Bianchi Snc");
+
+    card.close();
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(folder.read("Quorvana.ini"),
+              "[Altro]\r\nChiave=1\r\n[Ditta]\r\nNome=Bianchi Snc\r\nTipo abituale=Biennale\r\n"
+              "[Numerazione Contratti]\r\nInizio=17\r\n");
+}
+
+TEST(CardWindow, ASettingsWriteThatFailsWarnsAndTheWindowStillCloses)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    QDir(folder.path()).mkdir("Quorvana.ini");
+    HookCard card;
+    card.show();
+    EXPECT_EQ(card.fieldText("txtDitta"), "");
+    card.close();
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_EQ(messages.texts(), QStringList{SettingsBlock::kWriteFailure});
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+}
+
+TEST(CardWindow, CombosAmountsFailureBoxesAndMessagesOfACard)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    HookCard card;
+    showActive(&card);
+
+    auto *type = card.findChild<QComboBox *>("cmbTipo");
+    auto *state = card.findChild<QComboBox *>("cmbStato");
+    ASSERT_TRUE(type && state);
+    EXPECT_TRUE(type->isEditable());
+    EXPECT_FALSE(state->isEditable());
+    EXPECT_EQ(type->count(), 2);
+    EXPECT_EQ(state->itemText(1), "Scaduto");
+    EXPECT_EQ(type->lineEdit()->maxLength(), 20);
+    type->setEditText("Triennale"); // a combo edit takes any text
+    card.setFieldText("cmbStato", "Scaduto");
+    EXPECT_EQ(state->currentIndex(), 1);
+
+    auto *amount = card.findChild<QLineEdit *>("txtImporto");
+    amount->setFocus();
+    QTest::keyClicks(amount, "12,345678");
+    card.findChild<QLineEdit *>("txtNumero")->setFocus();
+    EXPECT_EQ(amount->text(), "12,3457");
+    amount->setFocus();
+    amount->clear();
+    card.findChild<QLineEdit *>("txtNumero")->setFocus();
+    EXPECT_EQ(amount->text(), "0,00");
+
+    card.cmdSalvaClick();
+    EXPECT_EQ(messages.texts(), QStringList{"Contratto inserito."});
+    Record rec(contractLayout());
+    RecordFile file(folder.file("Prova.con"), contractLayout());
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.read(1, rec));
+    file.close();
+    EXPECT_EQ(rec.text("Tipo"), "Triennale");
+    EXPECT_EQ(rec.text("Stato"), "Scaduto");
+    EXPECT_EQ(rec.text("Importo"), "0,00");
+
+    // Save warns, every other command shows an error box.
+    messages.clear();
+    QFile::remove(folder.file("Prova.con"));
+    QDir(folder.path()).mkdir("Prova.con");
+    card.cmdSalvaClick();
+    card.cmdPrimoClick();
+    QTest::mouseClick(card.findChild<QAbstractButton *>("cmdStampa"), Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 3);
+    EXPECT_EQ(messages.shown.at(0).kind, MsgKind::Warning);
+    EXPECT_EQ(messages.shown.at(1).kind, MsgKind::Error);
+    EXPECT_EQ(messages.shown.at(2).kind, MsgKind::Error);
+    EXPECT_EQ(messages.texts(), QStringList(3, kArchiveMessage));
 }
 
 } // namespace

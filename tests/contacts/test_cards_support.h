@@ -159,15 +159,6 @@ public:
     QList<QUrl> urls;
 };
 
-// Shows the window and makes it active, so that focus moves as it does for the user.
-inline void showActive(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
 inline QString focusName()
 {
     QWidget *f = QApplication::focusWidget();

@@ -86,7 +86,7 @@ TEST_F(ListScadenzarioTest, ListsTheCardsDueSortedByNameAndSkipsThoseThatDoNotCo
                   due(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027"), QStringLiteral("365")),
                   due(QStringLiteral("Viola"), QStringLiteral("13/12/2026"), QStringLiteral("x"))});
     TfrmListScadenzario w;
-    cards::showActive(&w);
+    showActive(&w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Scadenzario manutenzioni"));
     // The records after those that do not convert are still examined, in the list's order.
     EXPECT_EQ(w.lines(), (QStringList{line(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027")),

@@ -64,7 +64,7 @@ TEST_F(RicontattaTest, OnlyCustomersFlaggedSiAreListedSortedByName)
     writeArchive(folder, Layouts::customer(), records);
 
     TfrmRicontatta w;
-    cards::showActive(&w);
+    showActive(&w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Riepilogo Clienti da ricontattare"));
     QStringList names;
     for (const QString &l : w.lines())

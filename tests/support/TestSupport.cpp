@@ -2,7 +2,11 @@
 
 #include "common/Cp1252.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
                              MsgButtons buttons)
@@ -53,3 +57,11 @@ void TestFolder::write(const QString &name, const QByteArray &bytes) const
 }
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }
+
+void showActive(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+}

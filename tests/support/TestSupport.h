@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 struct ShownMessage {
     MsgKind kind;
     QString title;
@@ -52,3 +54,6 @@ private:
 
 // Bytes of a Windows-1252 text ("Sì" -> 53 EC).
 QByteArray cp(const QString &text);
+
+// Shows the window and makes it active, so that focus moves as it does for the user.
+void showActive(QWidget *w);

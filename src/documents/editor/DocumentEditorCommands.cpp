@@ -5,11 +5,12 @@
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
+#include "common/SettingsBlock.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "documents/editor/DocumentMapping.h"
 #include "documents/editor/DocumentNumbering.h"
-#include "documents/editor/EditorDialogs.h"
+#include "common/DialogRunner.h"
 #include "shell/TfrmCodFisc.h"
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmPartitaIva.h"
@@ -28,24 +29,21 @@ namespace {
 
 QString nn(int n) { return QString::asprintf("%02d", n); }
 
-const QString kSettings = QStringLiteral("Quorvana.ini");
-const QString kIssuerSection = QStringLiteral("Ditta Emittente");
-
-// The issuer block kept in the settings file: {key, control}.
-const QList<QPair<QString, QString>> &issuerKeys() {
-    static const QList<QPair<QString, QString>> k{{"Nome", "txtDitta"},
-                                                  {"Indirizzo", "txtViaDitta"},
-                                                  {"CAP", "txtCapDitta"},
-                                                  {"Comune", "txtCittaDitta"},
-                                                  {"Provincia", "txtProvDitta"},
-                                                  {"Partita IVA", "txtIvaDitta"},
-                                                  {"Codice Fiscale", "txtCodFiscDitta"},
-                                                  {"Campo Libero 1", "txtLibero01"},
-                                                  {"Campo Libero 2", "txtLibero02"},
-                                                  {"Pagamento", "txtPagamento"},
-                                                  {"Banca Appoggio", "txtBanca"},
-                                                  {"Iban", "txtIban"},
-                                                  {"Aliquota Iva", "txtPercIva"}};
+// The issuer block kept in the settings file.
+const QVector<SettingsKey> &issuerKeys() {
+    static const QVector<SettingsKey> k{{"Ditta Emittente", "Nome", "txtDitta"},
+                                        {"Ditta Emittente", "Indirizzo", "txtViaDitta"},
+                                        {"Ditta Emittente", "CAP", "txtCapDitta"},
+                                        {"Ditta Emittente", "Comune", "txtCittaDitta"},
+                                        {"Ditta Emittente", "Provincia", "txtProvDitta"},
+                                        {"Ditta Emittente", "Partita IVA", "txtIvaDitta"},
+                                        {"Ditta Emittente", "Codice Fiscale", "txtCodFiscDitta"},
+                                        {"Ditta Emittente", "Campo Libero 1", "txtLibero01"},
+                                        {"Ditta Emittente", "Campo Libero 2", "txtLibero02"},
+                                        {"Ditta Emittente", "Pagamento", "txtPagamento"},
+                                        {"Ditta Emittente", "Banca Appoggio", "txtBanca"},
+                                        {"Ditta Emittente", "Iban", "txtIban"},
+                                        {"Ditta Emittente", "Aliquota Iva", "txtPercIva"}};
     return k;
 }
 
@@ -55,10 +53,6 @@ const QStringList &totalLabels() {
     return t;
 }
 
-const QString kSettingsFailure =
-    QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
 const QString kCalcFailure =
     QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\r"
                    "Verificare quantità, prezzi, sconti e aliquote IVA delle righe.");
@@ -92,25 +86,9 @@ void DocumentEditor::showEvent(QShowEvent *event) {
     });
 }
 
-void DocumentEditor::readIssuer() {
-    IniFile ini(ProgramFolder::file(kSettings));
-    ini.load(); // a missing or unreadable file reads as empty
-    for (const auto &[key, name] : issuerKeys())
-        setText(name, ini.value(kIssuerSection, key));
-}
+void DocumentEditor::readIssuer() { SettingsBlock::read(this, issuerKeys()); }
 
-void DocumentEditor::writeIssuer() {
-    IniFile ini(ProgramFolder::file(kSettings));
-    // A file that exists but cannot be read is not overwritten: its other sections would go.
-    bool ok = ini.load();
-    if (ok) {
-        for (const auto &[key, name] : issuerKeys())
-            ini.setValue(kIssuerSection, key, Text::trim(text(name)));
-        ok = ini.save();
-    }
-    if (!ok)
-        Msg::warning(kSettingsFailure);
-}
+void DocumentEditor::writeIssuer() { SettingsBlock::write(this, issuerKeys()); }
 
 void DocumentEditor::onClose() {
     runGuarded("FormClose", [this] { writeIssuer(); });
@@ -154,7 +132,7 @@ void DocumentEditor::cmdNuovoClick() {
     runGuarded(
         "cmdNuovoClick",
         [this] {
-            IniFile ini(ProgramFolder::file(kSettings));
+            IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
             ini.load();
             setText(QStringLiteral("lblInizio"),
                     ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
@@ -371,7 +349,7 @@ void DocumentEditor::runDialog(const QString &command) {
             dlg->setWindowTitle(cmd.caption);
         for (const auto &[target, source] : cmd.copies)
             FormBinder::setNamedText(dlg.get(), target, Text::trim(text(source)));
-        EditorDialogs::exec(dlg.get());
+        DialogRunner::exec(dlg.get());
     });
 }
 
@@ -391,13 +369,13 @@ void DocumentEditor::checkTaxCode(const QString &field) {
     }
     auto dlg = std::make_unique<TfrmCodFisc>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtCodFisc"), t);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::checkVatNumber(const QString &field) {
     auto dlg = std::make_unique<TfrmPartitaIva>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::impMagClick(int row) {
@@ -407,7 +385,7 @@ void DocumentEditor::impMagClick(int row) {
     const QString quant = Text::trim(text(QStringLiteral("txtQuant") + nn(row)));
     if (!quant.isEmpty())
         FormBinder::setNamedText(dlg.get(), QStringLiteral("txtQuant"), quant);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }
 
 void DocumentEditor::impOggiClick() {
@@ -420,5 +398,5 @@ void DocumentEditor::cmdGuidaClick() {
                              QStringLiteral("Compilazione, archiviazione e stampa dei documenti "
                                             "fiscali."));
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), m_variant.helpText);
-    EditorDialogs::exec(dlg.get());
+    DialogRunner::exec(dlg.get());
 }

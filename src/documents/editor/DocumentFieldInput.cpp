@@ -4,7 +4,7 @@
 #include "common/Text.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentEditor.h"
-#include "documents/editor/KeyFilter.h"
+#include "common/KeyFilter.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

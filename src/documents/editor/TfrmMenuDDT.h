@@ -1,6 +1,6 @@
 #pragma once
 // The year chooser of the ddt archive.
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 
 class TfrmMenuDDT : public YearChooser {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "documents/editor/TfrmMenuFatture.h"
 
+#include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmFatture.h"
 
 TfrmMenuFatture *frmMenuFatture = nullptr;
@@ -8,11 +9,11 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     : YearChooser(
           {QStringLiteral("frmMenuFatture"),
            QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Fatture"),
-           QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
-           QStringLiteral("btnApriFatture"),
            QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Clienti e "
                           "visualizzare grafici statistici degli incassi mensili."),
-           QStringLiteral(".fat"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
-           QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }, true},
+           {{QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
+             QStringLiteral("btnApriFatture"), QStringLiteral(".fat"),
+             QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
+             QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }}},
+           DocumentHelp::title, DocumentHelp::text, true},
           parent) {}

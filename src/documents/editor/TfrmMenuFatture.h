@@ -1,6 +1,6 @@
 #pragma once
 // The year chooser of the fatture archive.
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 
 class TfrmMenuFatture : public YearChooser {
     Q_OBJECT

@@ -1,18 +1,20 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 
+#include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmPreventivi.h"
 
 TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
-    : YearChooser({QStringLiteral("frmMenuPreventivi"),
-                   QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Preventivi"),
-                   QStringLiteral("txtAnnoPreventivi"), QStringLiteral("Archivio preventivi:"),
-                   QStringLiteral("btnApriPreventivi"),
-                   QStringLiteral(
-                       "In questo ambiente è possibile emettere preventivi per i propri Clienti."),
-                   QStringLiteral(".pre"),
-                   QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
-                   QStringLiteral("preventivi"),
-                   [] { return static_cast<QWidget *>(frmPreventivi); }, false},
-                  parent) {}
+    : YearChooser(
+          {QStringLiteral("frmMenuPreventivi"),
+           QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Preventivi"),
+           QStringLiteral(
+               "In questo ambiente è possibile emettere preventivi per i propri Clienti."),
+           {{QStringLiteral("txtAnnoPreventivi"), QStringLiteral("Archivio preventivi:"),
+             QStringLiteral("btnApriPreventivi"), QStringLiteral(".pre"),
+             QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
+             QStringLiteral("preventivi"),
+             [] { return static_cast<QWidget *>(frmPreventivi); }}},
+           DocumentHelp::title, DocumentHelp::text, false},
+          parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 // The year chooser of the preventivi archive.
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 
 class TfrmMenuPreventivi : public YearChooser {
     Q_OBJECT

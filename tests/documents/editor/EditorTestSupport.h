@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 
 #include "common/FormBinder.h"
-#include "documents/editor/EditorDialogs.h"
+#include "common/DialogRunner.h"
 #include "documents/editor/TfrmFatture.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ struct OpenedDialog {
 class DialogRecorder {
 public:
     DialogRecorder() {
-        EditorDialogs::setRunner([this](QDialog *d) {
+        DialogRunner::setRunner([this](QDialog *d) {
             OpenedDialog o{QString::fromLatin1(d->metaObject()->className()), d->windowTitle(), {}};
             for (QWidget *w : d->findChildren<QWidget *>())
                 if (!w->objectName().isEmpty())
@@ -35,7 +35,7 @@ public:
             return int(QDialog::Rejected);
         });
     }
-    ~DialogRecorder() { EditorDialogs::setRunner(nullptr); }
+    ~DialogRecorder() { DialogRunner::setRunner(nullptr); }
     QList<OpenedDialog> opened;
 };
 

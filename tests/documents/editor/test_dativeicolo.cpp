@@ -21,7 +21,7 @@ class DatiVeicoloTest : public InvoiceEditorTest {
 protected:
     // Runs the editor's "Altre informazioni" with `drive` acting on the shown dialog.
     void runCommand(const std::function<void(QDialog *)> &drive) {
-        EditorDialogs::setRunner([&](QDialog *d) {
+        DialogRunner::setRunner([&](QDialog *d) {
             EXPECT_STREQ(d->metaObject()->className(), "TfrmDatiVeicolo");
             EXPECT_TRUE(showActive(d));
             drive(d);
@@ -29,7 +29,7 @@ protected:
             return d->result();
         });
         click(QStringLiteral("cmdDatiComputer"));
-        EditorDialogs::setRunner(nullptr);
+        DialogRunner::setRunner(nullptr);
     }
     static void press(QDialog *d, const char *button) {
         QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);

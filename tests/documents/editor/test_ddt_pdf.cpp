@@ -26,7 +26,7 @@ TEST_F(DdtPdfTest, PdfFromTheEditorHoldsTheTransportBlockAndTheRows) {
         "Ore 08:15 del 10/12/2026", "Ore 11:40 del 10/12/2026", "Franco"};
     const QStringList edits = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
                                "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
-    EditorDialogs::setRunner([&](QDialog *d) {
+    DialogRunner::setRunner([&](QDialog *d) {
         const QString cls = QString::fromLatin1(d->metaObject()->className());
         d->show();
         if (cls == QStringLiteral("TfrmDatiTrasporto")) {

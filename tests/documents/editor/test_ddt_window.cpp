@@ -158,7 +158,7 @@ TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocume
         "Ore 08:00 del 12/12/2026", "Ore 15:30 del 12/12/2026", "Assegnato"};
     bool apply = false;
     QStringList handed;
-    EditorDialogs::setRunner([&](QDialog *d) {
+    DialogRunner::setRunner([&](QDialog *d) {
         EXPECT_TRUE(qobject_cast<TfrmDatiTrasporto *>(d)) << d->metaObject()->className();
         EXPECT_TRUE(showActive(d));
         handed.clear();
@@ -234,7 +234,7 @@ TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences) {
             r.setText(field, value);
         ASSERT_GT(file.append(r), 0);
     }
-    EditorDialogs::setRunner([](QDialog *d) {
+    DialogRunner::setRunner([](QDialog *d) {
         EXPECT_TRUE(showActive(d));
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
         auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));

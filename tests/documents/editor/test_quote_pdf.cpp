@@ -23,7 +23,7 @@ TEST_F(QuotePdfTest, PdfFromTheEditorHoldsTheQuoteAsComputed) {
     set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
 
-    EditorDialogs::setRunner([](QDialog *d) {
+    DialogRunner::setRunner([](QDialog *d) {
         d->show();
         if (QString::fromLatin1(d->metaObject()->className()) ==
             QStringLiteral("TfrmDatiVeicolo")) {

@@ -149,7 +149,7 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
 TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
     folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Fatture]\r\nInizio=9\r\n"
                                                     "[Numerazione Preventivi]\r\nInizio=3\r\n"));
-    EditorDialogs::setRunner([](QDialog *d) {
+    DialogRunner::setRunner([](QDialog *d) {
         d->show();
         auto *start = d->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
         EXPECT_NE(start, nullptr);
@@ -175,7 +175,7 @@ TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
 TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote) {
     TfrmFatture invoices;
     frmFatture = &invoices;
-    EditorDialogs::setRunner([](QDialog *d) {
+    DialogRunner::setRunner([](QDialog *d) {
         EXPECT_TRUE(qobject_cast<TfrmDatiVeicolo *>(d)) << d->metaObject()->className();
         d->show();
         FormBinder::setNamedText(d, QStringLiteral("txtVeicolo"), QStringLiteral(" Magazzino B "));

@@ -1,5 +1,5 @@
 #pragma once
-// How the document windows run the dialogs they open: modally in the program, through a
+// How windows run the dialogs they open: modally in the program, through a
 // recorder in tests, so that a command that opens a window can be driven without blocking.
 #include <QString>
 #include <functional>
@@ -7,9 +7,9 @@
 class QDialog;
 class QWidget;
 
-namespace EditorDialogs {
+namespace DialogRunner {
 // Shows the dialog modally (or hands it to the test runner) and returns its result.
 int exec(QDialog *dialog);
 // nullptr restores QDialog::exec.
 void setRunner(std::function<int(QDialog *)> runner);
-} // namespace EditorDialogs
+} // namespace DialogRunner

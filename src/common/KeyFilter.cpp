@@ -1,4 +1,4 @@
-#include "documents/editor/KeyFilter.h"
+#include "common/KeyFilter.h"
 
 #include <QKeyEvent>
 #include <QWidget>

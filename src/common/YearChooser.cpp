@@ -1,11 +1,10 @@
-#include "documents/editor/YearChooser.h"
+#include "common/YearChooser.h"
 
 #include "common/FormBinder.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "documents/editor/DocumentHelp.h"
-#include "documents/editor/EditorDialogs.h"
-#include "documents/editor/KeyFilter.h"
+#include "common/DialogRunner.h"
+#include "common/KeyFilter.h"
 #include "shell/TfrmGuida.h"
 
 #include <QGroupBox>
@@ -57,25 +56,8 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     info->setWordWrap(true);
     v->addWidget(info);
 
-    auto *box = new QGroupBox(m_variant.boxCaption);
-    auto *h = new QHBoxLayout(box);
-    h->addWidget(new QLabel(QStringLiteral("Anno:")));
-    m_year = new QLineEdit;
-    m_year->setObjectName(m_variant.yearEdit);
-    m_year->setMaxLength(4);
-    m_year->setMaximumWidth(80);
-    // Typing, paste and drop alike: nothing but digits reaches the year.
-    m_year->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_year));
-    m_year->installEventFilter(this);
-    h->addWidget(m_year);
-    auto *open = new QPushButton(QStringLiteral("Apri"));
-    open->setObjectName(m_variant.openButton);
-    m_open = open;
-    connect(open, &QPushButton::clicked, this, [this] { openArchive(); });
-    h->addWidget(open);
-    h->addStretch();
-    v->addWidget(box);
+    for (const YearChooserRow &row : m_variant.rows)
+        v->addWidget(addRow(row));
 
     if (m_variant.statistics) {
         auto *stats = new QGroupBox(QStringLiteral("Grafici statistici incassi mensili:"));
@@ -110,6 +92,30 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     setWindowState(Qt::WindowMaximized);
 }
 
+QWidget *YearChooser::addRow(const YearChooserRow &row) {
+    const int index = int(m_years.size());
+    auto *box = new QGroupBox(row.boxCaption);
+    auto *h = new QHBoxLayout(box);
+    h->addWidget(new QLabel(QStringLiteral("Anno:")));
+    auto *year = new QLineEdit;
+    year->setObjectName(row.yearEdit);
+    year->setMaxLength(4);
+    year->setMaximumWidth(80);
+    // Typing, paste and drop alike: nothing but digits reaches the year.
+    year->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), year));
+    year->installEventFilter(this);
+    h->addWidget(year);
+    auto *open = new QPushButton(QStringLiteral("Apri"));
+    open->setObjectName(row.openButton);
+    connect(open, &QPushButton::clicked, this, [this, index] { openArchive(index); });
+    h->addWidget(open);
+    h->addStretch();
+    m_years.append(year);
+    m_opens.append(open);
+    return box;
+}
+
 void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {
     statisticsWindow() = std::move(window);
 }
@@ -127,33 +133,39 @@ void YearChooser::showEvent(QShowEvent *event) {
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    m_year->setText(Clock::today().toString(QStringLiteral("yyyy")));
+    for (QLineEdit *year : m_years)
+        year->setText(Clock::today().toString(QStringLiteral("yyyy")));
     m_memory->setText(QStringLiteral("avvio"));
-    m_year->setFocus();
+    if (!m_years.isEmpty())
+        m_years.first()->setFocus();
 }
 
 bool YearChooser::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_year && event->type() == QEvent::KeyPress)
-        return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_open);
+    const auto index = m_years.indexOf(static_cast<QLineEdit *>(watched));
+    if (index >= 0 && event->type() == QEvent::KeyPress)
+        return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_opens.at(index));
     return AreaWindow::eventFilter(watched, event);
 }
 
-void YearChooser::openArchive() {
-    const QString year = m_year->text();
+void YearChooser::openArchive(int index) {
+    const YearChooserRow &row = m_variant.rows.at(index);
+    QLineEdit *edit = m_years.at(index);
+    const QString year = edit->text();
     // Only four digits make a file name: the archive never leaves the program folder.
     if (!isYear(year)) {
         Msg::warning(
             QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
-        m_year->setFocus();
+        edit->setFocus();
         return;
     }
-    if (QWidget *editor = m_variant.editor ? m_variant.editor() : nullptr) {
-        FormBinder::setNamedText(editor, QStringLiteral("lblFile"),
-                                 ProgramFolder::file(year + m_variant.extension));
-        FormBinder::setNamedText(editor, QStringLiteral("lblAnno"), year);
-        editor->setWindowTitle(m_variant.editorCaption + year);
+    if (QWidget *window = row.window ? row.window() : nullptr) {
+        FormBinder::setNamedText(window, QStringLiteral("lblFile"),
+                                 ProgramFolder::file(year + row.extension));
+        for (const QString &control : row.yearControls)
+            FormBinder::setNamedText(window, control, year);
+        window->setWindowTitle(row.caption + year);
     }
-    m_memory->setText(m_variant.areaWord);
+    m_memory->setText(row.word);
     close();
 }
 
@@ -168,9 +180,10 @@ bool YearChooser::returnsToStartScreen() const {
 void YearChooser::onClose() {
     const QString word = Text::trim(m_memory->text());
     QWidget *next = nullptr;
-    if (word == m_variant.areaWord && m_variant.editor)
-        next = m_variant.editor();
-    else if (m_variant.statistics && word == kStatistics && statisticsWindow())
+    for (const YearChooserRow &row : m_variant.rows)
+        if (word == row.word && row.window)
+            next = row.window();
+    if (!next && m_variant.statistics && word == kStatistics && statisticsWindow())
         next = statisticsWindow()();
     if (next)
         next->show();
@@ -178,7 +191,9 @@ void YearChooser::onClose() {
 
 void YearChooser::showHelp() {
     auto dlg = std::make_unique<TfrmGuida>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"), DocumentHelp::title());
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), DocumentHelp::text());
-    EditorDialogs::exec(dlg.get());
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"),
+                             m_variant.helpTitle ? m_variant.helpTitle() : QString());
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"),
+                             m_variant.helpText ? m_variant.helpText() : QString());
+    DialogRunner::exec(dlg.get());
 }

@@ -1,4 +1,4 @@
-#include "documents/editor/EditorDialogs.h"
+#include "common/DialogRunner.h"
 
 #include <QDialog>
 
@@ -9,7 +9,7 @@ std::function<int(QDialog *)> &runner() {
 }
 } // namespace
 
-namespace EditorDialogs {
+namespace DialogRunner {
 
 int exec(QDialog *dialog) {
     if (runner())
@@ -19,4 +19,4 @@ int exec(QDialog *dialog) {
 
 void setRunner(std::function<int(QDialog *)> r) { runner() = std::move(r); }
 
-} // namespace EditorDialogs
+} // namespace DialogRunner

@@ -1,0 +1,52 @@
+#include "common/SettingsBlock.h"
+
+#include "common/FormBinder.h"
+#include "common/IniFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+namespace SettingsBlock {
+
+const QString kFileName = QStringLiteral("Quorvana.ini");
+const QString kWriteFailure =
+    QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
+
+void read(QWidget *form, const QVector<SettingsKey> &keys)
+{
+    if (keys.isEmpty())
+        return;
+    IniFile ini(ProgramFolder::file(kFileName));
+    ini.load();
+    for (const SettingsKey &k : keys)
+        FormBinder::setNamedText(form, QString::fromUtf8(k.control),
+                                 ini.value(QString::fromUtf8(k.section), QString::fromUtf8(k.key)));
+}
+
+bool write(QWidget *form, const QVector<SettingsKey> &keys)
+{
+    if (keys.isEmpty())
+        return true;
+    IniFile ini(ProgramFolder::file(kFileName));
+    bool ok = ini.load();
+    if (ok) {
+        for (const SettingsKey &k : keys)
+            ini.setValue(QString::fromUtf8(k.section), QString::fromUtf8(k.key),
+                         Text::trim(FormBinder::namedText(form, QString::fromUtf8(k.control))));
+        ok = ini.save();
+    }
+    if (!ok)
+        Msg::warning(kWriteFailure);
+    return ok;
+}
+
+bool holds(const QVector<SettingsKey> &keys, const QString &control)
+{
+    for (const SettingsKey &k : keys)
+        if (control == QLatin1String(k.control))
+            return true;
+    return false;
+}
+
+} // namespace SettingsBlock

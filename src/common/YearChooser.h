@@ -1,0 +1,66 @@
+#pragma once
+// The year chooser of an area: each row asks for a four-digit year and opens one window on
+// that year's archive (program folder + year + extension). The chooser writes the path, the
+// year and a caption into the row's window, keeps the row's word in its hidden lblMemory and,
+// when it closes, shows the window of that word ("avvio": the start screen).
+//
+// A chooser is data: a YearChooserVariant with one row per archive (the work sheets have two:
+// the archive and the income summary) and the help text of its help button.
+#include "common/AreaWindow.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+struct YearChooserRow {
+    QString yearEdit;   // "txtAnnoFatture"
+    QString boxCaption; // "Archivio fatture:"
+    QString openButton; // "btnApriFatture"
+    QString extension;  // ".fat"
+    QString caption;    // the window's caption, followed by the year
+    QString word;       // lblMemory while this row's window is next: "fatture"
+    std::function<QWidget *()> window; // the window the row opens
+    QStringList yearControls{QStringLiteral("lblAnno")}; // controls of the window given the year
+};
+
+struct YearChooserVariant {
+    QString objectName; // "frmMenuFatture"
+    QString caption;    // window caption
+    QString infoText;
+    QVector<YearChooserRow> rows;
+    std::function<QString()> helpTitle;
+    std::function<QString()> helpText;
+    bool statistics = false; // the invoice chooser's chart button
+};
+
+class YearChooser : public AreaWindow {
+    Q_OBJECT
+public:
+    YearChooser(YearChooserVariant variant, QWidget *parent = nullptr);
+
+    // The window the chart button leads to; nothing set: the start screen.
+    static void setStatisticsWindow(std::function<QWidget *()> window);
+    // The year is exactly four digits.
+    static bool isYear(const QString &text);
+
+    // "Apri" of a row (0: the first).
+    void openArchive(int row = 0);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void onClose() override;
+    bool returnsToStartScreen() const override;
+
+private:
+    void showHelp();
+    QWidget *addRow(const YearChooserRow &row);
+    YearChooserVariant m_variant;
+    QVector<QLineEdit *> m_years;
+    QVector<QWidget *> m_opens;
+    QLabel *m_memory = nullptr;
+};
