@@ -3,6 +3,7 @@
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
+#include "common/SettingsBlock.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
 #include "common/RecordFile.h"
@@ -14,7 +15,6 @@
 #include "contracts/TfrmTrovaContratti.h"
 #include "shell/TfrmLogo.h"
 #include "shell/TfrmNumerazione.h"
-#include "warehouse/WarehouseInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -26,7 +26,6 @@
 
 TfrmContratto *frmContratto = nullptr;
 
-const QString TfrmContratto::kFirmSection = QStringLiteral("Ditta Manutentrice");
 const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
 
 namespace {
@@ -107,7 +106,8 @@ const CardSpec &spec()
              "Controlla"},
             {"txtViaCli", "Via e numero civico:", 2, 0, 4},
             {"txtTelCli", "Tel.", 2, 4, 2},
-            {"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Province},
+            {"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Combo, nullptr, nullptr, "",
+             TfrmContratto::qualities()},
             {"txtTipoImpianto", "Tipo impianto:", 3, 0, 2},
             {"txtMarca", "Marca e modello:", 3, 2, 2},
             {"txtMatricola", "Matricola n.", 3, 4, 2},
@@ -116,11 +116,12 @@ const CardSpec &spec()
             {"txtCaratteristiche", "Caratteristiche tecniche:", 4, 1, 4},
             {"txtUbicazione", "Ubicazione:", 4, 5, 3},
             {"txtDurata", "Durata contratto:", 5, 0, 2},
-            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma, K::Edit, nullptr,
+            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit,
+             nullptr, nullptr, "0,00"},
+            {"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Combo, nullptr, nullptr, "",
+             TfrmContratto::periods()},
+            {"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma | Amount, K::Edit, nullptr,
              nullptr, "0,00"},
-            {"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Province},
-            {"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma, K::Edit, nullptr, nullptr,
-             "0,00"},
             {"txtPagamento", "Modalità di pagamento:", 5, 5, 3},
             {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4,
              0, K::Heading},
@@ -156,6 +157,7 @@ const CardSpec &spec()
         "contratti",
         "Rudadava contratti di manutenzione programmata.",
         kHelp,
+        TfrmContratto::firmSettings(),
     };
     return s;
 }
@@ -179,25 +181,7 @@ const char *const kCleared[] = {
     "lblFile03",    "lblDesc01",     "lblDesc02",          "lblDesc03",
 };
 
-const QString kSettingsFile = QStringLiteral("Quorvana.ini");
-
-const QString kSettingsFailure =
-    QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
-
 QString s(const char *text) { return QString::fromUtf8(text); }
-
-// An editable combo box offering `items`, none chosen.
-void offer(QWidget *w, const QStringList &items)
-{
-    auto *combo = qobject_cast<QComboBox *>(w);
-    if (!combo)
-        return;
-    combo->clear();
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-}
 
 // Removes the hint a control was given by the card base, so that its own can take its place.
 void dropHints(QWidget *control)
@@ -209,15 +193,20 @@ void dropHints(QWidget *control)
 
 } // namespace
 
-const QVector<std::pair<const char *, const char *>> &TfrmContratto::firmKeys()
+const QVector<SettingsKey> &TfrmContratto::firmSettings()
 {
-    static const QVector<std::pair<const char *, const char *>> keys{
-        {"Denominazione", "txtDitta"},       {"Partita Iva", "txtPartitaIva"},
-        {"Codice Fiscale", "txtCodFisc"},    {"Sede Legale", "txtSede"},
-        {"Provincia", "txtProvRes"},         {"CAP", "txtCapRes"},
-        {"Indirizzo", "txtVia"},             {"Telefono Ufficio", "txtTelUff"},
-        {"Telefono Cellulare", "txtTelCel"}, {"Fax", "txtFax"},
-        {"Luogo Stipula", "txtLuogo"}};
+    static const QVector<SettingsKey> keys{
+        {"Ditta Manutentrice", "Denominazione", "txtDitta"},
+        {"Ditta Manutentrice", "Partita Iva", "txtPartitaIva"},
+        {"Ditta Manutentrice", "Codice Fiscale", "txtCodFisc"},
+        {"Ditta Manutentrice", "Sede Legale", "txtSede"},
+        {"Ditta Manutentrice", "Provincia", "txtProvRes"},
+        {"Ditta Manutentrice", "CAP", "txtCapRes"},
+        {"Ditta Manutentrice", "Indirizzo", "txtVia"},
+        {"Ditta Manutentrice", "Telefono Ufficio", "txtTelUff"},
+        {"Ditta Manutentrice", "Telefono Cellulare", "txtTelCel"},
+        {"Ditta Manutentrice", "Fax", "txtFax"},
+        {"Ditta Manutentrice", "Luogo Stipula", "txtLuogo"}};
     return keys;
 }
 
@@ -242,18 +231,12 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
     setObjectName(QStringLiteral("frmContratto"));
     panInfo->setText(QStringLiteral("Pronto per stampare una nuova tessera..."));
 
-    // The card base builds every combo as a province list; these two offer their own items.
-    offer(control(QStringLiteral("txtQualitaCli")), qualities());
-    offer(control(QStringLiteral("txtPeriodicita")), periods());
-
     for (const char *name : {"txtNumContratto", "txtData", "txtAnnoCostruz"})
         if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
             line->setAlignment(Qt::AlignCenter);
     for (const char *name : {"txtTotale", "txtImpCanone"})
-        if (auto *line = qobject_cast<QLineEdit *>(control(s(name)))) {
+        if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
             line->setAlignment(Qt::AlignRight);
-            WarehouseInput::normaliseOnLeave(line, &WarehouseInput::amountText);
-        }
 
     compactLayout();
 
@@ -267,15 +250,10 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
             CardInput::hint(w, panInfo, s(hint));
         }
 
-    // New, Duplicate, Save and First behave as this card's own: the base's handlers of those
-    // buttons are replaced.
-    for (const char *name : {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdPrimo"})
-        if (auto *button = qobject_cast<QAbstractButton *>(control(s(name))))
-            disconnect(button, &QAbstractButton::clicked, this, nullptr);
-    onClick(QStringLiteral("cmdNuovo"), [this] { cmdNuovoClick(); });
-    onClick(QStringLiteral("cmdDuplica"), [this] { cmdDuplicaClick(); });
-    onClick(QStringLiteral("cmdSalva"), [this] { withWarnings([this] { cmdSalvaClick(); }); });
-    onClick(QStringLiteral("cmdPrimo"), [this] { withWarnings([this] { cmdPrimoClick(); }); });
+    // Save and First report a failing archive in a warning box, the other commands in an
+    // error box.
+    setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
+    setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
@@ -326,13 +304,6 @@ QString TfrmContratto::today() const
     return Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void TfrmContratto::withWarnings(const std::function<void()> &command)
-{
-    setArchiveFailureKind(MsgKind::Warning);
-    guarded(command);
-    setArchiveFailureKind(MsgKind::Error);
-}
-
 void TfrmContratto::clearCard()
 {
     setFieldText(QStringLiteral("txtData"), today());
@@ -345,9 +316,9 @@ void TfrmContratto::clearCard()
 
 // The number proposed is the start of the numbering plus the contracts already saved; nothing
 // is reserved until Save.
-void TfrmContratto::cmdNuovoClick()
+void TfrmContratto::newRecord()
 {
-    IniFile ini(ProgramFolder::file(kSettingsFile));
+    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     ini.load(); // a missing or unreadable file reads as empty
     QString start = Text::trim(ini.value(kNumberingSection, QStringLiteral("Inizio")));
     if (start.isEmpty())
@@ -355,16 +326,14 @@ void TfrmContratto::cmdNuovoClick()
     setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
     if (!file.open())
-        return archiveFailure();
+        return archiveFailure(QStringLiteral("cmdNuovo"));
     const int count = file.count();
     file.close();
-    clearCard();
     bool ok = false;
     const qint64 first = start.toLongLong(&ok);
     if (!ok)
-        return archiveFailure();
+        return archiveFailure(QStringLiteral("cmdNuovo"));
     setFieldText(QStringLiteral("txtNumContratto"), QString::number(first + count));
-    setFieldText(QStringLiteral("txtData"), today());
     control(QStringLiteral("txtCliente"))->setFocus();
 }
 
@@ -390,26 +359,27 @@ bool TfrmContratto::checkSave()
 }
 
 // A renewal: the shown contract becomes a new one with no number and today's date; every other
-// field, the attachments included, stays.
-void TfrmContratto::cmdDuplicaClick()
+// field, the attachments included, stays. The focus goes to the number, which Save requires.
+void TfrmContratto::clearForDuplicate()
 {
-    if (Text::trim(lblPosizione->text()).isEmpty()) {
-        Msg::warning(QStringLiteral("Attenzione: questa funzione serve a duplicare un contratto "
-                                    "che è già stato salvato in archivio.\n\r\n\rVisualizzare il "
-                                    "contratto da duplicare e fare clic sul pulsante Duplica."));
-        return;
-    }
-    lblPosizione->clear();
-    RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure();
     setFieldText(QStringLiteral("txtNumContratto"), QString());
     setFieldText(QStringLiteral("txtData"), today());
-    control(QStringLiteral("txtCliente"))->setFocus();
-    file.close();
-    Msg::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
-                                    "corrente.\n\r\n\rAl termine premere Salva per inserire in "
-                                    "archivio il nuovo contratto."));
+}
+
+QString TfrmContratto::message(CardMessage which) const
+{
+    switch (which) {
+    case CardMessage::DuplicateRefused:
+        return QStringLiteral("Attenzione: questa funzione serve a duplicare un contratto che è "
+                              "già stato salvato in archivio.\n\r\n\rVisualizzare il contratto "
+                              "da duplicare e fare clic sul pulsante Duplica.");
+    case CardMessage::DuplicateReady:
+        return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                              "corrente.\n\r\n\rAl termine premere Salva per inserire in "
+                              "archivio il nuovo contratto.");
+    default:
+        return CardWindow::message(which);
+    }
 }
 
 void TfrmContratto::cmdTrovaClick()
@@ -458,42 +428,10 @@ void TfrmContratto::btnPartitaIvaCliClick()
     CardDialogs::vatNumberCheck(this, fieldText(QStringLiteral("txtPartitaIvaCli")));
 }
 
-void TfrmContratto::readFirm()
-{
-    IniFile ini(ProgramFolder::file(kSettingsFile));
-    ini.load(); // a missing or unreadable file reads as empty
-    for (const auto &[key, name] : firmKeys())
-        setFieldText(s(name), ini.value(kFirmSection, s(key)));
-}
-
-// A settings file that exists but cannot be read is not rewritten: its other sections would go.
-void TfrmContratto::writeFirm()
-{
-    IniFile ini(ProgramFolder::file(kSettingsFile));
-    bool ok = ini.load();
-    if (ok) {
-        for (const auto &[key, name] : firmKeys())
-            ini.setValue(kFirmSection, s(key), fieldText(s(name)));
-        ok = ini.save();
-    }
-    if (!ok)
-        Msg::warning(kSettingsFailure);
-}
-
 void TfrmContratto::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        guarded([this] { readFirm(); });
         setFieldText(QStringLiteral("txtNumContratto"), QString());
     }
     CardWindow::showEvent(event);
-}
-
-void TfrmContratto::onClose()
-{
-    try {
-        writeFirm();
-    } catch (...) {
-        Msg::warning(kSettingsFailure);
-    }
 }

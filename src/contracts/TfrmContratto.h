@@ -11,8 +11,6 @@ class TfrmContratto : public CardWindow
 public:
     explicit TfrmContratto(QWidget *parent = nullptr);
 
-    void cmdNuovoClick();
-    void cmdDuplicaClick();
     void cmdTrovaClick();
     void cmdImportaClick();
     void cmdAllegaClick();
@@ -26,9 +24,8 @@ public:
     void btnCodFiscCliClick();
     void btnPartitaIvaCliClick();
 
-    // The settings keys of the maintenance firm: {key, control}, in file order.
-    static const QVector<std::pair<const char *, const char *>> &firmKeys();
-    static const QString kFirmSection; // "Ditta Manutentrice"
+    // The maintenance firm and the place kept in section "Ditta Manutentrice", in file order.
+    static const QVector<SettingsKey> &firmSettings();
     static const QString kNumberingSection; // "Numerazione Contratti"
     // The items of the two list combos.
     static const QStringList &qualities();
@@ -36,17 +33,15 @@ public:
 
 protected:
     void clearCard() override;
+    void newRecord() override;
     bool checkSave() override;
+    void clearForDuplicate() override;
+    QString message(CardMessage which) const override;
     void showEvent(QShowEvent *event) override;
-    void onClose() override;
 
 private:
     void compactLayout();
-    void readFirm();
-    void writeFirm();
     QString today() const;
-    // Runs a record command whose archive failures are warnings (Save, First).
-    void withWarnings(const std::function<void()> &command);
 };
 
 extern TfrmContratto *frmContratto;
