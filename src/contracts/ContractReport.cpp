@@ -64,7 +64,7 @@ const TextSpec kTexts[] = {
     {"txtUtente", 2.5, 68.5, 185, 13, kBody, Markup | Wrap},
     {"titTesto03", 1, 84, 188, 8, kBody, Wrap, kPremise},
     {"txtParti", 1, 94, 188, 5, kCaption, Markup | Center},
-    {"titTesto04", 2, 100, 186, 5.8, kCaption, Middle | Wrap,
+    {"titTesto04", 2, 100, 186, 5.8, kCaption, Middle,
      "Il presente contratto regolamenta le operazioni di manutenzione dell'impianto o "
      "apparecchio di seguito indicato:"},
     {"titTipoImpianto", 2, 107, 11, 5, kBody, Markup},

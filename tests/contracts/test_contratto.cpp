@@ -128,7 +128,6 @@ TEST_F(Contratto, FitsASmallScreenWithRealisticData)
     EXPECT_LE(need.width(), 1024);
     EXPECT_LE(need.height(), 768 - 40); // the title bar
     card->resize(1024, 728);
-    card->grab().save("/tmp/contratto-1024.png");
     // Every edit shows at least the characters it is meant for.
     for (const auto &[name, chars] : QList<std::pair<QString, int>>{
              {"txtCliente", 35}, {"txtCodFiscCli", 16}, {"txtPartitaIvaCli", 11},
