@@ -1,0 +1,103 @@
+// A year chooser with two rows, as the work sheets have: the archive and a second window on the
+// same year's file, each row with its own year, its own Enter target and its own window.
+#include "TestSupport.h"
+
+#include "common/FormBinder.h"
+#include "common/YearChooser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window the chooser writes into: its path, its year labels and its caption.
+class YearTarget : public QMainWindow
+{
+public:
+    explicit YearTarget(const QStringList &labels)
+    {
+        for (const QString &name : labels) {
+            auto *label = new QLabel(this);
+            label->setObjectName(name);
+        }
+    }
+    QString text(const char *name) { return FormBinder::namedText(this, QString::fromLatin1(name)); }
+};
+
+class TwoRows : public ::testing::Test
+{
+protected:
+    TwoRows()
+        : chooser({"frmProva",
+                   " Prova",
+                   "Due righe.",
+                   {{"txtAnnoPrimo", "Archivio:", "btnApriPrimo", ".lav", " Archivio anno ",
+                     "lavoro", [this] { return static_cast<QWidget *>(&sheets); }},
+                    {"txtAnnoSecondo", "Riepilogo:", "btnApriSecondo", ".lav", " Riepilogo anno ",
+                     "rieplavoro", [this] { return static_cast<QWidget *>(&summary); },
+                     QStringList{"txtAnno", "lblAnnoInizio", "lblAnnoFine"}}},
+                   [] { return QStringLiteral("Titolo"); },
+                   [] { return QStringLiteral("Testo"); }})
+    {
+        AreaWindow::setStartScreen(&start);
+        chooser.setWindowState(Qt::WindowNoState);
+        showActive(&chooser);
+    }
+    ~TwoRows() override { AreaWindow::setStartScreen(nullptr); }
+    QLineEdit *year(const char *name) { return chooser.findChild<QLineEdit *>(name); }
+
+    TestFolder folder;
+    FakeMessages messages;
+    QWidget start;
+    YearTarget sheets{{"lblFile", "lblAnno"}};
+    YearTarget summary{{"lblFile", "txtAnno", "lblAnnoInizio", "lblAnnoFine"}};
+    YearChooser chooser;
+};
+
+TEST_F(TwoRows, BothYearsStartAtTodayAndEachRowOpensItsOwnWindow)
+{
+    ASSERT_TRUE(year("txtAnnoPrimo") && year("txtAnnoSecondo"));
+    EXPECT_EQ(year("txtAnnoPrimo")->text(), "2026");
+    EXPECT_EQ(year("txtAnnoSecondo")->text(), "2026");
+    EXPECT_EQ(QApplication::focusWidget(), year("txtAnnoPrimo"));
+
+    year("txtAnnoSecondo")->setFocus();
+    year("txtAnnoSecondo")->clear();
+    QTest::keyClicks(year("txtAnnoSecondo"), "2024x");
+    QTest::keyClick(year("txtAnnoSecondo"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnApriSecondo");
+    chooser.findChild<QAbstractButton *>("btnApriSecondo")->click();
+
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(summary.text("lblFile"), folder.file("2024.lav"));
+    for (const char *label : {"txtAnno", "lblAnnoInizio", "lblAnnoFine"})
+        EXPECT_EQ(summary.text(label), "2024") << label;
+    EXPECT_EQ(summary.windowTitle(), " Riepilogo anno 2024");
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_FALSE(sheets.isVisible());
+    EXPECT_TRUE(sheets.text("lblFile").isEmpty());
+    EXPECT_FALSE(chooser.isVisible());
+}
+
+TEST_F(TwoRows, AYearOfOtherThanFourDigitsIsRefusedOnItsOwnRow)
+{
+    year("txtAnnoSecondo")->setText("202");
+    chooser.openArchive(1);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+    EXPECT_EQ(QApplication::focusWidget(), year("txtAnnoSecondo"));
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_FALSE(summary.isVisible());
+
+    chooser.openArchive(0);
+    EXPECT_EQ(sheets.text("lblFile"), folder.file("2026.lav"));
+    EXPECT_EQ(sheets.text("lblAnno"), "2026");
+    EXPECT_TRUE(sheets.isVisible());
+}
+
+} // namespace
