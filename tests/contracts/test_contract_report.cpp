@@ -171,6 +171,20 @@ TEST(ContractReport, TheLongestTextsAreWrappedAndShrunkNeverCut)
     EXPECT_LT(report.find("txtDitta")->pointSize, 8.0);
 }
 
+TEST(ContractReport, ANewCardPrintsTheFixedWordsWithNothingBetweenThem)
+{
+    Texts t{{"txtNumContratto", "8"}, {"txtData", "12/12/2026"}, {"txtDitta", "Termoservice"}};
+    ReportDefinition report = ContractReport::definition();
+    ContractReport::fill(report, valuesOf(t), QImage());
+    EXPECT_EQ(report.find("txtUtente")->text,
+              "<b></b>, residente in <b></b>, prov. <b></b>, CAP: <b></b>, in <b></b>, Codice "
+              "Fiscale: <b></b>, Partita IVA: <b></b>, tel. <b></b>, in qualità di <b></b>.");
+    const PreparedPage page = ReportPreparer::prepare(report).pages.first();
+    EXPECT_EQ(joined(page, "txtUtente"), customerText(t));
+    EXPECT_EQ(joined(page, "txtNumContratto"), "8");
+    EXPECT_EQ(joined(page, "txtTotale"), "€ ");
+}
+
 TEST(ContractReport, UserTextIsNeverReadAsMarkup)
 {
     Texts t = kRealistic;

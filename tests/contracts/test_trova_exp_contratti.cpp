@@ -85,6 +85,14 @@ TEST_F(Contracts, TheLineHasItsColumnsAndTheCounterItsWords)
     EXPECT_EQ(line.indexOf("Ferroli"), 86);
     EXPECT_EQ(line.indexOf("1 del"), 126);
     EXPECT_EQ(FormBinder::namedText(&w, "lblTrovate"), "Il presente riepilogo contiene 5 schede.");
+
+    // The printed list: its title and the lines in list order.
+    RecordingOutput output;
+    QTest::mouseClick(w.findChild<QPushButton *>("btnStampa"), Qt::LeftButton);
+    ASSERT_EQ(output.printed.size(), 1);
+    const PreparedPage &page = output.printed.first().pages.first();
+    EXPECT_EQ(page.find("txtTitolo")->text(), "Riepilogo contratti di manutenzione");
+    EXPECT_TRUE(page.find("txtRiepilogo")->text().startsWith(lines.at(0).trimmed()));
 }
 
 TEST_F(Contracts, CriteriaMatchTheirOwnFieldIgnoringCaseAndAllMustMatch)
