@@ -33,26 +33,36 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
 
-    // The windows shown through their global instances, created in the program's fixed order:
-    // the login window first (the main window), the start screen second. Every dialog, picker,
-    // list and print window is created by its caller.
-    frmPassword = new TfrmPassword;
-    frmAvvio = new TfrmAvvio;
+    // The windows the program shows by itself, created in its fixed order: the login window
+    // first (the main window), the start screen second, then the areas. They live for the whole
+    // run; this is the one place that knows them and hands each the windows it leads to. Every
+    // dialog, picker, list and print window is created by its caller and writes to it.
+    auto *frmPassword = new TfrmPassword;
+    auto *frmAvvio = new TfrmAvvio;
     AreaWindow::setStartScreen(frmAvvio);
-    frmCambiaPassword = new TfrmCambiaPassword;
-    frmClienti = new TfrmClienti;
-    frmContratto = new TfrmContratto;
-    frmMenuLavoro = new TfrmMenuLavoro;
-    frmScadenzario = new TfrmScadenzario;
-    frmMagazzino = new TfrmMagazzino;
-    frmFornitori = new TfrmFornitori;
-    frmMenuRiepilogo = new TfrmMenuRiepilogo;
-    frmDDT = new TfrmDDT;
-    frmMenuDDT = new TfrmMenuDDT;
-    frmMenuFatture = new TfrmMenuFatture;
-    frmMenuPreventivi = new TfrmMenuPreventivi;
-    frmPreventivi = new TfrmPreventivi;
-    frmFatture = new TfrmFatture;
+    auto *frmCambiaPassword = new TfrmCambiaPassword;
+    auto *frmClienti = new TfrmClienti;
+    auto *frmContratto = new TfrmContratto;
+    auto *frmMenuLavoro = new TfrmMenuLavoro;
+    auto *frmScadenzario = new TfrmScadenzario;
+    auto *frmMagazzino = new TfrmMagazzino;
+    auto *frmFornitori = new TfrmFornitori;
+    auto *frmMenuRiepilogo = new TfrmMenuRiepilogo;
+    auto *frmDDT = new TfrmDDT;
+    auto *frmMenuDDT = new TfrmMenuDDT;
+    auto *frmMenuFatture = new TfrmMenuFatture;
+    auto *frmMenuPreventivi = new TfrmMenuPreventivi;
+    auto *frmPreventivi = new TfrmPreventivi;
+    auto *frmFatture = new TfrmFatture;
+
+    frmPassword->setNextWindows(frmAvvio, frmCambiaPassword);
+    frmCambiaPassword->setLoginWindow(frmPassword);
+    frmAvvio->setAreas({frmClienti, frmFornitori, frmMagazzino, frmMenuRiepilogo, frmMenuFatture,
+                        frmMenuPreventivi, frmMenuDDT, frmMenuLavoro, frmContratto,
+                        frmScadenzario});
+    frmMenuFatture->setWindow(0, frmFatture);
+    frmMenuPreventivi->setWindow(0, frmPreventivi);
+    frmMenuDDT->setWindow(0, frmDDT);
 
     frmPassword->show();
     return app.exec();

@@ -2,6 +2,8 @@
 
 #include "common/FormBinder.h"
 
+#include <QWidget>
+
 namespace ListTarget {
 
 void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies)
@@ -36,12 +38,18 @@ const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word)
     return nullptr;
 }
 
-void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number)
+QWidget *callerOf(const QWidget *dialog)
+{
+    QWidget *owner = dialog ? dialog->parentWidget() : nullptr;
+    return owner ? owner->window() : nullptr;
+}
+
+void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number,
+           QWidget *target)
 {
     const CallerRoute *r = find(routes, word);
-    if (!r || !r->target)
+    if (!r || !target)
         return;
-    QWidget *target = r->target();
     if (r->wholeCard)
         loadCard(rec, number, target);
     else

@@ -20,19 +20,22 @@ void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies);
 void loadCard(const Record &rec, int number, QWidget *card);
 } // namespace ListTarget
 
-// Where a picker writes for one CallerWord: the target window (looked up when the word is
-// used, since the global windows are created at start-up) and its controls, or the whole
-// record for a card.
+// What a picker writes for one CallerWord: the caller's controls, or the whole record when the
+// caller is a card. The word only chooses the copy table; the target is always the window that
+// opened the picker (see callerOf), so a new window plugs in by opening the picker with itself
+// as owner and the word of its table in lblMemory.
 struct CallerRoute {
     QString word;
-    QWidget *(*target)() = nullptr; // nullptr: a target the program does not have
     QVector<FieldCopy> copies;
     bool wholeCard = false;
 };
 
 namespace ListTarget {
+// The window that opened a dialog: the top-level window of the dialog's owner, or nullptr.
+QWidget *callerOf(const QWidget *dialog);
 // The route of a trimmed CallerWord (compared exactly), nullptr for an unknown word.
 const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word);
-// Writes the record through the route of `word`; an unknown word writes nothing.
-void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number);
+// Writes the record into `target` through the route of `word`; an unknown word writes nothing.
+void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number,
+           QWidget *target);
 } // namespace ListTarget

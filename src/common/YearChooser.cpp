@@ -113,8 +113,11 @@ QWidget *YearChooser::addRow(const YearChooserRow &row) {
     h->addStretch();
     m_years.append(year);
     m_opens.append(open);
+    m_windows.append(nullptr);
     return box;
 }
+
+void YearChooser::setWindow(int row, QWidget *window) { m_windows[row] = window; }
 
 void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {
     statisticsWindow() = std::move(window);
@@ -158,7 +161,7 @@ void YearChooser::openArchive(int index) {
         edit->setFocus();
         return;
     }
-    if (QWidget *window = row.window ? row.window() : nullptr) {
+    if (QWidget *window = m_windows.at(index)) {
         FormBinder::setNamedText(window, QStringLiteral("lblFile"),
                                  ProgramFolder::file(year + row.extension));
         for (const QString &control : row.yearControls)
@@ -180,9 +183,9 @@ bool YearChooser::returnsToStartScreen() const {
 void YearChooser::onClose() {
     const QString word = Text::trim(m_memory->text());
     QWidget *next = nullptr;
-    for (const YearChooserRow &row : m_variant.rows)
-        if (word == row.word && row.window)
-            next = row.window();
+    for (qsizetype i = 0; i < m_variant.rows.size(); ++i)
+        if (word == m_variant.rows.at(i).word && m_windows.at(i))
+            next = m_windows.at(i);
     if (!next && m_variant.statistics && word == kStatistics && statisticsWindow())
         next = statisticsWindow()();
     if (next)

@@ -5,9 +5,11 @@
 // when it closes, shows the window of that word ("avvio": the start screen).
 //
 // A chooser is data: a YearChooserVariant with one row per archive (the work sheets have two:
-// the archive and the income summary) and the help text of its help button.
+// the archive and the income summary) and the help text of its help button. The program hands
+// each row its window with setWindow().
 #include "common/AreaWindow.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -23,7 +25,6 @@ struct YearChooserRow {
     QString extension;  // ".fat"
     QString caption;    // the window's caption, followed by the year
     QString word;       // lblMemory while this row's window is next: "fatture"
-    std::function<QWidget *()> window; // the window the row opens
     QStringList yearControls{QStringLiteral("lblAnno")}; // controls of the window given the year
 };
 
@@ -47,6 +48,8 @@ public:
     // The year is exactly four digits.
     static bool isYear(const QString &text);
 
+    // The window row `row` opens (the program's area windows are made in one place).
+    void setWindow(int row, QWidget *window);
     // "Apri" of a row (0: the first).
     void openArchive(int row = 0);
 
@@ -62,5 +65,6 @@ private:
     YearChooserVariant m_variant;
     QVector<QLineEdit *> m_years;
     QVector<QWidget *> m_opens;
+    QVector<QPointer<QWidget>> m_windows;
     QLabel *m_memory = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaClienti.h"
 
-TfrmClienti *frmClienti = nullptr;
 
 namespace {
 

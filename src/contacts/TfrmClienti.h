@@ -27,5 +27,3 @@ public:
 protected:
     bool checkSave() override;
 };
-
-extern TfrmClienti *frmClienti;

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 
-TfrmFornitori *frmFornitori = nullptr;
 
 namespace {
 

@@ -17,5 +17,3 @@ protected:
     bool checkSave() override;
     void clearCard() override;
 };
-
-extern TfrmFornitori *frmFornitori;

@@ -5,7 +5,6 @@
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "contacts/TfrmClienti.h"
 #include "contacts/TfrmRicontatta.h"
 
 #include <cmath>
@@ -50,5 +49,5 @@ bool TfrmListScadenzario::selects(const ListRecord &rec) const
 
 void TfrmListScadenzario::loadChosen(const Record &rec, int number)
 {
-    ListTarget::loadCard(rec, number, frmClienti);
+    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

@@ -2,7 +2,6 @@
 
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
-#include "contacts/TfrmClienti.h"
 #include "contacts/TfrmTrovaClienti.h"
 
 namespace {
@@ -35,5 +34,5 @@ bool TfrmRicontatta::selects(const ListRecord &rec) const { return flagged(rec);
 
 void TfrmRicontatta::loadChosen(const Record &rec, int number)
 {
-    ListTarget::loadCard(rec, number, frmClienti);
+    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

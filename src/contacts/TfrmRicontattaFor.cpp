@@ -2,7 +2,6 @@
 
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
-#include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaFornitori.h"
 
@@ -34,5 +33,5 @@ bool TfrmRicontattaFor::selects(const ListRecord &rec) const
 
 void TfrmRicontattaFor::loadChosen(const Record &rec, int number)
 {
-    ListTarget::loadCard(rec, number, frmFornitori);
+    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

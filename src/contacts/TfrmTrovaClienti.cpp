@@ -1,12 +1,6 @@
 #include "contacts/TfrmTrovaClienti.h"
 
 #include "common/Layouts.h"
-#include "contacts/TfrmClienti.h"
-#include "contracts/TfrmContratto.h"
-#include "documents/editor/TfrmDDT.h"
-#include "documents/editor/TfrmFatture.h"
-#include "documents/editor/TfrmPreventivi.h"
-#include "schedule/TfrmScadenzario.h"
 
 namespace {
 
@@ -111,30 +105,22 @@ ListLineLayout TfrmTrovaClienti::lineLayout(const QString &label, const QString 
 
 const QVector<CallerRoute> &TfrmTrovaClienti::routes()
 {
-    // The work sheet window ("lavoro") and the work-sheet income summary ("riepilogo") are not
-    // part of the program yet: their words are known but write nothing.
     static const QVector<CallerRoute> table{
-        {QStringLiteral("clienti"), [] { return static_cast<QWidget *>(frmClienti); }, {}, true},
-        {QStringLiteral("contratto"), [] { return static_cast<QWidget *>(frmContratto); },
-         contractCustomer()},
-        {QStringLiteral("lavoro"), nullptr, workSheetCustomer()},
+        {QStringLiteral("clienti"), {}, true},
+        {QStringLiteral("contratto"), contractCustomer()},
+        {QStringLiteral("lavoro"), workSheetCustomer()},
         {QStringLiteral("riepilogo"),
-         nullptr,
          {to("txtCliente", "Cliente"), to("txtMatricola", "Matricola")}},
         {QStringLiteral("scadenzario"),
-         [] { return static_cast<QWidget *>(frmScadenzario); },
-         {to("txtPagatore", "Cliente"), to("txtCodFisc", "CodFisc"),
-          to("txtRecapito", "Recapito")}},
-        {QStringLiteral("ddt"), [] { return static_cast<QWidget *>(frmDDT); }, documentCustomer()},
-        {QStringLiteral("preventivi"), [] { return static_cast<QWidget *>(frmPreventivi); },
-         documentCustomer()},
-        {QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); },
-         documentCustomer()},
+         {to("txtPagatore", "Cliente"), to("txtCodFisc", "CodFisc"), to("txtRecapito", "Recapito")}},
+        {QStringLiteral("ddt"), documentCustomer()},
+        {QStringLiteral("preventivi"), documentCustomer()},
+        {QStringLiteral("fatture"), documentCustomer()},
     };
     return table;
 }
 
 void TfrmTrovaClienti::loadChosen(const Record &rec, int number)
 {
-    ListTarget::route(routes(), callerWord(), rec, number);
+    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
 }

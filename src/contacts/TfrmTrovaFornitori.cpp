@@ -1,8 +1,6 @@
 #include "contacts/TfrmTrovaFornitori.h"
 
 #include "common/Layouts.h"
-#include "contacts/TfrmFornitori.h"
-#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 
@@ -55,12 +53,8 @@ ListLineLayout TfrmTrovaFornitori::lineLayout(const QString &lastField)
 const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
 {
     static const QVector<CallerRoute> table{
-        {QStringLiteral("fornitori"),
-         [] { return static_cast<QWidget *>(frmFornitori); },
-         {},
-         true},
+        {QStringLiteral("fornitori"), {}, true},
         {QStringLiteral("magazzino"),
-         [] { return static_cast<QWidget *>(frmMagazzino); },
          {{QStringLiteral("txtFornitore"), {QStringLiteral("Ditta")}},
           {QStringLiteral("txtRecapiti"), {QStringLiteral("Recapito")}},
           {QStringLiteral("txtOrdine"), {QStringLiteral("Ordine")}}}},
@@ -70,5 +64,5 @@ const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
 
 void TfrmTrovaFornitori::loadChosen(const Record &rec, int number)
 {
-    ListTarget::route(routes(), callerWord(), rec, number);
+    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
 }

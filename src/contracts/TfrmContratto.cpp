@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-TfrmContratto *frmContratto = nullptr;
 
 const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
 

@@ -43,5 +43,3 @@ private:
     void compactLayout();
     QString today() const;
 };
-
-extern TfrmContratto *frmContratto;

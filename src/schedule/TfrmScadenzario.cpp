@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-TfrmScadenzario *frmScadenzario = nullptr;
 
 TfrmScadenzario::TfrmScadenzario(QWidget *parent) : AreaWindow(parent)
 {

@@ -9,5 +9,3 @@ class TfrmScadenzario : public AreaWindow
 public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);
 };
-
-extern TfrmScadenzario *frmScadenzario;

@@ -3,14 +3,11 @@
 #include "common/Cp1252.h"
 #include "common/FileDialogs.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Misc.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "shell/TfrmAvvioPictures.h"
-#include "contacts/TfrmClienti.h"
-#include "contacts/TfrmFornitori.h"
-#include "contracts/TfrmContratto.h"
-#include "warehouse/TfrmMagazzino.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,20 +115,12 @@ void TfrmAllegaCartella::buildRow(int index, QGridLayout *grid)
     connect(r.cancella, &QToolButton::clicked, this, [this, index] { cancella(index); });
 }
 
-bool TfrmAllegaCartella::callerWindow(const QString &word, QWidget **window)
+bool TfrmAllegaCartella::knownCaller(const QString &word)
 {
-    *window = nullptr;
-    if (word == u"clienti")
-        *window = frmClienti;
-    else if (word == u"fornitori")
-        *window = frmFornitori;
-    else if (word == u"magazzino")
-        *window = frmMagazzino;
-    else if (word == u"contratti")
-        *window = frmContratto;
-    else if (word != u"lavoro") // the work-sheet window is not part of the program yet
-        return false;
-    return true;
+    static const QStringList words{QStringLiteral("clienti"), QStringLiteral("fornitori"),
+                                   QStringLiteral("magazzino"), QStringLiteral("contratti"),
+                                   QStringLiteral("lavoro")};
+    return words.contains(word);
 }
 
 void TfrmAllegaCartella::fileChanged(int row)
@@ -174,9 +163,9 @@ void TfrmAllegaCartella::cancella(int row) { m_rows[row].file->clear(); }
 void TfrmAllegaCartella::btnApplicaClick()
 {
     try {
-        QWidget *window = nullptr;
-        if (!callerWindow(Text::trim(m_memory->text()), &window))
+        if (!knownCaller(Text::trim(m_memory->text())))
             return;
+        QWidget *window = ListTarget::callerOf(this);
         for (int row = 0; row < 3; ++row) {
             FormBinder::setNamedText(window, numbered("lblFile", row),
                                      Text::trim(m_rows[row].file->text()));

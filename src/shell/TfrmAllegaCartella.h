@@ -5,7 +5,8 @@
 // The caller creates the dialog, writes its caller word into `lblMemory` ("clienti",
 // "fornitori", "magazzino", "lavoro", "contratti") and its labels lblFile01, lblDesc01, ...,
 // lblDesc03, each trimmed, into txtFile01, txtDesc01, ..., txtDesc03, then exec and delete.
-// The results go to the labels of the global window named by the word; nothing is read back.
+// The results go to the labels of the window that opened the dialog, when the word is one of
+// the callers that keep attachments; nothing is read back.
 #include <QDialog>
 
 class QLabel;
@@ -44,9 +45,9 @@ private:
         QToolButton *cancella = nullptr;
     };
 
-    // The window whose labels receive the attachments of a caller word. Unknown words give
-    // false; a known word whose window does not exist yet gives true with nullptr.
-    static bool callerWindow(const QString &word, QWidget **window);
+    // True for the caller words whose windows keep attachments; for another word Applica
+    // writes nothing and the dialog stays open.
+    static bool knownCaller(const QString &word);
     void buildRow(int index, class QGridLayout *grid);
     void fileChanged(int row);
     void sfoglia(int row);

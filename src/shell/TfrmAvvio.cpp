@@ -2,20 +2,10 @@
 
 #include "common/FormBinder.h"
 #include "common/Misc.h"
-#include "contacts/TfrmClienti.h"
-#include "contacts/TfrmFornitori.h"
-#include "contracts/TfrmContratto.h"
-#include "documents/editor/TfrmMenuDDT.h"
-#include "documents/editor/TfrmMenuFatture.h"
-#include "documents/editor/TfrmMenuPreventivi.h"
-#include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvioPictures.h"
 #include "shell/TfrmGuida.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
-#include "warehouse/TfrmMagazzino.h"
-#include "warehouse/TfrmMenuRiepilogo.h"
-#include "worksheets/TfrmMenuLavoro.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -25,8 +15,6 @@
 #include <QScreen>
 
 #include <exception>
-
-TfrmAvvio *frmAvvio = nullptr;
 
 // The manual's text is compiled into the shell library, which is static.
 static void initShellResources() { Q_INIT_RESOURCE(TfrmAvvio); }
@@ -211,16 +199,16 @@ void TfrmAvvio::openArea(QWidget *area)
     hide();
 }
 
-void TfrmAvvio::imgClientiClick() { openArea(frmClienti); }
-void TfrmAvvio::imgFornitoriClick() { openArea(frmFornitori); }
-void TfrmAvvio::imgMagazzinoClick() { openArea(frmMagazzino); }
-void TfrmAvvio::imgInventarioClick() { openArea(frmMenuRiepilogo); }
-void TfrmAvvio::imgFattureClick() { openArea(frmMenuFatture); }
-void TfrmAvvio::imgPreventiviClick() { openArea(frmMenuPreventivi); }
-void TfrmAvvio::imgDDTClick() { openArea(frmMenuDDT); }
-void TfrmAvvio::imgInterventiClick() { openArea(frmMenuLavoro); }
-void TfrmAvvio::imgContrattiClick() { openArea(frmContratto); }
-void TfrmAvvio::imgScadenzarioClick() { openArea(frmScadenzario); }
+void TfrmAvvio::imgClientiClick() { openArea(m_areas.clienti); }
+void TfrmAvvio::imgFornitoriClick() { openArea(m_areas.fornitori); }
+void TfrmAvvio::imgMagazzinoClick() { openArea(m_areas.magazzino); }
+void TfrmAvvio::imgInventarioClick() { openArea(m_areas.inventario); }
+void TfrmAvvio::imgFattureClick() { openArea(m_areas.fatture); }
+void TfrmAvvio::imgPreventiviClick() { openArea(m_areas.preventivi); }
+void TfrmAvvio::imgDDTClick() { openArea(m_areas.ddt); }
+void TfrmAvvio::imgInterventiClick() { openArea(m_areas.interventi); }
+void TfrmAvvio::imgContrattiClick() { openArea(m_areas.contratti); }
+void TfrmAvvio::imgScadenzarioClick() { openArea(m_areas.scadenzario); }
 
 QString TfrmAvvio::generalHelpText()
 {

@@ -2,10 +2,17 @@
 // The start screen: the hub from which every area is opened. Each area has a large picture
 // and a small button twin that do the same; closing the start screen ends the program.
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
 class ClickLabel;
+
+// The area windows the program hands the start screen, one for each picture.
+struct StartScreenAreas {
+    QPointer<QWidget> clienti, fornitori, magazzino, inventario, fatture, preventivi, ddt,
+        interventi, contratti, scadenzario;
+};
 
 class TfrmAvvio : public QMainWindow
 {
@@ -21,6 +28,8 @@ public:
     // Ends the program; tests replace what that means (an empty function restores quitting).
     static void endProgram();
     static void setEndProgramHandler(std::function<void()> handler);
+    // The windows the pictures open.
+    void setAreas(const StartScreenAreas &areas) { m_areas = areas; }
 
 public slots:
     void imgClientiClick();
@@ -49,6 +58,5 @@ private:
     ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm, const QPoint &at);
     void buildAreas(QWidget *panel);
     void buildTools(QWidget *panel);
+    StartScreenAreas m_areas;
 };
-
-extern TfrmAvvio *frmAvvio;

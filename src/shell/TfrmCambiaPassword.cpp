@@ -17,8 +17,6 @@
 
 #include <exception>
 
-TfrmCambiaPassword *frmCambiaPassword = nullptr;
-
 namespace {
 
 enum { Old, New, Confirm };
@@ -144,12 +142,12 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
 // However the window closes, the login window comes back with an empty password.
 void TfrmCambiaPassword::FormClose()
 {
-    if (!frmPassword)
+    if (!m_login)
         return;
-    FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QString());
-    FormBinder::setNamedText(frmPassword, QStringLiteral("lblMemory"), QString());
-    frmPassword->show();
-    if (auto *edit = frmPassword->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
+    FormBinder::setNamedText(m_login, QStringLiteral("txtPassword"), QString());
+    FormBinder::setNamedText(m_login, QStringLiteral("lblMemory"), QString());
+    m_login->show();
+    if (auto *edit = m_login->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
         edit->setFocus();
 }
 

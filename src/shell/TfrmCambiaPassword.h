@@ -1,6 +1,7 @@
 #pragma once
 // The password-change window: checks the old password, takes the new one twice and rewrites
 // the password file, keeping everything else in it.
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -17,6 +18,8 @@ public:
 public slots:
     void cmdOKClick();
     void cmdEsciClick();
+    // The login window this window returns to, whichever way it closes.
+    void setLoginWindow(QWidget *login) { m_login = login; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -67,6 +70,5 @@ private:
     QPushButton *m_cmdEsci;
     QLabel *m_lblMemory;
     bool m_centred = false;
+    QPointer<QWidget> m_login;
 };
-
-extern TfrmCambiaPassword *frmCambiaPassword;

@@ -6,7 +6,6 @@
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmAvvioPictures.h"
-#include "shell/TfrmCambiaPassword.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,8 +15,6 @@
 #include <QPushButton>
 
 #include <exception>
-
-TfrmPassword *frmPassword = nullptr;
 
 namespace {
 
@@ -189,8 +186,8 @@ void TfrmPassword::checkPassword()
     const QString typed = Text::trim(Text::upperAZ(m_txtPassword->text()));
     // An empty stored password (no file, no key) matches nothing, not even an empty text.
     if (!typed.isEmpty() && Text::trim(m_lblMemory->text()) == typed) {
-        if (frmAvvio)
-            frmAvvio->show();
+        if (m_startScreen)
+            m_startScreen->show();
         hide();
         return;
     }
@@ -203,7 +200,7 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    if (frmCambiaPassword)
-        frmCambiaPassword->show();
+    if (m_changePassword)
+        m_changePassword->show();
     hide();
 }

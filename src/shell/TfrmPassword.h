@@ -1,6 +1,7 @@
 #pragma once
 // The login window, the program's main window: it checks the access password against the
 // enciphered one in the password file and opens the start screen.
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -23,6 +24,13 @@ public slots:
     void cmdOKClick();
     void cmdEsciClick();
     void btnCambiaPasswordClick();
+    // The windows the login leads to: the start screen after a good password, the
+    // password-change window from its button.
+    void setNextWindows(QWidget *startScreen, QWidget *changePassword)
+    {
+        m_startScreen = startScreen;
+        m_changePassword = changePassword;
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,6 +53,6 @@ private:
     QFrame *m_effPassword;
     QLabel *m_lblMemory;
     bool m_centred = false;
+    QPointer<QWidget> m_startScreen;
+    QPointer<QWidget> m_changePassword;
 };
-
-extern TfrmPassword *frmPassword;

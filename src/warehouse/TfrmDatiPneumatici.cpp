@@ -2,8 +2,8 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Text.h"
-#include "warehouse/TfrmMagazzino.h"
 #include "warehouse/WarehouseInput.h"
 
 #include <QGridLayout>
@@ -72,10 +72,10 @@ void TfrmDatiPneumatici::showEvent(QShowEvent *event)
 
 void TfrmDatiPneumatici::btnApplicaClick()
 {
-    if (frmMagazzino)
+    if (QWidget *card = ListTarget::callerOf(this))
         for (const auto &field : kFields)
             FormBinder::setNamedText(
-                frmMagazzino, QString::fromLatin1(field[1]),
+                card, QString::fromLatin1(field[1]),
                 Text::trim(FormBinder::namedText(this, QString::fromLatin1(field[0]))));
     close();
 }

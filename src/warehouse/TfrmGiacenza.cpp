@@ -1,6 +1,7 @@
 #include "warehouse/TfrmGiacenza.h"
 
 #include "common/CardInput.h"
+#include "common/ListTarget.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "warehouse/TfrmMagazzino.h"
@@ -122,8 +123,8 @@ void TfrmGiacenza::btnTotaleClick()
 void TfrmGiacenza::btnAggiornaClick()
 {
     btnTotaleClick();
-    if (frmMagazzino)
-        frmMagazzino->stockChanged(Text::trim(txtTotale->text()));
+    if (auto *card = qobject_cast<TfrmMagazzino *>(ListTarget::callerOf(this)))
+        card->stockChanged(Text::trim(txtTotale->text()));
     close();
 }
 

@@ -20,7 +20,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-TfrmMagazzino *frmMagazzino = nullptr;
 
 const QString TfrmMagazzino::kCodeRequired = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");

@@ -42,5 +42,3 @@ private:
     QString number(const QString &name, const char *empty);
     bool m_stockTyped = false; // the user changed the stock since the card was loaded or cleared
 };
-
-extern TfrmMagazzino *frmMagazzino;

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
 {

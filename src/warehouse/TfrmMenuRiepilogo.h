@@ -9,5 +9,3 @@ class TfrmMenuRiepilogo : public AreaWindow
 public:
     explicit TfrmMenuRiepilogo(QWidget *parent = nullptr);
 };
-
-extern TfrmMenuRiepilogo *frmMenuRiepilogo;

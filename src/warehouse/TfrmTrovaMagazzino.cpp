@@ -1,8 +1,6 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
 #include "common/Layouts.h"
-#include "schedule/TfrmScadenzario.h"
-#include "warehouse/TfrmMagazzino.h"
 
 namespace {
 
@@ -63,12 +61,8 @@ ListLineLayout TfrmTrovaMagazzino::lineLayout()
 const QVector<CallerRoute> &TfrmTrovaMagazzino::routes()
 {
     static const QVector<CallerRoute> table{
-        {QStringLiteral("magazzino"),
-         [] { return static_cast<QWidget *>(frmMagazzino); },
-         {},
-         true},
+        {QStringLiteral("magazzino"), {}, true},
         {QStringLiteral("scadenzario"),
-         [] { return static_cast<QWidget *>(frmScadenzario); },
          {to("txtCodice", "Codice"),
           to("txtTipologia", "Tipologia"),
           {QStringLiteral("txtMarca"), {QStringLiteral("Marca"), QStringLiteral("Modello")}},
@@ -81,5 +75,5 @@ const QVector<CallerRoute> &TfrmTrovaMagazzino::routes()
 
 void TfrmTrovaMagazzino::loadChosen(const Record &rec, int number)
 {
-    ListTarget::route(routes(), callerWord(), rec, number);
+    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
 }

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-TfrmMenuLavoro *frmMenuLavoro = nullptr;
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent) : AreaWindow(parent)
 {

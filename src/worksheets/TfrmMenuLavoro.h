@@ -9,5 +9,3 @@ class TfrmMenuLavoro : public AreaWindow
 public:
     explicit TfrmMenuLavoro(QWidget *parent = nullptr);
 };
-
-extern TfrmMenuLavoro *frmMenuLavoro;

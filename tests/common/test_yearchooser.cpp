@@ -37,14 +37,16 @@ protected:
                    " Prova",
                    "Due righe.",
                    {{"txtAnnoPrimo", "Archivio:", "btnApriPrimo", ".lav", " Archivio anno ",
-                     "lavoro", [this] { return static_cast<QWidget *>(&sheets); }},
+                     "lavoro"},
                     {"txtAnnoSecondo", "Riepilogo:", "btnApriSecondo", ".lav", " Riepilogo anno ",
-                     "rieplavoro", [this] { return static_cast<QWidget *>(&summary); },
+                     "rieplavoro",
                      QStringList{"txtAnno", "lblAnnoInizio", "lblAnnoFine"}}},
                    [] { return QStringLiteral("Titolo"); },
                    [] { return QStringLiteral("Testo"); }})
     {
         AreaWindow::setStartScreen(&start);
+        chooser.setWindow(0, &sheets);
+        chooser.setWindow(1, &summary);
         chooser.setWindowState(Qt::WindowNoState);
         showActive(&chooser);
     }

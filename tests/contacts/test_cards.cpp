@@ -29,7 +29,6 @@ struct CardProfile {
     QString helpTitle;
     QStringList enterChain;
     QList<std::pair<QString, QString>> ownHints;
-    std::function<void(CardWindow *)> setGlobal; // the instance other windows write into
 };
 
 const CardProfile kCustomer{
@@ -57,7 +56,6 @@ const CardProfile kCustomer{
      {"btnInviaAvviso", "Invia e-mail con avviso di scadenza."},
      {"btnScadenzario", "Visualizza il riepilogo delle manutenzioni in scadenza."},
      {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."}},
-    [](CardWindow *w) { frmClienti = static_cast<TfrmClienti *>(w); },
 };
 
 const CardProfile kSupplier{
@@ -80,7 +78,6 @@ const CardProfile kSupplier{
         .split(' '),
     {{"cmdRicontatta", "Visualizza l'elenco dei Fornitori da ricontattare."},
      {"chkRicontatta", "Annota che il Fornitore è da ricontattare per questioni in sospeso."}},
-    [](CardWindow *w) { frmFornitori = static_cast<TfrmFornitori *>(w); },
 };
 
 class CardTest : public ::testing::TestWithParam<const CardProfile *>
@@ -458,7 +455,6 @@ TEST_P(CardTest, DialogsGetTheCallerWordAndTheFieldTexts)
 
 TEST_P(CardTest, TheAttachmentDialogWritesBackIntoTheCardAndSaveStoresIt)
 {
-    profile().setGlobal(card.get());
     CardDialogs::setRunner([](QDialog &d, const CardDialogs::Texts &) {
         auto &dialog = dynamic_cast<TfrmAllegaCartella &>(d);
         FormBinder::setNamedText(&dialog, "txtFile02", " /archivio/listino.pdf ");
@@ -467,7 +463,6 @@ TEST_P(CardTest, TheAttachmentDialogWritesBackIntoTheCardAndSaveStoresIt)
     });
     card->setFieldText("lblDesc01", "vecchio");
     click(card.get(), "cmdFile");
-    profile().setGlobal(nullptr);
     EXPECT_EQ(text(card.get(), "lblDesc01"), "vecchio");
     EXPECT_EQ(text(card.get(), "lblFile02"), "/archivio/listino.pdf");
     EXPECT_EQ(text(card.get(), "lblDesc02"), "listino");

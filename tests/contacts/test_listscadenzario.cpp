@@ -138,22 +138,22 @@ TEST_F(ListScadenzarioTest, DoubleClickLoadsTheChosenOfTwoEqualCardsIntoTheCusto
                  {first, due(QStringLiteral("Alfa"), QStringLiteral("01/01/2030"),
                              QStringLiteral("1")),
                   second});
-    GlobalCard<TfrmClienti> global(frmClienti);
+    CallerCard<TfrmClienti> caller;
     for (const int number : {1, 3}) {
-        TfrmListScadenzario w;
+        TfrmListScadenzario w(&caller.card);
         w.show();
         ASSERT_EQ(w.lines().size(), 2);
         ASSERT_EQ(w.lines().at(0), w.lines().at(1));
         const int row = w.recordNumberAt(0) == number ? 0 : 1;
         doubleClickRow(&w, row);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(cards::position(&global.card), QString::number(number));
-        EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtCliente")), QStringLiteral("Gialli"));
-        EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtEstremi")),
+        EXPECT_EQ(cards::position(&caller.card), QString::number(number));
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtCliente")), QStringLiteral("Gialli"));
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtEstremi")),
                   number == 1 ? QStringLiteral("contanti") : QStringLiteral("bonifico"));
-        EXPECT_EQ(cards::text(&global.card, QStringLiteral("lblFile01")),
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("lblFile01")),
                   number == 1 ? QString() : QStringLiteral("/tmp/libretto.pdf"));
-        EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtDataScade")),
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtDataScade")),
                   QStringLiteral("15/12/2026"));
     }
     EXPECT_EQ(messages.count(), 0);
@@ -164,14 +164,14 @@ TEST_F(ListScadenzarioTest, TheCardsButtonOpensTheListAndTheChosenCardIsShownBeh
     writeArchive(folder, Layouts::customer(),
                  {due(QStringLiteral("Rossi"), QStringLiteral("01/01/2027"), QStringLiteral("30")),
                   due(QStringLiteral("Bruni"), QStringLiteral("14/12/2026"), QStringLiteral("2"))});
-    GlobalCard<TfrmClienti> global(frmClienti);
-    const OpenedList opened = openFromCard(&global.card, QStringLiteral("btnScadenzario"), 1);
+    CallerCard<TfrmClienti> caller;
+    const OpenedList opened = openFromCard(&caller.card, QStringLiteral("btnScadenzario"), 1);
     EXPECT_EQ(opened.className, QStringLiteral("TfrmListScadenzario"));
     const QStringList &shown = opened.lines;
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown.at(1).startsWith(QStringLiteral("Rossi ")));
-    EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtCliente")), QStringLiteral("Rossi"));
-    EXPECT_EQ(cards::position(&global.card), QStringLiteral("1"));
-    EXPECT_TRUE(global.card.isVisible());
+    EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtCliente")), QStringLiteral("Rossi"));
+    EXPECT_EQ(cards::position(&caller.card), QStringLiteral("1"));
+    EXPECT_TRUE(caller.card.isVisible());
     EXPECT_EQ(messages.count(), 0);
 }

@@ -139,9 +139,9 @@ TEST_F(RicontattaTest, MissingArchivesGiveEmptyListsAndUnreadableOnesAreReported
 
 TEST_F(RicontattaTest, TickingAndUntickingOnTheCardAddsAndRemovesTheCustomer)
 {
-    GlobalCard<TfrmClienti> global(frmClienti);
+    CallerCard<TfrmClienti> caller;
     cards::Recorder recorder;
-    TfrmClienti &card = global.card;
+    TfrmClienti &card = caller.card;
     cards::clearAndType(&card, QStringLiteral("txtCliente"), QStringLiteral("Rossi Mario"));
     cards::clearAndType(&card, QStringLiteral("txtDataScade"), QStringLiteral("31/01/2027"));
     cards::clearAndType(&card, QStringLiteral("txtPreavviso"), QStringLiteral("30"));
@@ -173,18 +173,18 @@ TEST_F(RicontattaTest, DoubleClickLoadsTheChosenOfTwoEqualCustomers)
     second << Fields{{QStringLiteral("Note"), QStringLiteral("seconda")}};
     writeArchive(folder, Layouts::customer(),
                  {first, customer(QStringLiteral("Alfa"), QStringLiteral("No")), second});
-    GlobalCard<TfrmClienti> global(frmClienti);
+    CallerCard<TfrmClienti> caller;
     for (const int number : {1, 3}) {
-        TfrmRicontatta w;
+        TfrmRicontatta w(&caller.card);
         w.show();
         ASSERT_EQ(w.lines().size(), 2);
         ASSERT_EQ(w.lines().at(0), w.lines().at(1));
         doubleClickRow(&w, w.recordNumberAt(0) == number ? 0 : 1);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(cards::position(&global.card), QString::number(number));
-        EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtNote")),
+        EXPECT_EQ(cards::position(&caller.card), QString::number(number));
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtNote")),
                   number == 1 ? QStringLiteral("prima") : QStringLiteral("seconda"));
-        EXPECT_TRUE(cards::find<QCheckBox>(&global.card, QStringLiteral("chkRicontatta"))
+        EXPECT_TRUE(cards::find<QCheckBox>(&caller.card, QStringLiteral("chkRicontatta"))
                         ->isChecked());
     }
     EXPECT_EQ(messages.count(), 0);
@@ -198,16 +198,16 @@ TEST_F(RicontattaTest, TheSupplierCardOpensItsListAndReceivesTheChosenSupplier)
                   F({{"Ditta", QStringLiteral("Termo Srl")},
                      {"Ordine", QStringLiteral("via fax")},
                      {"Ricontatta", QStringLiteral("Sì")}})});
-    GlobalCard<TfrmFornitori> global(frmFornitori);
-    const OpenedList opened = openFromCard(&global.card, QStringLiteral("cmdRicontatta"), 0);
+    CallerCard<TfrmFornitori> caller;
+    const OpenedList opened = openFromCard(&caller.card, QStringLiteral("cmdRicontatta"), 0);
     EXPECT_EQ(opened.className, QStringLiteral("TfrmRicontattaFor"));
     const QStringList &shown = opened.lines;
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Termo Srl ")));
-    EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtDitta")), QStringLiteral("Termo Srl"));
-    EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtOrdine")), QStringLiteral("via fax"));
-    EXPECT_EQ(cards::position(&global.card), QStringLiteral("3"));
-    EXPECT_TRUE(cards::find<QCheckBox>(&global.card, QStringLiteral("chkRicontatta"))->isChecked());
+    EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtDitta")), QStringLiteral("Termo Srl"));
+    EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtOrdine")), QStringLiteral("via fax"));
+    EXPECT_EQ(cards::position(&caller.card), QStringLiteral("3"));
+    EXPECT_TRUE(cards::find<QCheckBox>(&caller.card, QStringLiteral("chkRicontatta"))->isChecked());
     EXPECT_EQ(messages.count(), 0);
 }
 
@@ -215,10 +215,10 @@ TEST_F(RicontattaTest, TheCustomerCardsCallBackCommandOpensTheCustomerList)
 {
     writeArchive(folder, Layouts::customer(),
                  {customer(QStringLiteral("Bruni"), QStringLiteral("Sì"))});
-    GlobalCard<TfrmClienti> global(frmClienti);
-    const OpenedList opened = openFromCard(&global.card, QStringLiteral("cmdRicontatta"), 0);
+    CallerCard<TfrmClienti> caller;
+    const OpenedList opened = openFromCard(&caller.card, QStringLiteral("cmdRicontatta"), 0);
     EXPECT_EQ(opened.lines.size(), 1);
     EXPECT_EQ(opened.className, QStringLiteral("TfrmRicontatta"));
-    EXPECT_EQ(cards::text(&global.card, QStringLiteral("txtCliente")), QStringLiteral("Bruni"));
-    EXPECT_EQ(cards::position(&global.card), QStringLiteral("1"));
+    EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtCliente")), QStringLiteral("Bruni"));
+    EXPECT_EQ(cards::position(&caller.card), QStringLiteral("1"));
 }

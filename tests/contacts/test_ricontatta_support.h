@@ -13,21 +13,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-// Makes a real card the program's global instance while the test lives.
-template <class Card> class GlobalCard
+// A real card, shown, that opens the lists under test and receives the chosen record.
+template <class Card> class CallerCard
 {
 public:
-    explicit GlobalCard(Card *&global) : m_global(global), m_saved(global)
-    {
-        global = &card;
-        card.show();
-    }
-    ~GlobalCard() { m_global = m_saved; }
+    CallerCard() { card.show(); }
     Card card;
-
-private:
-    Card *&m_global;
-    Card *m_saved;
 };
 
 inline QListWidget *recordList(QWidget *w)

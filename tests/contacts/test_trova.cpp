@@ -30,30 +30,33 @@ namespace {
 
 using Snapshot = QMap<QString, QString>; // "window/control" -> text
 
-// Every global window a picker can write into, created for the test when missing, each with
-// the controls its routes name (real windows already have them).
+// Every window that opens a picker and receives what it writes, by the caller word it opens
+// the picker with, each with the controls its routes name (real windows already have them).
 class Targets
 {
 public:
     Targets()
     {
-        make(frmClienti, "frmClienti");
-        make(frmFornitori, "frmFornitori");
-        make(frmContratto, "frmContratto");
-        make(frmScadenzario, "frmScadenzario");
-        make(frmDDT, "frmDDT");
-        make(frmPreventivi, "frmPreventivi");
-        make(frmFatture, "frmFatture");
-        make(frmMagazzino, "frmMagazzino");
+        make<TfrmClienti>("frmClienti", "clienti");
+        make<TfrmFornitori>("frmFornitori", "fornitori");
+        make<TfrmContratto>("frmContratto", "contratto");
+        make<TfrmScadenzario>("frmScadenzario", "scadenzario");
+        make<TfrmDDT>("frmDDT", "ddt");
+        make<TfrmPreventivi>("frmPreventivi", "preventivi");
+        make<TfrmFatture>("frmFatture", "fatture");
+        make<TfrmMagazzino>("frmMagazzino", "magazzino");
         for (const auto *routes : {&TfrmTrovaClienti::routes(), &TfrmTrovaFornitori::routes()})
             for (const CallerRoute &r : *routes)
-                if (r.target)
-                    ensureControls(r);
+                if (QWidget *w = window(r.word))
+                    ensureControls(r, w);
     }
-    ~Targets()
+    ~Targets() { qDeleteAll(m_windows); }
+
+    // The window that uses this word (compared trimmed and lower-cased), nullptr for a word
+    // no window uses.
+    QWidget *window(const QString &word) const
     {
-        for (auto it = m_made.rbegin(); it != m_made.rend(); ++it)
-            it->second();
+        return m_byWord.value(Text::lowerAZ(Text::trim(word)));
     }
 
     Snapshot snapshot() const
@@ -84,17 +87,12 @@ public:
     }
 
 private:
-    template <typename T> void make(T *&global, const char *name)
+    template <typename T> void make(const char *name, const char *word)
     {
-        if (!global) {
-            global = new T;
-            m_made.push_back({name, [&global] {
-                                  delete global;
-                                  global = nullptr;
-                              }});
-        }
-        global->setObjectName(QString::fromLatin1(name));
-        m_windows << global;
+        auto *w = new T;
+        w->setObjectName(QString::fromLatin1(name));
+        m_windows << w;
+        m_byWord.insert(QString::fromLatin1(word), w);
     }
     static void addEdit(QWidget *w, const QString &name)
     {
@@ -106,9 +104,8 @@ private:
                                                              : new QLineEdit(w);
         c->setObjectName(name);
     }
-    static void ensureControls(const CallerRoute &r)
+    static void ensureControls(const CallerRoute &r, QWidget *w)
     {
-        QWidget *w = r.target();
         for (const FieldCopy &c : r.copies)
             addEdit(w, c.control);
         if (r.wholeCard) {
@@ -120,7 +117,7 @@ private:
         }
     }
     QList<QWidget *> m_windows;
-    std::vector<std::pair<const char *, std::function<void()>>> m_made;
+    QHash<QString, QWidget *> m_byWord;
 };
 
 Snapshot changes(const Snapshot &before, const Snapshot &after)
@@ -170,10 +167,11 @@ void search(QWidget *w)
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
 }
 
-// Opens the picker as its caller does, searches everything and double-clicks a row.
-template <typename Picker> void pick(const QString &word, int row = 0)
+// Opens the picker as its caller does (with itself as owner), searches everything and
+// double-clicks a row.
+template <typename Picker> void pick(const QString &word, QWidget *caller, int row = 0)
 {
-    Picker w;
+    Picker w(caller);
     FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
     w.show();
     search(&w);
@@ -329,7 +327,8 @@ TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
           {key("frmContratto", "txtAlimentazione"), QStringLiteral("Alimentazione")},
           {key("frmContratto", "txtUbicazione"), QStringLiteral("Ubicazione")},
           {key("frmContratto", "txtCaratteristiche"), QStringLiteral("Caratteristiche")}}},
-        // Words whose window the program does not have yet, and words it does not know.
+        // Words whose window the program does not have yet, and words it does not know (opened
+        // by the window whose word differs only in case, or by a window of another picker).
         {QStringLiteral("lavoro"), {}},
         {QStringLiteral("riepilogo"), {}},
         {QStringLiteral("Fatture"), {}},
@@ -338,7 +337,7 @@ TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
     };
     for (const auto &[word, expected] : cases) {
         const Snapshot before = targets.snapshot();
-        pick<TfrmTrovaClienti>(word);
+        pick<TfrmTrovaClienti>(word, targets.window(word));
         EXPECT_EQ(changes(before, targets.snapshot()), expected) << qPrintable(word);
         targets.restore(before);
     }
@@ -373,8 +372,9 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
     writeArchive(folder, Layouts::customer(),
                  {first, F({{"Cliente", QStringLiteral("Alfa")}}), second});
     Targets targets;
+    QWidget *frmClienti = targets.window(QStringLiteral("clienti"));
     for (int row : {1, 2}) {
-        TfrmTrovaClienti w;
+        TfrmTrovaClienti w(frmClienti);
         FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QStringLiteral(" clienti "));
         w.show();
         search(&w);
@@ -392,10 +392,9 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
         EXPECT_TRUE(
             frmClienti->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
     }
-    // The card's Save then overwrites the record it was given, when the card is the real one.
+    // The card's Save then overwrites the record it was given.
     auto *salva = frmClienti->findChild<QAbstractButton *>(QStringLiteral("cmdSalva"));
-    if (!salva)
-        return;
+    ASSERT_NE(salva, nullptr);
     FormBinder::setNamedText(frmClienti, QStringLiteral("txtNote"), QStringLiteral("rivista"));
     QTest::mouseClick(salva, Qt::LeftButton);
     RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
@@ -416,17 +415,18 @@ TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
                      {"Note", QStringLiteral("n")}})});
     Targets targets;
     Snapshot before = targets.snapshot();
-    pick<TfrmTrovaFornitori>(QStringLiteral("magazzino"));
+    pick<TfrmTrovaFornitori>(QStringLiteral("magazzino"), targets.window("magazzino"));
     EXPECT_EQ(changes(before, targets.snapshot()),
               (Snapshot{{key("frmMagazzino", "txtFornitore"), QStringLiteral("Termo Srl")},
                         {key("frmMagazzino", "txtRecapiti"), QStringLiteral("081 1")},
                         {key("frmMagazzino", "txtOrdine"), QStringLiteral("via fax")}}));
 
     before = targets.snapshot();
-    pick<TfrmTrovaFornitori>(QStringLiteral("clienti")); // a customer word: nothing
+    pick<TfrmTrovaFornitori>(QStringLiteral("clienti"), targets.window("clienti")); // nothing
     EXPECT_TRUE(changes(before, targets.snapshot()).isEmpty());
 
-    pick<TfrmTrovaFornitori>(QStringLiteral("fornitori"));
+    QWidget *frmFornitori = targets.window(QStringLiteral("fornitori"));
+    pick<TfrmTrovaFornitori>(QStringLiteral("fornitori"), frmFornitori);
     EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtDitta")),
               QStringLiteral("Termo Srl"));
     EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtOrdine")),

@@ -51,15 +51,11 @@ struct FakeFileDialog : FileDialogSink {
     QStringList answers;
 };
 
-// The caller windows as global instances, each holding the six hidden labels (the windows
-// still in construction lack them, so they are added when missing).
+// The windows that open the dialog, each holding the six hidden labels (the windows still in
+// construction lack them, so they are added when missing).
 struct CallerWindows {
     CallerWindows()
     {
-        frmClienti = new TfrmClienti;
-        frmFornitori = new TfrmFornitori;
-        frmMagazzino = new TfrmMagazzino;
-        frmContratto = new TfrmContratto;
         for (QWidget *w : all())
             for (const QString &name : kLabels)
                 if (!w->findChild<QLabel *>(name))
@@ -69,12 +65,12 @@ struct CallerWindows {
     {
         for (QWidget *w : all())
             delete w;
-        frmClienti = nullptr;
-        frmFornitori = nullptr;
-        frmMagazzino = nullptr;
-        frmContratto = nullptr;
     }
     QList<QWidget *> all() const { return {frmClienti, frmFornitori, frmMagazzino, frmContratto}; }
+    QWidget *frmClienti = new TfrmClienti;
+    QWidget *frmFornitori = new TfrmFornitori;
+    QWidget *frmMagazzino = new TfrmMagazzino;
+    QWidget *frmContratto = new TfrmContratto;
     static void fill(QWidget *w, const QString &text)
     {
         for (const QString &name : kLabels)
@@ -92,10 +88,12 @@ struct CallerWindows {
 class Allega : public ::testing::Test
 {
 protected:
-    // Opened as a caller does: the word, then its labels trimmed into the six edits.
-    TfrmAllegaCartella *open(const QString &word, const QStringList &values = {})
+    // Opened as a caller does, with itself as owner: the word, then its labels trimmed into the
+    // six edits.
+    TfrmAllegaCartella *open(const QString &word, const QStringList &values = {},
+                             QWidget *owner = nullptr)
     {
-        m_dlg = std::make_unique<TfrmAllegaCartella>();
+        m_dlg = std::make_unique<TfrmAllegaCartella>(owner);
         FormBinder::setNamedText(m_dlg.get(), QStringLiteral("lblMemory"), word);
         for (int i = 0; i < values.size(); ++i)
             FormBinder::setNamedText(m_dlg.get(), kEdits.at(i), values.at(i));
@@ -124,28 +122,29 @@ const QStringList kValues = {"/home/a/contratto.pdf", "Contratto firmato", "/hom
 
 } // namespace
 
-TEST_F(Allega, ApplyWritesTheSixTextsIntoTheCallerNamedByItsWord)
+TEST_F(Allega, ApplyWritesTheSixTextsIntoTheWindowThatOpenedIt)
 {
     const struct {
         const char *word;
-        QWidget **window;
-    } callersByWord[] = {{"clienti", reinterpret_cast<QWidget **>(&frmClienti)},
-                         {"fornitori", reinterpret_cast<QWidget **>(&frmFornitori)},
-                         {"magazzino", reinterpret_cast<QWidget **>(&frmMagazzino)},
-                         {"contratti", reinterpret_cast<QWidget **>(&frmContratto)}};
+        QWidget *window;
+    } callersByWord[] = {{"clienti", callers.frmClienti},
+                         {"fornitori", callers.frmFornitori},
+                         {"magazzino", callers.frmMagazzino},
+                         {"contratti", callers.frmContratto}};
     for (const auto &c : callersByWord) {
         SCOPED_TRACE(c.word);
         for (QWidget *w : callers.all())
             CallerWindows::fill(w, QStringLiteral("old "));
-        TfrmAllegaCartella *dlg = open(QLatin1String(" ") + QLatin1String(c.word) + u' ', kValues);
+        TfrmAllegaCartella *dlg =
+            open(QLatin1String(" ") + QLatin1String(c.word) + u' ', kValues, c.window);
         FormBinder::setNamedText(dlg, QStringLiteral("txtDesc01"), QStringLiteral("  Contratto  "));
         click(QStringLiteral("btnApplica"));
         EXPECT_FALSE(dlg->isVisible());
         QStringList expected = kValues;
         expected[1] = QStringLiteral("Contratto");
-        EXPECT_EQ(CallerWindows::labels(*c.window), expected);
+        EXPECT_EQ(CallerWindows::labels(c.window), expected);
         for (QWidget *w : callers.all())
-            if (w != *c.window)
+            if (w != c.window)
                 EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
     }
 }
@@ -154,16 +153,16 @@ TEST_F(Allega, CancelAndUnknownWordsWriteNothing)
 {
     for (QWidget *w : callers.all())
         CallerWindows::fill(w, QStringLiteral("old "));
-    const QStringList before = CallerWindows::labels(frmClienti);
+    const QStringList before = CallerWindows::labels(callers.frmClienti);
 
-    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues);
+    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues, callers.frmClienti);
     click(QStringLiteral("btnAnnulla"));
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(CallerWindows::labels(frmClienti), before);
+    EXPECT_EQ(CallerWindows::labels(callers.frmClienti), before);
 
-    // An unknown word writes nowhere and keeps the dialog open.
+    // An unknown word writes nowhere, not even into its caller, and keeps the dialog open.
     for (const char *word : {"", "Clienti", "cliente", "fatture"}) {
-        dlg = open(QLatin1String(word), kValues);
+        dlg = open(QLatin1String(word), kValues, callers.frmClienti);
         click(QStringLiteral("btnApplica"));
         EXPECT_TRUE(dlg->isVisible()) << word;
         for (QWidget *w : callers.all())
@@ -172,22 +171,17 @@ TEST_F(Allega, CancelAndUnknownWordsWriteNothing)
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(Allega, CallerWithoutItsWindowClosesWritingNothing)
+TEST_F(Allega, AKnownWordWithoutACallerClosesWritingNothing)
 {
     for (QWidget *w : callers.all())
         CallerWindows::fill(w, QStringLiteral("old "));
-    TfrmAllegaCartella *dlg = open(QStringLiteral("lavoro"), kValues);
-    click(QStringLiteral("btnApplica"));
-    EXPECT_FALSE(dlg->isVisible());
+    for (const char *word : {"lavoro", "contratti"}) {
+        TfrmAllegaCartella *dlg = open(QLatin1String(word), kValues);
+        click(QStringLiteral("btnApplica"));
+        EXPECT_FALSE(dlg->isVisible()) << word;
+    }
     for (QWidget *w : callers.all())
         EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
-
-    // A caller whose global window is gone gets nothing written and no crash.
-    delete frmContratto;
-    frmContratto = nullptr;
-    dlg = open(QStringLiteral("contratti"), kValues);
-    click(QStringLiteral("btnApplica"));
-    EXPECT_FALSE(dlg->isVisible());
 }
 
 TEST_F(Allega, LayoutAndApriFollowingThePath)
@@ -262,8 +256,8 @@ TEST_F(Allega, SfogliaRefusesLongPathsAndCharactersOutsideWindows1252)
 
 TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
 {
-    CallerWindows::fill(frmFornitori, QStringLiteral("old "));
-    TfrmAllegaCartella *dlg = open(QStringLiteral("fornitori"), kValues);
+    CallerWindows::fill(callers.frmFornitori, QStringLiteral("old "));
+    TfrmAllegaCartella *dlg = open(QStringLiteral("fornitori"), kValues, callers.frmFornitori);
     click(QStringLiteral("imgCancella01"));
     EXPECT_EQ(text(QStringLiteral("txtFile01")), QString());
     EXPECT_EQ(text(QStringLiteral("txtDesc01")), kValues.at(1));
@@ -272,7 +266,7 @@ TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
     EXPECT_FALSE(dlg->isVisible());
     QStringList expected = kValues;
     expected[0].clear();
-    EXPECT_EQ(CallerWindows::labels(frmFornitori), expected);
+    EXPECT_EQ(CallerWindows::labels(callers.frmFornitori), expected);
 }
 
 TEST(FileDialogFilter, StarDotStarMeansEveryFile)

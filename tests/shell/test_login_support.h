@@ -70,15 +70,14 @@ protected:
         frmAvvio = new TfrmAvvio;
         AreaWindow::setStartScreen(frmAvvio);
         frmCambiaPassword = new TfrmCambiaPassword;
+        frmPassword->setNextWindows(frmAvvio, frmCambiaPassword);
+        frmCambiaPassword->setLoginWindow(frmPassword);
     }
     void TearDown() override
     {
         delete frmCambiaPassword;
         delete frmAvvio;
         delete frmPassword;
-        frmCambiaPassword = nullptr;
-        frmAvvio = nullptr;
-        frmPassword = nullptr;
         AreaWindow::setStartScreen(nullptr);
         TfrmAvvio::setEndProgramHandler({});
     }
@@ -94,6 +93,11 @@ protected:
         dir.write(QStringLiteral("unins000.dll"), passwordFile(password));
     }
     QByteArray stored() const { return dir.read(QStringLiteral("unins000.dll")); }
+
+    // The login, start and password-change windows, made and wired as the program does.
+    TfrmPassword *frmPassword = nullptr;
+    TfrmAvvio *frmAvvio = nullptr;
+    TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
     template <class T = QWidget> static T *child(QWidget *w, const char *name)
     {

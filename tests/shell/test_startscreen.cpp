@@ -16,21 +16,16 @@
 namespace {
 
 struct AreaCase {
-    const char *key;                 // img<key> and btn<key>
-    std::function<QWidget *()> area; // the global instance it shows
+    const char *key;                            // img<key> and btn<key>
+    QPointer<QWidget> StartScreenAreas::*area; // the area window it shows
 };
 
 const QList<AreaCase> kAreas = {
-    {"Clienti", [] { return static_cast<QWidget *>(frmClienti); }},
-    {"Fornitori", [] { return static_cast<QWidget *>(frmFornitori); }},
-    {"Magazzino", [] { return static_cast<QWidget *>(frmMagazzino); }},
-    {"Inventario", [] { return static_cast<QWidget *>(frmMenuRiepilogo); }},
-    {"Fatture", [] { return static_cast<QWidget *>(frmMenuFatture); }},
-    {"Preventivi", [] { return static_cast<QWidget *>(frmMenuPreventivi); }},
-    {"DDT", [] { return static_cast<QWidget *>(frmMenuDDT); }},
-    {"Interventi", [] { return static_cast<QWidget *>(frmMenuLavoro); }},
-    {"Contratti", [] { return static_cast<QWidget *>(frmContratto); }},
-    {"Scadenzario", [] { return static_cast<QWidget *>(frmScadenzario); }},
+    {"Clienti", &StartScreenAreas::clienti},       {"Fornitori", &StartScreenAreas::fornitori},
+    {"Magazzino", &StartScreenAreas::magazzino},   {"Inventario", &StartScreenAreas::inventario},
+    {"Fatture", &StartScreenAreas::fatture},       {"Preventivi", &StartScreenAreas::preventivi},
+    {"DDT", &StartScreenAreas::ddt},               {"Interventi", &StartScreenAreas::interventi},
+    {"Contratti", &StartScreenAreas::contratti},   {"Scadenzario", &StartScreenAreas::scadenzario},
 };
 
 } // namespace
@@ -41,16 +36,11 @@ protected:
     void SetUp() override
     {
         StartFixture::SetUp();
-        frmClienti = new TfrmClienti;
-        frmContratto = new TfrmContratto;
-        frmMenuLavoro = new TfrmMenuLavoro;
-        frmScadenzario = new TfrmScadenzario;
-        frmMagazzino = new TfrmMagazzino;
-        frmFornitori = new TfrmFornitori;
-        frmMenuRiepilogo = new TfrmMenuRiepilogo;
-        frmMenuDDT = new TfrmMenuDDT;
-        frmMenuFatture = new TfrmMenuFatture;
-        frmMenuPreventivi = new TfrmMenuPreventivi;
+        areas = {new TfrmClienti,      new TfrmFornitori,      new TfrmMagazzino,
+                 new TfrmMenuRiepilogo, new TfrmMenuFatture,    new TfrmMenuPreventivi,
+                 new TfrmMenuDDT,       new TfrmMenuLavoro,     new TfrmContratto,
+                 new TfrmScadenzario};
+        frmAvvio->setAreas(areas);
         install(QStringLiteral("QUORVANA"));
         frmPassword->show();
         FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QStringLiteral("quorvana"));
@@ -58,22 +48,11 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 frmClienti, frmContratto, frmMenuLavoro, frmScadenzario, frmMagazzino, frmFornitori,
-                 frmMenuRiepilogo, frmMenuDDT, frmMenuFatture, frmMenuPreventivi})
-            delete w;
-        frmClienti = nullptr;
-        frmContratto = nullptr;
-        frmMenuLavoro = nullptr;
-        frmScadenzario = nullptr;
-        frmMagazzino = nullptr;
-        frmFornitori = nullptr;
-        frmMenuRiepilogo = nullptr;
-        frmMenuDDT = nullptr;
-        frmMenuFatture = nullptr;
-        frmMenuPreventivi = nullptr;
+        for (const AreaCase &c : kAreas)
+            delete (areas.*c.area).data();
         StartFixture::TearDown();
     }
+    StartScreenAreas areas;
     void click(const QString &name)
     {
         QWidget *w = frmAvvio->findChild<QWidget *>(name);
@@ -112,7 +91,7 @@ TEST_F(StartScreen, EachAreaPictureAndItsButtonOpenTheSameArea)
         for (const QString &prefix : {QStringLiteral("img"), QStringLiteral("btn")}) {
             const QString name = prefix + QString::fromLatin1(c.key);
             click(name);
-            QWidget *area = c.area();
+            QWidget *area = areas.*c.area;
             EXPECT_TRUE(area->isVisible()) << name.toStdString();
             EXPECT_FALSE(frmAvvio->isVisible()) << name.toStdString();
             EXPECT_EQ(visibleTopLevels(), 1) << name.toStdString();

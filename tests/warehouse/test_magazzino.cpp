@@ -42,10 +42,8 @@ class Magazzino : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frmMagazzino = &card;
         showActive(&card);
     }
-    void TearDown() override { frmMagazzino = nullptr; }
     QByteArray archive() const { return folder.read("Magazzino.pro"); }
     QByteArray field(int record, const char *name) const
     {
@@ -424,7 +422,6 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
     TestFolder folder;
     FakeMessages messages;
     TfrmMagazzino card;
-    frmMagazzino = &card;
     const struct {
         const QString &mode;
         const char *stock, *quantity, *total;
@@ -443,7 +440,7 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
         click(&dialog, "btnTotale");
         EXPECT_EQ(text(&dialog, "txtTotale"), c.total) << c.stock << c.quantity;
     }
-    TfrmGiacenza dialog;
+    TfrmGiacenza dialog(&card);
     FormBinder::setNamedText(&dialog, "lblAggiunta", TfrmGiacenza::kAdd);
     FormBinder::setNamedText(&dialog, "txtGiacenza", "7");
     FormBinder::setNamedText(&dialog, "txtAggiunta", "5");
@@ -452,7 +449,6 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
     click(&dialog, "btnAggiorna");
     EXPECT_EQ(text(&card, "txtGiacenza"), "12");
     EXPECT_EQ(text(&card, "txtValore"), "7,00"); // until Calcola valore or Save
-    frmMagazzino = nullptr;
 }
 
 TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)
@@ -471,9 +467,8 @@ TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
 {
     TestFolder folder;
     TfrmMagazzino card;
-    frmMagazzino = &card;
     {
-        TfrmDatiPneumatici dialog;
+        TfrmDatiPneumatici dialog(&card);
         FormBinder::setNamedText(&dialog, "txtConsumo", "55");
         FormBinder::setNamedText(&dialog, "txtOnde", "  12/2027 ");
         click(&dialog, "btnAnnulla");
@@ -483,7 +478,6 @@ TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
     EXPECT_EQ(text(&card, "memConsumo"), "55");
     EXPECT_EQ(text(&card, "memOnde"), "12/2027");
     EXPECT_EQ(text(&card, "memRumore"), "");
-    frmMagazzino = nullptr;
 }
 
 TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)

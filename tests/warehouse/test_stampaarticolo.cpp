@@ -25,8 +25,6 @@ void click(QWidget *w, const char *name)
 class StampaArticoloTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { frmMagazzino = &card; }
-    void TearDown() override { frmMagazzino = nullptr; }
     void set(const char *control, const QString &text)
     {
         FormBinder::setNamedText(&card, QString::fromLatin1(control), text);

@@ -47,9 +47,10 @@ void search(QWidget *w)
 using ListTest::doubleClickRow;
 
 // Opens the picker as a caller does, searches everything and double-clicks a row.
-void pick(const QString &word, int row)
+// Opens the picker as a window does, with itself as owner, and double-clicks a row.
+void pick(const QString &word, int row, QWidget *caller)
 {
-    TfrmTrovaMagazzino w;
+    TfrmTrovaMagazzino w(caller);
     FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
     w.show();
     search(&w);
@@ -112,16 +113,9 @@ class TrovaMagazzinoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        frmMagazzino = &card;
-        frmScadenzario = &schedule;
         for (const QString &name : kScheduleControls)
             if (!schedule.findChild<QWidget *>(name))
                 (new QLineEdit(&schedule))->setObjectName(name);
-    }
-    void TearDown() override
-    {
-        frmMagazzino = nullptr;
-        frmScadenzario = nullptr;
     }
     TestFolder folder;
     FakeMessages messages;
@@ -209,7 +203,7 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
                   fullItem(QStringLiteral("K-9"), QStringLiteral("secondo"))});
     const Snapshot scheduleBefore = snapshot(&schedule);
     {
-        TfrmTrovaMagazzino w;
+        TfrmTrovaMagazzino w(&card);
         FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QStringLiteral("magazzino"));
         w.show();
         search(&w);
@@ -231,7 +225,7 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
     EXPECT_EQ(text("lblCartellaDesc"), QStringLiteral("CartellaDesc"));
     EXPECT_TRUE(changes(scheduleBefore, snapshot(&schedule)).isEmpty());
 
-    pick(QStringLiteral("magazzino"), 2);
+    pick(QStringLiteral("magazzino"), 2, &card);
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_EQ(text("txtCodice"), QStringLiteral("Z-1"));
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -243,7 +237,7 @@ TEST_F(TrovaMagazzinoTest, ScadenzarioGetsExactlyItsSixControls)
                  {fullItem(QStringLiteral("K-9"), QStringLiteral("gomma"))});
     const Snapshot cardBefore = snapshot(&card);
     const Snapshot before = snapshot(&schedule);
-    pick(QStringLiteral("scadenzario"), 0);
+    pick(QStringLiteral("scadenzario"), 0, &schedule);
     const Snapshot expected{{QStringLiteral("txtCodice"), QStringLiteral("K-9")},
                             {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia")},
                             {QStringLiteral("txtMarca"), QStringLiteral("Marca ")}, // empty model
@@ -260,7 +254,9 @@ TEST_F(TrovaMagazzinoTest, UnknownOrEmptyWordWritesNothing)
     const Snapshot cardBefore = snapshot(&card);
     const Snapshot before = snapshot(&schedule);
     for (const QString &word : {QString(), QStringLiteral("Magazzino"), QStringLiteral("fatture")})
-        pick(word, 0);
+        for (QWidget *caller : {static_cast<QWidget *>(&card), static_cast<QWidget *>(&schedule)})
+            pick(word, 0, caller);
+    pick(QStringLiteral("magazzino"), 0, nullptr); // opened by no window
     EXPECT_TRUE(changes(before, snapshot(&schedule)).isEmpty());
     EXPECT_TRUE(changes(cardBefore, snapshot(&card)).isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());

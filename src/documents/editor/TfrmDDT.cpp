@@ -13,7 +13,6 @@
 #include "shell/TfrmLogo.h"
 #include "shell/TfrmNumerazione.h"
 
-TfrmDDT *frmDDT = nullptr;
 
 DocumentVariant TfrmDDT::transportVariant() {
     DocumentVariant v;

@@ -10,5 +10,3 @@ public:
     // The variant data of transport documents.
     static DocumentVariant transportVariant();
 };
-
-extern TfrmDDT *frmDDT;

@@ -2,9 +2,9 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "documents/editor/TfrmDDT.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -38,8 +38,8 @@ QIcon clockIcon()
 
 TransportDataDialog::TransportDataDialog(const QString &caption,
                                          const QList<TransportField> &fields,
-                                         const QList<TransportCaller> &callers, QWidget *parent)
-    : QDialog(parent), m_fields(fields), m_callers(callers)
+                                         const QStringList &callerWords, QWidget *parent)
+    : QDialog(parent), m_fields(fields), m_callerWords(callerWords)
 {
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
@@ -139,11 +139,9 @@ void TransportDataDialog::showEvent(QShowEvent *event)
 void TransportDataDialog::btnApplicaClick()
 {
     try {
-        QWidget *target = nullptr;
-        const QString word = Text::trim(m_memory->text());
-        for (const TransportCaller &c : std::as_const(m_callers))
-            if (c.word == word)
-                target = c.window();
+        QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
+                              ? ListTarget::callerOf(this)
+                              : nullptr;
         if (target)
             for (qsizetype i = 0; i < m_fields.size(); ++i)
                 FormBinder::setNamedText(target, m_fields.at(i).label,
@@ -170,7 +168,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent)
                "impOraConsegna"},
               {"txtPorto", "Porto:", 30, "memPorto", {"Franco", "Assegnato"}, {}},
           },
-          {{"ddt", [] { return static_cast<QWidget *>(frmDDT); }}}, parent)
+          {QStringLiteral("ddt")}, parent)
 {
     setObjectName(QStringLiteral("frmDatiTrasporto"));
 }

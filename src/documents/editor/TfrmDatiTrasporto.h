@@ -1,7 +1,7 @@
 #pragma once
 // The transport-data dialogs of the document editors. The editor hands its hidden transport
 // labels over into the dialog's edits; "Applica e chiudi" writes the edited texts back into
-// the labels of the editor that the caller word names. Nothing is saved here: the texts reach
+// the labels of the editor that opened the dialog, when the caller word is one of its own. Nothing is saved here: the texts reach
 // the archive when the user saves the document.
 #include <QDialog>
 #include <QList>
@@ -20,12 +20,6 @@ struct TransportField {
     QString stamp;       // not empty: the name of a button that stamps the current time
 };
 
-// Which editor window a caller word writes into.
-struct TransportCaller {
-    QString word;
-    QWidget *(*window)();
-};
-
 class TransportDataDialog : public QDialog
 {
     Q_OBJECT
@@ -38,20 +32,20 @@ public:
 
 protected:
     TransportDataDialog(const QString &caption, const QList<TransportField> &fields,
-                        const QList<TransportCaller> &callers, QWidget *parent);
+                        const QStringList &callerWords, QWidget *parent);
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *makeEdit(const TransportField &field);
 
     QList<TransportField> m_fields;
-    QList<TransportCaller> m_callers;
+    QStringList m_callerWords;
     QList<QWidget *> m_edits;
     QLabel *m_memory = nullptr;
 };
 
 // The transport-document dialog: carrier, destination, reason, appearance, start and delivery
-// of the transport and carriage terms, for frmDDT.
+// of the transport and carriage terms, for the transport-document editor.
 class TfrmDatiTrasporto : public TransportDataDialog
 {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 
-#include "documents/editor/TfrmFatture.h"
-#include "documents/editor/TfrmPreventivi.h"
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent)
     : TransportDataDialog(
@@ -14,8 +12,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent)
               {"txtAlimentazione", "Causale del trasporto:", 50, "memAlimentazione", {}, {}},
               {"txtTarga", "Numero colli:", 30, "memTarga", {}, {}},
           },
-          {{"fatture", [] { return static_cast<QWidget *>(frmFatture); }},
-           {"preventivi", [] { return static_cast<QWidget *>(frmPreventivi); }}},
+          {QStringLiteral("fatture"), QStringLiteral("preventivi")},
           parent)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));

@@ -1,7 +1,7 @@
 #pragma once
 // The transport-data dialog of invoices and quotes ("Altre informazioni"): destination,
-// carrier, appearance, carriage terms, reason and number of packages, for frmFatture or
-// frmPreventivi by the caller word. Its edits keep the vehicle names of the record fields.
+// carrier, appearance, carriage terms, reason and number of packages, for the invoice or the
+// quote editor that opens it. Its edits keep the vehicle names of the record fields.
 #include "documents/editor/TfrmDatiTrasporto.h"
 
 class TfrmDatiVeicolo : public TransportDataDialog

@@ -17,7 +17,6 @@
 #include "shell/TfrmLogo.h"
 #include "shell/TfrmNumerazione.h"
 
-TfrmFatture *frmFatture = nullptr;
 
 DocumentVariant TfrmFatture::invoiceVariant() {
     DocumentVariant v;

@@ -9,5 +9,3 @@ public:
     // The variant data of invoices.
     static DocumentVariant invoiceVariant();
 };
-
-extern TfrmFatture *frmFatture;

@@ -1,9 +1,7 @@
 #include "documents/editor/TfrmMenuDDT.h"
 
 #include "documents/editor/DocumentHelp.h"
-#include "documents/editor/TfrmDDT.h"
 
-TfrmMenuDDT *frmMenuDDT = nullptr;
 
 TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)
     : YearChooser(
@@ -14,6 +12,6 @@ TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)
            {{QStringLiteral("txtAnnoNDC"), QStringLiteral("Archivio documenti di trasporto:"),
              QStringLiteral("btnApriNDC"), QStringLiteral(".ddt"),
              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio documenti di trasporto anno "),
-             QStringLiteral("ddt"), [] { return static_cast<QWidget *>(frmDDT); }}},
+             QStringLiteral("ddt")}},
            DocumentHelp::title, DocumentHelp::text, false},
           parent) {}

@@ -8,5 +8,3 @@ public:
     explicit TfrmMenuDDT(QWidget *parent = nullptr);
     void btnApriNDCClick() { openArchive(); }
 };
-
-extern TfrmMenuDDT *frmMenuDDT;

@@ -1,9 +1,7 @@
 #include "documents/editor/TfrmMenuFatture.h"
 
 #include "documents/editor/DocumentHelp.h"
-#include "documents/editor/TfrmFatture.h"
 
-TfrmMenuFatture *frmMenuFatture = nullptr;
 
 TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     : YearChooser(
@@ -14,6 +12,6 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
            {{QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
              QStringLiteral("btnApriFatture"), QStringLiteral(".fat"),
              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
-             QStringLiteral("fatture"), [] { return static_cast<QWidget *>(frmFatture); }}},
+             QStringLiteral("fatture")}},
            DocumentHelp::title, DocumentHelp::text, true},
           parent) {}

@@ -8,5 +8,3 @@ public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);
     void btnApriFattureClick() { openArchive(); }
 };
-
-extern TfrmMenuFatture *frmMenuFatture;

@@ -1,9 +1,7 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 
 #include "documents/editor/DocumentHelp.h"
-#include "documents/editor/TfrmPreventivi.h"
 
-TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     : YearChooser(
@@ -14,7 +12,6 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
            {{QStringLiteral("txtAnnoPreventivi"), QStringLiteral("Archivio preventivi:"),
              QStringLiteral("btnApriPreventivi"), QStringLiteral(".pre"),
              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
-             QStringLiteral("preventivi"),
-             [] { return static_cast<QWidget *>(frmPreventivi); }}},
+             QStringLiteral("preventivi")}},
            DocumentHelp::title, DocumentHelp::text, false},
           parent) {}

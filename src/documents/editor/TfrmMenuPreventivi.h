@@ -8,5 +8,3 @@ public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);
     void btnApriPreventiviClick() { openArchive(); }
 };
-
-extern TfrmMenuPreventivi *frmMenuPreventivi;

@@ -13,7 +13,6 @@
 #include "shell/TfrmLogo.h"
 #include "shell/TfrmNumerazione.h"
 
-TfrmPreventivi *frmPreventivi = nullptr;
 
 DocumentVariant TfrmPreventivi::quoteVariant() {
     DocumentVariant v;

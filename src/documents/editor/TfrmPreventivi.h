@@ -10,5 +10,3 @@ public:
     // The variant data of quotes.
     static DocumentVariant quoteVariant();
 };
-
-extern TfrmPreventivi *frmPreventivi;

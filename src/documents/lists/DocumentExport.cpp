@@ -1,6 +1,7 @@
 #include "documents/lists/DocumentExport.h"
 
 #include "common/FormBinder.h"
+#include "common/ListTarget.h"
 #include "common/Text.h"
 
 
@@ -121,7 +122,7 @@ DocumentExport::DocumentExport(const DocumentExportKind &kind, QWidget *parent)
 
 QString DocumentExport::archivePath() const
 {
-    QWidget *editor = m_kind.kind->editor();
+    QWidget *editor = ListTarget::callerOf(this);
     return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile")))
                   : QString();
 }

@@ -6,7 +6,7 @@
 #include "documents/lists/DocumentList.h"
 
 struct DocumentExportKind {
-    const DocumentKind *kind = nullptr; // archive layout, editor and state flag
+    const DocumentKind *kind = nullptr; // archive layout and state flag
     QString caption;
     QString fileName;        // "Fatture.xls"
     QString sheetName;       // "Riepilogo annuale fatture"

@@ -2,16 +2,13 @@
 
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListTarget.h"
 #include "common/Text.h"
 #include "documents/editor/DocumentMapping.h"
-#include "documents/editor/TfrmDDT.h"
-#include "documents/editor/TfrmFatture.h"
-#include "documents/editor/TfrmPreventivi.h"
 
 const DocumentKind &DocumentKind::invoices()
 {
     static const DocumentKind kind{&Layouts::document(),
-                                   [] { return static_cast<QWidget *>(frmFatture); },
                                    QStringLiteral("Fatt. n. "),
                                    QStringLiteral("fatture"),
                                    QStringLiteral(" Trova fatture in archivio"),
@@ -27,7 +24,6 @@ const DocumentKind &DocumentKind::invoices()
 const DocumentKind &DocumentKind::quotes()
 {
     static const DocumentKind kind{&Layouts::document(),
-                                   [] { return static_cast<QWidget *>(frmPreventivi); },
                                    QStringLiteral("Prev. n. "),
                                    QStringLiteral("preventivi"),
                                    QStringLiteral(" Trova preventivi in archivio"),
@@ -43,7 +39,6 @@ const DocumentKind &DocumentKind::quotes()
 const DocumentKind &DocumentKind::transport()
 {
     static const DocumentKind kind{&Layouts::ddt(),
-                                   [] { return static_cast<QWidget *>(frmDDT); },
                                    QStringLiteral("DDT n. "),
                                    QStringLiteral("ddt"),
                                    QStringLiteral(" Trova Documenti di Trasporto in archivio"),
@@ -111,7 +106,7 @@ DocumentList::DocumentList(const DocumentKind &kind, Mode mode, QWidget *parent)
 
 QString DocumentList::archivePath() const
 {
-    QWidget *editor = m_kind.editor();
+    QWidget *editor = ListTarget::callerOf(this);
     return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile"))) : QString();
 }
 
@@ -124,7 +119,7 @@ void DocumentList::loadChosen(const Record &rec, int number)
 {
     if (m_mode == Mode::Search && callerWord() != m_kind.callerWord)
         return;
-    QWidget *editor = m_kind.editor();
+    QWidget *editor = ListTarget::callerOf(this);
     if (!editor)
         return;
     DocumentMapping::load(rec, editor);

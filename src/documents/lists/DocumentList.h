@@ -1,15 +1,14 @@
 #pragma once
 // The document lists of a year archive: the search windows and the lists of documents still
 // waiting (unpaid, pending, undelivered) of invoices, quotes and transport documents. One
-// window serves every kind; the kind's data says which editor it works for, which archive
-// layout it reads and what it shows.
+// window serves every kind; it works for the editor that opened it, and the kind's data says
+// which archive layout it reads and what it shows.
 #include "common/ListWindow.h"
 
 #include <functional>
 
 struct DocumentKind {
     const RecordLayout *layout = nullptr;
-    std::function<QWidget *()> editor; // the editor's global instance (may be null)
     QString prefix;                    // first piece of every line ("Fatt. n. ")
     QString callerWord;                // the word a search window expects in lblMemory
     QString searchCaption;

@@ -1,5 +1,7 @@
 #include "documents/printing/DocumentPrintDialog.h"
 
+#include "common/ListTarget.h"
+
 #include "common/ReportLogo.h"
 #include "common/ReportOutput.h"
 #include "common/Services.h"
@@ -170,7 +172,7 @@ void DocumentPrintDialog::showEvent(QShowEvent *event)
 ReportDefinition DocumentPrintDialog::filledReport() const
 {
     ReportDefinition report = DocumentReport::definition(m_kind, m_output);
-    DocumentReport::fill(report, m_kind, m_kind.editor(), m_logo);
+    DocumentReport::fill(report, m_kind, ListTarget::callerOf(this), m_logo);
     return report;
 }
 

@@ -19,7 +19,6 @@ struct DocumentReportKind {
     QString numberPrefix; // "Fattura n. "
     QString totalCaption; // "TOT. FATTURA"
     QString pdfFileName;  // "Fattura.pdf"
-    QWidget *(*editor)(); // the editor window the report reads
 
     // Texts of the print window.
     QString printCaption;

@@ -1,10 +1,6 @@
 #include "documents/printing/DocumentReport.h"
 
-#include "documents/editor/TfrmDDT.h"
-#include "documents/editor/TfrmFatture.h"
-#include "documents/editor/TfrmPreventivi.h"
-
-// The three printed kinds of document: which editor they read and the texts that differ.
+// The three printed kinds of document: the texts that differ.
 namespace DocumentReport {
 
 const DocumentReportKind &invoice()
@@ -14,7 +10,6 @@ const DocumentReportKind &invoice()
         QStringLiteral("Fattura n. "),
         QStringLiteral("TOT. FATTURA"),
         QStringLiteral("Fattura.pdf"),
-        [] { return static_cast<QWidget *>(frmFatture); },
         QStringLiteral("Stampa fattura"),
         QStringLiteral("Stampa fattura"),
         QStringLiteral("Stampa fattura"),
@@ -32,7 +27,6 @@ const DocumentReportKind &quote()
         QStringLiteral("Preventivo n. "),
         QStringLiteral("TOT. PREVENTIVO"),
         QStringLiteral("Preventivo.pdf"),
-        [] { return static_cast<QWidget *>(frmPreventivi); },
         QStringLiteral("Stampa preventivo"),
         QStringLiteral("Stampa preventivo"),
         QStringLiteral("Stampa"),
@@ -50,7 +44,6 @@ const DocumentReportKind &transport()
         QStringLiteral("Documento di Trasporto n. "),
         QStringLiteral("TOT. DDT"),
         QStringLiteral("DDT.pdf"),
-        [] { return static_cast<QWidget *>(frmDDT); },
         QStringLiteral("Stampa Documento di Trasporto"),
         QStringLiteral("Stampa DDT"),
         QStringLiteral("Stampa"),

@@ -45,8 +45,7 @@ inline QString nn(int n) { return QString::asprintf("%02d", n); }
 class InvoiceEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frmFatture = new TfrmFatture;
-        ed = frmFatture;
+        ed = new TfrmFatture;
         ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
         ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
         ed->setWindowState(Qt::WindowNoState);
@@ -57,7 +56,6 @@ protected:
     void TearDown() override {
         ed->hide();
         delete ed;
-        frmFatture = nullptr;
     }
     QLineEdit *edit(const QString &name) const { return ed->edit(name); }
     QString text(const QString &name) const { return ed->text(name); }

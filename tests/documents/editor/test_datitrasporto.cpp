@@ -21,28 +21,26 @@ const QStringList kEdits = {"txtVettore",     "txtDestinazione", "txtCausale", "
 const QStringList kLabels = {"memVettore",     "memDestinazione", "memCausale", "memAspetto",
                              "memOraPartenza", "memOraConsegna",  "memPorto"};
 
-// The transport-document editor as global window, with its hidden transport labels.
+// The transport-document editor that opens the dialog, with its hidden transport labels.
 class DatiTrasportoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_editor = std::make_unique<TfrmDDT>();
-        frmDDT = m_editor.get();
         for (const QString &name : kLabels)
-            if (!frmDDT->findChild<QWidget *>(name)) {
-                auto *l = new QLabel(frmDDT);
+            if (!m_editor->findChild<QWidget *>(name)) {
+                auto *l = new QLabel(m_editor.get());
                 l->setObjectName(name);
                 l->hide();
             }
     }
     void TearDown() override {
         m_dialog.reset();
-        frmDDT = nullptr;
     }
 
-    QString label(const QString &name) const { return FormBinder::namedText(frmDDT, name); }
+    QString label(const QString &name) const { return FormBinder::namedText(m_editor.get(), name); }
     void setLabels(const QStringList &texts) {
         for (qsizetype i = 0; i < kLabels.size(); ++i)
-            FormBinder::setNamedText(frmDDT, kLabels.at(i), texts.value(i));
+            FormBinder::setNamedText(m_editor.get(), kLabels.at(i), texts.value(i));
     }
     QStringList labels() const {
         QStringList out;
@@ -53,7 +51,7 @@ protected:
 
     // What the editor's "Dati trasporto" does: word and trimmed labels in, then shown.
     TfrmDatiTrasporto *open(const QString &word = QStringLiteral("ddt")) {
-        m_dialog = std::make_unique<TfrmDatiTrasporto>(frmDDT);
+        m_dialog = std::make_unique<TfrmDatiTrasporto>(m_editor.get());
         FormBinder::setNamedText(m_dialog.get(), QStringLiteral("lblMemory"), word);
         for (qsizetype i = 0; i < kEdits.size(); ++i)
             FormBinder::setNamedText(m_dialog.get(), kEdits.at(i), label(kLabels.at(i)).trimmed());
@@ -179,14 +177,12 @@ TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas) {
     click("btnApplica");
     EXPECT_EQ(label("memCausale"), "Cambiata");
 
-    // Without the editor window nothing is written and nothing fails.
-    frmDDT = nullptr;
+    // Opened by no window nothing is written and nothing fails.
     m_dialog = std::make_unique<TfrmDatiTrasporto>();
     FormBinder::setNamedText(m_dialog.get(), QStringLiteral("lblMemory"), QStringLiteral("ddt"));
     ASSERT_TRUE(showActive(m_dialog.get()));
     click("btnApplica");
     EXPECT_FALSE(m_dialog->isVisible());
-    frmDDT = m_editor.get();
     EXPECT_EQ(label("memVettore"), "A");
 }
 

@@ -108,7 +108,7 @@ TEST_F(DatiVeicoloTest, AnnullaLeavesTheEditorLabels) {
     EXPECT_EQ(text(QStringLiteral("memMarca")), "Corriere");
 }
 
-TEST_F(DatiVeicoloTest, TheCallerWordChoosesTheEditorWritten) {
+TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOwn) {
     // A quote editor with its hidden labels, beside the invoice editor.
     TfrmPreventivi quotes;
     for (const QString &name : kLabels)
@@ -116,24 +116,22 @@ TEST_F(DatiVeicoloTest, TheCallerWordChoosesTheEditorWritten) {
             auto *l = new QLabel(&quotes);
             l->setObjectName(name);
         }
-    frmPreventivi = &quotes;
-    auto applyWith = [&](const QString &word, const QString &destination) {
-        TfrmDatiVeicolo d;
+    auto applyWith = [&](const QString &word, const QString &destination, QWidget *caller) {
+        TfrmDatiVeicolo d(caller);
         FormBinder::setNamedText(&d, QStringLiteral("lblMemory"), word);
         FormBinder::setNamedText(&d, QStringLiteral("txtVeicolo"), destination);
         EXPECT_TRUE(showActive(&d));
         press(&d, "btnApplica");
         EXPECT_FALSE(d.isVisible());
     };
-    applyWith(QStringLiteral("preventivi"), QStringLiteral("Per il preventivo"));
+    applyWith(QStringLiteral("preventivi"), QStringLiteral("Per il preventivo"), &quotes);
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "");
-    applyWith(QStringLiteral(" fatture "), QStringLiteral("Per la fattura"));
+    applyWith(QStringLiteral(" fatture "), QStringLiteral("Per la fattura"), ed);
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "Per la fattura");
-    applyWith(QStringLiteral("ddt"), QStringLiteral("Altrove"));
+    applyWith(QStringLiteral("ddt"), QStringLiteral("Altrove"), ed);
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "Per la fattura");
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
-    frmPreventivi = nullptr;
-    applyWith(QStringLiteral("preventivi"), QStringLiteral("Nessuno"));
+    applyWith(QStringLiteral("preventivi"), QStringLiteral("Nessuno"), nullptr);
     EXPECT_EQ(msgs.count(), 0);
 }

@@ -12,20 +12,17 @@
 // One kind of document editor as the tests open it.
 struct EditorKind {
     const char *name;
-    std::function<DocumentEditor *()> make; // creates the window and sets its global instance
-    std::function<void()> forget;           // clears the global instance
+    std::function<DocumentEditor *()> make; // creates the window
     QString extension;
     const RecordLayout *layout;
 };
 
 inline EditorKind transportKind() {
-    return {"ddt", [] { return frmDDT = new TfrmDDT; }, [] { frmDDT = nullptr; },
-            QStringLiteral(".ddt"), &Layouts::ddt()};
+    return {"ddt", [] { return new TfrmDDT; }, QStringLiteral(".ddt"), &Layouts::ddt()};
 }
 
 inline EditorKind invoiceKind() {
-    return {"fatture", [] { return frmFatture = new TfrmFatture; }, [] { frmFatture = nullptr; },
-            QStringLiteral(".fat"), &Layouts::document()};
+    return {"fatture", [] { return new TfrmFatture; }, QStringLiteral(".fat"), &Layouts::document()};
 }
 
 inline void PrintTo(const EditorKind &k, std::ostream *os) { *os << k.name; }
@@ -48,7 +45,6 @@ protected:
             return;
         ed->hide();
         delete ed;
-        m_kind.forget();
     }
     QString archive() const { return folder.file(QStringLiteral("2026") + m_kind.extension); }
     const RecordLayout &layout() const { return *m_kind.layout; }

@@ -269,7 +269,8 @@ TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt) {
                     "[Numerazione Documenti di Trasporto]\r\nInizio=40\r\n"));
     QWidget start;
     AreaWindow::setStartScreen(&start);
-    frmMenuDDT = new TfrmMenuDDT;
+    auto *frmMenuDDT = new TfrmMenuDDT;
+    frmMenuDDT->setWindow(0, ed);
     frmMenuDDT->setWindowState(Qt::WindowNoState);
     frmMenuDDT->show();
     auto *year = frmMenuDDT->findChild<QLineEdit *>(QStringLiteral("txtAnnoNDC"));
@@ -287,6 +288,5 @@ TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt) {
     EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("2025.ddt"))).size(), 4957);
     EXPECT_FALSE(QFile::exists(archive()));
     delete frmMenuDDT;
-    frmMenuDDT = nullptr;
     AreaWindow::setStartScreen(nullptr);
 }

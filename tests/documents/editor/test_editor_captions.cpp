@@ -19,8 +19,8 @@ class EditorCaptions : public EditorTest, public ::testing::WithParamInterface<C
 
 EditorKind quoteKind()
 {
-    return {"preventivi", [] { return frmPreventivi = new TfrmPreventivi; },
-            [] { frmPreventivi = nullptr; }, QStringLiteral(".pre"), &Layouts::document()};
+    return {"preventivi", [] { return new TfrmPreventivi; }, QStringLiteral(".pre"),
+            &Layouts::document()};
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "documents/editor/TfrmPreventivi.h"
 
 inline EditorKind quoteKind() {
-    return {"preventivi", [] { return frmPreventivi = new TfrmPreventivi; },
-            [] { frmPreventivi = nullptr; }, QStringLiteral(".pre"), &Layouts::document()};
+    return {"preventivi", [] { return new TfrmPreventivi; }, QStringLiteral(".pre"),
+            &Layouts::document()};
 }
 
 class QuoteEditorTest : public EditorTest {

@@ -174,7 +174,6 @@ TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
 
 TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote) {
     TfrmFatture invoices;
-    frmFatture = &invoices;
     DialogRunner::setRunner([](QDialog *d) {
         EXPECT_TRUE(qobject_cast<TfrmDatiVeicolo *>(d)) << d->metaObject()->className();
         d->show();
@@ -184,7 +183,6 @@ TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote
         return d->result();
     });
     click(QStringLiteral("cmdDatiComputer"));
-    frmFatture = nullptr;
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), QStringLiteral("Magazzino B"));
     EXPECT_EQ(text(QStringLiteral("memTarga")), QStringLiteral("12"));
     EXPECT_EQ(invoices.text(QStringLiteral("memVeicolo")), QString());
@@ -220,12 +218,10 @@ TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor) {
     EXPECT_EQ(ini.value("Numerazione Preventivi", "Inizio"), QStringLiteral("4"));
 
     TfrmFatture invoices;
-    frmFatture = &invoices;
     invoices.setWindowState(Qt::WindowNoState);
     invoices.show();
     EXPECT_EQ(invoices.text(QStringLiteral("txtDitta")), QStringLiteral("Rossi & Figli Srl"));
     invoices.hide();
-    frmFatture = nullptr;
     AreaWindow::setStartScreen(nullptr);
     EXPECT_EQ(msgs.count(), 0);
 }
@@ -235,7 +231,8 @@ TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive) {
     folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Preventivi]\r\nInizio=30\r\n"));
     QWidget start;
     AreaWindow::setStartScreen(&start);
-    frmMenuPreventivi = new TfrmMenuPreventivi;
+    auto *frmMenuPreventivi = new TfrmMenuPreventivi;
+    frmMenuPreventivi->setWindow(0, ed);
     frmMenuPreventivi->setWindowState(Qt::WindowNoState);
     frmMenuPreventivi->show();
     auto *year = frmMenuPreventivi->findChild<QLineEdit *>(QStringLiteral("txtAnnoPreventivi"));
@@ -263,6 +260,5 @@ TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive) {
     EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("2025.pre"))).size(), 4886);
     EXPECT_FALSE(QFile::exists(archive()));
     delete frmMenuPreventivi;
-    frmMenuPreventivi = nullptr;
     AreaWindow::setStartScreen(nullptr);
 }

@@ -28,15 +28,16 @@ protected:
         frmMenuFatture = new TfrmMenuFatture;
         frmMenuPreventivi = new TfrmMenuPreventivi;
         frmMenuDDT = new TfrmMenuDDT;
+        // As the program wires them: each chooser opens its editor.
+        frmMenuFatture->setWindow(0, frmFatture);
+        frmMenuPreventivi->setWindow(0, frmPreventivi);
+        frmMenuDDT->setWindow(0, frmDDT);
     }
     void TearDown() override {
         YearChooser::setStatisticsWindow(nullptr);
         for (QWidget *w : std::initializer_list<QWidget *>{
                  frmMenuFatture, frmMenuPreventivi, frmMenuDDT, frmFatture, frmPreventivi, frmDDT})
             delete w;
-        frmFatture = nullptr;
-        frmPreventivi = nullptr;
-        frmDDT = nullptr;
         AreaWindow::setStartScreen(nullptr);
     }
     // Shows a chooser as the start screen does and makes it the active window.
@@ -55,6 +56,12 @@ protected:
     FakeMessages msgs;
     DialogRecorder dialogs;
     QWidget start;
+    TfrmFatture *frmFatture = nullptr;
+    TfrmPreventivi *frmPreventivi = nullptr;
+    TfrmDDT *frmDDT = nullptr;
+    TfrmMenuFatture *frmMenuFatture = nullptr;
+    TfrmMenuPreventivi *frmMenuPreventivi = nullptr;
+    TfrmMenuDDT *frmMenuDDT = nullptr;
 };
 
 } // namespace

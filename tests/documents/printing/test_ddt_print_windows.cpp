@@ -34,7 +34,7 @@ protected:
     // Exports through the PDF window, answering No, and returns the file's text.
     QString exportedText()
     {
-        TfrmCrea_PDF_DDT dialog;
+        TfrmCrea_PDF_DDT dialog(frmDDT);
         dialog.show();
         messages.answers = {MsgAnswer::No};
         click(&dialog, "btnStampa");
@@ -45,6 +45,7 @@ protected:
     FakeMessages messages;
     RecordingDesktop desktop;
     std::unique_ptr<TfrmDDT> m_editor;
+    TfrmDDT *frmDDT = nullptr; // the editor that opens the print windows
 };
 
 } // namespace
@@ -166,7 +167,7 @@ TEST_F(DdtPrintWindows, PdfAgainReplacesTheFileAndYesOpensItAndCloses)
 {
     exportedText();
     showOnEditor(frmDDT, {{"txtNumFatt", "13"}, {"memVettore", "Corriere Espresso"}});
-    TfrmCrea_PDF_DDT dialog;
+    TfrmCrea_PDF_DDT dialog(frmDDT);
     dialog.show();
     messages.answers = {MsgAnswer::Yes};
     click(&dialog, "btnStampa");
@@ -184,7 +185,7 @@ TEST_F(DdtPrintWindows, PdfAgainReplacesTheFileAndYesOpensItAndCloses)
 TEST_F(DdtPrintWindows, PdfThatCannotBeWrittenShowsTheErrorNotTheQuestion)
 {
     QDir().mkpath(folder.file("DDT.pdf"));
-    TfrmCrea_PDF_DDT dialog;
+    TfrmCrea_PDF_DDT dialog(frmDDT);
     dialog.show();
     click(&dialog, "btnStampa");
     ASSERT_EQ(messages.count(), 1);
@@ -199,7 +200,7 @@ TEST_F(DdtPrintWindows, PdfThatCannotBeWrittenShowsTheErrorNotTheQuestion)
 TEST_F(DdtPrintWindows, PreviewAndPrintSendTheTransportPage)
 {
     RecordingOutput output;
-    TfrmAnteprimaDDT preview;
+    TfrmAnteprimaDDT preview(frmDDT);
     preview.show();
     click(&preview, "btnStampa");
     ASSERT_EQ(output.previewed.size(), 1);
@@ -210,7 +211,7 @@ TEST_F(DdtPrintWindows, PreviewAndPrintSendTheTransportPage)
     EXPECT_EQ(page.find("shpNumFatt")->object.fill, QColor(0xE6, 0xE6, 0xFA));
     EXPECT_FALSE(preview.isVisible());
 
-    TfrmStampaDDT print;
+    TfrmStampaDDT print(frmDDT);
     print.show();
     click(&print, "btnStampa");
     ASSERT_EQ(output.printed.size(), 1);
@@ -221,7 +222,7 @@ TEST_F(DdtPrintWindows, PreviewAndPrintSendTheTransportPage)
     EXPECT_EQ(messages.count(), 0);
 
     output.printResult = ReportOutput::PrintResult::Failed;
-    TfrmStampaDDT failing;
+    TfrmStampaDDT failing(frmDDT);
     failing.show();
     click(&failing, "btnStampa");
     EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
@@ -233,7 +234,7 @@ TEST_F(DdtPrintWindows, EditorWithoutTransportLabelsOrNoEditorPrintsEmptyCaption
 {
     RecordingOutput output;
     auto page = [&] {
-        TfrmAnteprimaDDT preview;
+        TfrmAnteprimaDDT preview(frmDDT);
         preview.show();
         click(&preview, "btnStampa");
         return output.previewed.last().pages.at(0);

@@ -50,6 +50,9 @@ protected:
     RecordingDesktop desktop;
     std::unique_ptr<TfrmFatture> m_invoiceEditor;
     std::unique_ptr<TfrmPreventivi> m_quoteEditor;
+    // The editors that open the print windows (nullptr: a window opened by no editor).
+    TfrmFatture *frmFatture = nullptr;
+    TfrmPreventivi *frmPreventivi = nullptr;
 };
 
 QString label(QWidget *w, const QString &name) { return labelText(w, name); }
@@ -128,7 +131,7 @@ TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
     QImage logo(297, 184, QImage::Format_RGB32);
     logo.fill(QColor(0x20, 0x80, 0x20));
     ASSERT_TRUE(logo.save(folder.file("Logo.bmp"), "BMP"));
-    TfrmCrea_PDF_Fat dialog;
+    TfrmCrea_PDF_Fat dialog(frmFatture);
     dialog.show();
     messages.answers = {MsgAnswer::No};
     click(&dialog, "btnStampa");
@@ -180,7 +183,7 @@ TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
 TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor)
 {
     showOnEditor(frmPreventivi, {{"txtNumFatt", "7/2026"}, {"txtCliente", "Neri Anna"}});
-    TfrmCrea_PDF_Prev dialog;
+    TfrmCrea_PDF_Prev dialog(frmPreventivi);
     dialog.show();
     messages.answers = {MsgAnswer::No};
     click(&dialog, "btnStampa");
@@ -195,7 +198,7 @@ TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor)
 TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
 {
     showOnEditor(frmFatture, {{"txtCliente", "<b>Rossi</b>"}, {"txtNote", "a<5"}});
-    TfrmCrea_PDF_Fat dialog;
+    TfrmCrea_PDF_Fat dialog(frmFatture);
     dialog.show();
     messages.answers = {MsgAnswer::No};
     click(&dialog, "btnStampa");
@@ -207,7 +210,7 @@ TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
 TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow)
 {
     QDir().mkpath(folder.file("Fattura.pdf"));
-    TfrmCrea_PDF_Fat dialog;
+    TfrmCrea_PDF_Fat dialog(frmFatture);
     dialog.show();
     click(&dialog, "btnStampa");
     ASSERT_EQ(messages.count(), 1);
@@ -223,7 +226,7 @@ TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow)
 TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
 {
     RecordingOutput output;
-    TfrmAnteprimaFat dialog;
+    TfrmAnteprimaFat dialog(frmFatture);
     dialog.show();
     click(&dialog, "btnStampa");
     ASSERT_EQ(output.previewed.size(), 1);
@@ -236,7 +239,7 @@ TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(messages.count(), 0);
 
-    TfrmAnteprimaPrev quote;
+    TfrmAnteprimaPrev quote(frmPreventivi);
     quote.show();
     click(&quote, "btnStampa");
     ASSERT_EQ(output.previewed.size(), 2);
@@ -247,7 +250,7 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
 {
     {
         RecordingOutput output;
-        TfrmStampaPrev dialog;
+        TfrmStampaPrev dialog(frmPreventivi);
         dialog.show();
         click(&dialog, "btnStampa");
         ASSERT_EQ(output.printed.size(), 1);
@@ -256,14 +259,14 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
         EXPECT_FALSE(dialog.isVisible());
 
         output.printResult = ReportOutput::PrintResult::Cancelled;
-        TfrmStampaFat cancelled;
+        TfrmStampaFat cancelled(frmFatture);
         cancelled.show();
         click(&cancelled, "btnStampa");
         EXPECT_FALSE(cancelled.isVisible());
         EXPECT_EQ(messages.count(), 0);
 
         output.printResult = ReportOutput::PrintResult::Failed;
-        TfrmStampaFat failing;
+        TfrmStampaFat failing(frmFatture);
         failing.show();
         click(&failing, "btnStampa");
         EXPECT_EQ(messages.lastText(), ReportMessages::kPrintFailed);
@@ -272,7 +275,7 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     messages.clear();
-    TfrmStampaFat dialog;
+    TfrmStampaFat dialog(frmFatture);
     dialog.show();
     click(&dialog, "btnStampa");
     ASSERT_EQ(messages.count(), 1);
@@ -285,7 +288,7 @@ TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPictur
 {
     RecordingOutput output;
     auto logoOnPage = [&] {
-        TfrmAnteprimaFat dialog;
+        TfrmAnteprimaFat dialog(frmFatture);
         dialog.show();
         click(&dialog, "btnStampa");
         return output.previewed.last().pages.at(0).find("imgLogo")->object.picture;
@@ -304,7 +307,7 @@ TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPictur
 TEST_F(PrintWindows, MissingEditorPrintsAnEmptyDocumentWithoutFailing)
 {
     frmFatture = nullptr;
-    TfrmCrea_PDF_Fat dialog;
+    TfrmCrea_PDF_Fat dialog(frmFatture);
     dialog.show();
     messages.answers = {MsgAnswer::No};
     click(&dialog, "btnStampa");
