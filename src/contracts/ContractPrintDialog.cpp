@@ -1,5 +1,6 @@
 #include "contracts/ContractPrintDialog.h"
 
+#include "common/ListTarget.h"
 #include "contracts/ContractReport.h"
 
 ContractPrintDialog::ContractPrintDialog(DocumentOutput output, QWidget *card)
@@ -14,7 +15,6 @@ const DocumentReportKind &ContractPrintDialog::kind()
         QString(),
         QString(),
         QString(), // contracts have no PDF output
-        [] { return static_cast<QWidget *>(nullptr); },
         QStringLiteral("Stampa contratto"),
         QStringLiteral("Stampa contratto"),
         QStringLiteral("Stampa"),
@@ -30,6 +30,6 @@ const DocumentReportKind &ContractPrintDialog::kind()
 ReportDefinition ContractPrintDialog::filledReport() const
 {
     ReportDefinition report = ContractReport::definition();
-    ContractReport::fill(report, ContractReport::cardValues(parentWidget()), logo());
+    ContractReport::fill(report, ContractReport::cardValues(ListTarget::callerOf(this)), logo());
     return report;
 }

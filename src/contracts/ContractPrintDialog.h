@@ -9,7 +9,7 @@ class ContractPrintDialog : public DocumentPrintDialog
 public:
     ContractPrintDialog(DocumentOutput output, QWidget *card);
 
-    // The contract page filled from the card (the window's owner) and the logo.
+    // The contract page filled from the card that opened the window and the logo.
     ReportDefinition filledReport() const override;
 
     // What the print window of contracts says.

@@ -53,9 +53,10 @@ ListLineLayout TfrmTrovaContratti::lineLayout()
                            LinePiece::tail(QStringLiteral("Data"))});
 }
 
-// Only the contract card, which opens the search with "contratti", receives the contract.
+// Only the contract card, which opens the search with "contratti", receives the contract: the
+// window that opened the search.
 void TfrmTrovaContratti::loadChosen(const Record &rec, int number)
 {
     if (callerWord() == QLatin1String("contratti"))
-        ListTarget::loadCard(rec, number, parentWidget());
+        ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

@@ -82,10 +82,8 @@ protected:
     void SetUp() override
     {
         card = std::make_unique<TfrmContratto>();
-        frmContratto = card.get();
         showActive(card.get());
     }
-    void TearDown() override { frmContratto = nullptr; }
     QByteArray archive() const { return folder.read("Contratti.pro"); }
     QWidget *w() const { return card.get(); }
     // What Save needs.
