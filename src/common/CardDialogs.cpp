@@ -2,12 +2,12 @@
 
 #include "common/FormBinder.h"
 #include "common/Text.h"
-#include "shell/TfrmAllegaCartella.h"
-#include "shell/TfrmCarta.h"
-#include "shell/TfrmCodFisc.h"
-#include "shell/TfrmGuida.h"
-#include "shell/TfrmIban.h"
-#include "shell/TfrmPartitaIva.h"
+#include "common/TfrmAllegaCartella.h"
+#include "common/TfrmCarta.h"
+#include "common/TfrmCodFisc.h"
+#include "common/TfrmGuida.h"
+#include "common/TfrmIban.h"
+#include "common/TfrmPartitaIva.h"
 
 namespace CardDialogs {
 

@@ -5,7 +5,7 @@
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "shell/TfrmGuida.h"
+#include "common/TfrmGuida.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

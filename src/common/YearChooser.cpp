@@ -5,7 +5,7 @@
 #include "common/Text.h"
 #include "common/DialogRunner.h"
 #include "common/KeyFilter.h"
-#include "shell/TfrmGuida.h"
+#include "common/TfrmGuida.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "common/FormBinder.h"
 #include "common/Misc.h"
-#include "shell/TfrmAvvioPictures.h"
-#include "shell/TfrmGuida.h"
+#include "common/WindowPictures.h"
+#include "common/TfrmGuida.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 

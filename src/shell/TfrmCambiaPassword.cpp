@@ -6,7 +6,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "shell/TCrypt.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 #include "shell/TfrmPassword.h"
 
 #include <QFrame>

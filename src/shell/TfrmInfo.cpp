@@ -1,7 +1,7 @@
 #include "shell/TfrmInfo.h"
 
 #include "common/Misc.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "common/Text.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QCloseEvent>
 #include <QFrame>

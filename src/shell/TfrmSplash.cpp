@@ -2,7 +2,7 @@
 
 #include "common/Misc.h"
 #include "shell/TfrmAvvio.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QLabel>
 #include <QPushButton>

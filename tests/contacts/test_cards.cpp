@@ -5,7 +5,7 @@
 #include "common/Layouts.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
-#include "shell/TfrmAllegaCartella.h"
+#include "common/TfrmAllegaCartella.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,6 @@
 #include "test_login_support.h"
 
-#include "contacts/TfrmClienti.h"
-#include "contacts/TfrmFornitori.h"
-#include "contracts/TfrmContratto.h"
-#include "documents/editor/TfrmMenuDDT.h"
-#include "documents/editor/TfrmMenuFatture.h"
-#include "documents/editor/TfrmMenuPreventivi.h"
-#include "schedule/TfrmScadenzario.h"
-#include "warehouse/TfrmMagazzino.h"
-#include "warehouse/TfrmMenuRiepilogo.h"
-#include "worksheets/TfrmMenuLavoro.h"
+#include "common/AreaWindow.h"
 
 #include <QPlainTextEdit>
 
@@ -36,10 +27,13 @@ protected:
     void SetUp() override
     {
         StartFixture::SetUp();
-        areas = {new TfrmClienti,      new TfrmFornitori,      new TfrmMagazzino,
-                 new TfrmMenuRiepilogo, new TfrmMenuFatture,    new TfrmMenuPreventivi,
-                 new TfrmMenuDDT,       new TfrmMenuLavoro,     new TfrmContratto,
-                 new TfrmScadenzario};
+        // Stand-ins for the area windows the program hands the start screen: each returns to
+        // it when it closes, as every area window does.
+        for (const AreaCase &c : kAreas) {
+            auto *area = new AreaWindow;
+            area->setObjectName(QStringLiteral("frm") + QString::fromLatin1(c.key));
+            areas.*c.area = area;
+        }
         frmAvvio->setAreas(areas);
         install(QStringLiteral("QUORVANA"));
         frmPassword->show();

@@ -8,12 +8,12 @@
 #include "common/SettingsBlock.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "documents/editor/DocumentMapping.h"
+#include "common/DocumentMapping.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "common/DialogRunner.h"
-#include "shell/TfrmCodFisc.h"
-#include "shell/TfrmGuida.h"
-#include "shell/TfrmPartitaIva.h"
+#include "common/TfrmCodFisc.h"
+#include "common/TfrmGuida.h"
+#include "common/TfrmPartitaIva.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
 #include <QCheckBox>

@@ -10,8 +10,8 @@
 #include "documents/printing/TfrmAnteprimaDDT.h"
 #include "documents/printing/TfrmCrea_PDF_DDT.h"
 #include "documents/printing/TfrmStampaDDT.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 
 
 DocumentVariant TfrmDDT::transportVariant() {

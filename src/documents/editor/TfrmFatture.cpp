@@ -14,8 +14,8 @@
 #include "documents/printing/TfrmAnteprimaFat.h"
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 #include "documents/printing/TfrmStampaFat.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 
 
 DocumentVariant TfrmFatture::invoiceVariant() {

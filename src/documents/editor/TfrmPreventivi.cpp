@@ -10,8 +10,8 @@
 #include "documents/printing/TfrmAnteprimaPrev.h"
 #include "documents/printing/TfrmCrea_PDF_Prev.h"
 #include "documents/printing/TfrmStampaPrev.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 
 
 DocumentVariant TfrmPreventivi::quoteVariant() {

@@ -4,7 +4,7 @@
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
 #include "common/Text.h"
-#include "documents/editor/DocumentMapping.h"
+#include "common/DocumentMapping.h"
 
 const DocumentKind &DocumentKind::invoices()
 {

@@ -5,7 +5,7 @@
 #include "common/ReportLogo.h"
 #include "common/ReportOutput.h"
 #include "common/Services.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
-#include "documents/editor/DocumentMapping.h"
+#include "common/DocumentMapping.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "shell/IdentityChecks.h"
+#include "common/IdentityChecks.h"
 
 #include "common/Text.h"
 

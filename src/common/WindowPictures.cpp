@@ -1,4 +1,4 @@
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QFontMetricsF>
 #include <QHash>

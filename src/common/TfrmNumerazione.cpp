@@ -1,4 +1,4 @@
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmNumerazione.h"
 
 #include "common/IniFile.h"
 #include "common/Numbers.h"

@@ -1,4 +1,4 @@
-#include "shell/TfrmAllegaCartella.h"
+#include "common/TfrmAllegaCartella.h"
 
 #include "common/Cp1252.h"
 #include "common/FileDialogs.h"
@@ -7,7 +7,7 @@
 #include "common/Misc.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

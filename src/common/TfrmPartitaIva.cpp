@@ -1,4 +1,4 @@
-#include "shell/TfrmPartitaIva.h"
+#include "common/TfrmPartitaIva.h"
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
     : IdentityDialog({QStringLiteral(" Controllo partita IVA"),

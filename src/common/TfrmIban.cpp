@@ -1,4 +1,4 @@
-#include "shell/TfrmIban.h"
+#include "common/TfrmIban.h"
 
 TfrmIban::TfrmIban(QWidget *parent)
     : IdentityDialog({QStringLiteral(" Controllo IBAN"),

@@ -4,7 +4,7 @@
 
 #include "common/FileDialogs.h"
 #include "common/ReportLogo.h"
-#include "shell/TfrmLogo.h"
+#include "common/TfrmLogo.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/IdentityDialog.h"
+#include "common/IdentityDialog.h"
 
 #include "common/Services.h"
 #include "common/Text.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 // The edits are `txtCodFisc`, `txtPartitaIva`, `txtNumero` (card) and `txtIban`. Nothing is
 // read back. A longer text than the edit takes from the keyboard is kept whole, so the length
 // check sees what the caller holds.
-#include "shell/IdentityChecks.h"
+#include "common/IdentityChecks.h"
 
 #include <QDialog>
 

@@ -5,14 +5,11 @@
 #include "common/FileDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
-#include "contacts/TfrmClienti.h"
-#include "contacts/TfrmFornitori.h"
-#include "contracts/TfrmContratto.h"
-#include "shell/TfrmAllegaCartella.h"
-#include "warehouse/TfrmMagazzino.h"
+#include "common/TfrmAllegaCartella.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -51,15 +48,13 @@ struct FakeFileDialog : FileDialogSink {
     QStringList answers;
 };
 
-// The windows that open the dialog, each holding the six hidden labels (the windows still in
-// construction lack them, so they are added when missing).
+// The windows that open the dialog, each holding the six hidden labels of a card.
 struct CallerWindows {
     CallerWindows()
     {
         for (QWidget *w : all())
             for (const QString &name : kLabels)
-                if (!w->findChild<QLabel *>(name))
-                    (new QLabel(w))->setObjectName(name);
+                (new QLabel(w))->setObjectName(name);
     }
     ~CallerWindows()
     {
@@ -67,10 +62,10 @@ struct CallerWindows {
             delete w;
     }
     QList<QWidget *> all() const { return {frmClienti, frmFornitori, frmMagazzino, frmContratto}; }
-    QWidget *frmClienti = new TfrmClienti;
-    QWidget *frmFornitori = new TfrmFornitori;
-    QWidget *frmMagazzino = new TfrmMagazzino;
-    QWidget *frmContratto = new TfrmContratto;
+    QWidget *frmClienti = new QMainWindow;
+    QWidget *frmFornitori = new QMainWindow;
+    QWidget *frmMagazzino = new QMainWindow;
+    QWidget *frmContratto = new QMainWindow;
     static void fill(QWidget *w, const QString &text)
     {
         for (const QString &name : kLabels)

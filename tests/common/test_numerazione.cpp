@@ -3,7 +3,7 @@
 
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
-#include "shell/TfrmNumerazione.h"
+#include "common/TfrmNumerazione.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/TfrmCodFisc.h"
+#include "common/TfrmCodFisc.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget *parent)
     : IdentityDialog({QStringLiteral(" Controllo codice fiscale"),

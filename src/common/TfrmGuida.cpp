@@ -1,8 +1,8 @@
-#include "shell/TfrmGuida.h"
+#include "common/TfrmGuida.h"
 
 #include "common/Misc.h"
 #include "common/Services.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "shell/TfrmCarta.h"
+#include "common/TfrmCarta.h"
 
 TfrmCarta::TfrmCarta(QWidget *parent)
     : IdentityDialog({QStringLiteral(" Controllo carta di credito"),

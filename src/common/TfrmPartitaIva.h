@@ -3,7 +3,7 @@
 // The caller writes its field, trimmed, into `txtPartitaIva`:
 //     FormBinder::setNamedText(dlg, "txtPartitaIva", Text::trim(value));
 // then exec and delete (see IdentityDialog.h).
-#include "shell/IdentityDialog.h"
+#include "common/IdentityDialog.h"
 
 class TfrmPartitaIva : public IdentityDialog
 {

@@ -1,9 +1,9 @@
-#include "shell/TfrmLogo.h"
+#include "common/TfrmLogo.h"
 
 #include "common/FileDialogs.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
-#include "shell/TfrmAvvioPictures.h"
+#include "common/WindowPictures.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 
 #include "common/FormBinder.h"
-#include "shell/TfrmCarta.h"
-#include "shell/TfrmCodFisc.h"
-#include "shell/TfrmIban.h"
-#include "shell/TfrmPartitaIva.h"
+#include "common/TfrmCarta.h"
+#include "common/TfrmCodFisc.h"
+#include "common/TfrmIban.h"
+#include "common/TfrmPartitaIva.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "documents/editor/DocumentMapping.h"
+#include "common/DocumentMapping.h"
 
 #include "common/FormBinder.h"
 #include "common/RecordFile.h"
