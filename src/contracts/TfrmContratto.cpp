@@ -1,22 +1,20 @@
 #include "contracts/TfrmContratto.h"
 
 #include "common/CardInput.h"
-#include "common/FormBinder.h"
 #include "common/IniFile.h"
-#include "common/SettingsBlock.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
+#include "common/SettingsBlock.h"
 #include "common/Text.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/TfrmExpContratti.h"
 #include "contracts/TfrmTrovaContratti.h"
-#include "shell/TfrmLogo.h"
-#include "shell/TfrmNumerazione.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -8,7 +8,7 @@
 #include "common/Layouts.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"
-#include "shell/TfrmAllegaCartella.h"
+#include "common/TfrmAllegaCartella.h"
 
 #include <QDir>
 #include <QListWidget>
