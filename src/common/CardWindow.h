@@ -74,7 +74,7 @@ struct CardCommand {
 
 struct CardSpec {
     const RecordLayout *layout;
-    const char *title;
+    const char *title; // the caption after the program's " Rudadava Quorvana 3.0 - "
     QVector<CardCommand> commands;
     QVector<CardField> fields;
     QVector<std::pair<const char *, const char *>> hints; // further controls with a hint

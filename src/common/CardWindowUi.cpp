@@ -1,5 +1,6 @@
 #include "common/CardWindow.h"
 
+#include "common/Caption.h"
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 
@@ -68,7 +69,7 @@ bool isInput(CardFieldKind kind)
 
 CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(parent), m_spec(spec)
 {
-    setWindowTitle(str(spec.title));
+    setWindowTitle(Caption::of(str(spec.title)));
     setWindowState(Qt::WindowMaximized);
     auto *background = new QWidget(this);
     background->setObjectName(QStringLiteral("pnlSfondo"));

@@ -11,9 +11,7 @@ QString ListRecord::text(int field, int element) const
 
 QString ListRecord::text(const QString &field, int element) const
 {
-    const int i = m_layout->indexOf(field);
-    Q_ASSERT_X(i >= 0, "ListRecord", qPrintable(field));
-    return i < 0 ? QString() : text(i, element);
+    return text(m_layout->fieldIndex(field), element);
 }
 
 ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces)
@@ -22,9 +20,7 @@ ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePie
     for (const LinePiece &p : pieces) {
         Part part{{}, p.text, p.width};
         for (const QString &name : p.fields) {
-            const int i = layout.indexOf(name);
-            Q_ASSERT_X(i >= 0, "ListLineLayout", qPrintable(name));
-            part.fields.append(i);
+            part.fields.append(layout.fieldIndex(name));
         }
         m_parts.append(part);
     }

@@ -34,9 +34,7 @@ Record::Record(const RecordLayout &layout, QByteArray bytes)
 
 int Record::fieldOf(const QString &name) const
 {
-    const int i = m_layout->indexOf(name);
-    Q_ASSERT_X(i >= 0, "Record", qPrintable(name));
-    return i;
+    return m_layout->fieldIndex(name);
 }
 
 QString Record::text(int field, int element) const

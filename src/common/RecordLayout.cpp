@@ -21,8 +21,7 @@ int RecordLayout::offset(int field, int element) const
 
 int RecordLayout::offset(const QString &name, int element) const
 {
-    const int i = indexOf(name);
-    return i < 0 ? -1 : offset(i, element);
+    return offset(fieldIndex(name), element);
 }
 
 QString RecordLayout::controlName(int field, int element) const
@@ -31,4 +30,13 @@ QString RecordLayout::controlName(int field, int element) const
     if (f.count == 1)
         return f.control;
     return f.control + QStringLiteral("%1").arg(element, 2, 10, QLatin1Char('0'));
+}
+
+int RecordLayout::fieldIndex(const QString &name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        qFatal("Field \"%s\" is not in the layout of \"%s\"", qPrintable(name),
+               qPrintable(m_name));
+    return i;
 }

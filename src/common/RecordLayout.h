@@ -27,6 +27,9 @@ public:
 
     // Index of a field by name, -1 when unknown.
     int indexOf(const QString &name) const { return m_index.value(name, -1); }
+    // Index of a field the code names. A name the layout lacks is a fault of the program: it
+    // stops the program with the name and the layout, in every build.
+    int fieldIndex(const QString &name) const;
     // Byte offset of a field's length byte; element counts from 1.
     int offset(int field, int element = 1) const;
     int offset(const QString &name, int element = 1) const;

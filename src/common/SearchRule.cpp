@@ -7,9 +7,7 @@ SearchRule::SearchRule(const RecordLayout &layout, const QVector<SearchCriterion
     for (const SearchCriterion &c : criteria) {
         if (!isFilled(c.text))
             continue;
-        const int i = layout.indexOf(c.field);
-        Q_ASSERT_X(i >= 0, "SearchRule", qPrintable(c.field));
-        m_filled.append({i, Text::lowerAZ(c.text)});
+        m_filled.append({layout.fieldIndex(c.field), Text::lowerAZ(c.text)});
     }
 }
 

@@ -1,10 +1,10 @@
 #include "common/TfrmNumerazione.h"
 
 #include "common/IniFile.h"
+#include "common/KeyFilter.h"
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "common/KeyFilter.h"
 
 #include <QFocusEvent>
 #include <QFrame>

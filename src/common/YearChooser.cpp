@@ -1,10 +1,10 @@
 #include "common/YearChooser.h"
 
+#include "common/DialogRunner.h"
 #include "common/FormBinder.h"
+#include "common/KeyFilter.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "common/DialogRunner.h"
-#include "common/KeyFilter.h"
 #include "common/TfrmGuida.h"
 
 #include <QGroupBox>

@@ -11,7 +11,6 @@
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaClienti.h"
 
-
 namespace {
 
 using namespace CardInput;
@@ -63,7 +62,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::customer(),
-        " Rudadava Quorvana 3.0 - Archivio Clienti e impianti",
+        "Archivio Clienti e impianti",
         CardContacts::commands("Visualizza l'elenco dei Clienti da ricontattare."),
         QVector<CardField>{
             {"hdrAnagrafica", "Dati anagrafici", 0, 0, 6, 0, K::Heading},

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 
-
 namespace {
 
 using namespace CardInput;
@@ -51,7 +50,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::supplier(),
-        " Rudadava Quorvana 3.0 - Anagrafica Fornitori",
+        "Anagrafica Fornitori",
         CardContacts::commands("Visualizza l'elenco dei Fornitori da ricontattare."),
         QVector<CardField>{
             {"hdrDitta", "Dati della Ditta", 0, 0, 6, 0, K::Heading},

@@ -66,7 +66,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::contract(),
-        " Rudadava Quorvana 3.0 - Rudadava contratti di manutenzione programmata",
+        "Rudadava contratti di manutenzione programmata",
         {
             {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
             {"cmdDuplica", "Duplica",

@@ -1,9 +1,10 @@
 #include "shell/TfrmAvvio.h"
 
+#include "common/Caption.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
-#include "common/WindowPictures.h"
 #include "common/TfrmGuida.h"
+#include "common/WindowPictures.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 
@@ -85,7 +86,7 @@ QString helpFromManual()
 TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmAvvio"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0"));
+    setWindowTitle(Caption::program());
     FormCreate();
 
     auto *central = new QWidget(this);

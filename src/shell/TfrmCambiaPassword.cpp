@@ -5,8 +5,8 @@
 #include "common/IniFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "shell/TCrypt.h"
 #include "common/WindowPictures.h"
+#include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
 
 #include <QFrame>

@@ -1,11 +1,12 @@
 #include "shell/TfrmPassword.h"
 
+#include "common/Caption.h"
 #include "common/IniFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/WindowPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
-#include "common/WindowPictures.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -51,7 +52,7 @@ QString TfrmPassword::passwordFile() { return ProgramFolder::file(QStringLiteral
 TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | ShellUi::kNoButtons)
 {
     setObjectName(QStringLiteral("frmPassword"));
-    setWindowTitle(productTitle() + QStringLiteral("Login"));
+    setWindowTitle(Caption::of(QStringLiteral("Login")));
     setFixedSize(434, 419);
 
     auto *logo = new QLabel(this);

@@ -18,7 +18,6 @@ public:
     // The password file next to the program.
     static QString passwordFile();
     // Title of the program, as the login window's caption begins.
-    static QString productTitle() { return QStringLiteral(" Rudadava Quorvana 3.0 - "); }
 
 public slots:
     void cmdOKClick();

@@ -1,8 +1,9 @@
 #include "shell/TfrmSplash.h"
 
+#include "common/Caption.h"
 #include "common/Misc.h"
-#include "shell/TfrmAvvio.h"
 #include "common/WindowPictures.h"
+#include "shell/TfrmAvvio.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +11,7 @@
 TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Copyright \u00A9 Quorvana Software"));
+    setWindowTitle(Caption::of(QStringLiteral("Copyright \u00A9 Quorvana Software")));
     setFixedSize(661, 467);
 
     auto *logo = new QLabel(this);

@@ -20,7 +20,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-
 const QString TfrmMagazzino::kCodeRequired = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
 const QString TfrmMagazzino::kInvalidNumbers =
@@ -84,7 +83,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::warehouse(),
-        " Rudadava Quorvana 3.0 - Magazzino Prodotti e Servizi",
+        "Magazzino Prodotti e Servizi",
         QVector<CardCommand>{
             {"cmdNuovo", "Nuovo"},
             {"cmdDuplica", "Duplica"},

@@ -1,15 +1,8 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 
-#include <QLabel>
+#include "common/Caption.h"
 
-
-TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
+TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
+    : StandInArea(QStringLiteral("frmMenuRiepilogo"), Caption::of(QStringLiteral("Inventario")), parent)
 {
-    setObjectName(QStringLiteral("frmMenuRiepilogo"));
-    setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Inventario"));
-    auto *label = new QLabel(QStringLiteral("Quest'area sarà disponibile in una prossima versione."), this);
-    label->setObjectName(QStringLiteral("lblInCostruzione"));
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(800, 600);
 }

@@ -1,6 +1,6 @@
 #include "warehouse/TfrmSottoscorta.h"
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget *parent)
-    : WarehouseStandIn(QStringLiteral("frmSottoscorta"), QStringLiteral(" Materiali in esaurimento"), parent)
+    : StandInDialog(QStringLiteral("frmSottoscorta"), QStringLiteral(" Materiali in esaurimento"), parent)
 {
 }

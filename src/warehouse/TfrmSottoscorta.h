@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in until the window is built: it opens and says so.
-#include "warehouse/WarehouseStandIn.h"
+#include "common/StandIn.h"
 
-class TfrmSottoscorta : public WarehouseStandIn
+class TfrmSottoscorta : public StandInDialog
 {
     Q_OBJECT
 public:

@@ -1,9 +1,9 @@
 #pragma once
 // Stand-in for the area window until its own window is built: it opens, says so and shows the
 // start screen again when it closes.
-#include "common/AreaWindow.h"
+#include "common/StandIn.h"
 
-class TfrmMenuLavoro : public AreaWindow
+class TfrmMenuLavoro : public StandInArea
 {
     Q_OBJECT
 public:

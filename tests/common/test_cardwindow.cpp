@@ -35,7 +35,7 @@ class SampleCard : public CardWindow
 public:
     SampleCard()
         : CardWindow(CardSpec{&sampleLayout(),
-                              " Prova",
+                              "Prova",
                               {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}},
                               {{"txtCodice", "Codice:", 0, 0, 1, CardInput::Upper |
                                                                      CardInput::OnRelease},
@@ -131,7 +131,7 @@ public:
     HookCard()
         : CardWindow(CardSpec{
               &contractLayout(),
-              " Prova",
+              "Prova",
               {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}, {"cmdStampa", "Stampa"}},
               {{"txtNumero", "Numero:", 0, 0},
                {"txtImporto", "Importo:", 0, 1, 1, CardInput::DigitsComma | CardInput::Amount},

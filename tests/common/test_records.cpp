@@ -1,6 +1,8 @@
 #include "common/Layouts.h"
-#include "common/RecordFile.h"
 #include "TestSupport.h"
+#include "common/ListLine.h"
+#include "common/RecordFile.h"
+#include "common/SearchRule.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,4 +205,21 @@ TEST(RecordFile, UnopenablePathIsNeverEmptiedNorReplaced)
     ro.close();
     EXPECT_EQ(dir.read(QStringLiteral("Magazzino.pro")), QByteArray(4874, 'm'));
     EXPECT_TRUE(kArchiveMessage.contains(QStringLiteral("archivio.\n\r\n\rAccertarsi")));
+}
+
+// A field name the layout lacks is a fault of the program, stopped in every build wherever the
+// name is used: reading, writing, list lines and search criteria.
+TEST(FieldsDeathTest, ANameNotInItsLayoutStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Record rec(Layouts::customer());
+    EXPECT_DEATH(rec.text(QStringLiteral("Clienti")), "Clienti.*not in the layout");
+    EXPECT_DEATH(rec.setText(QStringLiteral("Nome"), QStringLiteral("x")), "Nome");
+    EXPECT_DEATH(Layouts::customer().offset(QStringLiteral("Nota")), "Nota");
+    EXPECT_DEATH(
+        ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Ditta"), 5)}),
+        "Ditta");
+    EXPECT_DEATH(
+        SearchRule(Layouts::customer(), {{QStringLiteral("Marche"), QStringLiteral("a")}}),
+        "Marche");
 }

@@ -3,9 +3,9 @@
 
 #include "common/CardInput.h"
 #include "common/Layouts.h"
+#include "common/TfrmAllegaCartella.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
-#include "common/TfrmAllegaCartella.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "test_login_support.h"
 
-#include "common/WindowPictures.h"
 #include "common/TfrmGuida.h"
+#include "common/WindowPictures.h"
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>

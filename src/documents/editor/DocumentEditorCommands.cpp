@@ -2,18 +2,18 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/DialogRunner.h"
+#include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
-#include "common/SettingsBlock.h"
 #include "common/Services.h"
+#include "common/SettingsBlock.h"
 #include "common/Text.h"
-#include "common/DocumentMapping.h"
-#include "documents/editor/DocumentNumbering.h"
-#include "common/DialogRunner.h"
 #include "common/TfrmCodFisc.h"
 #include "common/TfrmGuida.h"
 #include "common/TfrmPartitaIva.h"
+#include "documents/editor/DocumentNumbering.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
 #include <QCheckBox>

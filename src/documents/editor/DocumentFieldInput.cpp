@@ -1,10 +1,10 @@
 #include "documents/editor/DocumentFieldInput.h"
 
 #include "common/FormBinder.h"
+#include "common/KeyFilter.h"
 #include "common/Text.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentEditor.h"
-#include "common/KeyFilter.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,6 +1,9 @@
 #include "documents/editor/TfrmDDT.h"
 
+#include "common/Caption.h"
 #include "common/Layouts.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
@@ -10,14 +13,11 @@
 #include "documents/printing/TfrmAnteprimaDDT.h"
 #include "documents/printing/TfrmCrea_PDF_DDT.h"
 #include "documents/printing/TfrmStampaDDT.h"
-#include "common/TfrmLogo.h"
-#include "common/TfrmNumerazione.h"
-
 
 DocumentVariant TfrmDDT::transportVariant() {
     DocumentVariant v;
     v.objectName = QStringLiteral("frmDDT");
-    v.designCaption = QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Documenti di Trasporto");
+    v.designCaption = Caption::of(QStringLiteral("Archivio Documenti di Trasporto"));
     v.callerWord = QStringLiteral("ddt");
     v.rowWordPrefix = QStringLiteral("ddt_art_");
     v.numberingSection = QStringLiteral("Numerazione Documenti di Trasporto");

@@ -1,6 +1,5 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 
-
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent)
     : TransportDataDialog(
           QStringLiteral(" Altre informazioni"),

@@ -1,6 +1,9 @@
 #include "documents/editor/TfrmFatture.h"
 
+#include "common/Caption.h"
 #include "common/Layouts.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
@@ -14,14 +17,11 @@
 #include "documents/printing/TfrmAnteprimaFat.h"
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 #include "documents/printing/TfrmStampaFat.h"
-#include "common/TfrmLogo.h"
-#include "common/TfrmNumerazione.h"
-
 
 DocumentVariant TfrmFatture::invoiceVariant() {
     DocumentVariant v;
     v.objectName = QStringLiteral("frmFatture");
-    v.designCaption = QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Fatture");
+    v.designCaption = Caption::of(QStringLiteral("Archivio Fatture"));
     v.callerWord = QStringLiteral("fatture");
     v.rowWordPrefix = QStringLiteral("fat_art_");
     v.numberingSection = QStringLiteral("Numerazione Fatture");

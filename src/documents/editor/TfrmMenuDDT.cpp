@@ -1,17 +1,17 @@
 #include "documents/editor/TfrmMenuDDT.h"
 
+#include "common/Caption.h"
 #include "documents/editor/DocumentHelp.h"
-
 
 TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)
     : YearChooser(
           {QStringLiteral("frmMenuDDT"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Documenti di Trasporto"),
+           Caption::of(QStringLiteral("Emissione Documenti di Trasporto")),
            QStringLiteral("In questo ambiente è possibile emettere documenti di trasporto "
                           "per i propri Clienti."),
            {{QStringLiteral("txtAnnoNDC"), QStringLiteral("Archivio documenti di trasporto:"),
              QStringLiteral("btnApriNDC"), QStringLiteral(".ddt"),
-             QStringLiteral(" Rudadava Quorvana 3.0 - Archivio documenti di trasporto anno "),
+             Caption::of(QStringLiteral("Archivio documenti di trasporto anno ")),
              QStringLiteral("ddt")}},
            DocumentHelp::title, DocumentHelp::text, false},
           parent) {}

@@ -1,17 +1,17 @@
 #include "documents/editor/TfrmMenuFatture.h"
 
+#include "common/Caption.h"
 #include "documents/editor/DocumentHelp.h"
-
 
 TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
     : YearChooser(
           {QStringLiteral("frmMenuFatture"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Fatture"),
+           Caption::of(QStringLiteral("Emissione Fatture")),
            QStringLiteral("In questo ambiente è possibile emettere fatture per i propri Clienti e "
                           "visualizzare grafici statistici degli incassi mensili."),
            {{QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
              QStringLiteral("btnApriFatture"), QStringLiteral(".fat"),
-             QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno "),
+             Caption::of(QStringLiteral("Archivio fatture anno ")),
              QStringLiteral("fatture")}},
            DocumentHelp::title, DocumentHelp::text, true},
           parent) {}

@@ -1,17 +1,17 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 
+#include "common/Caption.h"
 #include "documents/editor/DocumentHelp.h"
-
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     : YearChooser(
           {QStringLiteral("frmMenuPreventivi"),
-           QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Preventivi"),
+           Caption::of(QStringLiteral("Emissione Preventivi")),
            QStringLiteral(
                "In questo ambiente è possibile emettere preventivi per i propri Clienti."),
            {{QStringLiteral("txtAnnoPreventivi"), QStringLiteral("Archivio preventivi:"),
              QStringLiteral("btnApriPreventivi"), QStringLiteral(".pre"),
-             QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno "),
+             Caption::of(QStringLiteral("Archivio preventivi anno ")),
              QStringLiteral("preventivi")}},
            DocumentHelp::title, DocumentHelp::text, false},
           parent) {}

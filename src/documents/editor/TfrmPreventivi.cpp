@@ -1,6 +1,9 @@
 #include "documents/editor/TfrmPreventivi.h"
 
+#include "common/Caption.h"
 #include "common/Layouts.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
@@ -10,14 +13,11 @@
 #include "documents/printing/TfrmAnteprimaPrev.h"
 #include "documents/printing/TfrmCrea_PDF_Prev.h"
 #include "documents/printing/TfrmStampaPrev.h"
-#include "common/TfrmLogo.h"
-#include "common/TfrmNumerazione.h"
-
 
 DocumentVariant TfrmPreventivi::quoteVariant() {
     DocumentVariant v;
     v.objectName = QStringLiteral("frmPreventivi");
-    v.designCaption = QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Preventivi");
+    v.designCaption = Caption::of(QStringLiteral("Archivio Preventivi"));
     v.callerWord = QStringLiteral("preventivi");
     v.rowWordPrefix = QStringLiteral("pre_art_");
     v.numberingSection = QStringLiteral("Numerazione Preventivi");

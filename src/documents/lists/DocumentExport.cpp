@@ -4,7 +4,6 @@
 #include "common/ListTarget.h"
 #include "common/Text.h"
 
-
 const DocumentExportKind &DocumentExportKind::invoices()
 {
     static const DocumentExportKind kind{

@@ -1,10 +1,10 @@
 #include "documents/lists/DocumentList.h"
 
+#include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
 #include "common/Text.h"
-#include "common/DocumentMapping.h"
 
 const DocumentKind &DocumentKind::invoices()
 {

@@ -2,9 +2,9 @@
 // the record at their places.
 #include "EditorTestSupport.h"
 
+#include "common/DocumentMapping.h"
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
-#include "common/DocumentMapping.h"
 
 #include <QComboBox>
 
