@@ -61,7 +61,7 @@ void BM_InvoicePdf(benchmark::State &state)
     const QImage logo = ReportLogo::defaultPicture();
     for (auto _ : state) {
         ReportDefinition def =
-            DocumentReport::definition(DocumentReport::invoice(), DocumentOutput::Pdf);
+            DocumentReport::definition(DocumentReport::invoice(), ReportTarget::Pdf);
         DocumentReport::fill(def, DocumentReport::invoice(), &editor(), logo);
         if (!ReportRenderer::writePdf(ReportPreparer::prepare(def), path))
             state.SkipWithError("PDF not written");

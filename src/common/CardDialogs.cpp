@@ -1,5 +1,6 @@
 #include "common/CardDialogs.h"
 
+#include "common/DialogRunner.h"
 #include "common/FormBinder.h"
 #include "common/Text.h"
 #include "common/TfrmAllegaCartella.h"
@@ -9,24 +10,31 @@
 #include "common/TfrmIban.h"
 #include "common/TfrmPartitaIva.h"
 
+#include <QVariant>
+
 namespace CardDialogs {
 
 namespace {
-Runner &runner()
-{
-    static Runner r;
-    return r;
-}
+// The texts a dialog was handed, kept on it for a test runner that reads them.
+const char *const kHandedTexts = "handedTexts";
 } // namespace
 
-void setRunner(Runner r) { runner() = std::move(r); }
+void setRunner(Runner r)
+{
+    if (!r) {
+        DialogRunner::setRunner(nullptr);
+        return;
+    }
+    DialogRunner::setRunner([r = std::move(r)](QDialog *dialog) {
+        r(*dialog, dialog->property(kHandedTexts).value<Texts>());
+        return dialog->result();
+    });
+}
 
 void run(QDialog &dialog, const Texts &texts)
 {
-    if (runner())
-        runner()(dialog, texts);
-    else
-        dialog.exec();
+    dialog.setProperty(kHandedTexts, QVariant::fromValue(texts));
+    DialogRunner::exec(&dialog);
 }
 
 void fillAndRun(QDialog &dialog, const Texts &texts)
@@ -69,7 +77,8 @@ void attachments(QWidget *owner, const QString &callerWord, const Texts &current
 
 void help(QWidget *owner, const QString &title, const QString &text)
 {
-    open<TfrmGuida>(owner, {{QStringLiteral("lblTitolo"), title}, {QStringLiteral("txtGuida"), text}});
+    open<TfrmGuida>(owner,
+                    {{QStringLiteral("lblTitolo"), title}, {QStringLiteral("txtGuida"), text}});
 }
 
 } // namespace CardDialogs

@@ -1,6 +1,7 @@
 #pragma once
 // The modal dialogs a card opens: each is created for one use, filled by control name, shown
-// modally and freed. Tests replace the modal run with a recorder.
+// modally through the one DialogRunner and freed. Tests replace the modal run with a recorder
+// (here one that also receives the texts the dialog was handed).
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -15,7 +16,7 @@ using Texts = QList<QPair<QString, QString>>;
 // Runs a filled dialog; the default shows it modally.
 using Runner = std::function<void(QDialog &dialog, const Texts &texts)>;
 
-void setRunner(Runner runner); // an empty runner restores exec()
+void setRunner(Runner runner); // an empty runner restores exec(); see DialogRunner
 void run(QDialog &dialog, const Texts &texts);
 // Writes the texts into the dialog's controls of those names (missing controls are skipped)
 // and runs it.
@@ -35,7 +36,7 @@ void cardNumberCheck(QWidget *owner, const QString &text);
 void ibanCheck(QWidget *owner, const QString &text);
 // The attachment dialog with the caller's word and its six attachment texts.
 void attachments(QWidget *owner, const QString &callerWord, const Texts &current);
-// The help window with a title and its text.
+// The help window with a title and its text: the one way every window opens its help.
 void help(QWidget *owner, const QString &title, const QString &text);
 
 } // namespace CardDialogs

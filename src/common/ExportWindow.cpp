@@ -1,11 +1,11 @@
 #include "common/ExportWindow.h"
 
+#include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "common/TfrmGuida.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -178,11 +178,7 @@ void ExportWindow::cmdEsportaClick()
 void ExportWindow::cmdGuidaClick()
 {
     try {
-        auto *help = new TfrmGuida(this);
-        FormBinder::setNamedText(help, QStringLiteral("lblTitolo"), m_spec.helpTitle);
-        FormBinder::setNamedText(help, QStringLiteral("txtGuida"), m_spec.helpText);
-        help->exec();
-        delete help;
+        CardDialogs::help(this, m_spec.helpTitle, m_spec.helpText);
     } catch (...) {
     }
 }

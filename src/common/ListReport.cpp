@@ -43,7 +43,7 @@ ReportDefinition definition(const QString &title, const QStringList &lines)
     data.add(list);
 
     ReportBand &foot = def.addBand(ReportBandKind::PageFooter, QStringLiteral("PageFooter"), 8);
-    // The date of printing, where the original's engine filled in its date variable.
+    // The date of printing.
     foot.add(banner(QStringLiteral("txtPagina"), QRectF(0, 1, width, 6), 8)).text =
         QStringLiteral("Stampa eseguita in data ") + dateToText(Clock::today());
     return def;

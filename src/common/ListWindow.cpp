@@ -202,7 +202,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
 
 QFont ListWindow::listFont(int pointSize)
 {
-    // "Courier New" of the original, so that the columns of the lines align.
+    // A fixed-width font in place of "Courier New", so that the columns of the lines align.
     QFont f(QStringLiteral("Liberation Mono"));
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);

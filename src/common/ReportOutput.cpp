@@ -106,3 +106,26 @@ void PrinterOutput::preview(const PreparedReport &report, QWidget *parent)
     dialog->exec();
     delete dialog;
 }
+
+bool ReportOutput::send(const std::function<PreparedReport()> &prepare, ReportTarget where,
+                        const QString &pdfName, QWidget *parent)
+{
+    try {
+        const PreparedReport pages = prepare();
+        switch (where) {
+        case ReportTarget::Print:
+            return printReport(pages, parent);
+        case ReportTarget::Preview:
+            previewReport(pages, parent);
+            return true;
+        case ReportTarget::Pdf:
+            return exportPdf(pages, pdfName) == PdfResult::Opened;
+        }
+    } catch (...) {
+        if (where == ReportTarget::Pdf)
+            Msg::error(ReportMessages::kPdfFailed);
+        else
+            Msg::warning(ReportMessages::kPrintFailed);
+    }
+    return false;
+}

@@ -3,7 +3,12 @@
 // the PDF file, with the messages every print window shares.
 #include "common/ReportPreparer.h"
 
+#include <functional>
+
 class QPrintPreviewDialog;
+
+// Where a print window or command sends its report.
+enum class ReportTarget { Print, Preview, Pdf };
 class QWidget;
 
 class ReportOutput
@@ -30,6 +35,13 @@ public:
     // Writes program folder + fileName (replacing an older file), asks whether to open it and
     // opens it unless the answer is No. A file that cannot be written shows an error instead.
     static PdfResult exportPdf(const PreparedReport &report, const QString &fileName);
+
+    // The one way a window sends a report: prepares it, sends it to the target (the PDF as
+    // program folder + pdfName) and reports an unexpected failure as the target's own
+    // (a warning for printing and preview, an error for the PDF). True when the window that
+    // sent it may close: printed or the print dialog cancelled, previewed, the PDF opened.
+    static bool send(const std::function<PreparedReport()> &prepare, ReportTarget where,
+                     const QString &pdfName, QWidget *parent);
 };
 
 // The real printer and preview window.

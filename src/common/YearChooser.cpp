@@ -1,11 +1,10 @@
 #include "common/YearChooser.h"
 
-#include "common/DialogRunner.h"
+#include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/KeyFilter.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "common/TfrmGuida.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -193,10 +192,6 @@ void YearChooser::onClose() {
 }
 
 void YearChooser::showHelp() {
-    auto dlg = std::make_unique<TfrmGuida>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"),
-                             m_variant.helpTitle ? m_variant.helpTitle() : QString());
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"),
-                             m_variant.helpText ? m_variant.helpText() : QString());
-    DialogRunner::exec(dlg.get());
+    CardDialogs::help(this, m_variant.helpTitle ? m_variant.helpTitle() : QString(),
+                      m_variant.helpText ? m_variant.helpText() : QString());
 }

@@ -1,58 +1,33 @@
 #include "contacts/CardPrinting.h"
 
 #include "common/ReportOutput.h"
-#include "common/Services.h"
 #include "contacts/CardReport.h"
 
 namespace {
 
-// Fills the card report from what the card shows and sends it where the command asks. A PDF
-// that cannot be written is reported by the report output, never as a success.
-void output(const CardContent &content, CardOutput where, const QString &pdfName, QWidget *card)
+// Fills the card report from what the card shows and sends it where the command asks.
+void output(const std::function<CardContent()> &content, ReportTarget where,
+            const QString &pdfName, QWidget *card)
 {
-    const PreparedReport report = ReportPreparer::prepare(CardReport::definition(content));
-    switch (where) {
-    case CardOutput::Print:
-        ReportOutput::printReport(report, card);
-        break;
-    case CardOutput::Preview:
-        ReportOutput::previewReport(report, card);
-        break;
-    case CardOutput::Pdf:
-        ReportOutput::exportPdf(report, pdfName);
-        break;
-    }
-}
-
-// An unexpected failure is reported as the output's own failure.
-void reportFailure(CardOutput where)
-{
-    if (where == CardOutput::Pdf)
-        Msg::error(ReportMessages::kPdfFailed);
-    else
-        Msg::warning(ReportMessages::kPrintFailed);
+    ReportOutput::send(
+        [&] { return ReportPreparer::prepare(CardReport::definition(content())); }, where,
+        pdfName, card);
 }
 
 } // namespace
 
 namespace CardPrinting {
 
-void customerCard(QWidget *card, CardOutput where)
+void customerCard(QWidget *card, ReportTarget where)
 {
-    try {
-        output(CardReport::customer(card), where, QStringLiteral("Cliente.pdf"), card);
-    } catch (...) {
-        reportFailure(where);
-    }
+    output([card] { return CardReport::customer(card); }, where, QStringLiteral("Cliente.pdf"),
+           card);
 }
 
-void supplierCard(QWidget *card, CardOutput where)
+void supplierCard(QWidget *card, ReportTarget where)
 {
-    try {
-        output(CardReport::supplier(card), where, QStringLiteral("Fornitore.pdf"), card);
-    } catch (...) {
-        reportFailure(where);
-    }
+    output([card] { return CardReport::supplier(card); }, where, QStringLiteral("Fornitore.pdf"),
+           card);
 }
 
 } // namespace CardPrinting

@@ -118,10 +118,10 @@ TfrmClienti::TfrmClienti(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnScadenzario"), [this] { btnScadenzarioClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("btnInviaAvviso"), [this] { btnInviaAvvisoClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(this, CardOutput::Print); });
+    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(this, ReportTarget::Print); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::customerCard(this, CardOutput::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(this, CardOutput::Pdf); });
+            [this] { CardPrinting::customerCard(this, ReportTarget::Preview); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(this, ReportTarget::Pdf); });
 }
 
 bool TfrmClienti::checkSave()

@@ -89,10 +89,10 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdRicontatta"), [this] { cmdRicontattaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("cmdStampa"),
-            [this] { CardPrinting::supplierCard(this, CardOutput::Print); });
+            [this] { CardPrinting::supplierCard(this, ReportTarget::Print); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::supplierCard(this, CardOutput::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, CardOutput::Pdf); });
+            [this] { CardPrinting::supplierCard(this, ReportTarget::Preview); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, ReportTarget::Pdf); });
 }
 
 bool TfrmFornitori::checkSave()

@@ -3,7 +3,7 @@
 #include "common/ListTarget.h"
 #include "contracts/ContractReport.h"
 
-ContractPrintDialog::ContractPrintDialog(DocumentOutput output, QWidget *card)
+ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)
     : DocumentPrintDialog(kind(), output, card)
 {
 }

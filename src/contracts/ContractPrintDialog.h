@@ -7,7 +7,7 @@ class ContractPrintDialog : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    ContractPrintDialog(DocumentOutput output, QWidget *card);
+    ContractPrintDialog(ReportTarget output, QWidget *card);
 
     // The contract page filled from the card that opened the window and the logo.
     ReportDefinition filledReport() const override;
@@ -21,7 +21,7 @@ class TfrmStampaCon : public ContractPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(DocumentOutput::Print, card) {}
+    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card) {}
 };
 
 // Shows the contract page in the preview window.
@@ -30,7 +30,7 @@ class TfrmAnteprimaCon : public ContractPrintDialog
     Q_OBJECT
 public:
     explicit TfrmAnteprimaCon(QWidget *card = nullptr)
-        : ContractPrintDialog(DocumentOutput::Preview, card)
+        : ContractPrintDialog(ReportTarget::Preview, card)
     {
     }
 };

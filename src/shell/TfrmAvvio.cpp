@@ -1,9 +1,9 @@
 #include "shell/TfrmAvvio.h"
 
 #include "common/Caption.h"
+#include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
-#include "common/TfrmGuida.h"
 #include "common/WindowPictures.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
@@ -219,11 +219,7 @@ QString TfrmAvvio::generalHelpText()
 
 void TfrmAvvio::imgGuidaClick()
 {
-    auto *dlg = new TfrmGuida(this);
-    FormBinder::setNamedText(dlg, QStringLiteral("lblTitolo"), generalHelpTopic());
-    FormBinder::setNamedText(dlg, QStringLiteral("txtGuida"), generalHelpText());
-    dlg->exec();
-    delete dlg;
+    CardDialogs::help(this, generalHelpTopic(), generalHelpText());
 }
 
 void TfrmAvvio::imgInfoClick()

@@ -3,6 +3,7 @@
 #include "common/Caption.h"
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
-    : StandInArea(QStringLiteral("frmMenuRiepilogo"), Caption::of(QStringLiteral("Inventario")), parent)
+    : StandInArea(QStringLiteral("frmMenuRiepilogo"), Caption::of(QStringLiteral("Inventario")),
+                  parent)
 {
 }

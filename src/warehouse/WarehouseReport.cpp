@@ -58,24 +58,15 @@ CardContent content(QWidget *card)
     return c;
 }
 
-void print(QWidget *card)
-{
-    try {
-        ReportOutput::printReport(ReportPreparer::prepare(CardReport::definition(content(card))),
-                                  card);
-    } catch (...) {
-        Msg::warning(ReportMessages::kPrintFailed);
-    }
-}
+void print(QWidget *card) { send(card, ReportTarget::Print); }
 
-void pdf(QWidget *card)
+void pdf(QWidget *card) { send(card, ReportTarget::Pdf); }
+
+void send(QWidget *card, ReportTarget where)
 {
-    try {
-        ReportOutput::exportPdf(ReportPreparer::prepare(CardReport::definition(content(card))),
-                                QStringLiteral("Articolo.pdf"));
-    } catch (...) {
-        Msg::error(ReportMessages::kPdfFailed);
-    }
+    ReportOutput::send(
+        [card] { return ReportPreparer::prepare(CardReport::definition(content(card))); }, where,
+        QStringLiteral("Articolo.pdf"), card);
 }
 
 } // namespace WarehouseReport

@@ -78,7 +78,7 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     card.set("txtCapRes", QStringLiteral("06012"));
     card.set("txtUbicazione", QStringLiteral("cantina"));
     messages.answers = {MsgAnswer::Yes};
-    CardPrinting::customerCard(&card, CardOutput::Pdf);
+    CardPrinting::customerCard(&card, ReportTarget::Pdf);
 
     ASSERT_EQ(messages.texts(), QStringList{ReportMessages::kPdfDone});
     const QString pdf = folder.file(QStringLiteral("Cliente.pdf"));
@@ -149,7 +149,7 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
     card.set("txtOrdine", QStringLiteral("via fax"));
     card.check()->setChecked(true);
     messages.answers = {MsgAnswer::No};
-    CardPrinting::supplierCard(&card, CardOutput::Pdf);
+    CardPrinting::supplierCard(&card, ReportTarget::Pdf);
     EXPECT_TRUE(desktop.opened.isEmpty());
     const QString text = pdfText(folder.file(QStringLiteral("Fornitore.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA FORNITORE")));
@@ -163,11 +163,11 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
               QStringLiteral("Da ricontattare: Sì"));
 
     card.check()->setChecked(false);
-    CardPrinting::supplierCard(&card, CardOutput::Print);
+    CardPrinting::supplierCard(&card, ReportTarget::Print);
     ASSERT_EQ(output.printed.size(), 1);
     EXPECT_EQ(output.printed.first().pages.first().find(QStringLiteral("txtCampo23"))->text(),
               QStringLiteral("No"));
-    CardPrinting::supplierCard(&card, CardOutput::Preview);
+    CardPrinting::supplierCard(&card, ReportTarget::Preview);
     ASSERT_EQ(output.previewed.size(), 1);
     EXPECT_EQ(output.previewed.first().pages.size(), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess)
 {
     QDir(folder.path()).mkdir(QStringLiteral("Cliente.pdf"));
     FakeCard card;
-    CardPrinting::customerCard(&card, CardOutput::Pdf);
+    CardPrinting::customerCard(&card, ReportTarget::Pdf);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastKind(), MsgKind::Error);
     EXPECT_EQ(messages.lastText(),

@@ -2,6 +2,7 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/CardDialogs.h"
 #include "common/DialogRunner.h"
 #include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
@@ -11,7 +12,6 @@
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
 #include "common/TfrmCodFisc.h"
-#include "common/TfrmGuida.h"
 #include "common/TfrmPartitaIva.h"
 #include "documents/editor/DocumentNumbering.h"
 #include "warehouse/TfrmImportaMagazzino.h"
@@ -393,10 +393,7 @@ void DocumentEditor::impOggiClick() {
 }
 
 void DocumentEditor::cmdGuidaClick() {
-    auto dlg = std::make_unique<TfrmGuida>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblTitolo"),
-                             QStringLiteral("Compilazione, archiviazione e stampa dei documenti "
-                                            "fiscali."));
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtGuida"), m_variant.helpText);
-    DialogRunner::exec(dlg.get());
+    CardDialogs::help(this,
+                      QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."),
+                      m_variant.helpText);
 }

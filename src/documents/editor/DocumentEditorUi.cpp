@@ -21,7 +21,7 @@ const char *const kProvinces =
     "MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
     "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV";
 
-// Captions of the command bar; the commands are pictures in the original, words here.
+// Captions of the command bar: the commands show words.
 const QHash<QString, QString> &commandCaptions() {
     static const QHash<QString, QString> c{
         {"cmdNuovo", "Nuovo"},      {"cmdSalva", "Salva"},

@@ -21,10 +21,10 @@ struct OutputTexts {
     int titlePoints;
 };
 
-OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output)
+OutputTexts textsFor(const DocumentReportKind &kind, ReportTarget output)
 {
     switch (output) {
-    case DocumentOutput::Print:
+    case ReportTarget::Print:
         return {kind.printCaption,
                 kind.printTitle,
                 kind.printButton,
@@ -34,7 +34,7 @@ OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output)
                 kind.printInstructions,
                 &kind == &DocumentReport::invoice() ? QSize(364, 283) : QSize(364, 287),
                 kind.printTitlePoints};
-    case DocumentOutput::Preview:
+    case ReportTarget::Preview:
         return {QStringLiteral("Anteprima di stampa"),
                 QStringLiteral("Anteprima di stampa"),
                 QStringLiteral("Mostra anteprima"),
@@ -47,7 +47,7 @@ OutputTexts textsFor(const DocumentReportKind &kind, DocumentOutput output)
                  QStringLiteral("la stampa su carta.")},
                 QSize(364, 287),
                 18};
-    case DocumentOutput::Pdf:
+    case ReportTarget::Pdf:
         break;
     }
     return {QStringLiteral("Esporta in PDF"),
@@ -112,7 +112,7 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
+DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                                          QWidget *parent)
     : QDialog(parent), m_kind(kind), m_output(output), m_logo(ReportLogo::defaultPicture())
 {
@@ -132,7 +132,7 @@ void DocumentPrintDialog::buildTexts()
                        "#barSepara { background: #708090; }"));
 
     QFont verdana(QStringLiteral("DejaVu Sans"));
-    if (&m_kind != &DocumentReport::invoice() || m_output != DocumentOutput::Print)
+    if (&m_kind != &DocumentReport::invoice() || m_output != ReportTarget::Print)
         verdana.setPointSize(12);
     QFont titleFont(QStringLiteral("DejaVu Sans"), t.titlePoints, QFont::Bold);
 
@@ -176,35 +176,11 @@ ReportDefinition DocumentPrintDialog::filledReport() const
     return report;
 }
 
-void DocumentPrintDialog::run()
-{
-    const PreparedReport pages = ReportPreparer::prepare(filledReport());
-    switch (m_output) {
-    case DocumentOutput::Print:
-        if (ReportOutput::printReport(pages, this))
-            accept();
-        break;
-    case DocumentOutput::Preview:
-        ReportOutput::previewReport(pages, this);
-        accept();
-        break;
-    case DocumentOutput::Pdf:
-        if (ReportOutput::exportPdf(pages, m_kind.pdfFileName) == ReportOutput::PdfResult::Opened)
-            accept();
-        break;
-    }
-}
-
 void DocumentPrintDialog::btnStampaClick()
 {
-    try {
-        run();
-    } catch (...) {
-        if (m_output == DocumentOutput::Pdf)
-            Msg::error(ReportMessages::kPdfFailed);
-        else
-            Msg::warning(ReportMessages::kPrintFailed);
-    }
+    if (ReportOutput::send([this] { return ReportPreparer::prepare(filledReport()); }, m_output,
+                           m_kind.pdfFileName, this))
+        accept();
 }
 
 void DocumentPrintDialog::btnAnnullaClick() { reject(); }

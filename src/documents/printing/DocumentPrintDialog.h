@@ -11,7 +11,7 @@ class DocumentPrintDialog : public QDialog
 {
     Q_OBJECT
 public:
-    DocumentPrintDialog(const DocumentReportKind &kind, DocumentOutput output,
+    DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                         QWidget *parent = nullptr);
 
     // The report as the command fills it from the editor now.
@@ -27,9 +27,8 @@ protected:
 
 private:
     void buildTexts();
-    void run();
 
     const DocumentReportKind &m_kind;
-    DocumentOutput m_output;
+    ReportTarget m_output;
     QImage m_logo;
 };

@@ -311,7 +311,7 @@ QStringList rowColumns()
     return out;
 }
 
-ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output)
+ReportDefinition definition(const DocumentReportKind &kind, ReportTarget output)
 {
     const TransportLayout &transport = layoutOf(kind.transport);
     ReportDefinition def;
@@ -321,7 +321,7 @@ ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput outpu
     // Grounds and frames first, texts over them, separators last.
     def.add(ReportObject::makeRect(QStringLiteral("shpGabbia"), QRectF(1.0, 1.0, 188.0, 275.0)));
     def.add(ReportObject::makeRect(QStringLiteral("shpNumFatt"), QRectF(84.0, 3.0, 103.0, 12.0),
-                                   output == DocumentOutput::Pdf ? QColor(Qt::transparent)
+                                   output == ReportTarget::Pdf ? QColor(Qt::transparent)
                                                                  : kLavender));
     def.add(ReportObject::makeRect(QStringLiteral("shpBanca"), QRectF(84.0, 58.0, 103.0, 17.0),
                                    kLavender));

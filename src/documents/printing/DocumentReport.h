@@ -2,12 +2,11 @@
 // The printed invoice, quote and transport document: one A4 page with the logo, issuer,
 // customer, thirty rows, totals and transport data, filled from what the document editor shows.
 #include "common/ReportDefinition.h"
+#include "common/ReportOutput.h"
 
 #include <QStringList>
 
 class QWidget;
-
-enum class DocumentOutput { Print, Preview, Pdf };
 
 // The transport box at the foot of the page: the six goods fields of invoices and quotes, or
 // the carriage data with the two signature boxes of transport documents.
@@ -36,7 +35,7 @@ const DocumentReportKind &quote();
 const DocumentReportKind &transport();
 
 // The report definition; the PDF copy has no ground in the number box.
-ReportDefinition definition(const DocumentReportKind &kind, DocumentOutput output);
+ReportDefinition definition(const DocumentReportKind &kind, ReportTarget output);
 // Writes every variable object from the editor's controls and the logo.
 void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *editor,
           const QImage &logo);

@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmAnteprimaDDT.h"
 
 TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::transport(), DocumentOutput::Preview, parent)
+    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Preview, parent)
 {
 }

@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmAnteprimaFat.h"
 
 TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), DocumentOutput::Preview, parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Preview, parent)
 {
 }

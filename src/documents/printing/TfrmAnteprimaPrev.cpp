@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmAnteprimaPrev.h"
 
 TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::quote(), DocumentOutput::Preview, parent)
+    : DocumentPrintDialog(DocumentReport::quote(), ReportTarget::Preview, parent)
 {
 }

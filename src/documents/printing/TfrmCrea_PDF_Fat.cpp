@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 
 TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), DocumentOutput::Pdf, parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Pdf, parent)
 {
 }

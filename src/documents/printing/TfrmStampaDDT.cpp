@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmStampaDDT.h"
 
 TfrmStampaDDT::TfrmStampaDDT(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::transport(), DocumentOutput::Print, parent)
+    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Print, parent)
 {
 }

@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmStampaFat.h"
 
 TfrmStampaFat::TfrmStampaFat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), DocumentOutput::Print, parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Print, parent)
 {
 }

@@ -17,7 +17,6 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QTimer>
 #include <memory>
 
 namespace {
@@ -282,16 +281,12 @@ TEST_P(DocumentExportTest, AFileThatCannotBeWrittenShowsTheFailureOnly)
 TEST_P(DocumentExportTest, HelpShowsTheKindsTitleAndText)
 {
     auto w = openExport();
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        QWidget *help = QApplication::activeModalWidget();
-        if (!help || help == w.get())
-            return;
-        title = FormBinder::namedText(help, QStringLiteral("lblTitolo"));
-        text = FormBinder::namedText(help, QStringLiteral("txtGuida"));
-        qobject_cast<QDialog *>(help)->reject();
-    });
+    const qsizetype before = dialogs.opened.size();
     press(w.get(), "cmdGuida");
+    ASSERT_EQ(dialogs.opened.size(), before + 1);
+    EXPECT_EQ(dialogs.opened.last().className, QStringLiteral("TfrmGuida"));
+    const QString title = dialogs.opened.last().texts.value(QStringLiteral("lblTitolo"));
+    const QString text = dialogs.opened.last().texts.value(QStringLiteral("txtGuida"));
     const QString kindWords = QString(GetParam().caption)
                                   .remove(QStringLiteral(" Esporta archivio "))
                                   .remove(QStringLiteral(" in Microsoft Excel"));

@@ -17,7 +17,7 @@ struct Filled {
 };
 
 std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
-                               DocumentOutput output = DocumentOutput::Print)
+                               ReportTarget output = ReportTarget::Print)
 {
     auto f = std::make_unique<Filled>();
     showOnEditor(&f->editor, values);
@@ -178,7 +178,7 @@ TEST(DdtReport, TransportTextsAreCutAtTheirBoxesAndPrintAsTyped)
 TEST(DdtReport, PaperAndPdfDifferOnlyInTheNumberBoxGround)
 {
     const auto paper = filled(sampleTransportDocument());
-    const auto pdf = filled(sampleTransportDocument(), DocumentOutput::Pdf);
+    const auto pdf = filled(sampleTransportDocument(), ReportTarget::Pdf);
     EXPECT_EQ(item(paper->page, "shpNumFatt").object.fill, QColor(0xE6, 0xE6, 0xFA));
     EXPECT_EQ(item(pdf->page, "shpNumFatt").object.fill.alpha(), 0);
     EXPECT_EQ(item(pdf->page, "titTotFattura").object.fill, QColor(0xFF, 0xA5, 0x00));

@@ -18,7 +18,7 @@ struct Filled {
 // Prepares the report filled from an editor showing `values`.
 std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
                                const DocumentReportKind &kind = DocumentReport::invoice(),
-                               DocumentOutput output = DocumentOutput::Print,
+                               ReportTarget output = ReportTarget::Print,
                                const QImage &logo = ReportLogo::defaultPicture())
 {
     auto f = std::make_unique<Filled>();
@@ -126,7 +126,7 @@ TEST(DocumentReport, GroundsAreLavenderAndOrangeAndThePdfNumberBoxHasNone)
         EXPECT_EQ(item(paper->page, name).object.fill, lavender) << name.toStdString();
     EXPECT_EQ(item(paper->page, "titTotFattura").object.fill, orange);
     EXPECT_EQ(item(paper->page, "shpArticoli").object.fill.alpha(), 0);
-    const auto pdf = filled(sampleDocument(), DocumentReport::invoice(), DocumentOutput::Pdf);
+    const auto pdf = filled(sampleDocument(), DocumentReport::invoice(), ReportTarget::Pdf);
     EXPECT_EQ(item(pdf->page, "shpNumFatt").object.fill.alpha(), 0);
     EXPECT_EQ(item(pdf->page, "shpBanca").object.fill, lavender);
 }
@@ -265,7 +265,7 @@ TEST(DocumentReport, LogoIsScaledIntoItsBoxAtTheTopLeft)
 {
     QImage wide(600, 100, QImage::Format_RGB32);
     wide.fill(Qt::red);
-    const auto f = filled(sampleDocument(), DocumentReport::invoice(), DocumentOutput::Print, wide);
+    const auto f = filled(sampleDocument(), DocumentReport::invoice(), ReportTarget::Print, wide);
     const PreparedItem &logo = item(f->page, "imgLogo");
     EXPECT_EQ(logo.object.picture, wide);
     EXPECT_NEAR(logo.pictureRect.left(), 3.0, 1e-9);
