@@ -1,3 +1,4 @@
+#include "common/YearChooser.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"
@@ -7,6 +8,7 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "documents/lists/TfrmStatistiche.h"
 #include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -63,6 +65,9 @@ int main(int argc, char *argv[])
     frmMenuFatture->setWindow(0, frmFatture);
     frmMenuPreventivi->setWindow(0, frmPreventivi);
     frmMenuDDT->setWindow(0, frmDDT);
+    // The income chart, reached from the invoice year chooser's chart button.
+    auto *frmStatistiche = new TfrmStatistiche;
+    YearChooser::setStatisticsWindow([frmStatistiche] { return frmStatistiche; });
 
     frmPassword->show();
     return app.exec();

@@ -2,7 +2,17 @@
 
 #include "common/Text.h"
 
+#include <QListWidget>
+
 namespace ListFind {
+
+const QString kHint = QStringLiteral("Immettere una o più parole consecutive presenti nella scheda "
+                                     "in elenco da cercare e premere il pulsante Trova.");
+const QString kHintAgain =
+    QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                   "fare di nuovo clic su Trova.");
+const QString kNothingToFind =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 QString key(const QString &findText) { return Text::lowerAZ(findText); }
 
@@ -22,6 +32,20 @@ int next(const QStringList &lines, int selected, const QString &key, const QStri
             return i;
     }
     return -1;
+}
+
+void select(QListWidget *list, const QString &findText, QString &lastKey)
+{
+    if (list->currentRow() < 0)
+        list->setCurrentRow(0);
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    const QString k = key(findText);
+    const int found = next(lines, list->currentRow(), k, lastKey);
+    if (found >= 0)
+        list->setCurrentRow(found);
+    lastKey = k;
 }
 
 } // namespace ListFind

@@ -4,6 +4,8 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
+#include <algorithm>
+
 QString ListRecord::text(int field, int element) const
 {
     return decodeShortString(m_data + m_layout->offset(field, element), m_layout->capacity(field));
@@ -55,17 +57,41 @@ QString ListLineLayout::build(const char *record) const
     return build(ListRecord(*m_layout, record, 0));
 }
 
+void sortLines(QVector<NumberedLine> &lines)
+{
+    std::sort(lines.begin(), lines.end(), [](const NumberedLine &a, const NumberedLine &b) {
+        if (const int c = a.line.compare(b.line, Qt::CaseInsensitive))
+            return c < 0;
+        if (const int c = a.line.compare(b.line))
+            return c < 0;
+        return a.number < b.number;
+    });
+}
+
+void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
+                     const std::function<void(const ListRecord &)> &visit)
+{
+    const int size = layout.size();
+    const int count = int(records.size() / size);
+    for (int k = 0; k < count; ++k)
+        visit(ListRecord(layout, records.constData() + qsizetype(k) * size, k + 1));
+}
+
+bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out)
+{
+    RecordFile file(path, layout);
+    if (!file.open() || !file.readAll(out))
+        return false;
+    file.close();
+    return true;
+}
+
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit)
 {
-    RecordFile file(path, layout);
     QByteArray all;
-    if (!file.open() || !file.readAll(all))
+    if (!readArchive(path, layout, all))
         return false;
-    file.close();
-    const int size = layout.size();
-    const int count = int(all.size() / size);
-    for (int k = 0; k < count; ++k)
-        visit(ListRecord(layout, all.constData() + qsizetype(k) * size, k + 1));
+    forEachRecordIn(all, layout, visit);
     return true;
 }

@@ -72,6 +72,23 @@ private:
     QVector<Part> m_parts;
 };
 
+// A list line with the number of the record it was built from.
+struct NumberedLine {
+    QString line;
+    int number;
+};
+// The order of a sorted list: case-insensitive, equal texts by case, then by record number.
+void sortLines(QVector<NumberedLine> &lines);
+
+// Hands each whole record of a buffer of `layout` records to `visit`, in order, numbered
+// from 1.
+void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
+                     const std::function<void(const ListRecord &)> &visit);
+
+// Every whole record of the archive in one sequential read (a missing file is created empty);
+// false when it can be neither opened nor read.
+bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out);
+
 // Reads the whole archive in one sequential read and hands each record, in file order, to
 // `visit`. False when the file can be neither opened (a missing one is created) nor read.
 bool forEachRecord(const QString &path, const RecordLayout &layout,

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -56,16 +55,6 @@ QFont boldFont()
     f.setPointSize(12);
     f.setBold(true);
     return f;
-}
-
-// Case-insensitive order; equal texts keep a fixed order by case, then by record number.
-bool lineBefore(const QString &a, int na, const QString &b, int nb)
-{
-    if (const int c = a.compare(b, Qt::CaseInsensitive))
-        return c < 0;
-    if (const int c = a.compare(b))
-        return c < 0;
-    return na < nb;
 }
 
 } // namespace
@@ -156,14 +145,8 @@ void ListWindow::buildCriteriaPanel(QWidget *panel)
 void ListWindow::buildResultsPanel(QWidget *panel)
 {
     auto *v = new QVBoxLayout(panel);
-    v->addWidget(fixedText(panel, "lblRigo01",
-                           QStringLiteral("Immettere una o più parole consecutive presenti "
-                                          "nella scheda in elenco da cercare e premere il "
-                                          "pulsante Trova.")));
-    v->addWidget(fixedText(panel, "lblRigo02",
-                           QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                          "stessa chiave di ricerca, fare di nuovo clic su "
-                                          "Trova.")));
+    v->addWidget(fixedText(panel, "lblRigo01", ListFind::kHint));
+    v->addWidget(fixedText(panel, "lblRigo02", ListFind::kHintAgain));
     auto *find = new QHBoxLayout;
     m_txtTrova = new QLineEdit(panel);
     m_txtTrova->setObjectName(QStringLiteral("txtTrova"));
@@ -182,7 +165,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
                                           "con un doppio clic."),
                            "crimson"));
     auto *bottom = new QHBoxLayout;
-    if (isSearch()) {
+    if (isSearch() || !m_spec.counterPrefix.isEmpty()) {
         m_lblTrovate = fixedText(panel, "lblTrovate",
                                  m_spec.counterPrefix + QStringLiteral("0 schede."), "darkcyan");
         bottom->addWidget(m_lblTrovate);
@@ -235,7 +218,7 @@ int ListWindow::recordNumberAt(int row) const
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
 {
-    QVector<Entry> entries;
+    QVector<NumberedLine> entries;
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
         if (keep(rec))
             entries.append({m_spec.line.build(rec), rec.number()});
@@ -250,15 +233,13 @@ bool ListWindow::refill()
     return fill([this](const ListRecord &rec) { return selects(rec); });
 }
 
-void ListWindow::showEntries(QVector<Entry> entries)
+void ListWindow::showEntries(QVector<NumberedLine> entries)
 {
     if (m_spec.sorted)
-        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            return lineBefore(a.line, a.number, b.line, b.number);
-        });
+        sortLines(entries);
     m_list->clear();
     const QFont font = listFont(m_spec.fontSize);
-    for (const Entry &e : entries) {
+    for (const NumberedLine &e : entries) {
         auto *item = new QListWidgetItem(e.line);
         item->setFont(font);
         item->setForeground(Qt::black);
@@ -284,6 +265,8 @@ void ListWindow::showEvent(QShowEvent *event)
     try {
         if (!refill())
             Msg::plain(kArchiveMessage);
+        else
+            showCounter();
     } catch (...) {
         Msg::plain(kArchiveMessage);
     }
@@ -306,29 +289,28 @@ void ListWindow::btnCercaClick()
         Msg::plain(kArchiveMessage);
         return;
     }
-    m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
-                          QStringLiteral(" schede."));
+    showCounter();
     m_panContainer->show();
     m_panAvvio->hide();
     m_txtTrova->clear();
     m_txtTrova->setFocus();
 }
 
+void ListWindow::showCounter()
+{
+    if (m_lblTrovate)
+        m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
+                              QStringLiteral(" schede."));
+}
+
 void ListWindow::btnTrovaClick()
 {
     try {
         if (m_list->count() == 0) {
-            Msg::plain(
-                QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+            Msg::plain(ListFind::kNothingToFind);
             return;
         }
-        if (m_list->currentRow() < 0)
-            m_list->setCurrentRow(0);
-        const QString key = ListFind::key(m_txtTrova->text());
-        const int found = ListFind::next(lines(), m_list->currentRow(), key, m_lastFind);
-        if (found >= 0)
-            m_list->setCurrentRow(found);
-        m_lastFind = key;
+        ListFind::select(m_list, m_txtTrova->text(), m_lastFind);
     } catch (...) {
         // A failed find changes nothing.
     }

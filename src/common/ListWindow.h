@@ -27,7 +27,9 @@ struct ListSpec {
     ListLineLayout line;
     QString caption;                 // window title
     QString reportTitle;             // title of the printed list
-    QString counterPrefix;           // search windows: "Il presente riepilogo contiene "
+    // "Il presente riepilogo contiene ": the counter of a search window, and of a fixed list
+    // that shows one.
+    QString counterPrefix;
     QVector<ListCriterion> criteria; // empty for a fixed list
     int fontSize = 12;
     int itemWidth = 1600;
@@ -76,15 +78,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Entry {
-        QString line;
-        int number;
-    };
     void buildCriteriaPanel(QWidget *panel);
     void buildResultsPanel(QWidget *panel);
     // Reads the whole archive and lists the records `keep` accepts; false on a file failure.
     template <typename Keep> bool fill(Keep keep);
-    void showEntries(QVector<Entry> entries);
+    void showEntries(QVector<NumberedLine> entries);
+    void showCounter();
 
     ListSpec m_spec;
     QWidget *m_panAvvio = nullptr;

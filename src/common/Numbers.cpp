@@ -127,4 +127,8 @@ std::optional<double> fromText(const QString &text)
 
 QString money(double value, int decimals) { return MoneyText(toText(Rounder(value, decimals))); }
 
+double shown(double sum) { return fromText(toText(sum)).value_or(0.0); }
+
+QString euroTotal(double sum) { return QStringLiteral("€ ") + money(shown(sum), 4); }
+
 } // namespace Numbers

@@ -17,4 +17,9 @@ QString toText(double value);
 std::optional<double> fromText(const QString &text);
 // toText of Rounder(value, decimals) passed through MoneyText.
 QString money(double value, int decimals = 2);
+// A running sum as the totals of lists show it: its general text read back, rounded to four
+// decimals, padded to two and preceded by "€ " ("€ 1234,50").
+QString euroTotal(double sum);
+// The general text of a running sum read back: what a total label holding the sum is worth.
+double shown(double sum);
 } // namespace Numbers

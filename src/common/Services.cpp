@@ -1,6 +1,7 @@
 #include "common/Services.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -58,6 +59,17 @@ MsgAnswer DialogMessageSink::show(MsgKind kind, const QString &title, const QStr
     }
 }
 
+std::optional<QString> MessageSink::ask(const QString &title, const QString &prompt,
+                                        const QString &preset)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
+                                               QLineEdit::Normal, preset, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
 namespace Msg {
 
 void setSink(MessageSink *sink) { g_sink = sink; }
@@ -92,6 +104,11 @@ void plain(const QString &text) { show(MsgKind::Plain, text, MsgButtons::Ok); }
 bool question(const QString &text)
 {
     return show(MsgKind::Question, text, MsgButtons::YesNo) != MsgAnswer::No;
+}
+
+std::optional<QString> ask(const QString &title, const QString &prompt, const QString &preset)
+{
+    return sink().ask(title, prompt, preset);
 }
 
 } // namespace Msg

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace ProgramFolder {
 // The folder of the executable, with a trailing '/'.
@@ -32,6 +33,9 @@ public:
     virtual ~MessageSink() = default;
     virtual MsgAnswer show(MsgKind kind, const QString &title, const QString &text,
                            MsgButtons buttons) = 0;
+    // An input box with a prompt and a preset text; nothing when the user cancels.
+    virtual std::optional<QString> ask(const QString &title, const QString &prompt,
+                                       const QString &preset);
 };
 
 // The production sink: a modal QMessageBox with the program's Italian buttons.
@@ -56,4 +60,6 @@ void information(const QString &text);
 void plain(const QString &text);
 // True unless the user answered No.
 bool question(const QString &text);
+// The text typed into an input box; nothing when the box was cancelled.
+std::optional<QString> ask(const QString &title, const QString &prompt, const QString &preset);
 } // namespace Msg

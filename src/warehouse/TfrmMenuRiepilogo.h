@@ -1,11 +1,26 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/StandIn.h"
+// The entry of the inventory: the user names a category (or none, for every item) and opens
+// the inventory with Visualizza.
+#include "common/AreaWindow.h"
 
-class TfrmMenuRiepilogo : public StandInArea
+class QLabel;
+class QLineEdit;
+
+class TfrmMenuRiepilogo : public AreaWindow
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepilogo(QWidget *parent = nullptr);
+
+    void btnVisualizzaClick();
+    void imgGuidaClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *m_txtTipologia = nullptr;
+    QLabel *m_lblAttendere = nullptr;
+    QWidget *m_btnVisualizza = nullptr;
 };

@@ -1,6 +1,34 @@
 #include "warehouse/TfrmSottoscorta.h"
 
-TfrmSottoscorta::TfrmSottoscorta(QWidget *parent)
-    : StandInDialog(QStringLiteral("frmSottoscorta"), QStringLiteral(" Materiali in esaurimento"), parent)
+#include "common/Layouts.h"
+#include "common/ListTarget.h"
+#include "warehouse/Inventory.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+
+namespace {
+
+ListSpec minimumStockList()
 {
+    ListSpec s;
+    s.layout = &Layouts::warehouse();
+    s.line = TfrmTrovaMagazzino::lineLayout();
+    s.caption = QStringLiteral(" Materiali in esaurimento");
+    s.reportTitle = QStringLiteral("Materiali in esaurimento");
+    // The list has no counter: the lines speak for themselves.
+    return s;
+}
+
+} // namespace
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget *parent) : ListWindow(minimumStockList(), parent)
+{
+    setObjectName(QStringLiteral("frmSottoscorta"));
+    setFixedSize(862, 560);
+}
+
+bool TfrmSottoscorta::selects(const ListRecord &rec) const { return Inventory::runningOut(rec); }
+
+void TfrmSottoscorta::loadChosen(const Record &rec, int number)
+{
+    ListTarget::loadCard(rec, number, m_target ? m_target.data() : ListTarget::callerOf(this));
 }

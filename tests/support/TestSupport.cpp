@@ -19,6 +19,15 @@ MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &
     return defaultAnswer;
 }
 
+std::optional<QString> FakeMessages::ask(const QString &title, const QString &prompt,
+                                         const QString &preset)
+{
+    asked.append(title + QStringLiteral(": ") + prompt + QStringLiteral(": ") + preset);
+    if (!inputs.isEmpty())
+        return inputs.takeFirst();
+    return preset;
+}
+
 QStringList FakeMessages::texts() const
 {
     QStringList out;
@@ -58,10 +67,12 @@ void TestFolder::write(const QString &name, const QByteArray &bytes) const
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }
 
-void showActive(QWidget *w)
+bool showActive(QWidget *w)
 {
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    const bool active = QTest::qWaitForWindowActive(w);
+    EXPECT_TRUE(active);
+    return active;
 }

@@ -25,10 +25,16 @@ public:
     ~FakeMessages() override { Msg::setSink(nullptr); }
     MsgAnswer show(MsgKind kind, const QString &title, const QString &text,
                    MsgButtons buttons) override;
+    // Input boxes are recorded in `asked` and answered from `inputs` (nothing: cancelled),
+    // then with their preset.
+    std::optional<QString> ask(const QString &title, const QString &prompt,
+                               const QString &preset) override;
 
     QList<ShownMessage> shown;
     QList<MsgAnswer> answers;
     MsgAnswer defaultAnswer = MsgAnswer::Yes;
+    QList<std::optional<QString>> inputs;
+    QStringList asked; // "title: prompt: preset" of every input box
 
     int count() const { return int(shown.size()); }
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
@@ -55,5 +61,6 @@ private:
 // Bytes of a Windows-1252 text ("Sì" -> 53 EC).
 QByteArray cp(const QString &text);
 
-// Shows the window and makes it active, so that focus moves as it does for the user.
-void showActive(QWidget *w);
+// Shows the window and makes it active, so that focus moves as it does for the user; false
+// (and a failed expectation) when it does not become active.
+bool showActive(QWidget *w);

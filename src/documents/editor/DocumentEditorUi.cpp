@@ -1,5 +1,7 @@
 // Building the document editor's window: every control named, the 30 rows generated from data.
 #include "documents/editor/DocumentEditor.h"
+
+#include "common/CardInput.h"
 #include "documents/editor/DocumentFieldInput.h"
 
 #include <QCheckBox>
@@ -14,12 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const kProvinces =
-    "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT "
-    "CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS "
-    "MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI "
-    "SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV";
 
 // Captions of the command bar: the commands show words.
 const QHash<QString, QString> &commandCaptions() {
@@ -62,7 +58,7 @@ QComboBox *DocumentEditor::addProvince(const QString &name) {
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr); // typing is not limited to the list, nor completed from it
-    c->addItems(QString::fromLatin1(kProvinces).split(u' '));
+    c->addItems(CardInput::provinces());
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(2);
     c->setMaximumWidth(70);

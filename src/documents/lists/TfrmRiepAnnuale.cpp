@@ -1,14 +1,14 @@
 #include "documents/lists/TfrmRiepAnnuale.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Caption.h"
 
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent) : QDialog(parent)
+TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
+    : InvoiceSummaryWindow(
+          {QStringLiteral("frmRiepAnnuale"),
+           Caption::of(QStringLiteral("Riepilogo annuale fatture emesse")),
+           QStringLiteral("Fatture emesse nell'anno solare."), QStringLiteral("Fatture emesse nell'anno "),
+           {},
+           {}},
+          parent)
 {
-    setWindowTitle(QStringLiteral(" Riepilogo annuale"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The yearly summary of the invoices issued, opened from the invoice editor.
+#include "documents/lists/InvoiceSummaryWindow.h"
 
-class TfrmRiepAnnuale : public QDialog
+class TfrmRiepAnnuale : public InvoiceSummaryWindow
 {
     Q_OBJECT
 public:
+    // The parent is the invoice editor whose year archive is summarised.
     explicit TfrmRiepAnnuale(QWidget *parent = nullptr);
 };

@@ -1,17 +1,17 @@
 #include "documents/lists/TfrmRiepMensile.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Caption.h"
 
-TfrmRiepMensile::TfrmRiepMensile(QWidget *parent) : QDialog(parent)
+TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)
+    : InvoiceSummaryWindow(
+          {QStringLiteral("frmRiepMensile"),
+           Caption::of(QStringLiteral("Riepilogo mensile fatture emesse")),
+           QStringLiteral("Fatture emesse nel mese."), QStringLiteral("Fatture emesse nel mese di "),
+           {QStringLiteral("GENNAIO"),   QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+             QStringLiteral("APRILE"),    QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+             QStringLiteral("LUGLIO"),    QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+             QStringLiteral("OTTOBRE"),   QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")},
+           QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")},
+          parent)
 {
-    setWindowTitle(QStringLiteral(" Riepilogo mensile"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    auto *year = new QLabel(this);
-    year->setObjectName(QStringLiteral("lblAnno"));
-    year->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }

@@ -1,17 +1,16 @@
 #include "documents/lists/TfrmRiepTrimestrale.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/Caption.h"
 
-TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *parent) : QDialog(parent)
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *parent)
+    : InvoiceSummaryWindow(
+          {QStringLiteral("frmRiepTrimestrale"),
+           Caption::of(QStringLiteral("Riepilogo trimestrale fatture emesse")),
+           QStringLiteral("Fatture emesse nel trimestre."), QStringLiteral("Fatture emesse nel trimestre di "),
+           {QStringLiteral("GENNAIO, FEBBRAIO, MARZO"), QStringLiteral("APRILE, MAGGIO, GIUGNO"),
+             QStringLiteral("LUGLIO, AGOSTO, SETTEMBRE"),
+             QStringLiteral("OTTOBRE, NOVEMBRE, DICEMBRE")},
+           QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza.")},
+          parent)
 {
-    setWindowTitle(QStringLiteral(" Riepilogo trimestrale"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    auto *year = new QLabel(this);
-    year->setObjectName(QStringLiteral("lblAnno"));
-    year->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
 }

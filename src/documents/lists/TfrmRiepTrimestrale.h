@@ -1,10 +1,11 @@
 #pragma once
-// Stand-in for a dialog still to be built: it opens empty and writes nothing back.
-#include <QDialog>
+// The quarterly summary of the invoices issued, opened from the invoice editor.
+#include "documents/lists/InvoiceSummaryWindow.h"
 
-class TfrmRiepTrimestrale : public QDialog
+class TfrmRiepTrimestrale : public InvoiceSummaryWindow
 {
     Q_OBJECT
 public:
+    // The parent is the invoice editor whose year archive is summarised.
     explicit TfrmRiepTrimestrale(QWidget *parent = nullptr);
 };

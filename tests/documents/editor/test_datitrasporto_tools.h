@@ -1,6 +1,8 @@
 #pragma once
-// Helpers of the transport-data dialog tests: typing (also non-ASCII characters), the caption
-// beside an edit, showing a dialog active.
+// Helpers of the transport-data dialog tests: typing (also non-ASCII characters) and the caption
+// beside an edit.
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -33,8 +35,3 @@ inline QWidget *editOf(QWidget *focus) {
     return focus;
 }
 
-inline bool showActive(QDialog *dialog) {
-    dialog->show();
-    QApplication::setActiveWindow(dialog);
-    return QTest::qWaitForWindowActive(dialog);
-}

@@ -1,0 +1,54 @@
+#pragma once
+// The invoice summaries as functions of the records of a year archive: the invoices dated in a
+// span of months of the year, in file order, with the sums of their taxable amount, tax,
+// exempt amount and document total; and the monthly income of the chart. An invoice whose date
+// or amounts do not convert is skipped and counted; the rest of the year still adds up.
+#include "common/ListLine.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace InvoiceSummary {
+
+// The four amounts summed, in their order on screen and in print.
+enum Amount { Imponibile, Imposta, Esente, Totale, AmountCount };
+extern const QStringList kAmountFields; // "TotImponibile", "TotImposta", ...
+
+// What a summary reads of one invoice.
+struct Invoice {
+    int month = 0;
+    QString year;
+    std::array<double, AmountCount> amounts{};
+};
+// Nothing when the date is not a real dd/mm/yyyy date or an amount is no number.
+std::optional<Invoice> read(const ListRecord &rec);
+
+struct Result {
+    QVector<NumberedLine> lines; // file order
+    std::array<double, AmountCount> sums{};
+    bool dated = false; // the archive holds a dated invoice: the title names the period
+    int skipped = 0;    // invoices whose date or amounts do not convert
+};
+
+// The invoices of `year` dated in months first..last (1 to 12).
+Result compute(const QByteArray &records, const QString &year, int first, int last);
+// The same over a year archive; false when it cannot be read.
+bool computeFile(const QString &path, const QString &year, int first, int last, Result &out);
+
+// The four totals as shown ("€ 1234,50") and the counter line.
+QStringList totalTexts(const Result &r);
+QString counterText(const Result &r);
+
+// The gross income of each month of `year`: each monthly summary's document total rounded to
+// the euro.
+using MonthlyIncome = std::array<double, 12>;
+MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year);
+bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out);
+
+// "gennaio" ... "dicembre".
+QString monthName(int month);
+
+} // namespace InvoiceSummary

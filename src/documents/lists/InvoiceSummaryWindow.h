@@ -1,0 +1,45 @@
+#pragma once
+// The invoice summaries of the year archive the invoice editor has open: the whole year, or
+// a month or a quarter chosen on a first panel. The window that opens one is the editor: the
+// archive is its `lblFile`; the year its `lblAnno` (the yearly summary) or the one the editor
+// writes into the summary's own `lblAnno`.
+#include "common/TotalsListWindow.h"
+
+class QComboBox;
+class QLabel;
+
+struct SummaryVariant {
+    QString objectName;
+    QString caption;
+    QString designTitle;
+    QString titlePrefix;  // followed by the period and the year
+    QStringList periods;  // the choices of cboSelezione; none: the whole year
+    QString prompt;       // the selection prompt
+};
+
+class InvoiceSummaryWindow : public TotalsListWindow
+{
+    Q_OBJECT
+public:
+    InvoiceSummaryWindow(SummaryVariant variant, QWidget *parent);
+
+    // Computes the summary of the chosen period (the year for the yearly summary).
+    void btnVisualizzaClick();
+
+    static QString helpText();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildSelection();
+    QString year() const;
+    // The chosen months, first and last.
+    std::pair<int, int> months() const;
+    bool compute();
+
+    SummaryVariant m_variant;
+    QWidget *m_panSelezione = nullptr;
+    QLabel *m_lblAnno = nullptr;
+    QComboBox *m_cboSelezione = nullptr;
+};

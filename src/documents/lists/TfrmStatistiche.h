@@ -1,0 +1,52 @@
+#pragma once
+// The monthly income chart of a solar year of invoices: the user types the year, the chart
+// shows each month's gross income (document totals, VAT included, rounded to the euro) as bars
+// or as a pie, and prints it.
+#include "common/AreaWindow.h"
+#include "common/ReportPreparer.h"
+#include "documents/lists/IncomeChart.h"
+
+#include <QHash>
+
+class QLabel;
+class QLineEdit;
+
+class TfrmStatistiche : public AreaWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmStatistiche(QWidget *parent = nullptr);
+
+    void btnApriClick();
+    void btnBarreClick();
+    void btnTortaClick();
+    void btnStampaClick();
+    void imgGuidaClick();
+
+    IncomeChartView *chartView() const { return m_chart; }
+    // The printed chart: one landscape page a copy.
+    PreparedReport printed(int copies) const;
+
+    static const QString kPrintQuestion;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildYearPanel();
+    QWidget *buildChartPanel();
+    void hint(QWidget *w, const QString &text);
+
+    QWidget *m_panAvvio = nullptr;
+    QWidget *m_panContainer = nullptr;
+    QLineEdit *m_txtAnno = nullptr;
+    QWidget *m_btnApri = nullptr;
+    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblTitolo = nullptr;
+    QLabel *m_panInfo = nullptr;
+    QList<QLabel *> m_months;
+    IncomeChartView *m_chart = nullptr;
+    IncomeChartView::Kind m_kind = IncomeChartView::Kind::Bars;
+    QHash<QObject *, QString> m_hints;
+};

@@ -1,0 +1,140 @@
+// The invoice summaries and the monthly income as functions of a year archive's records: each
+// period lists exactly its invoices in file order with four totals right to the cent; invoices
+// that do not convert are skipped without stopping the year.
+#include "summary_fixture.h"
+
+#include "common/Numbers.h"
+#include "documents/lists/InvoiceSummary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SummaryFixture;
+
+struct Period {
+    const char *name;
+    int first;
+    int last;
+    QStringList numbers;
+    QStringList totals; // taxable, tax, exempt, total
+};
+
+void PrintTo(const Period &p, std::ostream *os) { *os << p.name; }
+
+class SummaryPeriods : public ::testing::TestWithParam<Period>
+{};
+
+TEST_P(SummaryPeriods, ListsItsInvoicesWithTheirFourTotals)
+{
+    const Period &p = GetParam();
+    const InvoiceSummary::Result r =
+        InvoiceSummary::compute(records(), QStringLiteral("2014"), p.first, p.last);
+    QStringList numbers;
+    for (const NumberedLine &l : r.lines)
+        numbers << numberOf(l.line);
+    EXPECT_EQ(numbers, p.numbers);
+    EXPECT_EQ(InvoiceSummary::totalTexts(r), p.totals);
+    EXPECT_EQ(InvoiceSummary::counterText(r),
+              QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(p.numbers.size()));
+    EXPECT_TRUE(r.dated);
+}
+
+// 10,00005 and 132,30005 round down to four decimals only when the product is kept in 80 bits
+// (double arithmetic rounds them up to 10,0001 and 132,3001); a negative sum rounds as minus the
+// rounding of its size.
+INSTANTIATE_TEST_SUITE_P(
+    Year2014, SummaryPeriods,
+    ::testing::Values(
+        Period{"january", 1, 1, {"1/2014", "2/2014"},
+               {"€ 100,10", "€ 22,20", "€ 10,00", "€ 132,30"}},
+        Period{"february", 2, 2, {"3/2014"}, {"€ -50,00", "€ -11,00", "€ -0,30", "€ -61,30"}},
+        Period{"march", 3, 3, {"7/2014", "8/2014"}, {"€ 82,50", "€ 18,10", "€ 0,00", "€ 100,60"}},
+        Period{"april skips the amount that is no number", 4, 4, {"9/2014"},
+               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"}},
+        Period{"may", 5, 5, {}, {"€ 0,00", "€ 0,00", "€ 0,00", "€ 0,00"}},
+        Period{"first quarter", 1, 3, {"1/2014", "2/2014", "3/2014", "7/2014", "8/2014"},
+               {"€ 132,60", "€ 29,30", "€ 9,70", "€ 171,60"}},
+        Period{"second quarter", 4, 6, {"9/2014"},
+               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"}},
+        Period{"fourth quarter", 10, 12, {"11/2014"}, {"€ 99,50", "€ 0,00", "€ 0,00", "€ 99,50"}},
+        Period{"year",
+               1,
+               12,
+               {"1/2014", "2/2014", "3/2014", "7/2014", "8/2014", "9/2014", "11/2014"},
+               {"€ 1232,10", "€ 249,30", "€ 9,70", "€ 1491,10"}}),
+    [](const auto &info) {
+        std::string n = info.param.name;
+        for (char &c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
+
+TEST(InvoiceSummary, SkipsWhatDoesNotConvertAndCountsIt)
+{
+    const InvoiceSummary::Result r =
+        InvoiceSummary::compute(records(), QStringLiteral("2014"), 1, 12);
+    // 31/02/2014, 1/6/2014 and the taxable amount "abc"; the invoice without a date is no
+    // conversion failure, and the one of 2013 simply belongs to another year.
+    EXPECT_EQ(r.skipped, 3);
+}
+
+TEST(InvoiceSummary, RecordsKeepTheirNumbersAndTheLineOfTheList)
+{
+    const InvoiceSummary::Result r =
+        InvoiceSummary::compute(records(), QStringLiteral("2014"), 3, 3);
+    ASSERT_EQ(r.lines.size(), 2);
+    EXPECT_EQ(r.lines.at(0).number, 7);
+    EXPECT_EQ(r.lines.at(1).number, 8);
+    auto col = [](const char *text, int width) {
+        return QString::fromUtf8(text).leftJustified(width, u' ', true);
+    };
+    const QString line = QStringLiteral("Fatt. n. ") + col("7/2014 del 15/03/2014", 25) +
+                         QStringLiteral("  ") + col("Blu Impianti", 35) +
+                         QStringLiteral("  P.I. 01234567890  Rif. ") + col("rif. 7/2014", 35) +
+                         QStringLiteral("  Tot. € 100,40");
+    EXPECT_EQ(r.lines.at(0).line.toStdString(), line.toStdString());
+}
+
+TEST(InvoiceSummary, AnArchiveWithoutDatesKeepsTheDesignTitle)
+{
+    QByteArray bytes =
+        makeRecord(Layouts::document(), F({{"NumFatt", QStringLiteral("1")}, {"TotFattura", "5"}}))
+            .bytes();
+    EXPECT_FALSE(InvoiceSummary::compute(bytes, QStringLiteral("2014"), 1, 12).dated);
+    EXPECT_FALSE(InvoiceSummary::compute({}, QStringLiteral("2014"), 1, 12).dated);
+    // A dated invoice of another year still names the period.
+    EXPECT_TRUE(InvoiceSummary::compute(records(), QStringLiteral("2015"), 1, 12).dated);
+}
+
+TEST(InvoiceSummary, SumsTotalsToTheCent)
+{
+    // 100,10 + 0,2 is 100,30000000000001 in binary: the shown total is € 100,30.
+    QByteArray bytes;
+    for (const char *total : {"100,10", "0,2"})
+        bytes += makeRecord(Layouts::document(),
+                            F({{"Data", QStringLiteral("10/05/2014")},
+                               {"TotImponibile", QStringLiteral("0")},
+                               {"TotImposta", QStringLiteral("0")},
+                               {"TotEsente", QStringLiteral("0")},
+                               {"TotFattura", QString::fromLatin1(total)}}))
+                     .bytes();
+    const auto r = InvoiceSummary::compute(bytes, QStringLiteral("2014"), 5, 5);
+    EXPECT_EQ(InvoiceSummary::totalTexts(r).at(InvoiceSummary::Totale), QStringLiteral("€ 100,30"));
+}
+
+TEST(MonthlyIncome, EachMonthIsItsMonthlySummaryRoundedToTheEuro)
+{
+    const InvoiceSummary::MonthlyIncome income =
+        InvoiceSummary::monthlyIncome(records(), QStringLiteral("2014"));
+    const InvoiceSummary::MonthlyIncome expected{132, -61, 101, 1220, 0, 0, 0, 0, 0, 0, 0, 100};
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(income[m - 1], expected[m - 1]) << m;
+        const auto summary = InvoiceSummary::compute(records(), QStringLiteral("2014"), m, m);
+        const QString shown = InvoiceSummary::totalTexts(summary).at(InvoiceSummary::Totale);
+        EXPECT_EQ(income[m - 1], Rounder(*Numbers::fromText(shown.mid(2)), 0)) << m;
+    }
+}
+
+} // namespace
