@@ -234,9 +234,14 @@ bool CardWindow::loadNumber(RecordFile &file, int number)
     if (!file.read(number, rec))
         return false;
     file.close();
+    loadChosen(rec, number);
+    return true;
+}
+
+void CardWindow::loadChosen(const Record &rec, int number)
+{
     loadRecord(rec);
     lblPosizione->setText(QString::number(number));
-    return true;
 }
 
 // The shown number stays in lblPosizione alone: an empty label is a new card and counts as

@@ -109,6 +109,10 @@ public:
     void btnCartaClick();
     void btnIbanClick();
 
+    // Shows a record chosen elsewhere (a picker, a list) as the card's own browse commands do:
+    // the card's load, with its editing state reset, and the record's number in lblPosizione.
+    void loadChosen(const Record &rec, int number);
+
     const RecordLayout &layout() const { return *m_spec.layout; }
     // The file the card works on.
     virtual QString archivePath() const;

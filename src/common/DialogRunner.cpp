@@ -12,8 +12,10 @@ std::function<int(QDialog *)> &runner() {
 namespace DialogRunner {
 
 int exec(QDialog *dialog) {
-    if (runner())
-        return runner()(dialog);
+    // A copy: a runner may hand the dialogs it opens to another runner while it runs.
+    const auto r = runner();
+    if (r)
+        return r(dialog);
     return dialog->exec();
 }
 

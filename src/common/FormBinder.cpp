@@ -14,8 +14,10 @@ QHash<QString, QWidget *> controlsOf(QWidget *form)
 {
     QHash<QString, QWidget *> map;
     const auto all = form->findChildren<QWidget *>();
+    const QWidget *own = form->window();
     for (QWidget *w : all)
-        if (!w->objectName().isEmpty() && !map.contains(w->objectName()))
+        // A dialog the form opened is its child too; its controls are not the form's.
+        if (!w->objectName().isEmpty() && w->window() == own && !map.contains(w->objectName()))
             map.insert(w->objectName(), w);
     return map;
 }
@@ -56,11 +58,15 @@ void setControlText(QWidget *w, const QString &text)
         l->setText(text);
 }
 
-void load(const Record &rec, QWidget *form)
+void load(const Record &rec, QWidget *form) { load(rec, form, {}); }
+
+void load(const Record &rec, QWidget *form, const QStringList &skip)
 {
     const auto controls = controlsOf(form);
     const RecordLayout &layout = rec.layout();
     for (int f = 0; f < layout.fieldCount(); ++f) {
+        if (skip.contains(layout.fields().at(f).name))
+            continue;
         for (int e = 1; e <= layout.fields().at(f).count; ++e) {
             QWidget *w = controls.value(layout.controlName(f, e));
             if (!w)

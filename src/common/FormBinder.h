@@ -3,12 +3,16 @@
 // edits, combo edits, memos, labels and check boxes alike.
 #include "common/Record.h"
 
+#include <QStringList>
+
 class QWidget;
 
 namespace FormBinder {
 // Every field trimmed into its control; a flag other than "Sì"/"No" leaves its check box.
 // Controls the window lacks are skipped.
 void load(const Record &rec, QWidget *form);
+// The same, leaving the controls of the fields named in `skip` as they are.
+void load(const Record &rec, QWidget *form, const QStringList &skip);
 // Every control trimmed and cut into its field; check boxes as "Sì"/"No".
 void store(QWidget *form, Record &rec);
 // The text a control shows (edit, combo, memo, label), empty for other widgets.

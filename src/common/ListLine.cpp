@@ -49,7 +49,7 @@ QString ListLineLayout::build(const ListRecord &rec) const
         }
         line += p.width < 0 ? value : padded(value, p.width);
     }
-    return line;
+    return m_trimmed ? Text::trim(line) : line;
 }
 
 QString ListLineLayout::build(const char *record) const

@@ -56,6 +56,13 @@ public:
     ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces);
 
     QString build(const ListRecord &rec) const;
+    // Lines of a trimmed layout lose their blanks at both ends (a line whose last column is
+    // empty ends with its separator's last visible character).
+    ListLineLayout &trimmed()
+    {
+        m_trimmed = true;
+        return *this;
+    }
     QString build(const char *record) const;
     const RecordLayout *recordLayout() const { return m_layout; }
 
@@ -70,6 +77,7 @@ private:
     };
     const RecordLayout *m_layout = nullptr;
     QVector<Part> m_parts;
+    bool m_trimmed = false;
 };
 
 // A list line with the number of the record it was built from.

@@ -1,5 +1,6 @@
 #include "common/ListTarget.h"
 
+#include "common/CardWindow.h"
 #include "common/FormBinder.h"
 
 #include <QWidget>
@@ -22,6 +23,11 @@ void loadCard(const Record &rec, int number, QWidget *card)
 {
     if (!card)
         return;
+    // A card loads through its own load, which also resets what it tracks of the user's edits.
+    if (auto *window = qobject_cast<CardWindow *>(card)) {
+        window->loadChosen(rec, number);
+        return;
+    }
     FormBinder::load(rec, card);
     FormBinder::setNamedText(card, QStringLiteral("lblPosizione"), QString::number(number));
 }

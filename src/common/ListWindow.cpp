@@ -31,16 +31,6 @@ QLabel *fixedText(QWidget *parent, const char *name, const QString &text,
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter in an edit must never press a button of the dialog.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 QLabel *hiddenLabel(QWidget *parent, const char *name, const QString &text = {})
 {
     auto *l = new QLabel(text, parent);
@@ -160,10 +150,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     m_list->setFont(listFont(m_spec.fontSize));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     v->addWidget(m_list, 1);
-    v->addWidget(fixedText(panel, "lblRigo03",
-                           QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
-                                          "con un doppio clic."),
-                           "crimson"));
+    v->addWidget(fixedText(panel, "lblRigo03", m_spec.pickHint, "crimson"));
     auto *bottom = new QHBoxLayout;
     if (isSearch() || !m_spec.counterPrefix.isEmpty()) {
         m_lblTrovate = fixedText(panel, "lblTrovate",
@@ -180,7 +167,18 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     connect(trova, &QPushButton::clicked, this, &ListWindow::btnTrovaClick);
     connect(stampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+    if (m_spec.pickOnDoubleClick)
+        connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+}
+
+QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    // Enter in an edit must never press a button of the dialog.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 QFont ListWindow::listFont(int pointSize)
@@ -214,6 +212,12 @@ int ListWindow::recordNumberAt(int row) const
 {
     const QListWidgetItem *item = m_list->item(row);
     return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int ListWindow::highlightedRow() const
+{
+    const QListWidgetItem *item = m_list->currentItem();
+    return item && item->isSelected() ? m_list->row(item) : -1;
 }
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
@@ -282,11 +286,11 @@ void ListWindow::btnCercaClick()
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
         if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
-            Msg::plain(kArchiveMessage);
+            searchFailed();
             return;
         }
     } catch (...) {
-        Msg::plain(kArchiveMessage);
+        searchFailed();
         return;
     }
     showCounter();
@@ -301,6 +305,14 @@ void ListWindow::showCounter()
     if (m_lblTrovate)
         m_lblTrovate->setText(m_spec.counterPrefix + QString::number(m_list->count()) +
                               QStringLiteral(" schede."));
+}
+
+void ListWindow::searchFailed() const
+{
+    if (m_spec.searchFailure == MsgKind::Information)
+        Msg::information(kArchiveMessage);
+    else
+        Msg::plain(kArchiveMessage);
 }
 
 void ListWindow::btnTrovaClick()

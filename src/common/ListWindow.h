@@ -6,6 +6,7 @@
 // very record.
 #include "common/ListLine.h"
 #include "common/Record.h"
+#include "common/Services.h"
 
 #include <QDialog>
 #include <QVector>
@@ -34,6 +35,13 @@ struct ListSpec {
     int fontSize = 12;
     int itemWidth = 1600;
     bool sorted = true; // false: the lines stay in file order
+    // How a line is chosen: a double-click loads it and closes the window; otherwise the
+    // window's own commands act on the highlighted line.
+    bool pickOnDoubleClick = true;
+    QString pickHint = QStringLiteral("Per richiamare i dati di una scheda, selezionarla con "
+                                      "un doppio clic.");
+    // The box a failed search shows (the import windows inform, the others are plain).
+    MsgKind searchFailure = MsgKind::Plain;
 };
 
 class ListWindow : public QDialog
@@ -46,11 +54,15 @@ public:
     // The lines in list order, and the record number a line was built from.
     QStringList lines() const;
     int recordNumberAt(int row) const;
+    // The highlighted (current and selected) row, or -1.
+    int highlightedRow() const;
     // The trimmed CallerWord a picker's caller wrote into lblMemory.
     QString callerWord() const;
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
+    // A push button of a list window: Enter in an edit never presses it.
+    static QPushButton *button(QWidget *parent, const char *name, const QString &text);
 
     void btnCercaClick();
     void btnTrovaClick();
@@ -84,6 +96,7 @@ private:
     template <typename Keep> bool fill(Keep keep);
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
+    void searchFailed() const;
 
     ListSpec m_spec;
     QWidget *m_panAvvio = nullptr;

@@ -4,6 +4,7 @@
 #include "common/KeyFilter.h"
 #include "common/Numbers.h"
 #include "common/Services.h"
+#include "common/SettingsBlock.h"
 #include "common/Text.h"
 
 #include <QFocusEvent>
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSettings = QStringLiteral("Quorvana.ini");
 const QString kKey = QStringLiteral("Inizio");
 } // namespace
 
@@ -93,7 +93,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event) {
         return;
     const QString section = sectionOf(m_memory->text());
     if (!section.isEmpty()) {
-        IniFile ini(ProgramFolder::file(kSettings));
+        IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         ini.load();
         m_inizio->setText(ini.value(section, kKey));
         if (Text::trim(m_inizio->text()).isEmpty())
@@ -132,17 +132,14 @@ void TfrmNumerazione::btnApplicaClick() {
     m_inizio->setText(normalise(m_inizio->text()));
     const QString section = sectionOf(m_memory->text());
     if (!section.isEmpty()) {
-        IniFile ini(ProgramFolder::file(kSettings));
+        IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         bool ok = ini.load();
         if (ok) {
             ini.setValue(section, kKey, Text::trim(m_inizio->text()));
             ok = ini.save();
         }
         if (!ok) {
-            Msg::warning(QStringLiteral(
-                "Attenzione: il sistema non permette di salvare le impostazioni.\n\r\n\r"
-                "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                "installazione del programma."));
+            Msg::warning(SettingsBlock::kWriteFailure);
             return;
         }
     }

@@ -1,11 +1,70 @@
 #pragma once
-// Stand-in for the area window until its own window is built: it opens, says so and shows the
-// start screen again when it closes.
-#include "common/StandIn.h"
+// The schedule of deadlines and appointments: a start panel (the year to open, the calendar of
+// the day and month lists, the imminent-deadline banner with its sound) and the card panel of
+// the year's archive "<year>.sca", one card per deadline or appointment.
+#include "common/CardWindow.h"
 
-class TfrmScadenzario : public StandInArea
+#include <QDate>
+
+class QAudioOutput;
+class QCalendarWidget;
+class QLabel;
+class QLineEdit;
+class QMediaPlayer;
+class QPushButton;
+
+class TfrmScadenzario : public CardWindow
 {
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *parent = nullptr);
+
+    void btnApriClick();
+    void impPagClick();
+    void impMagClick();
+    void cmdTrovaClick();
+    void btnGiornoClick();
+    void btnMeseClick();
+    void btnOKClick();
+    void cmdStampaClick();
+    void cmdImportaClick();
+
+    // The imminent-deadline check of the current year's file; it runs every time the window
+    // is shown.
+    void checkImminent();
+    // The date chosen in the calendar.
+    QDate calendarDate() const;
+    // The player of "Avviso.mp3", made the first time the sound plays (nullptr until then).
+    QMediaPlayer *mediaPlayer() const { return m_player; }
+
+    static const QString kCaption;
+    static const QString kSavedNew;
+
+protected:
+    QString archivePath() const override;
+    bool checkSave() override;
+    QString message(CardMessage which) const override;
+    void clearCard() override;
+    void clearForDuplicate() override;
+    void showEvent(QShowEvent *event) override;
+    void onClose() override;
+
+private:
+    QWidget *buildStartPanel();
+    void wrapPanels();
+    bool checkFields();
+    bool checkDate();
+    void showBanner(bool imminent);
+    void playAlert();
+
+    QWidget *m_panAvvio = nullptr;
+    QWidget *m_panContainer = nullptr;
+    QLineEdit *m_txtAnno = nullptr;
+    QLabel *m_lblFile = nullptr;
+    QCalendarWidget *m_calendar = nullptr;
+    QLabel *m_imgPresenti = nullptr;
+    QLabel *m_imgAssenti = nullptr;
+    QPushButton *m_btnOK = nullptr;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audio = nullptr;
 };

@@ -1,18 +1,281 @@
 #include "warehouse/TfrmImportaMagazzino.h"
 
+#include "common/CardInput.h"
+#include "common/FormBinder.h"
+#include "common/ListTarget.h"
+#include "common/Layouts.h"
+#include "common/Numbers.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+#include "warehouse/WarehouseInput.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 
-TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : QDialog(parent)
+const QString TfrmImportaMagazzino::kNoSelection =
+    QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante "
+                   "di importazione.");
+const QString TfrmImportaMagazzino::kInvalidQuantity =
+    QStringLiteral("Attenzione: indicare una quantità valida.");
+const QString TfrmImportaMagazzino::kAboveStock =
+    QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza "
+                   "in magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il "
+                   "pulsante per importare l'articolo senza aggiornare la giacenza.");
+
+namespace {
+
+ListSpec importSpec()
 {
-    setWindowTitle(QStringLiteral(" Importa articolo"));
-    auto *layout = new QVBoxLayout(this);
-    auto *memory = new QLabel(this);
-    memory->setObjectName(QStringLiteral("lblMemory"));
-    memory->hide();
-    auto *txtQuant = new QLineEdit(QStringLiteral("0"), this);
-    txtQuant->setObjectName(QStringLiteral("txtQuant"));
-    txtQuant->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Funzione disponibile in una prossima versione."), this));
+    ListSpec s;
+    s.layout = &Layouts::warehouse();
+    s.line = TfrmImportaMagazzino::lineLayout();
+    s.caption = QStringLiteral(" Importa articoli da magazzino");
+    s.reportTitle = QStringLiteral("Riepilogo articoli in magazzino");
+    s.counterPrefix = QStringLiteral("Il presente elenco contiene ");
+    s.criteria = TfrmTrovaMagazzino::criteria();
+    s.fontSize = 11;
+    s.itemWidth = 1400;
+    s.pickOnDoubleClick = false;
+    s.pickHint = QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic.");
+    s.searchFailure = MsgKind::Information;
+    return s;
+}
+
+// The editors that send each word prefix.
+const QList<QPair<QString, QString>> &rowWords()
+{
+    static const QList<QPair<QString, QString>> words{{"fat_art_", "frmFatture"},
+                                                      {"pre_art_", "frmPreventivi"},
+                                                      {"ddt_art_", "frmDDT"}};
+    return words;
+}
+
+} // namespace
+
+TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(importSpec(), parent)
+{
+    // lblCodice and lblDescrizione name the chosen item's labels here, not the criteria's
+    // captions.
+    for (const char *name : {"Codice", "Descrizione"})
+        if (auto *caption = criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") +
+                                                                  QLatin1String(name)))
+            caption->setObjectName(QStringLiteral("cap") + QLatin1String(name));
+    auto *results = qobject_cast<QBoxLayout *>(resultsPanel()->layout());
+    // The item block goes between the list's hint and the bottom row of buttons.
+    results->insertWidget(results->count() - 1, buildItemBlock(resultsPanel()));
+    connect(list(), &QListWidget::itemClicked, this, [this] { lstRecordsClick(); });
+    resize(900, 680);
+}
+
+QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
+{
+    auto *block = new QWidget(panel);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char *name, *caption;
+    } shown[] = {{"lblCodice", "Codice articolo:"},
+                 {"lblDescrizione", "Descrizione:"},
+                 {"lblGiacenza", "Giacenza attuale:"}};
+    int row = 0;
+    for (const auto &s : shown) {
+        grid->addWidget(new QLabel(QString::fromUtf8(s.caption), block), row, 0);
+        auto *value = new QLabel(block);
+        value->setObjectName(QString::fromLatin1(s.name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+        grid->addWidget(value, row++, 1, 1, 3);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Quantità da scaricare:"), block), row, 0);
+    m_txtQuant = new QLineEdit(QStringLiteral("0"), block);
+    m_txtQuant->setObjectName(QStringLiteral("txtQuant"));
+    m_txtQuant->setMaxLength(6);
+    m_txtQuant->setAlignment(Qt::AlignCenter);
+    m_txtQuant->setFixedWidth(m_txtQuant->fontMetrics().horizontalAdvance(u'0') * 8 + 16);
+    grid->addWidget(m_txtQuant, row, 1);
+    auto *aggiorna =
+        button(block, "btnAggiorna", QStringLiteral("Importa articolo e aggiorna giacenza"));
+    auto *nonAggiornare = button(block, "btnNonAggiornare",
+                                 QStringLiteral("Importa articolo senza aggiornare giacenza"));
+    grid->addWidget(aggiorna, row, 2);
+    grid->addWidget(nonAggiornare, row, 3);
+    grid->setColumnStretch(4, 1);
+    for (const auto &[name, initial] : {std::pair{"lblCosto", "0"}, std::pair{"lblValore", "0"},
+                                        std::pair{"lblPosizione", "0"}}) {
+        auto *hidden = new QLabel(QString::fromLatin1(initial), block);
+        hidden->setObjectName(QString::fromLatin1(name));
+        hidden->hide();
+    }
+    auto *valore = button(block, "btnValore", QString());
+    valore->hide();
+
+    CardInput::apply(m_txtQuant, CardInput::DigitsComma);
+    CardInput::enterMovesTo(m_txtQuant, aggiorna);
+    CardInput::focusFrame(m_txtQuant, QStringLiteral("effQuant"));
+    CardInput::normaliseOnLeave(m_txtQuant, WarehouseInput::quantityText);
+    connect(aggiorna, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnAggiornaClick);
+    connect(nonAggiornare, &QPushButton::clicked, this,
+            &TfrmImportaMagazzino::btnNonAggiornareClick);
+    connect(valore, &QPushButton::clicked, this, &TfrmImportaMagazzino::btnValoreClick);
+    return block;
+}
+
+ListLineLayout TfrmImportaMagazzino::lineLayout()
+{
+    return ListLineLayout(Layouts::warehouse(),
+                          {LinePiece::column(QStringLiteral("Codice"), 30),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::column(QStringLiteral("Descrizione"), 45),
+                           LinePiece::literal(QStringLiteral("  Prezzo: ")),
+                           LinePiece::column(QStringLiteral("Prezzo"), 15),
+                           LinePiece::literal(QStringLiteral("  Giacenza: ")),
+                           LinePiece::tail(QStringLiteral("Giacenza"))})
+        .trimmed();
+}
+
+TfrmImportaMagazzino::RowTarget TfrmImportaMagazzino::rowOf(const QString &word)
+{
+    static const QRegularExpression shape(QStringLiteral("^([a-z]{3}_art_)([0-9]{2})$"));
+    const auto m = shape.match(word);
+    if (!m.hasMatch())
+        return {};
+    const int row = m.captured(2).toInt();
+    if (row < 1 || row > 30)
+        return {};
+    for (const auto &[prefix, editor] : rowWords())
+        if (prefix == m.captured(1))
+            return {editor, row};
+    return {};
+}
+
+QLabel *TfrmImportaMagazzino::label(const char *name) const
+{
+    return findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+void TfrmImportaMagazzino::showItem(const Record &rec, int number)
+{
+    label("lblCodice")->setText(rec.text(QStringLiteral("Codice")));
+    label("lblDescrizione")->setText(rec.text(QStringLiteral("Descrizione")));
+    label("lblGiacenza")->setText(rec.text(QStringLiteral("Giacenza")));
+    label("lblCosto")->setText(rec.text(QStringLiteral("Costo")));
+    label("lblValore")->setText(rec.text(QStringLiteral("Valore")));
+    label("lblPosizione")->setText(QString::number(number));
+}
+
+void TfrmImportaMagazzino::lstRecordsClick()
+{
+    try {
+        const int number = recordNumberAt(list()->currentRow());
+        RecordFile file(archivePath(), *spec().layout);
+        Record rec(*spec().layout);
+        if (number > 0 && file.open() && file.read(number, rec))
+            showItem(rec, number);
+    } catch (...) {
+        // The labels keep what they had.
+    }
+}
+
+bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &number) const
+{
+    const int row = highlightedRow();
+    number = recordNumberAt(row);
+    if (number <= 0 || !file.open() || !file.read(number, rec))
+        return false;
+    // The archive may have changed since the search: the record must still give its line.
+    return spec().line.build(rec.bytes().constData()) == list()->item(row)->text();
+}
+
+void TfrmImportaMagazzino::fillRow(const Record &rec)
+{
+    const RowTarget target = rowOf(callerWord());
+    QWidget *caller = ListTarget::callerOf(this);
+    if (!target.row || !caller || caller->objectName() != target.editor)
+        return;
+    const QString nn = QString::asprintf("%02d", target.row);
+    FormBinder::setNamedText(caller, QStringLiteral("txtCodice") + nn,
+                             rec.text(QStringLiteral("Codice")));
+    FormBinder::setNamedText(caller, QStringLiteral("txtDesc") + nn,
+                             rec.text(QStringLiteral("Descrizione")));
+    FormBinder::setNamedText(caller, QStringLiteral("txtPrezzo") + nn,
+                             rec.text(QStringLiteral("Prezzo")));
+}
+
+void TfrmImportaMagazzino::btnValoreClick()
+{
+    QString cost = label("lblCosto")->text();
+    QString stock = label("lblGiacenza")->text();
+    const QString value = WarehouseInput::stockValue(cost, stock);
+    label("lblCosto")->setText(cost);
+    label("lblGiacenza")->setText(stock);
+    label("lblValore")->setText(value);
+}
+
+void TfrmImportaMagazzino::btnAggiornaClick()
+{
+    if (highlightedRow() < 0) {
+        Msg::warning(kNoSelection);
+        return;
+    }
+    const auto quantity = Numbers::fromText(Text::trim(m_txtQuant->text()));
+    if (!quantity || *quantity <= 0) {
+        Msg::warning(kInvalidQuantity);
+        m_txtQuant->setFocus();
+        return;
+    }
+    try {
+        RecordFile file(archivePath(), *spec().layout);
+        Record rec(*spec().layout);
+        int number = 0;
+        if (!readHighlighted(file, rec, number))
+            return reject();
+        showItem(rec, number);
+        const auto stock = Numbers::fromText(rec.text(QStringLiteral("Giacenza")));
+        if (!stock)
+            return reject();
+        if (*quantity > *stock) {
+            Msg::warning(kAboveStock);
+            return;
+        }
+        const QString left = Numbers::toText(*stock - *quantity);
+        label("lblGiacenza")->setText(left);
+        btnValoreClick();
+        rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
+        rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
+        if (!file.write(number, rec))
+            return reject();
+        file.close();
+        fillRow(rec);
+        accept();
+    } catch (...) {
+        reject(); // the window closes without a message
+    }
+}
+
+void TfrmImportaMagazzino::btnNonAggiornareClick()
+{
+    if (highlightedRow() < 0) {
+        Msg::warning(kNoSelection);
+        return;
+    }
+    try {
+        RecordFile file(archivePath(), *spec().layout);
+        Record rec(*spec().layout);
+        int number = 0;
+        if (readHighlighted(file, rec, number)) {
+            file.close();
+            fillRow(rec);
+        }
+    } catch (...) {
+        // The window closes without a message.
+    }
+    accept();
 }

@@ -353,14 +353,14 @@ void TfrmMagazzino::btnScorporaClick()
 
 void TfrmMagazzino::btnValoreClick()
 {
-    const auto cost = Numbers::fromText(number(QStringLiteral("txtCosto"), "0,00"));
-    const auto stock = Numbers::fromText(number(QStringLiteral("txtGiacenza"), "0"));
+    QString cost = fieldText(QStringLiteral("txtCosto"));
+    QString stock = fieldText(QStringLiteral("txtGiacenza"));
     number(QStringLiteral("txtValore"), "0,00");
-    if (!cost || !stock) {
-        setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
-        setFieldText(QStringLiteral("txtGiacenza"), QStringLiteral("0"));
-        setFieldText(QStringLiteral("txtValore"), QStringLiteral("0,00"));
-        return;
-    }
-    setFieldText(QStringLiteral("txtValore"), WarehouseInput::money2(*cost * *stock));
+    const QString value = WarehouseInput::stockValue(cost, stock);
+    // Only what the routine changed is written back: a loaded text stays as it stands.
+    if (cost != fieldText(QStringLiteral("txtCosto")))
+        setFieldText(QStringLiteral("txtCosto"), cost);
+    if (stock != fieldText(QStringLiteral("txtGiacenza")))
+        setFieldText(QStringLiteral("txtGiacenza"), stock);
+    setFieldText(QStringLiteral("txtValore"), value);
 }

@@ -17,7 +17,15 @@ ListSpec itemSearch()
     s.caption = QStringLiteral(" Trova articoli in magazzino");
     s.reportTitle = QStringLiteral("Riepilogo articoli in magazzino");
     s.counterPrefix = QStringLiteral("Il presente elenco contiene ");
-    s.criteria = {
+    s.criteria = TfrmTrovaMagazzino::criteria();
+    return s;
+}
+
+} // namespace
+
+QVector<ListCriterion> TfrmTrovaMagazzino::criteria()
+{
+    return {
         criterion("txtCodice", "Codice articolo:", "Codice"),
         criterion("txtTipologia", "Tipologia:", "Tipologia"),
         criterion("txtMarca", "Marca:", "Marca"),
@@ -29,8 +37,9 @@ ListSpec itemSearch()
         criterion("txtCollocazione", "Collocazione in magazzino:", "Collocazione"),
         criterion("txtNote", "Note:", "Note"),
     };
-    return s;
 }
+
+namespace {
 
 FieldCopy to(const char *control, const char *field)
 {

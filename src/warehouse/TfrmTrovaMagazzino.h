@@ -13,6 +13,8 @@ public:
 
     // The item line shared by the warehouse lists: code, make and model, cost, stock, notes.
     static ListLineLayout lineLayout();
+    // The ten criteria of the item searches, in their order.
+    static QVector<ListCriterion> criteria();
     // What each CallerWord writes, and where.
     static const QVector<CallerRoute> &routes();
 

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -49,4 +50,26 @@ TEST(FormBinder, StoreAndLoadEveryKindOfControl)
     rec.setFlag(QStringLiteral("Ricontatta"), false);
     FormBinder::load(rec, &form);
     EXPECT_FALSE(chk->isChecked());
+}
+
+TEST(FormBinder, LoadSkipsNamedFieldsAndTheControlsOfDialogsTheFormOpened)
+{
+    QWidget form;
+    // A dialog opened by the form (its child) with an edit of the same name, made first.
+    auto *dialog = new QDialog(&form);
+    auto *theirs = new QLineEdit(dialog);
+    theirs->setObjectName(QStringLiteral("txtCliente"));
+    auto *mine = new QLineEdit(&form);
+    mine->setObjectName(QStringLiteral("txtCliente"));
+    auto *city = new QLineEdit(&form);
+    city->setObjectName(QStringLiteral("txtComuneRes"));
+    city->setText(QStringLiteral("resta"));
+
+    Record rec(Layouts::customer());
+    rec.setText(QStringLiteral("Cliente"), QStringLiteral("Rossi"));
+    rec.setText(QStringLiteral("ComuneRes"), QStringLiteral("Roma"));
+    FormBinder::load(rec, &form, {QStringLiteral("ComuneRes")});
+    EXPECT_EQ(mine->text(), QStringLiteral("Rossi"));
+    EXPECT_EQ(theirs->text(), QString());
+    EXPECT_EQ(city->text(), QStringLiteral("resta"));
 }

@@ -7,6 +7,7 @@
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,4 +275,29 @@ TEST_F(TrovaMagazzinoTest, UnreadableArchiveShowsTheArchiveMessage)
                                          "di scrittura nella cartella di installazione del "
                                          "programma.")});
     EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
+}
+
+TEST_F(TrovaMagazzinoTest, AStockWithDecimalsLoadedByThePickerIsSavedAsItWas)
+{
+    // The user typed a stock into the card, then picked another item: the picked item's stock
+    // ("2,5", left by an import) is the card's as loaded, and Save keeps it.
+    writeArchive(folder, Layouts::warehouse(),
+                 {F({{"Codice", QStringLiteral("A-1")}, {"Giacenza", QStringLiteral("7")}}),
+                  F({{"Codice", QStringLiteral("B-2")},
+                     {"Giacenza", QStringLiteral("2,5")},
+                     {"Costo", QStringLiteral("2,00")}})});
+    auto *stock = card.findChild<QLineEdit *>(QStringLiteral("txtGiacenza"));
+    QTest::keyClicks(stock, QStringLiteral("8"));
+    pick(QStringLiteral("magazzino"), 1, &card);
+    ASSERT_EQ(FormBinder::namedText(&card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    ASSERT_EQ(stock->text(), QStringLiteral("2,5"));
+    card.findChild<QAbstractButton *>(QStringLiteral("cmdSalva"))->click();
+    const QByteArray bytes = folder.read(QStringLiteral("Magazzino.pro"));
+    const int size = Layouts::warehouse().size();
+    ASSERT_EQ(bytes.size(), 2 * size);
+    const Record saved(Layouts::warehouse(), bytes.mid(size, size));
+    EXPECT_EQ(saved.text(QStringLiteral("Giacenza")), QStringLiteral("2,5"));
+    EXPECT_EQ(saved.text(QStringLiteral("Valore")), QStringLiteral("5,00"));
+    EXPECT_EQ(Record(Layouts::warehouse(), bytes.left(size)).text(QStringLiteral("Giacenza")),
+              QStringLiteral("7"));
 }

@@ -125,11 +125,3 @@ QString DocumentExport::archivePath() const
     return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile")))
                   : QString();
 }
-
-bool DocumentExport::cells(const ListRecord &rec, QStringList &out) const
-{
-    const QString number = rec.text(QStringLiteral("NumFatt"));
-    if (number.isEmpty() || !IsStrANumber(number) || !IsDate(rec.text(QStringLiteral("Data"))))
-        return false;
-    return ExportWindow::cells(rec, out);
-}

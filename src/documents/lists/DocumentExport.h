@@ -32,8 +32,6 @@ public:
 protected:
     // The year archive the editor has open (its lblFile, trimmed).
     QString archivePath() const override;
-    // A document whose number or date does not convert is left out.
-    bool cells(const ListRecord &rec, QStringList &out) const override;
 
 private:
     const DocumentExportKind &m_kind;

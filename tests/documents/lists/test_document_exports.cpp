@@ -1,6 +1,6 @@
 // The exports of the invoice, quote and transport-document year archives: the file read back
 // (columns, alignment, one row per record, escaping, Windows-1252), the questions, the
-// failure message, an empty archive, a record that does not convert, and the editor's command
+// failure message, an empty archive, documents numbered as free text, and the editor's command
 // that opens the window.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
@@ -227,21 +227,31 @@ TEST_P(DocumentExportTest, AnEmptyYearWritesTenEmptyRows)
     EXPECT_EQ(table(), expectedHeaderRow() + rows);
 }
 
-TEST_P(DocumentExportTest, ADocumentWhoseNumberOrDateDoesNotConvertIsLeftOut)
+TEST_P(DocumentExportTest, EveryDocumentOfTheYearIsExportedWhateverItsNumberOrDate)
 {
-    writeYear({document("1", "02/01/2026", {}, QStringLiteral("No")),
-               document("2a", "03/01/2026", {}, QStringLiteral("No")),
-               document("3", "31/02/2026", {}, QStringLiteral("No")),
-               document("", "04/01/2026", {}, QStringLiteral("No")),
-               document("5", "05/01/2026", {}, QStringLiteral("No"))});
+    // A document number is free text: "5/2031" is what New writes with the solar year shown.
+    const QList<QStringList> docs = {document("5/2031", "02/01/2031", {}, QStringLiteral("No")),
+                                     document("2a", "03/01/2031", {}, QStringLiteral("Sì")),
+                                     document("3", "31/02/2031", {}, QStringLiteral("No")),
+                                     document("", "04/01/2031", {}, QStringLiteral("No")),
+                                     document("6/2031", "", {}, QStringLiteral("No"))};
+    writeYear(docs);
     auto w = openExport();
     QTableWidget *g = grid(w.get());
-    ASSERT_EQ(g->rowCount(), 2);
-    // Each row keeps the position of its record in the file.
-    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("5"));
-    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("5"));
-    EXPECT_EQ(msgs.count(), 0);
+    ASSERT_EQ(g->rowCount(), docs.size());
+    for (int r = 0; r < docs.size(); ++r) {
+        EXPECT_EQ(g->item(r, 0)->text(), QString::number(r + 1));
+        EXPECT_EQ(g->item(r, 1)->text(), docs.at(r).at(0));
+        EXPECT_EQ(g->item(r, 2)->text(), docs.at(r).at(1));
+    }
+    press(w.get(), "cmdEsporta");
+    const QList<QStringList> sheet = ListTest::readSheet(folder.read(GetParam().file));
+    ASSERT_EQ(sheet.size(), docs.size() + 1);
+    for (int r = 0; r < docs.size(); ++r) {
+        EXPECT_EQ(sheet.at(r + 1).value(0), docs.at(r).at(0));
+        EXPECT_EQ(sheet.at(r + 1).value(1), docs.at(r).at(1));
+        EXPECT_EQ(sheet.at(r + 1).value(24), docs.at(r).at(24));
+    }
 }
 
 TEST_P(DocumentExportTest, AnswersNoWriteOrOpenNothing)

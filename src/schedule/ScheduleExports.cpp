@@ -1,0 +1,211 @@
+#include "schedule/ScheduleExports.h"
+
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "common/RecordFile.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "schedule/ScheduleRules.h"
+
+#include <QCalendarWidget>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace {
+
+ExportColumn column(const char *header, const char *field, int fileWidth, int gridWidth = 0)
+{
+    ExportColumn c =
+        ExportColumn::same(QString::fromUtf8(header), {QString::fromLatin1(field)}, fileWidth);
+    c.gridWidth = gridWidth;
+    return c;
+}
+
+const char *const kKeyHeader = "Codice univoco";
+
+QString viewHelp()
+{
+    return QStringLiteral(
+        "Il pulsante OK della schermata Scadenze e appuntamenti è attivo soltanto quando ci "
+        "sono scadenze imminenti e ne visualizza l'elenco.\r\n\r\n"
+        "Una scadenza è imminente quando la data odierna rientra nei giorni di preavviso "
+        "indicati nella scheda: una scadenza lontana compare nell'elenco se il suo preavviso è "
+        "lungo.\r\n\r\n"
+        "I due pulsanti posti sotto il calendario visualizzano le scadenze del giorno o del mese "
+        "della data selezionata.\r\n\r\n"
+        "Le scadenze sono elencate in ordine di data e ora, qualunque sia l'ordine in cui sono "
+        "state salvate.\r\n\r\n"
+        "Il pulsante Esporta trascrive l'elenco in un foglio di lavoro di Microsoft Excel in "
+        "formato .XLS, che può essere aperto subito e salvato con il nome desiderato.");
+}
+
+ExportSpec exportSpec(ScheduleExport::Kind kind)
+{
+    using K = ScheduleExport::Kind;
+    ExportSpec s;
+    s.layout = &Layouts::schedule();
+    s.columns = {
+        column("Data scadenza", "Data", 150),
+        column("Ora appuntamento", "Ora", 150),
+        column("Pagatore", "Pagatore", 250),
+        column("Codice fiscale", "CodFisc", 200, 180),
+        column("Recapito preferenziale", "Recapito", 250),
+        column("Codice articolo", "Codice", 200),
+        column("Tipologia", "Tipologia", 250),
+        column("Marca e modello", "Marca", 250),
+        column("Descrizione", "Descrizione", 250),
+        column("Accessori", "Accessori", 250),
+        column("Fornitore", "Fornitore", 250),
+        column("Beneficiario", "Beneficiario", 250),
+        column("Causale scadenza", "Dettagli", 300),
+        column("Modalità di pagamento", "Officina", 300),
+        column("Importo in euro", "Costo", 200, 180),
+        column("Estremi ricevuta", "Contatto", 250),
+        column("Appuntamento da confermare", "DaConfermare", 250, 200),
+        column("Pagamento effettuato", "Effettuata", 250, 200),
+        column("Note", "Note", 300),
+    };
+    if (kind != K::Year)
+        s.columns.append(ExportColumn::same(QString::fromLatin1(kKeyHeader), {}, 150));
+    s.helpTitle = QStringLiteral("Visualizzazione scadenze e appuntamenti.");
+    s.helpText = viewHelp();
+    switch (kind) {
+    case K::Year:
+        s.caption = QStringLiteral(" Esporta archivio Scadenzario pagamenti");
+        s.fileName = QStringLiteral("Scadenze_e_Appuntamenti.xls");
+        s.sheetName = QStringLiteral("Scadenze e appuntamenti");
+        s.helpTitle =
+            QStringLiteral("Esportazione archivio Scadenze e appuntamenti in Microsoft Excel.");
+        s.helpText = QStringLiteral(
+            "L'esportazione trascrive tutte le schede delle scadenze e degli appuntamenti di un "
+            "anno solare in un foglio di lavoro che qualsiasi programma in grado di leggere i "
+            "file .XLS può aprire.\r\n\r\n"
+            "Fare clic sull'icona di Excel per creare il file: al termine il programma propone di "
+            "aprirlo subito.\r\n\r\n"
+            "Il file aperto può poi essere salvato con il nome desiderato.");
+        break;
+    case K::Imminent:
+        s.caption = QStringLiteral(" Scadenze imminenti");
+        s.fileName = QStringLiteral("Scadenze_Imminenti.xls");
+        s.sheetName = QStringLiteral("Scadenze imminenti");
+        break;
+    case K::Day:
+        s.caption = QStringLiteral(" Scadenze del giorno");
+        s.fileName = QStringLiteral("Scadenze_Giornaliere.xls");
+        s.sheetName = QStringLiteral("Scadenze del giorno");
+        break;
+    case K::Month:
+        s.caption = QStringLiteral(" Scadenze del mese");
+        s.fileName = QStringLiteral("Scadenze_Mensili.xls");
+        s.sheetName = QStringLiteral("Scadenze del mese");
+        break;
+    }
+    return s;
+}
+
+} // namespace
+
+ScheduleExport::ScheduleExport(Kind kind, QWidget *parent)
+    : ExportWindow(exportSpec(kind), parent), m_kind(kind)
+{
+}
+
+QDate ScheduleExport::day() const
+{
+    const auto *calendar =
+        parentWidget()
+            ? parentWidget()->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti"))
+            : nullptr;
+    return calendar ? calendar->selectedDate() : Clock::today();
+}
+
+QString ScheduleExport::archivePath() const
+{
+    switch (m_kind) {
+    case Kind::Year:
+        return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
+    case Kind::Imminent:
+        return Schedule::archivePath(QString::number(Clock::today().year()));
+    case Kind::Day:
+    case Kind::Month:
+        break;
+    }
+    return Schedule::archivePath(dateToText(day()).mid(6, 4));
+}
+
+bool ScheduleExport::cells(const ListRecord &rec, QStringList &out) const
+{
+    switch (m_kind) {
+    case Kind::Year:
+        break;
+    case Kind::Imminent:
+        if (!Schedule::IsImminent(rec, Clock::today()))
+            return false;
+        break;
+    case Kind::Day:
+        if (rec.text(QStringLiteral("Data")) != dateToText(day()))
+            return false;
+        break;
+    case Kind::Month: {
+        const QString date = dateToText(day());
+        if (Text::lowerAZ(rec.text(QStringLiteral("Mese"))) !=
+                Text::lowerAZ(Schedule::monthNames().at(date.mid(3, 2).toInt() - 1)) ||
+            rec.text(QStringLiteral("Anno")) != date.mid(6, 4))
+            return false;
+        break;
+    }
+    }
+    const int plain =
+        m_kind == Kind::Year ? int(spec().columns.size()) : int(spec().columns.size()) - 1;
+    for (int c = 0; c < plain; ++c)
+        out << rec.text(spec().columns.at(c).fields.first());
+    if (m_kind != Kind::Year)
+        out << Schedule::sortKey(rec);
+    return true;
+}
+
+void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn)
+{
+    std::stable_sort(
+        rows.begin(), rows.end(), [keyColumn](const QStringList &a, const QStringList &b) {
+            return a.value(keyColumn).compare(b.value(keyColumn), Qt::CaseInsensitive) < 0;
+        });
+}
+
+// The running number of each card among those shown goes with its row through the sort; a
+// year file with records but none shown leaves the grid without rows.
+bool ScheduleExport::fillSorted()
+{
+    QVector<QStringList> rows;
+    int records = 0;
+    const bool ok = forEachRecord(archivePath(), *spec().layout, [&](const ListRecord &rec) {
+        ++records;
+        QStringList row;
+        if (cells(rec, row))
+            rows.append(QStringList{QString::number(rows.size() + 1)} + row);
+    });
+    if (!ok || records == 0)
+        return ok;
+    sortRows(rows, int(spec().columns.size()));
+    auto *grid = findChild<QTableWidget *>(QStringLiteral("grdRecords"));
+    grid->clearContents();
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
+    return true;
+}
+
+void ScheduleExport::showEvent(QShowEvent *event)
+{
+    if (m_kind == Kind::Year || event->spontaneous())
+        return ExportWindow::showEvent(event);
+    QDialog::showEvent(event);
+    try {
+        if (!fillSorted())
+            Msg::plain(kArchiveMessage);
+    } catch (...) {
+        Msg::plain(kArchiveMessage);
+    }
+}

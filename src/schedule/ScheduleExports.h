@@ -1,0 +1,57 @@
+#pragma once
+// The schedule's grids and their spreadsheet files: the whole year in file order, and the
+// imminent, day and month deadlines in the order of date and time through the key column
+// "Codice univoco" (MMDDhhnn).
+#include "common/ExportWindow.h"
+
+#include <QDate>
+
+class ScheduleExport : public ExportWindow
+{
+    Q_OBJECT
+public:
+    enum class Kind { Year, Imminent, Day, Month };
+    ScheduleExport(Kind kind, QWidget *parent);
+
+    // Sorts rows by the text of one column, ignoring case; equal keys keep their order.
+    static void sortRows(QVector<QStringList> &rows, int keyColumn);
+
+protected:
+    QString archivePath() const override;
+    bool cells(const ListRecord &rec, QStringList &out) const override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool fillSorted();
+    // The day the grid looks at: the calendar's date of the schedule window, or today.
+    QDate day() const;
+    Kind m_kind;
+};
+
+class TfrmExpScadenzario : public ScheduleExport
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpScadenzario(QWidget *parent = nullptr) : ScheduleExport(Kind::Year, parent) {}
+};
+
+class TfrmExpImminenti : public ScheduleExport
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpImminenti(QWidget *parent = nullptr) : ScheduleExport(Kind::Imminent, parent) {}
+};
+
+class TfrmExpGiornaliere : public ScheduleExport
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpGiornaliere(QWidget *parent = nullptr) : ScheduleExport(Kind::Day, parent) {}
+};
+
+class TfrmExpMensili : public ScheduleExport
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpMensili(QWidget *parent = nullptr) : ScheduleExport(Kind::Month, parent) {}
+};

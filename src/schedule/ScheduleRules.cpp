@@ -1,0 +1,67 @@
+#include "schedule/ScheduleRules.h"
+
+#include "common/Layouts.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "contacts/TfrmListScadenzario.h"
+
+namespace Schedule {
+
+// The customers' maintenance deadlines follow the same rule; one implementation serves both.
+bool IsImminent(const QString &data, const QString &avviso, const QDate &today)
+{
+    return TfrmListScadenzario::fallsDue(Text::trim(data), Text::trim(avviso), today);
+}
+
+bool IsImminent(const ListRecord &rec, const QDate &today)
+{
+    return IsImminent(rec.text(QStringLiteral("Data")), rec.text(QStringLiteral("Avviso")), today);
+}
+
+const QStringList &monthNames()
+{
+    static const QStringList names{
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+    return names;
+}
+
+QString monthNumber(const QString &name)
+{
+    const QString key = Text::lowerAZ(Text::trim(name));
+    for (int m = 0; m < monthNames().size(); ++m)
+        if (Text::lowerAZ(monthNames().at(m)) == key)
+            return QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
+    return {};
+}
+
+QString sortKey(const ListRecord &rec)
+{
+    return MidStr(rec.text(QStringLiteral("Data")), 4, 2) + rec.text(QStringLiteral("Giorno")) +
+           rec.text(QStringLiteral("OreApp")) + rec.text(QStringLiteral("MinutiApp"));
+}
+
+QString archivePath(const QString &year)
+{
+    return ProgramFolder::file(Text::trim(year) + QStringLiteral(".sca"));
+}
+
+const ListLineLayout &listLine()
+{
+    static const ListLineLayout line(
+        Layouts::schedule(),
+        {LinePiece::column(QStringLiteral("Dettagli"), 30),
+         LinePiece::literal(QStringLiteral("  Data: ")),
+         LinePiece::column(QStringLiteral("Data"), 10),
+         LinePiece::literal(QStringLiteral("  Ora: ")), LinePiece::column(QStringLiteral("Ora"), 5),
+         LinePiece::literal(QStringLiteral("  Da: ")),
+         LinePiece::column(QStringLiteral("Pagatore"), 30),
+         LinePiece::literal(QStringLiteral("  A:  ")),
+         LinePiece::column(QStringLiteral("Beneficiario"), 30),
+         LinePiece::literal(QStringLiteral("  € ")), LinePiece::tail(QStringLiteral("Costo"))});
+    return line;
+}
+
+} // namespace Schedule

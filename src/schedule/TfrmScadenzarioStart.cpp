@@ -1,0 +1,274 @@
+// The start panel of the schedule: the year to open, the calendar with the day and month
+// lists, and the imminent-deadline signal with its banner, its OK button and its sound.
+#include "schedule/TfrmScadenzario.h"
+
+#include "common/CardInput.h"
+#include "common/RecordFile.h"
+#include "common/Text.h"
+#include "common/YearChooser.h"
+#include "schedule/ScheduleBanner.h"
+#include "schedule/ScheduleExports.h"
+#include "schedule/ScheduleRules.h"
+
+#include <QAudioOutput>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *text(QWidget *parent, const char *t)
+{
+    auto *l = new QLabel(QString::fromUtf8(t), parent);
+    l->setWordWrap(false);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const char *caption)
+{
+    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel *banner(QWidget *parent, const char *name, bool deadlines)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setPixmap(ScheduleBanner::picture(deadlines));
+    l->setFixedSize(ScheduleBanner::kWidth, ScheduleBanner::kHeight);
+    return l;
+}
+
+} // namespace
+
+// The card built by the base becomes the card panel; the start panel sits in front of it.
+void TfrmScadenzario::wrapPanels()
+{
+    QWidget *card = takeCentralWidget();
+    auto *central = new QWidget(this);
+    auto *v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    m_panContainer = new QWidget(central);
+    m_panContainer->setObjectName(QStringLiteral("panContainer"));
+    auto *cv = new QVBoxLayout(m_panContainer);
+    cv->setContentsMargins(0, 0, 0, 0);
+    card->setParent(m_panContainer);
+    cv->addWidget(card);
+    m_panAvvio = buildStartPanel();
+    m_panAvvio->setParent(central);
+    v->addWidget(m_panAvvio);
+    v->addWidget(m_panContainer);
+    m_panContainer->hide();
+    setCentralWidget(central);
+}
+
+QWidget *TfrmScadenzario::buildStartPanel()
+{
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("panAvvio"));
+    auto *v = new QVBoxLayout(panel);
+
+    auto *top = new QHBoxLayout;
+    auto *yearBox = new QGroupBox(panel);
+    auto *yv = new QVBoxLayout(yearBox);
+    yv->addWidget(text(yearBox, "Indicare l'anno solare e premere Apri."));
+    auto *yh = new QHBoxLayout;
+    m_txtAnno = new QLineEdit(yearBox);
+    m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    m_txtAnno->setMaxLength(4);
+    // Four digits however the text arrives (typing, paste, drop): the path stays in the
+    // program folder.
+    m_txtAnno->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_txtAnno));
+    m_txtAnno->setMaximumWidth(m_txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                               24);
+    auto *btnApri = button(yearBox, "btnApri", "Apri");
+    yh->addWidget(m_txtAnno);
+    yh->addWidget(btnApri);
+    yh->addStretch();
+    yv->addLayout(yh);
+    yv->addWidget(text(yearBox, "Accedi all'archivio annuale per inserire o modificare le "
+                                "scadenze."));
+    yv->addStretch();
+    auto *exits = new QHBoxLayout;
+    auto *imgGuida = button(yearBox, "imgGuida", "Guida");
+    auto *imgEsci = button(yearBox, "imgEsci", "Esci");
+    exits->addWidget(imgGuida);
+    exits->addWidget(imgEsci);
+    exits->addStretch();
+    yv->addLayout(exits);
+    top->addWidget(yearBox, 1);
+
+    auto *calBox = new QGroupBox(panel);
+    auto *cv = new QVBoxLayout(calBox);
+    for (const char *line :
+         {"Selezionare una data dal calendario", "e fare clic sui pulsanti in calce per",
+          "visualizzare le scadenze relative a", "un giorno o a un mese dell'anno."})
+        cv->addWidget(text(calBox, line));
+    m_calendar = new QCalendarWidget(calBox);
+    m_calendar->setObjectName(QStringLiteral("calAppuntamenti"));
+    m_calendar->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setSelectedDate(Clock::today());
+    cv->addWidget(m_calendar);
+    auto *ch = new QHBoxLayout;
+    auto *btnGiorno = button(calBox, "btnGiorno", "Giorno");
+    auto *btnMese = button(calBox, "btnMese", "Mese");
+    ch->addWidget(btnGiorno);
+    ch->addWidget(btnMese);
+    cv->addLayout(ch);
+    top->addWidget(calBox);
+    v->addLayout(top, 1);
+
+    auto *signal = new QGroupBox(panel);
+    auto *sv = new QVBoxLayout(signal);
+    // Both banners share one place; the design shows "no deadlines" and an enabled OK.
+    m_imgPresenti = banner(signal, "imgPresenti", true);
+    m_imgAssenti = banner(signal, "imgAssenti", false);
+    m_imgPresenti->hide();
+    sv->addWidget(m_imgPresenti, 0, Qt::AlignHCenter);
+    sv->addWidget(m_imgAssenti, 0, Qt::AlignHCenter);
+    sv->addWidget(text(signal, "Visualizza le scadenze imminenti."));
+    auto *oh = new QHBoxLayout;
+    oh->addWidget(text(signal, "Premere OK per ottenere l'elenco delle scadenze."));
+    m_btnOK = button(signal, "btnOK", "OK");
+    oh->addWidget(m_btnOK);
+    oh->addStretch();
+    sv->addLayout(oh);
+    v->addWidget(signal);
+
+    m_lblFile = new QLabel(panel);
+    m_lblFile->setObjectName(QStringLiteral("lblFile"));
+    m_lblFile->hide();
+
+    setTabOrder(m_txtAnno, btnApri);
+    CardInput::enterMovesTo(m_txtAnno, btnApri);
+    connect(btnApri, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
+    connect(btnGiorno, &QPushButton::clicked, this,
+            [this] { guarded([this] { btnGiornoClick(); }); });
+    connect(btnMese, &QPushButton::clicked, this, [this] { guarded([this] { btnMeseClick(); }); });
+    connect(m_btnOK, &QPushButton::clicked, this, [this] { guarded([this] { btnOKClick(); }); });
+    connect(imgGuida, &QPushButton::clicked, this, [this] { cmdGuidaClick(); });
+    connect(imgEsci, &QPushButton::clicked, this, [this] { close(); });
+    return panel;
+}
+
+void TfrmScadenzario::btnApriClick()
+{
+    const QString year = m_txtAnno->text();
+    if (!YearChooser::isYear(year)) {
+        Msg::warning(
+            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        m_txtAnno->setFocus();
+        return;
+    }
+    m_lblFile->setText(Schedule::archivePath(year));
+    setFieldText(QStringLiteral("lblAnno"), year);
+    setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
+    m_panAvvio->hide();
+    m_panContainer->show();
+    clearCard();
+}
+
+QDate TfrmScadenzario::calendarDate() const
+{
+    return m_calendar->selectedDate();
+}
+
+void TfrmScadenzario::btnGiornoClick()
+{
+    CardDialogs::open<TfrmExpGiornaliere>(this);
+}
+void TfrmScadenzario::btnMeseClick()
+{
+    CardDialogs::open<TfrmExpMensili>(this);
+}
+void TfrmScadenzario::btnOKClick()
+{
+    CardDialogs::open<TfrmExpImminenti>(this);
+}
+
+void TfrmScadenzario::showEvent(QShowEvent *event)
+{
+    CardWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    setWindowTitle(kCaption);
+    m_panContainer->hide();
+    m_panAvvio->show();
+    m_txtAnno->setText(QString::number(Clock::today().year()));
+    m_txtAnno->setFocus();
+    checkImminent();
+}
+
+void TfrmScadenzario::onClose()
+{
+    CardWindow::onClose();
+    setWindowTitle(kCaption);
+    m_panContainer->hide();
+    m_panAvvio->show();
+    if (m_player && !m_player->source().isEmpty())
+        m_player->stop();
+}
+
+// Cards whose date or notice does not convert are skipped: the others are still announced.
+// A file that can be neither opened nor created leaves the signal as it was, silently.
+void TfrmScadenzario::checkImminent()
+{
+    try {
+        const QDate today = Clock::today();
+        int found = 0;
+        if (!forEachRecord(Schedule::archivePath(QString::number(today.year())), layout(),
+                           [&](const ListRecord &rec) {
+                               if (Schedule::IsImminent(rec, today))
+                                   ++found;
+                           }))
+            return;
+        showBanner(found > 0);
+        if (found > 0)
+            playAlert();
+    } catch (...) {
+        // The check ends silently.
+    }
+}
+
+void TfrmScadenzario::showBanner(bool imminent)
+{
+    m_imgPresenti->setVisible(imminent);
+    m_imgAssenti->setVisible(!imminent);
+    m_btnOK->setEnabled(imminent);
+}
+
+// Plays "Avviso.mp3" once, without waiting for it. A missing file plays nothing; with no
+// audio device the player runs silently to the end.
+void TfrmScadenzario::playAlert()
+{
+    const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
+    if (!QFile::exists(path))
+        return;
+    if (!m_player) {
+        // The FFmpeg backend crashes without an audio device: GStreamer is the one used.
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "gstreamer");
+        m_player = new QMediaPlayer(this);
+        m_player->setObjectName(QStringLiteral("MediaPlayer"));
+        m_audio = new QAudioOutput(m_player);
+        m_player->setAudioOutput(m_audio);
+    }
+    m_player->stop();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->setLoops(1);
+    m_player->play();
+}

@@ -1,0 +1,143 @@
+// The imminent-deadline alert when the schedule opens: the banners, the OK button, a card with
+// a bad date skipped, and the sound played once (silently on a machine without audio) and
+// stopped on close.
+#include "test_schedule_support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+
+namespace {
+
+using namespace sched;
+
+// The sound beside the built program (the build copies it there).
+QByteArray alertSound()
+{
+    QFile f(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/Avviso.mp3"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Alert : public ::testing::Test
+{
+protected:
+    TestFolder folder; // today is 12/12/2026
+    FakeMessages messages;
+
+    struct Signal {
+        bool presenti;
+        bool assenti;
+        bool ok;
+    };
+    static Signal signalOf(QWidget *w)
+    {
+        return {!find(w, QStringLiteral("imgPresenti"))->isHidden(),
+                !find(w, QStringLiteral("imgAssenti"))->isHidden(),
+                find(w, QStringLiteral("btnOK"))->isEnabled()};
+    }
+};
+
+struct YearCase {
+    const char *what;
+    QList<Card> cards;
+    bool imminent;
+};
+
+TEST_F(Alert, BannerAndOkFollowTheCurrentYearsCards)
+{
+    const QList<YearCase> cases{
+        {"due today", {{"12/12/2026", "08:00", "0"}}, true},
+        {"due yesterday", {{"11/12/2026", "08:00", "30"}}, false},
+        {"in 10 days, 10 days' notice", {{"22/12/2026", "08:00", "10"}}, true},
+        {"in 10 days, 9 days' notice", {{"22/12/2026", "08:00", "9"}}, false},
+        {"already paid, within notice",
+         {{"13/12/2026", "08:00", "1", "Pagata", {{"Effettuata", "Sì"}}}},
+         true},
+        {"bad date skipped, the rest announced",
+         {{"31/02/2026", "08:00", "999"}, {"14/12/2026", "08:00", "5"}},
+         true},
+        {"bad date only", {{"31/02/2026", "08:00", "999"}}, false},
+        {"bad notice skipped, the rest announced",
+         {{"12/12/2026", "08:00", "x"}, {"12/12/2026", "09:00", "0"}},
+         true},
+        {"empty file", {}, false},
+    };
+    for (const YearCase &c : cases) {
+        writeYear(folder, QStringLiteral("2026"), c.cards);
+        Window win;
+        const Signal s = signalOf(&win.w);
+        EXPECT_EQ(s.presenti, c.imminent) << c.what;
+        EXPECT_EQ(s.assenti, !c.imminent) << c.what;
+        EXPECT_EQ(s.ok, c.imminent) << c.what;
+        EXPECT_EQ(messages.count(), 0) << c.what;
+    }
+}
+
+TEST_F(Alert, OnlyTheCurrentYearIsRead)
+{
+    Clock::setFixed(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+    writeYear(folder, QStringLiteral("2026"), {{"30/12/2026", "08:00", "30"}});
+    writeYear(folder, QStringLiteral("2027"), {{"31/12/2027", "08:00", "5"}});
+    Window win;
+    EXPECT_FALSE(signalOf(&win.w).presenti);
+    EXPECT_FALSE(signalOf(&win.w).ok);
+}
+
+TEST_F(Alert, AMissingYearFileIsCreatedEmpty)
+{
+    Window win;
+    EXPECT_FALSE(signalOf(&win.w).ok);
+    EXPECT_TRUE(signalOf(&win.w).assenti);
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("2026.sca"))));
+    EXPECT_EQ(folder.read(QStringLiteral("2026.sca")).size(), 0);
+    EXPECT_EQ(win.w.mediaPlayer(), nullptr); // nothing to announce, nothing played
+}
+
+TEST_F(Alert, TheCheckRunsEachTimeTheWindowIsShown)
+{
+    Window win;
+    EXPECT_FALSE(signalOf(&win.w).ok);
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    win.w.close();
+    EXPECT_FALSE(signalOf(&win.w).ok); // nothing changes while the window is open
+    showActive(&win.w);
+    EXPECT_TRUE(signalOf(&win.w).ok);
+    EXPECT_TRUE(signalOf(&win.w).presenti);
+}
+
+TEST_F(Alert, AMissingSoundIsSilence)
+{
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    Window win;
+    EXPECT_TRUE(signalOf(&win.w).presenti);
+    EXPECT_EQ(win.w.mediaPlayer(), nullptr);
+    EXPECT_EQ(messages.count(), 0);
+    win.w.close();
+}
+
+// This machine has no sound card: the window still shows the banner at once, the sound
+// "plays" without holding anything up, and closing the window stops it.
+TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
+{
+    const QByteArray sound = alertSound();
+    ASSERT_FALSE(sound.isEmpty()) << "Avviso.mp3 beside the program";
+    folder.write(QStringLiteral("Avviso.mp3"), sound);
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    QElapsedTimer clock;
+    clock.start();
+    Window win;
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(signalOf(&win.w).presenti);
+    EXPECT_TRUE(signalOf(&win.w).ok);
+    QMediaPlayer *player = win.w.mediaPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->objectName(), QStringLiteral("MediaPlayer"));
+    EXPECT_EQ(player->source(), QUrl::fromLocalFile(folder.file(QStringLiteral("Avviso.mp3"))));
+    EXPECT_EQ(player->loops(), 1);
+    QTest::qWait(200); // the event loop runs on while the sound plays
+    win.w.close();
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+} // namespace

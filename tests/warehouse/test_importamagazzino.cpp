@@ -1,0 +1,439 @@
+// Item import into a document row: the item line, the click and find, the stock update on the
+// chosen line's own record (bytes of "Magazzino.pro"), the quantity checks and key rules, the
+// import without update, and which row of which caller a CallerWord fills.
+#include "../common/test_list_support.h"
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "warehouse/TfrmImportaMagazzino.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString nn(int n) { return QString::asprintf("%02d", n); }
+
+// A window standing for a document editor: the three item edits of its 30 rows and a quantity.
+class FakeEditor : public QWidget
+{
+public:
+    explicit FakeEditor(const QString &name)
+    {
+        setObjectName(name);
+        for (int r = 1; r <= 30; ++r)
+            for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo"})
+                (new QLineEdit(this))->setObjectName(QString::fromLatin1(f) + nn(r));
+    }
+    QString text(const QString &name) { return FormBinder::namedText(this, name); }
+    QMap<QString, QString> texts()
+    {
+        QMap<QString, QString> m;
+        for (auto *e : findChildren<QLineEdit *>())
+            if (e->window() == this) // not the import window's own edits
+                m.insert(e->objectName(), e->text());
+        return m;
+    }
+};
+
+Fields item(const QString &code, const QString &descr, const QString &price,
+            const QString &stock, const QString &cost = QStringLiteral("2,50"))
+{
+    return F({{"Codice", code},
+              {"Descrizione", descr},
+              {"Prezzo", price},
+              {"Giacenza", stock},
+              {"Costo", cost},
+              {"Valore", QStringLiteral("99,99")},
+              {"Marca", QStringLiteral("Marca ") + code},
+              {"Note", QStringLiteral("nota")}});
+}
+
+class ImportaMagazzinoTest : public ::testing::Test
+{
+protected:
+    // Opens the window as an editor does, with the row's word and quantity, and searches all.
+    std::unique_ptr<TfrmImportaMagazzino> open(const QString &word, const QString &quant = {})
+    {
+        auto w = std::make_unique<TfrmImportaMagazzino>(&editor);
+        FormBinder::setNamedText(w.get(), QStringLiteral("lblMemory"), word);
+        if (!quant.isEmpty())
+            FormBinder::setNamedText(w.get(), QStringLiteral("txtQuant"), quant);
+        w->show();
+        click(w.get(), "btnCerca");
+        return w;
+    }
+    static void click(QWidget *w, const char *name)
+    {
+        auto *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        b->click();
+    }
+    static QListWidget *list(QWidget *w)
+    {
+        return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    }
+    static QString label(QWidget *w, const char *name)
+    {
+        return FormBinder::namedText(w, QString::fromLatin1(name));
+    }
+    // Clicks a line with the mouse, as the user chooses an item.
+    static void clickRow(QWidget *w, int row)
+    {
+        QListWidget *l = list(w);
+        const QPoint at = l->visualItemRect(l->item(row)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
+    }
+    // The row of the list whose record is `number`.
+    static int rowOf(TfrmImportaMagazzino *w, int number)
+    {
+        for (int r = 0; r < w->lines().size(); ++r)
+            if (w->recordNumberAt(r) == number)
+                return r;
+        return -1;
+    }
+    QByteArray archive() const { return folder.read(QStringLiteral("Magazzino.pro")); }
+    Record stored(int number) const
+    {
+        const int size = Layouts::warehouse().size();
+        return Record(Layouts::warehouse(), archive().mid((number - 1) * size, size));
+    }
+    // The records whose bytes differ between two states of the archive.
+    static QList<int> changedRecords(const QByteArray &before, const QByteArray &after)
+    {
+        const int size = Layouts::warehouse().size();
+        QList<int> out;
+        for (int n = 0; n * size < after.size(); ++n)
+            if (before.mid(n * size, size) != after.mid(n * size, size))
+                out << n + 1;
+        return out;
+    }
+
+    TestFolder folder;
+    FakeMessages msgs;
+    FakeEditor editor{QStringLiteral("frmFatture")};
+};
+
+} // namespace
+
+TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
+{
+    writeArchive(folder, Layouts::warehouse(),
+                 {item("Z-9", "Valvola", "12,00", "4"), item("A-1", "Pompa", "150", ""),
+                  item(QString(35, u'C'), QString(50, u'd'), "1234567890123456", "3,5")});
+    auto w = open(QStringLiteral("fat_art_01"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Importa articoli da magazzino"));
+    QStringList criteria;
+    for (const ListCriterion &c : w->spec().criteria)
+        criteria << c.edit + u':' + c.field;
+    QStringList expected;
+    for (const ListCriterion &c : TfrmTrovaMagazzino::criteria())
+        expected << c.edit + u':' + c.field;
+    EXPECT_EQ(criteria, expected);
+    EXPECT_EQ(criteria.size(), 10);
+    EXPECT_EQ(label(w.get(), "lblTrovate"), QStringLiteral("Il presente elenco contiene 3 schede."));
+    EXPECT_EQ(label(w.get(), "lblRigo03"),
+              QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
+    EXPECT_EQ(list(w.get())->font().pointSize(), 11);
+    EXPECT_EQ(w->spec().reportTitle, QStringLiteral("Riepilogo articoli in magazzino"));
+    const auto pad = ListLineLayout::padded;
+    EXPECT_EQ(w->lines(),
+              QStringList({pad("A-1", 30) + "  " + pad("Pompa", 45) + "  Prezzo: " +
+                               pad("150", 15) + "  Giacenza:", // no stock: the line is trimmed
+                           QString(30, u'C') + "  " + QString(45, u'd') + "  Prezzo: " +
+                               "123456789012345" + "  Giacenza: 3,5",
+                           pad("Z-9", 30) + "  " + pad("Valvola", 45) + "  Prezzo: " +
+                               pad("12,00", 15) + "  Giacenza: 4"}));
+    // The two import commands, the item labels and the quantity sit on the result panel.
+    for (const char *name : {"btnAggiorna", "btnNonAggiornare", "btnStampa", "btnChiudi",
+                             "txtQuant", "lblCodice", "lblDescrizione", "lblGiacenza"})
+        EXPECT_TRUE(w->findChild<QWidget *>(QString::fromLatin1(name))->isVisible()) << name;
+    for (const char *name : {"lblCosto", "lblValore", "lblPosizione", "btnValore", "lblMemory"})
+        EXPECT_FALSE(w->findChild<QWidget *>(QString::fromLatin1(name))->isVisible()) << name;
+    const QSize screen(1024, 768 - 40);
+    EXPECT_LE(w->frameGeometry().width(), screen.width());
+    EXPECT_LE(w->frameGeometry().height(), screen.height());
+    EXPECT_LE(w->minimumSizeHint().height(), screen.height());
+
+    // A double-click is two clicks here: it neither imports nor closes.
+    const QByteArray before = archive();
+    ListTest::doubleClickRow(w.get(), 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("Z-9"));
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(editor.text("txtCodice01"), QString());
+}
+
+TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindOnlyMovesTheHighlight)
+{
+    writeArchive(folder, Layouts::warehouse(),
+                 {item("B-2", "Filtro", "8,00", "6", "1,20"), item("A-1", "Pompa", "150", "2")});
+    auto w = open(QStringLiteral("fat_art_01"));
+    clickRow(w.get(), 1);
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("B-2"));
+    EXPECT_EQ(label(w.get(), "lblDescrizione"), QStringLiteral("Filtro"));
+    EXPECT_EQ(label(w.get(), "lblGiacenza"), QStringLiteral("6"));
+    EXPECT_EQ(label(w.get(), "lblCosto"), QStringLiteral("1,20"));
+    EXPECT_EQ(label(w.get(), "lblValore"), QStringLiteral("99,99"));
+    EXPECT_EQ(label(w.get(), "lblPosizione"), QStringLiteral("1"));
+
+    QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("txtTrova")), QStringLiteral("pompa"));
+    click(w.get(), "btnTrova");
+    EXPECT_EQ(list(w.get())->currentRow(), 0);
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("B-2"));
+    EXPECT_EQ(label(w.get(), "lblPosizione"), QStringLiteral("1"));
+}
+
+TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAndFillsTheRow)
+{
+    const struct {
+        const char *stock, *cost, *quant, *left, *value;
+    } cases[] = {
+        {"10", "2,50", "3", "7", "17,50"},
+        {"10", "2,50", "10", "0", "0,00"},       // equal to the stock passes
+        {"4", "2,00", "1,5", "2,5", "5,00"},
+        {"10,50", "1", "0,5", "10", "10,00"},
+        {"3", "", "1", "2", "0,00"},             // no cost
+        {"3", "abc", "1", "2", "0,00"},          // a cost that is not a number
+        {"0,3", "1", "0,1", "0,2", "0,20"},      // no binary noise in the stored text
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quant);
+        writeArchive(folder, Layouts::warehouse(),
+                     {item("A-1", "Pompa", "150", "9"),
+                      item("K-7", "Caldaia murale", "1.200,00", c.stock, c.cost),
+                      item("Z-9", "Valvola", "12,00", "4")});
+        editor.findChild<QLineEdit *>(QStringLiteral("txtQuant07"))->setText(QStringLiteral("x"));
+        const auto rowsBefore = editor.texts();
+        const QByteArray before = archive();
+        auto w = open(QStringLiteral("fat_art_07"), QString::fromLatin1(c.quant));
+        clickRow(w.get(), 1);
+        click(w.get(), "btnAggiorna");
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(msgs.texts().isEmpty());
+        EXPECT_EQ(changedRecords(before, archive()), QList<int>{2});
+        Record expected(Layouts::warehouse(), before.mid(Layouts::warehouse().size(),
+                                                         Layouts::warehouse().size()));
+        expected.setText(QStringLiteral("Giacenza"), QString::fromLatin1(c.left));
+        expected.setText(QStringLiteral("Valore"), QString::fromLatin1(c.value));
+        EXPECT_EQ(stored(2).bytes(), expected.bytes()); // only stock and value changed
+        if (QString::fromLatin1(c.cost) != QLatin1String("abc")) // else reset with the cost
+            EXPECT_EQ(label(w.get(), "lblGiacenza"), QString::fromLatin1(c.left));
+        QMap<QString, QString> rows = rowsBefore;
+        rows[QStringLiteral("txtCodice07")] = QStringLiteral("K-7");
+        rows[QStringLiteral("txtDesc07")] = QStringLiteral("Caldaia murale");
+        rows[QStringLiteral("txtPrezzo07")] = QStringLiteral("1.200,00");
+        EXPECT_EQ(editor.texts(), rows); // the quantity of the row stays as typed
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothing)
+{
+    writeArchive(folder, Layouts::warehouse(),
+                 {item("A-1", "Pompa", "150", "10"), item("B-2", "Filtro", "8,00", "")});
+    const QString invalid = TfrmImportaMagazzino::kInvalidQuantity;
+    const struct {
+        QString quant;
+        int row;
+        QString message; // empty: the window closes without a message
+    } cases[] = {
+        {QStringLiteral("11"), 0, TfrmImportaMagazzino::kAboveStock},
+        {QStringLiteral("10,001"), 0, TfrmImportaMagazzino::kAboveStock},
+        {QString(), 0, invalid},
+        {QStringLiteral("0"), 0, invalid},
+        {QStringLiteral("0,00"), 0, invalid},
+        {QStringLiteral("abc"), 0, invalid},
+        {QStringLiteral(","), 0, invalid},
+        {QStringLiteral("-3"), 0, invalid},
+        {QStringLiteral("1"), 1, QString()}, // an item with no stock: nothing to lower
+    };
+    const QByteArray before = archive();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.quant.toStdString());
+        msgs.clear();
+        auto w = open(QStringLiteral("fat_art_01"));
+        w->findChild<QLineEdit *>(QStringLiteral("txtQuant"))->setText(c.quant);
+        clickRow(w.get(), c.row);
+        click(w.get(), "btnAggiorna");
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(msgs.texts().isEmpty());
+            EXPECT_FALSE(w->isVisible());
+        } else {
+            EXPECT_EQ(msgs.texts(), QStringList{c.message});
+            EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+            EXPECT_TRUE(w->isVisible()); // another quantity, or the import without update
+        }
+        EXPECT_EQ(archive(), before);
+        EXPECT_EQ(editor.text("txtCodice01"), QString());
+    }
+    // Refused above the stock, the same item still comes in without the update.
+    auto w = open(QStringLiteral("fat_art_01"), QStringLiteral("11"));
+    clickRow(w.get(), 0);
+    click(w.get(), "btnAggiorna");
+    click(w.get(), "btnNonAggiornare");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(editor.text("txtCodice01"), QStringLiteral("A-1"));
+    EXPECT_EQ(archive(), before);
+}
+
+TEST_F(ImportaMagazzinoTest, TwoItemsWithTheSameLineEachUpdateOnlyTheirOwnRecord)
+{
+    // Equal code, description, price and stock: the lines are equal, the records are not.
+    for (const int number : {3, 2}) {
+        SCOPED_TRACE(number);
+        writeArchive(folder, Layouts::warehouse(),
+                     {item("A-1", "Pompa", "150", "9"), item("K-7", "Caldaia", "100", "5", "1"),
+                      item("K-7", "Caldaia", "100", "5", "3")});
+        const QByteArray before = archive();
+        auto w = open(QStringLiteral("pre_art_30"), QStringLiteral("2"));
+        ASSERT_EQ(w->lines().at(1), w->lines().at(2));
+        clickRow(w.get(), rowOf(w.get(), number));
+        click(w.get(), "btnAggiorna");
+        EXPECT_EQ(changedRecords(before, archive()), QList<int>{number});
+        EXPECT_EQ(stored(number).text(QStringLiteral("Giacenza")), QStringLiteral("3"));
+        EXPECT_EQ(stored(number).text(QStringLiteral("Valore")),
+                  number == 3 ? QStringLiteral("9,00") : QStringLiteral("3,00"));
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, TheHighlightedLineIsImportedAfterFindOrKeysMovedIt)
+{
+    writeArchive(folder, Layouts::warehouse(),
+                 {item("A-1", "Pompa", "150", "9"), item("B-2", "Filtro", "8,00", "6"),
+                  item("C-3", "Valvola", "12,00", "4")});
+    {
+        const QByteArray before = archive();
+        auto w = open(QStringLiteral("fat_art_02"), QStringLiteral("1"));
+        clickRow(w.get(), 0);
+        QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("txtTrova")),
+                         QStringLiteral("valvola"));
+        click(w.get(), "btnTrova");
+        click(w.get(), "btnAggiorna");
+        EXPECT_EQ(changedRecords(before, archive()), QList<int>{3});
+        EXPECT_EQ(stored(3).text(QStringLiteral("Giacenza")), QStringLiteral("3"));
+        EXPECT_EQ(editor.text("txtCodice02"), QStringLiteral("C-3"));
+    }
+    {
+        const QByteArray before = archive();
+        auto w = open(QStringLiteral("fat_art_03"), QStringLiteral("1"));
+        clickRow(w.get(), 0);
+        QTest::keyClick(list(w.get()), Qt::Key_Down);
+        click(w.get(), "btnAggiorna");
+        EXPECT_EQ(changedRecords(before, archive()), QList<int>{2});
+        EXPECT_EQ(editor.text("txtCodice03"), QStringLiteral("B-2"));
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, NoHighlightedLineAsksForAChoice)
+{
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+    const QByteArray before = archive();
+    for (const char *command : {"btnAggiorna", "btnNonAggiornare"}) {
+        msgs.clear();
+        auto w = open(QStringLiteral("fat_art_01"), QStringLiteral("1"));
+        click(w.get(), command);
+        EXPECT_EQ(msgs.texts(), QStringList{TfrmImportaMagazzino::kNoSelection}) << command;
+        EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(editor.text("txtCodice01"), QString());
+}
+
+TEST_F(ImportaMagazzinoTest, EachWordFillsOnlyItsOwnRowOfItsOwnEditor)
+{
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150,5", "9")});
+    const struct {
+        const char *prefix, *editor;
+    } kinds[] = {{"fat_art_", "frmFatture"}, {"pre_art_", "frmPreventivi"}, {"ddt_art_", "frmDDT"}};
+    for (const auto &k : kinds) {
+        for (int r = 1; r <= 30; ++r) {
+            const QString word = QString::fromLatin1(k.prefix) + nn(r);
+            const auto target = TfrmImportaMagazzino::rowOf(word);
+            EXPECT_EQ(target.row, r) << qPrintable(word);
+            EXPECT_EQ(target.editor, QString::fromLatin1(k.editor)) << qPrintable(word);
+        }
+    }
+    for (const char *word : {"fat_art_00", "fat_art_31", "fat_art_1", "FAT_art_01", "fat_art_01 ",
+                             "xyz_art_01", "fatture", ""})
+        EXPECT_EQ(TfrmImportaMagazzino::rowOf(QString::fromLatin1(word)).row, 0) << word;
+
+    const struct {
+        const char *word;
+        int row; // 0: nothing filled
+    } sent[] = {{"fat_art_01", 1}, {"fat_art_30", 30}, {"fat_art_12", 12},
+                {"pre_art_05", 0}, // the quote editor's word reaching the invoice editor
+                {"fat_art_31", 0}};
+    for (const auto &s : sent) {
+        SCOPED_TRACE(s.word);
+        FakeEditor target(QStringLiteral("frmFatture"));
+        const auto before = target.texts();
+        TfrmImportaMagazzino w(&target);
+        FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QString::fromLatin1(s.word));
+        w.show();
+        click(&w, "btnCerca");
+        clickRow(&w, 0);
+        click(&w, "btnNonAggiornare");
+        auto expected = before;
+        if (s.row) {
+            expected[QStringLiteral("txtCodice") + nn(s.row)] = QStringLiteral("A-1");
+            expected[QStringLiteral("txtDesc") + nn(s.row)] = QStringLiteral("Pompa");
+            expected[QStringLiteral("txtPrezzo") + nn(s.row)] = QStringLiteral("150,5");
+        }
+        EXPECT_EQ(target.texts(), expected);
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, QuantityTakesDigitsAndACommaAndEnterMovesToTheUpdate)
+{
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+    auto w = open(QStringLiteral("fat_art_01"));
+    QApplication::setActiveWindow(w.get());
+    auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+    EXPECT_EQ(quant->text(), QStringLiteral("0"));
+    EXPECT_EQ(quant->maxLength(), 6);
+    quant->setFocus();
+    EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("effQuant"))->isVisible());
+    quant->clear();
+    QTest::keyClicks(quant, QStringLiteral("1a.-2,5x"));
+    EXPECT_EQ(quant->text(), QStringLiteral("12,5"));
+    QTest::keyClick(quant, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("btnAggiorna"));
+    EXPECT_TRUE(msgs.texts().isEmpty()); // moved, not run
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("effQuant"))->isVisible());
+
+    const struct {
+        const char *typed, *left;
+    } leaving[] = {{",00005", "0,0001"}, {"5,5000", "5,5"}, {",5", "0,5"}, {"5,", "5"}, {",", "0"}, {"", ""}};
+    for (const auto &l : leaving) {
+        quant->setFocus();
+        quant->setText(QString::fromLatin1(l.typed));
+        w->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setFocus();
+        EXPECT_EQ(quant->text(), QString::fromLatin1(l.left)) << l.typed;
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, MissingArchiveListsNothingAndAFailingOneInforms)
+{
+    {
+        auto w = open(QStringLiteral("fat_art_01"));
+        EXPECT_EQ(label(w.get(), "lblTrovate"),
+                  QStringLiteral("Il presente elenco contiene 0 schede."));
+        EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Magazzino.pro"))));
+        EXPECT_EQ(archive().size(), 0);
+    }
+    QFile::remove(folder.file(QStringLiteral("Magazzino.pro")));
+    QDir(folder.path()).mkdir(QStringLiteral("Magazzino.pro"));
+    auto w = open(QStringLiteral("fat_art_01"));
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Information);
+    EXPECT_EQ(msgs.lastText(), kArchiveMessage);
+    EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
+}
