@@ -265,26 +265,33 @@ void ListWindow::showEntries(QVector<NumberedLine> entries)
 // (and the heading) shows whole.
 void ListWindow::fitLines()
 {
-    int widest = int(m_spec.line.header().size());
-    for (int i = 0; i < m_list->count(); ++i) {
-        QString line = m_list->item(i)->text();
+    const QFont font = fitListFont(m_list, m_spec.fontSize, int(m_spec.line.header().size()),
+                                   width() - 60);
+    m_lblColonne->setFont(font);
+    // the heading sits over the lines' first character
+    m_lblColonne->setIndent(m_list->frameWidth() + 2);
+}
+
+QFont ListWindow::fitListFont(QListWidget *list, int largest, int headingChars, int windowRoom)
+{
+    int widest = headingChars;
+    for (int i = 0; i < list->count(); ++i) {
+        QString line = list->item(i)->text();
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
         widest = std::max(widest, int(line.size()));
     }
     // A list not laid out yet (just shown with its panel) counts the window's own width.
-    const int room = std::max(m_list->viewport()->width(), width() - 60) - 8;
-    int size = m_spec.fontSize;
+    const int room = std::max(list->viewport()->width(), windowRoom) - 8;
+    int size = largest;
     while (size > 7 &&
            QFontMetrics(listFont(size)).horizontalAdvance(QString(widest, u'M')) > room)
         --size;
     const QFont font = listFont(size);
-    m_list->setFont(font);
-    for (int i = 0; i < m_list->count(); ++i)
-        m_list->item(i)->setFont(font);
-    m_lblColonne->setFont(font);
-    // the heading sits over the lines' first character
-    m_lblColonne->setIndent(m_list->frameWidth() + 2);
+    list->setFont(font);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setFont(font);
+    return font;
 }
 
 void ListWindow::showEvent(QShowEvent *event)
