@@ -245,46 +245,72 @@ bool ListWindow::refill()
     return fill([this](const ListRecord &rec) { return selects(rec); });
 }
 
+namespace {
+// A line's length without its trailing blanks.
+int visibleLength(const QString &line)
+{
+    qsizetype n = line.size();
+    while (n > 0 && line.at(n - 1).isSpace())
+        --n;
+    return int(n);
+}
+} // namespace
+
 void ListWindow::showEntries(QVector<NumberedLine> entries)
 {
     if (m_spec.sorted)
         sortLines(entries);
     m_list->clear();
-    for (const NumberedLine &e : entries) {
-        auto *item = new QListWidgetItem(e.line);
+    int widest = 0;
+    for (const NumberedLine &e : entries)
+        widest = std::max(widest, visibleLength(e.line));
+    const QFont font = fittedFont(widest);
+    // Every item is made whole before it joins the list, so the list hears of each once.
+    for (NumberedLine &e : entries) {
+        auto *item = new QListWidgetItem;
+        item->setText(std::move(e.line));
         item->setForeground(Qt::black);
         item->setData(Qt::UserRole, e.number);
+        item->setFont(font);
         m_list->addItem(item);
     }
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    fitLines();
+    applyFont(font);
 }
 
 // The list's font as large as the window's own size, and small enough that the widest line
 // (and the heading) shows whole.
-void ListWindow::fitLines()
+QFont ListWindow::fittedFont(int widestLine) const
 {
-    int widest = int(m_spec.line.header().size());
-    for (int i = 0; i < m_list->count(); ++i) {
-        QString line = m_list->item(i)->text();
-        while (!line.isEmpty() && line.back().isSpace())
-            line.chop(1);
-        widest = std::max(widest, int(line.size()));
-    }
+    const int widest = std::max(int(m_spec.line.header().size()), widestLine);
     // A list not laid out yet (just shown with its panel) counts the window's own width.
     const int room = std::max(m_list->viewport()->width(), width() - 60) - 8;
     int size = m_spec.fontSize;
     while (size > 7 &&
            QFontMetrics(listFont(size)).horizontalAdvance(QString(widest, u'M')) > room)
         --size;
-    const QFont font = listFont(size);
+    return listFont(size);
+}
+
+void ListWindow::applyFont(const QFont &font)
+{
     m_list->setFont(font);
-    for (int i = 0; i < m_list->count(); ++i)
-        m_list->item(i)->setFont(font);
     m_lblColonne->setFont(font);
     // the heading sits over the lines' first character
     m_lblColonne->setIndent(m_list->frameWidth() + 2);
+}
+
+void ListWindow::fitLines()
+{
+    int widest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, visibleLength(m_list->item(i)->text()));
+    const QFont font = fittedFont(widest);
+    if (font != m_list->font())
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setFont(font);
+    applyFont(font);
 }
 
 void ListWindow::showEvent(QShowEvent *event)

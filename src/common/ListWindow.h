@@ -97,6 +97,8 @@ private:
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
     void fitLines();
+    QFont fittedFont(int widestLine) const;
+    void applyFont(const QFont &font);
     void searchFailed() const;
 
     ListSpec m_spec;
