@@ -229,7 +229,7 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    if (m_changePassword)
-        m_changePassword->show();
+    if (QWidget *window = m_changePassword ? m_changePassword() : nullptr)
+        window->show();
     hide();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The login window, the program's main window: it checks the access password against the
 // enciphered one in the password file and opens the start screen.
+#include "common/AreaWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -27,8 +29,13 @@ public slots:
     // password-change window from its button.
     void setNextWindows(QWidget *startScreen, QWidget *changePassword)
     {
+        setNextWindows(startScreen, existingWindow(changePassword));
+    }
+    // The same, the password-change window made when its button is first pressed.
+    void setNextWindows(QWidget *startScreen, WindowFactory changePassword)
+    {
         m_startScreen = startScreen;
-        m_changePassword = changePassword;
+        m_changePassword = std::move(changePassword);
     }
 
 protected:
@@ -53,5 +60,5 @@ private:
     QLabel *m_lblMemory;
     bool m_centred = false;
     QPointer<QWidget> m_startScreen;
-    QPointer<QWidget> m_changePassword;
+    WindowFactory m_changePassword;
 };
