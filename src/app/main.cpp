@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,6 +46,57 @@ WindowFactory once(std::function<void(Window *)> setup = {})
         }
         return made->data();
     };
+}
+
+// The area windows of the start screen's pictures, each made when first opened.
+StartScreenAreaFactories areaWindows()
+{
+    return {
+        .clienti = once<TfrmClienti>(),
+        .fornitori = once<TfrmFornitori>(),
+        .magazzino = once<TfrmMagazzino>(),
+        .inventario = once<TfrmMenuRiepilogo>(),
+        .fatture = once<TfrmMenuFatture>([](auto *w) { w->setWindow(0, once<TfrmFatture>()); }),
+        .preventivi =
+            once<TfrmMenuPreventivi>([](auto *w) { w->setWindow(0, once<TfrmPreventivi>()); }),
+        .ddt = once<TfrmMenuDDT>([](auto *w) { w->setWindow(0, once<TfrmDDT>()); }),
+        // The work-sheet year chooser opens the work-sheet window or the income summary.
+        .interventi = once<TfrmMenuLavoro>([](auto *w) {
+            w->setWindow(0, once<TfrmLavoro>());
+            w->setWindow(1, once<TfrmMenuRiepCosti>());
+        }),
+        .contratti = once<TfrmContratto>(),
+        .scadenzario = once<TfrmScadenzario>(),
+    };
+}
+
+// Calls `make` once `window` has painted itself for the first time: what it makes does not
+// delay the first window on the screen.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, WindowFactory make) : QObject(window), m_make(std::move(make))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), [make = m_make] { make(); });
+        }
+        return false;
+    }
+
+private:
+    WindowFactory m_make;
+};
+
+void afterFirstPaint(QWidget *window, WindowFactory make)
+{
+    new AfterFirstPaint(window, std::move(make));
 }
 
 } // namespace
@@ -72,38 +124,23 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The windows the program shows by itself. The login window (the main window) and the start
-    // screen exist from the start, made in this order; every other one is made the first time it
-    // is opened and then lives for the whole run. This is the one place that knows them and
-    // hands each window the ones it leads to. Every dialog, picker, list and print window is
-    // created by its caller and writes to it.
+    // The windows the program shows by itself. The login window (the main window) is made
+    // first; the start screen second, as soon as the login window is on the screen (or when the
+    // password opens it, whichever comes first); every other one is made the first time it is
+    // opened. All then live for the whole run. This is the one place that knows them and hands
+    // each window the ones it leads to. Every dialog, picker, list and print window is created
+    // by its caller and writes to it.
     auto *frmPassword = new TfrmPassword;
-    auto *frmAvvio = new TfrmAvvio;
-    AreaWindow::setStartScreen(frmAvvio);
-
+    const WindowFactory frmAvvio = once<TfrmAvvio>([](TfrmAvvio *w) {
+        AreaWindow::setStartScreen(w);
+        w->setAreas(areaWindows());
+    });
     frmPassword->setNextWindows(frmAvvio, once<TfrmCambiaPassword>([frmPassword](auto *w) {
                                     w->setLoginWindow(frmPassword);
                                 }));
-    frmAvvio->setAreas(StartScreenAreaFactories{
-        .clienti = once<TfrmClienti>(),
-        .fornitori = once<TfrmFornitori>(),
-        .magazzino = once<TfrmMagazzino>(),
-        .inventario = once<TfrmMenuRiepilogo>(),
-        .fatture = once<TfrmMenuFatture>([](auto *w) { w->setWindow(0, once<TfrmFatture>()); }),
-        .preventivi =
-            once<TfrmMenuPreventivi>([](auto *w) { w->setWindow(0, once<TfrmPreventivi>()); }),
-        .ddt = once<TfrmMenuDDT>([](auto *w) { w->setWindow(0, once<TfrmDDT>()); }),
-        // The work-sheet year chooser opens the work-sheet window or the income summary.
-        .interventi =
-            once<TfrmMenuLavoro>([](auto *w) {
-                w->setWindow(0, once<TfrmLavoro>());
-                w->setWindow(1, once<TfrmMenuRiepCosti>());
-            }),
-        .contratti = once<TfrmContratto>(),
-        .scadenzario = once<TfrmScadenzario>(),
-    });
     // The income chart, reached from the invoice year chooser's chart button.
     YearChooser::setStatisticsWindow(once<TfrmStatistiche>());
+    afterFirstPaint(frmPassword, frmAvvio);
 
 #ifdef QUORVANA_START_PROBE
     // The start-up benchmark's build of this program ends as soon as the login window shows.

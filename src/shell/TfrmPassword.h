@@ -29,10 +29,10 @@ public slots:
     // password-change window from its button.
     void setNextWindows(QWidget *startScreen, QWidget *changePassword)
     {
-        setNextWindows(startScreen, existingWindow(changePassword));
+        setNextWindows(existingWindow(startScreen), existingWindow(changePassword));
     }
-    // The same, the password-change window made when its button is first pressed.
-    void setNextWindows(QWidget *startScreen, WindowFactory changePassword)
+    // The same, each window made when it is first needed.
+    void setNextWindows(WindowFactory startScreen, WindowFactory changePassword)
     {
         m_startScreen = startScreen;
         m_changePassword = std::move(changePassword);
@@ -59,6 +59,6 @@ private:
     QFrame *m_effPassword;
     QLabel *m_lblMemory;
     bool m_centred = false;
-    QPointer<QWidget> m_startScreen;
+    WindowFactory m_startScreen;
     WindowFactory m_changePassword;
 };
