@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 
 namespace {
@@ -68,28 +70,6 @@ void BM_CustomerSearch(benchmark::State &state)
 BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomerSearch)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double a = m_times["BM_ReadBytes"];
-        if (a > 0)
-            std::printf("ricerca/lettura = %.2f (obiettivo <= 3)\n",
-                        m_times["BM_CustomerSearch"] / a);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -100,7 +80,11 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ProgramFolder::setOverride(dir.path());
     writeArchive(dir.path());
-    RatioReporter reporter;
+    RatioReporter reporter([](RatioReporter::Times &t) {
+        const double a = t["BM_ReadBytes"];
+        if (a > 0)
+            std::printf("ricerca/lettura = %.2f (obiettivo <= 3)\n", t["BM_CustomerSearch"] / a);
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
