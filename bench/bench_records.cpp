@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <cstdio>
 
 namespace {
@@ -84,29 +86,6 @@ BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAllFields)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeListFields)->Unit(benchmark::kMillisecond);
 
-// Prints b/a and c/a after the runs.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const double a = m_times["BM_ReadBytes"];
-        if (a > 0)
-            std::printf("b/a = %.2f (obiettivo < 6)\nc/a = %.2f (obiettivo < 2)\n",
-                        m_times["BM_DecodeAllFields"] / a, m_times["BM_DecodeListFields"] / a);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -114,7 +93,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     archivePath();
-    RatioReporter reporter;
+    RatioReporter reporter([](RatioReporter::Times &t) {
+        const double a = t["BM_ReadBytes"];
+        if (a > 0)
+            std::printf("b/a = %.2f (obiettivo < 6)\nc/a = %.2f (obiettivo < 2)\n",
+                        t["BM_DecodeAllFields"] / a, t["BM_DecodeListFields"] / a);
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -23,9 +23,83 @@
 #include "common/Services.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// A window made on the first call, set up by `setup`, and the same window on every later call.
+template <typename Window>
+WindowFactory once(std::function<void(Window *)> setup = {})
+{
+    auto made = std::make_shared<QPointer<Window>>();
+    return [made, setup = std::move(setup)]() -> QWidget * {
+        if (!*made) {
+            *made = new Window;
+            if (setup)
+                setup(made->data());
+        }
+        return made->data();
+    };
+}
+
+// The area windows of the start screen's pictures, each made when first opened.
+StartScreenAreaFactories areaWindows()
+{
+    return {
+        .clienti = once<TfrmClienti>(),
+        .fornitori = once<TfrmFornitori>(),
+        .magazzino = once<TfrmMagazzino>(),
+        .inventario = once<TfrmMenuRiepilogo>(),
+        .fatture = once<TfrmMenuFatture>([](auto *w) { w->setWindow(0, once<TfrmFatture>()); }),
+        .preventivi =
+            once<TfrmMenuPreventivi>([](auto *w) { w->setWindow(0, once<TfrmPreventivi>()); }),
+        .ddt = once<TfrmMenuDDT>([](auto *w) { w->setWindow(0, once<TfrmDDT>()); }),
+        // The work-sheet year chooser opens the work-sheet window or the income summary.
+        .interventi = once<TfrmMenuLavoro>([](auto *w) {
+            w->setWindow(0, once<TfrmLavoro>());
+            w->setWindow(1, once<TfrmMenuRiepCosti>());
+        }),
+        .contratti = once<TfrmContratto>(),
+        .scadenzario = once<TfrmScadenzario>(),
+    };
+}
+
+// Calls `make` once `window` has painted itself for the first time: what it makes does not
+// delay the first window on the screen.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, WindowFactory make) : QObject(window), m_make(std::move(make))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), [make = m_make] { make(); });
+        }
+        return false;
+    }
+
+private:
+    WindowFactory m_make;
+};
+
+void afterFirstPaint(QWidget *window, WindowFactory make)
+{
+    new AfterFirstPaint(window, std::move(make));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -50,43 +124,29 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The windows the program shows by itself, created in its fixed order: the login window
-    // first (the main window), the start screen second, then the areas. They live for the whole
-    // run; this is the one place that knows them and hands each the windows it leads to. Every
-    // dialog, picker, list and print window is created by its caller and writes to it.
+    // The windows the program shows by itself. The login window (the main window) is made
+    // first; the start screen second, as soon as the login window is on the screen (or when the
+    // password opens it, whichever comes first); every other one is made the first time it is
+    // opened. All then live for the whole run. This is the one place that knows them and hands
+    // each window the ones it leads to. Every dialog, picker, list and print window is created
+    // by its caller and writes to it.
     auto *frmPassword = new TfrmPassword;
-    auto *frmAvvio = new TfrmAvvio;
-    AreaWindow::setStartScreen(frmAvvio);
-    auto *frmCambiaPassword = new TfrmCambiaPassword;
-    auto *frmClienti = new TfrmClienti;
-    auto *frmContratto = new TfrmContratto;
-    auto *frmMenuLavoro = new TfrmMenuLavoro;
-    auto *frmScadenzario = new TfrmScadenzario;
-    auto *frmMagazzino = new TfrmMagazzino;
-    auto *frmFornitori = new TfrmFornitori;
-    auto *frmMenuRiepilogo = new TfrmMenuRiepilogo;
-    auto *frmDDT = new TfrmDDT;
-    auto *frmMenuDDT = new TfrmMenuDDT;
-    auto *frmMenuFatture = new TfrmMenuFatture;
-    auto *frmMenuPreventivi = new TfrmMenuPreventivi;
-    auto *frmPreventivi = new TfrmPreventivi;
-    auto *frmFatture = new TfrmFatture;
-
-    frmPassword->setNextWindows(frmAvvio, frmCambiaPassword);
-    frmCambiaPassword->setLoginWindow(frmPassword);
-    frmAvvio->setAreas({frmClienti, frmFornitori, frmMagazzino, frmMenuRiepilogo, frmMenuFatture,
-                        frmMenuPreventivi, frmMenuDDT, frmMenuLavoro, frmContratto,
-                        frmScadenzario});
-    frmMenuFatture->setWindow(0, frmFatture);
-    frmMenuPreventivi->setWindow(0, frmPreventivi);
-    frmMenuDDT->setWindow(0, frmDDT);
+    const WindowFactory frmAvvio = once<TfrmAvvio>([](TfrmAvvio *w) {
+        AreaWindow::setStartScreen(w);
+        w->setAreas(areaWindows());
+    });
+    frmPassword->setNextWindows(frmAvvio, once<TfrmCambiaPassword>([frmPassword](auto *w) {
+                                    w->setLoginWindow(frmPassword);
+                                }));
     // The income chart, reached from the invoice year chooser's chart button.
-    auto *frmStatistiche = new TfrmStatistiche;
-    YearChooser::setStatisticsWindow([frmStatistiche] { return frmStatistiche; });
-    // The work-sheet year chooser opens the work-sheet window or the income summary.
-    frmMenuLavoro->setWindow(0, new TfrmLavoro);
-    frmMenuLavoro->setWindow(1, new TfrmMenuRiepCosti);
+    YearChooser::setStatisticsWindow(once<TfrmStatistiche>());
+    afterFirstPaint(frmPassword, frmAvvio);
 
+#ifdef QUORVANA_START_PROBE
+    // The start-up benchmark's build of this program ends as soon as the login window shows.
+    void startProbe(QWidget *window);
+    startProbe(frmPassword);
+#endif
     frmPassword->show();
     return app.exec();
 }

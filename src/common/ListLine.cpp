@@ -107,8 +107,20 @@ bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &ou
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit)
 {
+    // Mapped where the system allows it (no copy of the archive), read whole otherwise.
+    RecordFile file(path, layout);
+    if (!file.open())
+        return false;
+    qint64 bytes = 0;
+    if (const char *data = file.mapAll(bytes)) {
+        const int size = layout.size();
+        const qint64 count = bytes / size;
+        for (qint64 k = 0; k < count; ++k)
+            visit(ListRecord(layout, data + k * size, int(k + 1)));
+        return true;
+    }
     QByteArray all;
-    if (!readArchive(path, layout, all))
+    if (!file.readAll(all))
         return false;
     forEachRecordIn(all, layout, visit);
     return true;

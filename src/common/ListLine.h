@@ -99,7 +99,7 @@ void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
 // false when it can be neither opened nor read.
 bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out);
 
-// Reads the whole archive in one sequential read and hands each record, in file order, to
+// Maps the whole archive (or reads it in one sequential read) and hands each record, in file order, to
 // `visit`. False when the file can be neither opened (a missing one is created) nor read.
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit);

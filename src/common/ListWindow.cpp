@@ -245,53 +245,92 @@ bool ListWindow::refill()
     return fill([this](const ListRecord &rec) { return selects(rec); });
 }
 
+namespace {
+// A line's length without its trailing blanks.
+int visibleLength(const QString &line)
+{
+    qsizetype n = line.size();
+    while (n > 0 && line.at(n - 1).isSpace())
+        --n;
+    return int(n);
+}
+} // namespace
+
 void ListWindow::showEntries(QVector<NumberedLine> entries)
 {
     if (m_spec.sorted)
         sortLines(entries);
     m_list->clear();
-    for (const NumberedLine &e : entries) {
-        auto *item = new QListWidgetItem(e.line);
+    int widest = 0;
+    for (const NumberedLine &e : entries)
+        widest = std::max(widest, visibleLength(e.line));
+    const QFont font = fittedFont(widest);
+    // Every item is made whole before it joins the list, so the list hears of each once.
+    for (NumberedLine &e : entries) {
+        auto *item = new QListWidgetItem;
+        item->setText(std::move(e.line));
         item->setForeground(Qt::black);
         item->setData(Qt::UserRole, e.number);
+        item->setFont(font);
         m_list->addItem(item);
     }
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    fitLines();
+    applyFont(font);
 }
 
 // The list's font as large as the window's own size, and small enough that the widest line
 // (and the heading) shows whole.
-void ListWindow::fitLines()
+QFont ListWindow::fittedFont(int widestLine) const
 {
-    const QFont font = fitListFont(m_list, m_spec.fontSize, int(m_spec.line.header().size()),
-                                   width() - 60);
+    return fittingFont(m_list, m_spec.fontSize,
+                       std::max(int(m_spec.line.header().size()), widestLine), width() - 60);
+}
+
+QFont ListWindow::fittingFont(const QListWidget *list, int largest, int widestChars,
+                              int windowRoom)
+{
+    // A list not laid out yet (just shown with its panel) counts the window's own width.
+    const int room = std::max(list->viewport()->width(), windowRoom) - 8;
+    int size = largest;
+    while (size > 7 &&
+           QFontMetrics(listFont(size)).horizontalAdvance(QString(widestChars, u'M')) > room)
+        --size;
+    return listFont(size);
+}
+
+QFont ListWindow::fitListFont(QListWidget *list, int largest, int windowRoom)
+{
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, visibleLength(list->item(i)->text()));
+    const QFont font = fittingFont(list, largest, widest, windowRoom);
+    if (font != list->font() || (list->count() > 0 && list->item(0)->font() != font)) {
+        list->setFont(font);
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setFont(font);
+    }
+    return font;
+}
+
+void ListWindow::applyFont(const QFont &font)
+{
+    m_list->setFont(font);
     m_lblColonne->setFont(font);
     // the heading sits over the lines' first character
     m_lblColonne->setIndent(m_list->frameWidth() + 2);
 }
 
-QFont ListWindow::fitListFont(QListWidget *list, int largest, int headingChars, int windowRoom)
+void ListWindow::fitLines()
 {
-    int widest = headingChars;
-    for (int i = 0; i < list->count(); ++i) {
-        QString line = list->item(i)->text();
-        while (!line.isEmpty() && line.back().isSpace())
-            line.chop(1);
-        widest = std::max(widest, int(line.size()));
-    }
-    // A list not laid out yet (just shown with its panel) counts the window's own width.
-    const int room = std::max(list->viewport()->width(), windowRoom) - 8;
-    int size = largest;
-    while (size > 7 &&
-           QFontMetrics(listFont(size)).horizontalAdvance(QString(widest, u'M')) > room)
-        --size;
-    const QFont font = listFont(size);
-    list->setFont(font);
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setFont(font);
-    return font;
+    int widest = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, visibleLength(m_list->item(i)->text()));
+    const QFont font = fittedFont(widest);
+    if (font != m_list->font())
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setFont(font);
+    applyFont(font);
 }
 
 void ListWindow::showEvent(QShowEvent *event)

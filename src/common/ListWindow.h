@@ -61,10 +61,11 @@ public:
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
-    // Sets the list's font as large as `largest` and small enough that its widest line (or a
-    // heading of `headingChars`) shows whole in the list, or in `windowRoom` pixels while the
-    // list is not laid out yet; returns that font.
-    static QFont fitListFont(class QListWidget *list, int largest, int headingChars,
+    // Sets the list's font as large as `largest` and small enough that its widest line shows
+    // whole in the list, or in `windowRoom` pixels while the list is not laid out yet.
+    static QFont fitListFont(class QListWidget *list, int largest, int windowRoom);
+    // The largest list font up to `largest` in which `widestChars` characters fit.
+    static QFont fittingFont(const class QListWidget *list, int largest, int widestChars,
                              int windowRoom);
     // A push button of a list window: Enter in an edit never presses it.
     static QPushButton *button(QWidget *parent, const char *name, const QString &text);
@@ -102,6 +103,8 @@ private:
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
     void fitLines();
+    QFont fittedFont(int widestLine) const;
+    void applyFont(const QFont &font);
     void searchFailed() const;
 
     ListSpec m_spec;

@@ -160,3 +160,18 @@ bool RecordFile::readAll(QByteArray &out)
         return fail(QStringLiteral("lettura"));
     return true;
 }
+
+const char *RecordFile::mapAll(qint64 &bytes)
+{
+    bytes = 0;
+    if (!m_file.isOpen() && !open())
+        return nullptr;
+    const qint64 whole = qint64(count()) * m_layout->size();
+    if (whole == 0)
+        return nullptr;
+    const uchar *data = m_file.map(0, whole);
+    if (!data)
+        return nullptr;
+    bytes = whole;
+    return reinterpret_cast<const char *>(data);
+}

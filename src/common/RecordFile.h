@@ -28,6 +28,9 @@ public:
     int append(const Record &rec);
     // Every whole record in one sequential read.
     bool readAll(QByteArray &out);
+    // Every whole record mapped into memory, read only, valid until the file closes; null
+    // (bytes 0) for a file with no record or one the system cannot map.
+    const char *mapAll(qint64 &bytes);
 
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }

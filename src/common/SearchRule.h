@@ -30,7 +30,11 @@ public:
 private:
     struct Filled {
         int field;
-        QString key; // lower-cased criterion
+        // The lower-cased criterion in the archive's code page, matched against the field's
+        // bytes (every byte is one character, and only A to Z fold); `possible` is false when
+        // the criterion holds a character no field can hold.
+        QByteArray key;
+        bool possible;
     };
     QVector<Filled> m_filled;
 };

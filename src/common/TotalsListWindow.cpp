@@ -186,7 +186,7 @@ void TotalsListWindow::present(const TotalsListing &listing)
     }
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListWindow::fitListFont(m_list, 12, 0, width() - 60);
+    ListWindow::fitListFont(m_list, 12, width() - 60);
     if (!listing.title.isEmpty())
         m_title->setText(listing.title);
     for (int i = 0; i < m_totals.size(); ++i)
@@ -252,6 +252,6 @@ void TotalsListWindow::keyPressEvent(QKeyEvent *event)
 bool TotalsListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::Resize)
-        ListWindow::fitListFont(m_list, 12, 0, width() - 60);
+        ListWindow::fitListFont(m_list, 12, width() - 60);
     return QDialog::eventFilter(watched, event);
 }

@@ -112,11 +112,13 @@ QWidget *YearChooser::addRow(const YearChooserRow &row) {
     h->addStretch();
     m_years.append(year);
     m_opens.append(open);
-    m_windows.append(nullptr);
+    m_windows.append(WindowFactory());
     return box;
 }
 
-void YearChooser::setWindow(int row, QWidget *window) { m_windows[row] = window; }
+void YearChooser::setWindow(int row, QWidget *window) { m_windows[row] = existingWindow(window); }
+
+void YearChooser::setWindow(int row, WindowFactory window) { m_windows[row] = std::move(window); }
 
 void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {
     statisticsWindow() = std::move(window);
@@ -160,7 +162,7 @@ void YearChooser::openArchive(int index) {
         edit->setFocus();
         return;
     }
-    if (QWidget *window = m_windows.at(index)) {
+    if (QWidget *window = m_windows.at(index) ? m_windows.at(index)() : nullptr) {
         FormBinder::setNamedText(window, QStringLiteral("lblFile"),
                                  ProgramFolder::file(year + row.extension));
         for (const QString &control : row.yearControls)
@@ -184,7 +186,7 @@ void YearChooser::onClose() {
     QWidget *next = nullptr;
     for (qsizetype i = 0; i < m_variant.rows.size(); ++i)
         if (word == m_variant.rows.at(i).word && m_windows.at(i))
-            next = m_windows.at(i);
+            next = m_windows.at(i)();
     if (!next && m_variant.statistics && word == kStatistics && statisticsWindow())
         next = statisticsWindow()();
     if (next)

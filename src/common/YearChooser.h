@@ -50,6 +50,8 @@ public:
 
     // The window row `row` opens (the program's area windows are made in one place).
     void setWindow(int row, QWidget *window);
+    // The same, made when the row first opens it.
+    void setWindow(int row, WindowFactory window);
     // "Apri" of a row (0: the first).
     void openArchive(int row = 0);
 
@@ -65,6 +67,6 @@ private:
     YearChooserVariant m_variant;
     QVector<QLineEdit *> m_years;
     QVector<QWidget *> m_opens;
-    QVector<QPointer<QWidget>> m_windows;
+    QVector<WindowFactory> m_windows;
     QLabel *m_memory = nullptr;
 };

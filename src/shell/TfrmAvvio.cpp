@@ -228,8 +228,18 @@ void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
 }
 
 // The area shows first, the start screen hides second; nothing is written into the area.
-void TfrmAvvio::openArea(QWidget *area)
+void TfrmAvvio::setAreas(const StartScreenAreas &a)
 {
+    m_areas = {existingWindow(a.clienti),    existingWindow(a.fornitori),
+               existingWindow(a.magazzino),  existingWindow(a.inventario),
+               existingWindow(a.fatture),    existingWindow(a.preventivi),
+               existingWindow(a.ddt),        existingWindow(a.interventi),
+               existingWindow(a.contratti),  existingWindow(a.scadenzario)};
+}
+
+void TfrmAvvio::openArea(const WindowFactory &make)
+{
+    QWidget *area = make ? make() : nullptr;
     if (!area)
         return;
     area->show();

@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "common/AreaWindow.h"
+
 #include <functional>
 
 class ClickLabel;
@@ -11,6 +13,11 @@ class ClickLabel;
 // The area windows the program hands the start screen, one for each picture.
 struct StartScreenAreas {
     QPointer<QWidget> clienti, fornitori, magazzino, inventario, fatture, preventivi, ddt,
+        interventi, contratti, scadenzario;
+};
+
+struct StartScreenAreaFactories {
+    WindowFactory clienti, fornitori, magazzino, inventario, fatture, preventivi, ddt,
         interventi, contratti, scadenzario;
 };
 
@@ -29,7 +36,9 @@ public:
     static void endProgram();
     static void setEndProgramHandler(std::function<void()> handler);
     // The windows the pictures open.
-    void setAreas(const StartScreenAreas &areas) { m_areas = areas; }
+    void setAreas(const StartScreenAreas &areas);
+    // The same, each made when its picture is first clicked.
+    void setAreas(const StartScreenAreaFactories &areas) { m_areas = areas; }
 
 public slots:
     void imgClientiClick();
@@ -54,9 +63,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
-    void openArea(QWidget *area);
+    void openArea(const WindowFactory &area);
     ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm);
     void buildAreas(QWidget *panel, class QBoxLayout *into);
     void buildTools(QWidget *panel, class QBoxLayout *into);
-    StartScreenAreas m_areas;
+    StartScreenAreaFactories m_areas;
 };

@@ -215,8 +215,8 @@ void TfrmPassword::checkPassword()
     const QString typed = Text::trim(Text::upperAZ(m_txtPassword->text()));
     // An empty stored password (no file, no key) matches nothing, not even an empty text.
     if (!typed.isEmpty() && Text::trim(m_lblMemory->text()) == typed) {
-        if (m_startScreen)
-            m_startScreen->show();
+        if (QWidget *startScreen = m_startScreen ? m_startScreen() : nullptr)
+            startScreen->show();
         hide();
         return;
     }
@@ -229,7 +229,7 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    if (m_changePassword)
-        m_changePassword->show();
+    if (QWidget *window = m_changePassword ? m_changePassword() : nullptr)
+        window->show();
     hide();
 }

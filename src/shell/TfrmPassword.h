@@ -1,6 +1,8 @@
 #pragma once
 // The login window, the program's main window: it checks the access password against the
 // enciphered one in the password file and opens the start screen.
+#include "common/AreaWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -27,8 +29,13 @@ public slots:
     // password-change window from its button.
     void setNextWindows(QWidget *startScreen, QWidget *changePassword)
     {
+        setNextWindows(existingWindow(startScreen), existingWindow(changePassword));
+    }
+    // The same, each window made when it is first needed.
+    void setNextWindows(WindowFactory startScreen, WindowFactory changePassword)
+    {
         m_startScreen = startScreen;
-        m_changePassword = changePassword;
+        m_changePassword = std::move(changePassword);
     }
 
 protected:
@@ -52,6 +59,6 @@ private:
     QFrame *m_effPassword;
     QLabel *m_lblMemory;
     bool m_centred = false;
-    QPointer<QWidget> m_startScreen;
-    QPointer<QWidget> m_changePassword;
+    WindowFactory m_startScreen;
+    WindowFactory m_changePassword;
 };

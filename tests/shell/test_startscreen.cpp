@@ -98,6 +98,36 @@ TEST_F(StartScreen, EachAreaPictureAndItsButtonOpenTheSameArea)
     EXPECT_EQ(msgs.count(), 0);
 }
 
+// An area handed as a function is made by the first click on its picture, and the same window
+// opens on every later click.
+TEST_F(StartScreen, AnAreaHandedAsAFunctionIsMadeOnFirstOpenOnly)
+{
+    int made = 0;
+    QPointer<AreaWindow> window;
+    StartScreenAreaFactories factories;
+    factories.clienti = [&]() -> QWidget * {
+        if (!window) {
+            ++made;
+            window = new AreaWindow;
+        }
+        return window;
+    };
+    frmAvvio->setAreas(factories);
+    EXPECT_EQ(made, 0);
+    for (const char *name : {"imgClienti", "btnClienti"}) {
+        click(QString::fromLatin1(name));
+        ASSERT_TRUE(window) << name;
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_FALSE(frmAvvio->isVisible()) << name;
+        window->close();
+        EXPECT_TRUE(frmAvvio->isVisible()) << name;
+    }
+    EXPECT_EQ(made, 1);
+    click(QStringLiteral("imgFornitori")); // an area with no window: nothing happens
+    EXPECT_TRUE(frmAvvio->isVisible());
+    delete window.data();
+}
+
 // Tab walks the areas in reading order (the button twin is the same stop), then the tools;
 // Return, Enter and Space open the focused area as a click does.
 TEST_F(StartScreen, AreasAreReachedWithTabAndOpenFromTheKeyboard)
