@@ -4,6 +4,7 @@
 // Invoices, quotes and transport documents are variants of it.
 #include "common/ArchiveCursor.h"
 #include "common/AreaWindow.h"
+#include "common/RecordSource.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 
@@ -16,13 +17,15 @@ class QLabel;
 class QLineEdit;
 class DocumentFieldInput;
 
-class DocumentEditor : public AreaWindow {
+class DocumentEditor : public AreaWindow, public RecordSource {
     Q_OBJECT
 public:
     DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);
     ~DocumentEditor() override;
 
     const DocumentVariant &variant() const { return m_variant; }
+    // The document on screen as Save stores it; the print windows fill their report from it.
+    Record currentRecord() const override;
 
     // Commands, by their handler names.
     void cmdNuovoClick();

@@ -248,8 +248,12 @@ bool DocumentEditor::readyToSave() {
     return true;
 }
 
+Record DocumentEditor::currentRecord() const {
+    return DocumentMapping::store(const_cast<DocumentEditor *>(this), *m_variant.layout);
+}
+
 void DocumentEditor::writeDocument() {
-    const Record rec = DocumentMapping::store(this, *m_variant.layout);
+    const Record rec = currentRecord();
     ArchiveCursor cursor(archivePath(), *m_variant.layout);
     const auto outcome = cursor.save(rec, text(QStringLiteral("lblPosizione")));
     if (outcome == ArchiveCursor::Outcome::Failed) {

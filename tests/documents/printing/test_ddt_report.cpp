@@ -4,6 +4,7 @@
 #include "test_ddt_fixture.h"
 #include "TestSupport.h"
 
+#include "common/DocumentMapping.h"
 #include "common/ReportLogo.h"
 #include "common/ReportPreparer.h"
 
@@ -23,7 +24,9 @@ std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
     showOnEditor(&f->editor, values);
     const DocumentReportKind &kind = DocumentReport::transport();
     ReportDefinition def = DocumentReport::definition(kind, output);
-    DocumentReport::fill(def, kind, &f->editor, ReportLogo::defaultPicture());
+    DocumentReport::fill(def, kind,
+                         DocumentMapping::store(&f->editor, DocumentReport::recordLayout(kind)),
+                         ReportLogo::defaultPicture());
     const PreparedReport r = ReportPreparer::prepare(def);
     EXPECT_EQ(r.pages.size(), 1);
     EXPECT_EQ(r.name, "Documento di Trasporto");

@@ -1,8 +1,9 @@
 // The invoice and quote report: where its objects sit, and what the fill writes into them
-// from the editor's controls.
+// from the record the editor stores.
 #include "DocumentFixture.h"
 #include "TestSupport.h"
 
+#include "common/DocumentMapping.h"
 #include "common/ReportLogo.h"
 #include "common/ReportPreparer.h"
 
@@ -24,7 +25,9 @@ std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
     auto f = std::make_unique<Filled>();
     showOnEditor(&f->editor, values);
     ReportDefinition def = DocumentReport::definition(kind, output);
-    DocumentReport::fill(def, kind, &f->editor, logo);
+    DocumentReport::fill(def, kind,
+                         DocumentMapping::store(&f->editor, DocumentReport::recordLayout(kind)),
+                         logo);
     const PreparedReport r = ReportPreparer::prepare(def);
     EXPECT_EQ(r.pages.size(), 1);
     f->page = r.pages.value(0);
