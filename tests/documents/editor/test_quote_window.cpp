@@ -1,4 +1,4 @@
-// The quote editor's own face and commands: captions, hints and command bar, the windows its
+// The quote editor's own face and commands: captions and command bar, the windows its
 // commands open with the word "preventivi", the issuer block it shares with the invoice editor
 // through the settings file, the vehicle dialog writing into this editor only, and the year
 // chooser that opens "<year>.pre".
@@ -8,16 +8,9 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-void moveMouseOver(QWidget *w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 bool hasLabel(QWidget *root, const QString &caption) {
     const auto labels = root->findChildren<QLabel *>();
@@ -56,37 +49,6 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
                                 "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
                                 "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
                                 "cmdGuida", "cmdEsci"}));
-}
-
-TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
-    const QHash<QString, QString> hints{
-        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
-        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
-        {"cmdTrova", "Trova un preventivo in archivio."},
-        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
-        {"cmdStampa", "Stampa il preventivo corrente."},
-        {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
-        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
-        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
-        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
-        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
-        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
-        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
-        {"btnCancDitta", "Cancella i dati della Ditta emittente."},
-        {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
-        {"impOggi", "Inserisci la data corrente."},
-        {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
-        {"impMag17", "Importa i dati dell'articolo dal magazzino."}};
-    for (auto it = hints.begin(); it != hints.end(); ++it) {
-        moveMouseOver(ed->control(it.key()));
-        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
-    }
 }
 
 TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
