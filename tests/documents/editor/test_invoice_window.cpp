@@ -159,9 +159,9 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
         ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
         const OpenedDialog &o = dialogs.opened.first();
         EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        if (*c.control && o.texts.contains(QString::fromLatin1(c.control)))
-            EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
-                << c.command;
+        // An empty control or value: the window gets nothing there (or has no such control).
+        EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
+            << c.command;
     }
     // The numbering dialog gets its caption; the item import its row's word.
     click(QStringLiteral("cmdNumerazione"));

@@ -56,30 +56,29 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
     set(QStringLiteral("memTarga"), QStringLiteral("4"));
     set(QStringLiteral("txtQuant12"), QStringLiteral(" 6 "));
     const struct {
-        const char *command, *className, *memory;
+        const char *command, *className, *memory; // memory "<none>": no lblMemory
     } cases[] = {{"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
                  {"cmdSospese", "TfrmSospesi", ""},
-                 {"cmdAnteprima", "TfrmAnteprimaPrev", nullptr},
-                 {"cmdStampa", "TfrmStampaPrev", nullptr},
-                 {"cmdPDF", "TfrmCrea_PDF_Prev", nullptr},
+                 {"cmdAnteprima", "TfrmAnteprimaPrev", "<none>"},
+                 {"cmdStampa", "TfrmStampaPrev", "<none>"},
+                 {"cmdPDF", "TfrmCrea_PDF_Prev", "<none>"},
                  {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
-                 {"cmdEsporta", "TfrmExpPreventivi", nullptr},
+                 {"cmdEsporta", "TfrmExpPreventivi", "<none>"},
                  {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
                  {"impCliente", "TfrmTrovaClienti", "preventivi"},
                  {"impMag12", "TfrmImportaMagazzino", "pre_art_12"},
                  {"impMag30", "TfrmImportaMagazzino", "pre_art_30"},
-                 {"btnLogo", "TfrmLogo", nullptr},
-                 {"cmdGuida", "TfrmGuida", nullptr}};
+                 {"btnLogo", "TfrmLogo", "<none>"},
+                 {"cmdGuida", "TfrmGuida", "<none>"}};
     for (const auto &c : cases) {
         dialogs.opened.clear();
         click(QString::fromLatin1(c.command));
         ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
         const OpenedDialog &o = dialogs.opened.first();
         EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        if (c.memory)
-            EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
-                      QString::fromLatin1(c.memory))
-                << c.command;
+        EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
+                  QString::fromLatin1(c.memory))
+            << c.command;
     }
     EXPECT_EQ(msgs.count(), 0);
 
