@@ -30,7 +30,6 @@ protected:
     void TearDown() override { frmDDT = nullptr; }
 
     static void click(QWidget *dialog, const char *button) { clickButton(dialog, button); }
-    static QString label(QWidget *w, const QString &name) { return labelText(w, name); }
     // Exports through the PDF window, answering No, and returns the file's text.
     QString exportedText()
     {
@@ -121,21 +120,6 @@ TEST_F(DdtPrintWindows, PdfAgainReplacesTheFileAndYesOpensItAndCloses)
     EXPECT_TRUE(text.contains("Documento di Trasporto n. 13"));
     EXPECT_TRUE(text.contains("Corriere Espresso"));
     EXPECT_FALSE(text.contains("Trasporti Rapidi"));
-}
-
-TEST_F(DdtPrintWindows, PdfThatCannotBeWrittenShowsTheErrorNotTheQuestion)
-{
-    QDir().mkpath(folder.file("DDT.pdf"));
-    TfrmCrea_PDF_DDT dialog(frmDDT);
-    dialog.show();
-    click(&dialog, "btnStampa");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
-    EXPECT_EQ(messages.lastText(),
-              "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
-              "Accertarsi che il file non sia aperto in un altro programma.");
-    EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(DdtPrintWindows, PreviewAndPrintSendTheTransportPage)

@@ -1,9 +1,13 @@
 // The nine print, preview and PDF windows of invoices, quotes and transport documents: what
-// each one says, its size, and Annulla closing it with nothing sent anywhere.
+// each one says, its size, and Annulla closing it with nothing sent anywhere; and the three
+// PDF windows when the file cannot be written.
 #include "../../common/test_report_tools.h"
 #include "DocumentFixture.h"
 #include "TestSupport.h"
 
+#include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmFatture.h"
+#include "documents/editor/TfrmPreventivi.h"
 #include "documents/printing/TfrmAnteprimaDDT.h"
 #include "documents/printing/TfrmAnteprimaFat.h"
 #include "documents/printing/TfrmAnteprimaPrev.h"
@@ -15,6 +19,7 @@
 #include "documents/printing/TfrmStampaPrev.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
@@ -130,5 +135,52 @@ INSTANTIATE_TEST_SUITE_P(
         pdf("PdfPrev", [] { return new TfrmCrea_PDF_Prev; }),
         pdf("PdfDDT", [] { return new TfrmCrea_PDF_DDT; })),
     [](const ::testing::TestParamInfo<WindowTexts> &info) { return std::string(info.param.name); });
+
+struct PdfWindow {
+    const char *name;
+    std::function<QWidget *()> editor; // the window that opens the PDF window
+    std::function<QDialog *(QWidget *)> make;
+    QString fileName;
+};
+
+void PrintTo(const PdfWindow &w, std::ostream *os) { *os << w.name; }
+
+class UnwritablePdf : public ::testing::TestWithParam<PdfWindow>
+{
+protected:
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+};
+
+TEST_P(UnwritablePdf, ShowsTheErrorNotTheQuestionAndKeepsTheWindow)
+{
+    const PdfWindow &c = GetParam();
+    std::unique_ptr<QWidget> editor(c.editor());
+    showOnEditor(editor.get(), sampleDocument());
+    QDir().mkpath(folder.file(c.fileName));
+    std::unique_ptr<QDialog> dialog(c.make(editor.get()));
+    dialog->show();
+    clickButton(dialog.get(), "btnStampa");
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
+    EXPECT_EQ(messages.lastText(),
+              "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
+              "Accertarsi che il file non sia aperto in un altro programma.");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QFileInfo(folder.file(c.fileName)).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, UnwritablePdf,
+    ::testing::Values(
+        PdfWindow{"Fattura", [] { return new TfrmFatture; },
+                  [](QWidget *e) { return new TfrmCrea_PDF_Fat(e); }, "Fattura.pdf"},
+        PdfWindow{"Preventivo", [] { return new TfrmPreventivi; },
+                  [](QWidget *e) { return new TfrmCrea_PDF_Prev(e); }, "Preventivo.pdf"},
+        PdfWindow{"DDT", [] { return new TfrmDDT; },
+                  [](QWidget *e) { return new TfrmCrea_PDF_DDT(e); }, "DDT.pdf"}),
+    [](const ::testing::TestParamInfo<PdfWindow> &info) { return std::string(info.param.name); });
 
 } // namespace

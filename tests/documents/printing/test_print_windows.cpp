@@ -55,8 +55,6 @@ protected:
     TfrmPreventivi *frmPreventivi = nullptr;
 };
 
-QString label(QWidget *w, const QString &name) { return labelText(w, name); }
-
 } // namespace
 
 TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
@@ -138,22 +136,6 @@ TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
     const QString text = pdfText(folder.file("Fattura.pdf"));
     EXPECT_TRUE(text.contains("<b>Rossi</b>")) << text.toStdString();
     EXPECT_TRUE(text.contains("Note: a<5")) << text.toStdString();
-}
-
-TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow)
-{
-    QDir().mkpath(folder.file("Fattura.pdf"));
-    TfrmCrea_PDF_Fat dialog(frmFatture);
-    dialog.show();
-    click(&dialog, "btnStampa");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
-    EXPECT_EQ(messages.lastText(),
-              "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
-              "Accertarsi che il file non sia aperto in un altro programma.");
-    EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(QFileInfo(folder.file("Fattura.pdf")).isDir());
 }
 
 TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
