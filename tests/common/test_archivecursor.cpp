@@ -12,7 +12,8 @@ namespace {
 
 const RecordLayout &codeLayout()
 {
-    static const RecordLayout layout(QStringLiteral("Cursore.pro"), {{"Codice", 10, 1, "txtCodice"}});
+    static const RecordLayout layout(QStringLiteral("Cursore.pro"),
+                                     {{"Codice", 10, 1, "txtCodice"}});
     return layout;
 }
 
@@ -59,20 +60,20 @@ TEST_P(ArchiveCursorBrowse, LandsOnItsRecord)
               c.number ? QStringLiteral("R%1").arg(c.number) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FromEachPosition, ArchiveCursorBrowse,
-    ::testing::Values(BrowseCase{Move::First, "", Outcome::Loaded, 1},
-                      BrowseCase{Move::First, "3", Outcome::Loaded, 1},
-                      BrowseCase{Move::Last, "", Outcome::Loaded, 3},
-                      BrowseCase{Move::Last, " 1 ", Outcome::Loaded, 3},
-                      BrowseCase{Move::Previous, "", Outcome::Loaded, 1},
-                      BrowseCase{Move::Previous, "1", Outcome::Stayed, 0},
-                      BrowseCase{Move::Previous, "3", Outcome::Loaded, 2},
-                      BrowseCase{Move::Previous, "9", Outcome::Loaded, 3}, // archive shrank
-                      BrowseCase{Move::Next, "", Outcome::Loaded, 1},
-                      BrowseCase{Move::Next, "2", Outcome::Loaded, 3},
-                      BrowseCase{Move::Next, "3", Outcome::Stayed, 0},
-                      BrowseCase{Move::Next, "x", Outcome::Failed, 0}));
+INSTANTIATE_TEST_SUITE_P(FromEachPosition, ArchiveCursorBrowse,
+                         ::testing::Values(BrowseCase{Move::First, "", Outcome::Loaded, 1},
+                                           BrowseCase{Move::First, "3", Outcome::Loaded, 1},
+                                           BrowseCase{Move::Last, "", Outcome::Loaded, 3},
+                                           BrowseCase{Move::Last, " 1 ", Outcome::Loaded, 3},
+                                           BrowseCase{Move::Previous, "", Outcome::Loaded, 1},
+                                           BrowseCase{Move::Previous, "1", Outcome::Stayed, 0},
+                                           BrowseCase{Move::Previous, "3", Outcome::Loaded, 2},
+                                           BrowseCase{Move::Previous, "9", Outcome::Loaded,
+                                                      3}, // archive shrank
+                                           BrowseCase{Move::Next, "", Outcome::Loaded, 1},
+                                           BrowseCase{Move::Next, "2", Outcome::Loaded, 3},
+                                           BrowseCase{Move::Next, "3", Outcome::Stayed, 0},
+                                           BrowseCase{Move::Next, "x", Outcome::Failed, 0}));
 
 TEST(ArchiveCursor, EmptyArchiveAndItsMessage)
 {

@@ -40,12 +40,12 @@ void PrintTo(const WindowTexts &w, std::ostream *os) { *os << w.name; }
 const QStringList kPrintInstructions = {"Premere il pulsante Stampa per",
                                         "dare avvio alla stampa su carta",
                                         "oppure premere Annulla per", "annullare l'operazione."};
-const QStringList kPreviewInstructions = {
-    "Fare clic su Mostra anteprima", "per visualizzare il documento",
-    "sullo schermo prima di eseguire", "la stampa su carta."};
-const QStringList kPdfInstructions = {"Premere il pulsante Crea PDF", "per esportare il documento in",
-                                      "un file PDF oppure fare clic su",
-                                      "Annulla se si desidera annullare", "l'operazione."};
+const QStringList kPreviewInstructions = {"Fare clic su Mostra anteprima",
+                                          "per visualizzare il documento",
+                                          "sullo schermo prima di eseguire", "la stampa su carta."};
+const QStringList kPdfInstructions = {
+    "Premere il pulsante Crea PDF", "per esportare il documento in",
+    "un file PDF oppure fare clic su", "Annulla se si desidera annullare", "l'operazione."};
 
 WindowTexts preview(const char *name, std::function<QDialog *()> make)
 {
@@ -61,8 +61,13 @@ WindowTexts preview(const char *name, std::function<QDialog *()> make)
 
 WindowTexts pdf(const char *name, std::function<QDialog *()> make)
 {
-    return {name,         std::move(make),  "Esporta in PDF", "Esporta in PDF",
-            "Crea PDF",   "Questa operazione provvederà a",   kPdfInstructions,
+    return {name,
+            std::move(make),
+            "Esporta in PDF",
+            "Esporta in PDF",
+            "Crea PDF",
+            "Questa operazione provvederà a",
+            kPdfInstructions,
             {363, 299}};
 }
 
@@ -102,38 +107,38 @@ TEST_P(PrintWindowTexts, ExplainsItsOperationAndAnnullaClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     EachWindow, PrintWindowTexts,
-    ::testing::Values(
-        WindowTexts{"StampaFat",
-                    [] { return new TfrmStampaFat; },
-                    "Stampa fattura",
-                    "Stampa fattura",
-                    "Stampa fattura",
-                    "Questa operazione provvederà a",
-                    {"Premere il pulsante Stampa fattura", "per dare avvio alla stampa su carta",
-                     "oppure premere Annulla per", "annullare l'operazione."},
-                    {364, 283}},
-        WindowTexts{"StampaPrev",
-                    [] { return new TfrmStampaPrev; },
-                    "Stampa preventivo",
-                    "Stampa preventivo",
-                    "Stampa",
-                    "Questa operazione provvederà a",
-                    kPrintInstructions,
-                    {364, 287}},
-        WindowTexts{"StampaDDT",
-                    [] { return new TfrmStampaDDT; },
-                    "Stampa Documento di Trasporto",
-                    "Stampa DDT",
-                    "Stampa",
-                    "Questa operazione provvederà a",
-                    kPrintInstructions,
-                    {364, 287}},
-        preview("AnteprimaFat", [] { return new TfrmAnteprimaFat; }),
-        preview("AnteprimaPrev", [] { return new TfrmAnteprimaPrev; }),
-        preview("AnteprimaDDT", [] { return new TfrmAnteprimaDDT; }),
-        pdf("PdfFat", [] { return new TfrmCrea_PDF_Fat; }),
-        pdf("PdfPrev", [] { return new TfrmCrea_PDF_Prev; }),
-        pdf("PdfDDT", [] { return new TfrmCrea_PDF_DDT; })),
+    ::testing::Values(WindowTexts{"StampaFat",
+                                  [] { return new TfrmStampaFat; },
+                                  "Stampa fattura",
+                                  "Stampa fattura",
+                                  "Stampa fattura",
+                                  "Questa operazione provvederà a",
+                                  {"Premere il pulsante Stampa fattura",
+                                   "per dare avvio alla stampa su carta",
+                                   "oppure premere Annulla per", "annullare l'operazione."},
+                                  {364, 283}},
+                      WindowTexts{"StampaPrev",
+                                  [] { return new TfrmStampaPrev; },
+                                  "Stampa preventivo",
+                                  "Stampa preventivo",
+                                  "Stampa",
+                                  "Questa operazione provvederà a",
+                                  kPrintInstructions,
+                                  {364, 287}},
+                      WindowTexts{"StampaDDT",
+                                  [] { return new TfrmStampaDDT; },
+                                  "Stampa Documento di Trasporto",
+                                  "Stampa DDT",
+                                  "Stampa",
+                                  "Questa operazione provvederà a",
+                                  kPrintInstructions,
+                                  {364, 287}},
+                      preview("AnteprimaFat", [] { return new TfrmAnteprimaFat; }),
+                      preview("AnteprimaPrev", [] { return new TfrmAnteprimaPrev; }),
+                      preview("AnteprimaDDT", [] { return new TfrmAnteprimaDDT; }),
+                      pdf("PdfFat", [] { return new TfrmCrea_PDF_Fat; }),
+                      pdf("PdfPrev", [] { return new TfrmCrea_PDF_Prev; }),
+                      pdf("PdfDDT", [] { return new TfrmCrea_PDF_DDT; })),
     [](const ::testing::TestParamInfo<WindowTexts> &info) { return std::string(info.param.name); });
 
 struct PdfWindow {
@@ -174,13 +179,13 @@ TEST_P(UnwritablePdf, ShowsTheErrorNotTheQuestionAndKeepsTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, UnwritablePdf,
-    ::testing::Values(
-        PdfWindow{"Fattura", [] { return new TfrmFatture; },
-                  [](QWidget *e) { return new TfrmCrea_PDF_Fat(e); }, "Fattura.pdf"},
-        PdfWindow{"Preventivo", [] { return new TfrmPreventivi; },
-                  [](QWidget *e) { return new TfrmCrea_PDF_Prev(e); }, "Preventivo.pdf"},
-        PdfWindow{"DDT", [] { return new TfrmDDT; },
-                  [](QWidget *e) { return new TfrmCrea_PDF_DDT(e); }, "DDT.pdf"}),
+    ::testing::Values(PdfWindow{"Fattura", [] { return new TfrmFatture; },
+                                [](QWidget *e) { return new TfrmCrea_PDF_Fat(e); }, "Fattura.pdf"},
+                      PdfWindow{"Preventivo", [] { return new TfrmPreventivi; },
+                                [](QWidget *e) { return new TfrmCrea_PDF_Prev(e); },
+                                "Preventivo.pdf"},
+                      PdfWindow{"DDT", [] { return new TfrmDDT; },
+                                [](QWidget *e) { return new TfrmCrea_PDF_DDT(e); }, "DDT.pdf"}),
     [](const ::testing::TestParamInfo<PdfWindow> &info) { return std::string(info.param.name); });
 
 } // namespace
