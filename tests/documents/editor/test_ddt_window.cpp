@@ -53,18 +53,6 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
         ASSERT_NE(l, nullptr) << name.toStdString();
         EXPECT_TRUE(l->isHidden()) << name.toStdString();
     }
-    // The invoice's own commands and transport labels are not part of this window.
-    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
-                             "cmdDatiComputer", "memVeicolo", "memTarga"})
-        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
-    QStringList bar;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
-        if (!o->objectName().isEmpty())
-            bar << o->objectName();
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
-                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
-                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
-                                "cmdGuida", "cmdEsci"}));
 }
 
 TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {

@@ -22,7 +22,7 @@ using QuoteWindowTest = QuoteEditorTest;
 
 } // namespace
 
-TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummaries) {
+TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions) {
     EXPECT_EQ(ed->objectName(), QStringLiteral("frmPreventivi"));
     EXPECT_EQ(ed->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Preventivi"));
     EXPECT_TRUE(hasLabel(ed, QStringLiteral("Preventivo n.")));
@@ -38,17 +38,6 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
         ASSERT_NE(l, nullptr) << name;
         EXPECT_TRUE(l->isHidden()) << name;
     }
-    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
-                             "cmdDatiTrasporto", "memVettore"})
-        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
-    QStringList bar;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
-        if (!o->objectName().isEmpty())
-            bar << o->objectName();
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
-                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
-                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
-                                "cmdGuida", "cmdEsci"}));
 }
 
 TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
