@@ -19,6 +19,9 @@
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
 
+#include "common/ProgramInstance.h"
+#include "common/Services.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,6 +29,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A size limit or a full quota must fail a write with an error the windows report, not
+    // end the program in the middle of a save.
+    ProgramInstance::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     // The program ends through the login window's "Esci" or by closing the start screen; a
     // moment with every window hidden (an area opening, a dialog closing) is no reason to quit.
@@ -36,6 +42,13 @@ int main(int argc, char *argv[])
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
+
+    // One copy at a time on one program folder: a second copy says so and does not open.
+    ProgramInstance::FolderLock folderLock;
+    if (!folderLock.acquire()) {
+        Msg::warning(ProgramInstance::kFolderInUse);
+        return 1;
+    }
 
     // The windows the program shows by itself, created in its fixed order: the login window
     // first (the main window), the start screen second, then the areas. They live for the whole

@@ -1,6 +1,7 @@
 // Build-time tool: writes what the installation places next to the program.
 //   makefiles password <unins000.dll>          the password file with the first-access password
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
+//   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses
 #include "shell/TCrypt.h"
 
 #include <QFile>
@@ -26,7 +27,8 @@ int writePassword(const QString &path)
     return f.write(text) == text.size() ? 0 : 1;
 }
 
-int writeManual(const QString &source, const QString &path)
+// An A4 PDF of a Markdown text.
+int writeTextPdf(const QString &source, const QString &path, const QString &title)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -40,7 +42,7 @@ int writeManual(const QString &source, const QString &path)
     doc.setMarkdown(QString::fromUtf8(in.readAll()));
 
     QPdfWriter pdf(path);
-    pdf.setTitle(QStringLiteral("Rudadava Quorvana 3.0 - Guida all'utilizzo del software"));
+    pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Rudadava Quorvana 3.0"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
@@ -60,7 +62,14 @@ int main(int argc, char **argv)
     if (args.size() == 3 && args.at(1) == QLatin1String("password"))
         return writePassword(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("manual"))
-        return writeManual(args.at(2), args.at(3));
-    std::fprintf(stderr, "usage: makefiles password FILE | manual SOURCE.md FILE.pdf\n");
+        return writeTextPdf(
+            args.at(2), args.at(3),
+            QStringLiteral("Rudadava Quorvana 3.0 - Guida all'utilizzo del software"));
+    if (args.size() == 4 && args.at(1) == QLatin1String("clauses"))
+        return writeTextPdf(args.at(2), args.at(3),
+                            QStringLiteral("Condizioni generali del contratto di manutenzione "
+                                           "programmata"));
+    std::fprintf(stderr, "usage: makefiles password FILE | manual SOURCE.md FILE.pdf | "
+                         "clauses SOURCE.md FILE.pdf\n");
     return 2;
 }

@@ -241,6 +241,9 @@ QString amountText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0,00");
+    // A number too large to keep stays as typed, so that Save refuses it with its warning.
+    if (Numbers::tooLarge(t))
+        return text;
     const auto value = Numbers::fromText(t);
     if (!value)
         return QStringLiteral("0,00");
@@ -252,6 +255,8 @@ QString wholeText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0");
+    if (Numbers::tooLarge(t))
+        return text;
     const auto value = Numbers::fromText(t);
     if (!value)
         return QStringLiteral("0");

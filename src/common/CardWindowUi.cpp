@@ -2,6 +2,8 @@
 
 #include "common/Caption.h"
 #include "common/CardInput.h"
+#include "common/CommandBar.h"
+#include "common/FieldWidth.h"
 #include "common/FormBinder.h"
 
 #include <QCheckBox>
@@ -13,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // Building a card from its table, and clearing it.
 
@@ -51,6 +55,8 @@ const QHash<QString, QString> &commonHints()
     return hints;
 }
 
+bool isFixed(const QWidget *w) { return w->minimumWidth() == w->maximumWidth(); }
+
 bool isHiddenLabel(const QString &control)
 {
     return control.startsWith(QLatin1String("lbl")) || control.startsWith(QLatin1String("mem"));
@@ -75,6 +81,7 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     background->setObjectName(QStringLiteral("pnlSfondo"));
     setCentralWidget(background);
     auto *main = new QVBoxLayout(background);
+    main->setContentsMargins(4, 4, 4, 4);
 
     panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), background);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -85,6 +92,9 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     bar->setObjectName(QStringLiteral("pnlComandi"));
     bar->setFrameShape(QFrame::StyledPanel);
     auto *barLayout = new QHBoxLayout(bar);
+    // A card with many commands still fits the small screen: the buttons sit close together.
+    barLayout->setContentsMargins(4, 2, 4, 2);
+    barLayout->setSpacing(2);
     buildCommands(barLayout);
     main->addWidget(bar);
     main->addWidget(panInfo);
@@ -94,6 +104,7 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     card->setFrameShape(QFrame::StyledPanel);
     auto *grid = new QGridLayout(card);
     m_grid = grid;
+    grid->setVerticalSpacing(3);
     buildFields(grid);
     main->addWidget(card, 1);
 
@@ -125,15 +136,22 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
 
 void CardWindow::buildCommands(QBoxLayout *bar)
 {
-    for (const CardCommand &c : m_spec.commands) {
+    QStringList names;
+    for (const CardCommand &c : m_spec.commands)
+        names << str(c.name);
+    names = CommandBar::ordered(names);
+    for (const QString &name : names) {
+        const CardCommand &c = *std::find_if(m_spec.commands.begin(), m_spec.commands.end(),
+                                             [&](const CardCommand &c) { return name == c.name; });
         auto *button = new QToolButton(bar->parentWidget());
-        button->setObjectName(str(c.name));
+        button->setObjectName(name);
         button->setText(str(c.caption));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
         bar->addWidget(button);
         const QString hint = c.hint ? str(c.hint) : commonHints().value(button->objectName());
         CardInput::hint(button, panInfo, hint);
+        CommandBar::dress(button, hint);
     }
     bar->addStretch(1);
 }
@@ -141,17 +159,24 @@ void CardWindow::buildCommands(QBoxLayout *bar)
 // The tab order is the table's; the buttons beside the edits come after it.
 void CardWindow::buildFields(QGridLayout *grid)
 {
-    QList<QWidget *> chain, order, sideButtons;
+    QList<QWidget *> chain, sideButtons;
+    QList<std::pair<std::pair<int, int>, QWidget *>> placed; // (row, column) of each control
     for (const CardField &f : m_spec.fields) {
         QWidget *w = buildField(f, grid);
         if (f.kind == CardFieldKind::Heading)
             continue;
-        order << w;
+        placed.append({{f.row, f.column}, w});
         if (isInput(f.kind))
             chain << w;
         if (f.button)
             sideButtons << findChild<QWidget *>(str(f.button));
     }
+    // Tab goes in reading order, row by row; Enter keeps the table's chain.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QWidget *> order;
+    for (const auto &p : placed)
+        order << p.second;
     order += sideButtons;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
@@ -226,6 +251,8 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
         if (line && def.control == name)
             line->setMaxLength(def.capacity);
     caption->setBuddy(w);
+    // free text spanning several columns shows a whole name or address
+    FieldWidth::fit(w, name, f.span > 1 ? 35 : 20);
     return w;
 }
 
@@ -244,13 +271,17 @@ void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
         button->setObjectName(str(f.button));
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) + 24);
         h->addWidget(button);
+        if (isFixed(w))
+            h->addStretch(1);
         grid->addWidget(box, row, f.column, 1, f.span);
     } else {
-        grid->addWidget(w, row, f.column, 1, f.span);
+        grid->addWidget(w, row, f.column, 1, f.span, isFixed(w) ? Qt::AlignLeft : Qt::Alignment());
     }
     for (QWidget *c : {w, button})
-        if (c && commonHints().contains(c->objectName()))
+        if (c && commonHints().contains(c->objectName())) {
             CardInput::hint(c, panInfo, commonHints().value(c->objectName()));
+            c->setToolTip(commonHints().value(c->objectName()));
+        }
 }
 
 QWidget *CardWindow::buildBrowseBar()
@@ -264,8 +295,12 @@ QWidget *CardWindow::buildBrowseBar()
         b->setObjectName(str(name));
         b->setText(str(caption));
         b->setCursor(Qt::PointingHandCursor);
+        b->setAutoRaise(true);
         h->addWidget(b);
         CardInput::hint(b, panInfo, commonHints().value(b->objectName()));
+        CommandBar::dress(b, commonHints().value(b->objectName()));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly); // the arrow is the caption
+        b->setMinimumWidth(0);
     };
     arrow("cmdPrimo", "|<");
     arrow("cmdIndietro", "<");

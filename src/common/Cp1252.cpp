@@ -43,9 +43,18 @@ QString decode(const char *data, int length)
 
 QByteArray encode(const QString &text)
 {
+    // Works on code points: a character beyond the BMP (an emoji, two UTF-16 units) is one
+    // character and becomes one '?'.
     QByteArray out;
     out.reserve(text.size());
-    for (QChar ch : text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = text.at(i);
+        if (ch.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out.append('?');
+            ++i;
+            continue;
+        }
         const int b = fromUnicode(ch);
         out.append(b < 0 ? '?' : char(b));
     }

@@ -10,7 +10,7 @@ QChar toUnicode(unsigned char byte);
 int fromUnicode(QChar ch);
 QString decode(const char *data, int length);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
-// Characters outside the code page become '?'.
+// Each character (code point) outside the code page becomes one '?'.
 QByteArray encode(const QString &text);
 bool canEncode(const QString &text);
 } // namespace Cp1252

@@ -146,16 +146,26 @@ void ExportWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    bool ok = false;
     try {
-        if (!fillGrid())
-            Msg::plain(kArchiveMessage);
+        ok = fillGrid();
     } catch (...) {
-        Msg::plain(kArchiveMessage);
+        ok = false;
     }
+    m_readFailed = !ok;
+    if (!ok)
+        Msg::plain(kArchiveMessage);
 }
 
 void ExportWindow::cmdEsportaClick()
 {
+    // A grid not read from the archive would write a blank sheet over an earlier export and
+    // report success: after a failed read the archive message comes again and nothing is
+    // written.
+    if (m_readFailed) {
+        Msg::plain(kArchiveMessage);
+        return;
+    }
     try {
         if (!Msg::question(SpreadsheetExport::kFirstQuestion))
             return;

@@ -68,4 +68,6 @@ private:
     ExportSpec m_spec;
     QTableWidget *m_grid = nullptr;
     QLabel *m_info = nullptr;
+    // The archive could not be read: the grid is not the archive, and nothing is exported.
+    bool m_readFailed = false;
 };

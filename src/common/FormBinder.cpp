@@ -54,8 +54,11 @@ void setControlText(QWidget *w, const QString &text)
         m->setPlainText(text);
     else if (auto t = qobject_cast<QTextEdit *>(w))
         t->setPlainText(text);
-    else if (auto l = qobject_cast<QLabel *>(w))
+    else if (auto l = qobject_cast<QLabel *>(w)) {
+        // Record and user texts are never read as markup.
+        l->setTextFormat(Qt::PlainText);
         l->setText(text);
+    }
 }
 
 void load(const Record &rec, QWidget *form) { load(rec, form, {}); }

@@ -1,11 +1,11 @@
 #include "common/IniFile.h"
 
 #include "common/Cp1252.h"
+#include "common/FileWrite.h"
 #include "common/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -59,14 +59,25 @@ bool IniFile::load()
 {
     m_lines.clear();
     m_error.clear();
-    QFile f(m_path);
-    if (!f.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
         return true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read: opening a FIFO or a device would block or never end.
+    if (!info.isFile()) {
+        m_error = QStringLiteral("non è un file");
+        return false;
+    }
+    QFile f(m_path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         m_error = f.errorString();
         return false;
     }
-    QString text = decodeSettingsText(f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        m_error = f.errorString();
+        return false;
+    }
+    QString text = decodeSettingsText(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -87,17 +98,9 @@ QString IniFile::text() const
 
 bool IniFile::save()
 {
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        m_error = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = Cp1252::encode(text());
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        m_error = f.errorString();
-        return false;
-    }
-    return true;
+    // Written beside the old file and renamed over it only when every byte is on disk: a
+    // failure (a full disk, a size limit) leaves the old file whole.
+    return FileWrite::whole(m_path, Cp1252::encode(text()), &m_error);
 }
 
 int IniFile::findSection(const QString &section) const

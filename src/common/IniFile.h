@@ -9,7 +9,8 @@ class IniFile
 public:
     explicit IniFile(QString path);
 
-    // Reads the file; a missing file is an empty one. False when it exists but cannot be read.
+    // Reads the file; a missing file is an empty one. False when it exists but cannot be read
+    // or is not a regular file (a folder, a FIFO, a device).
     bool load();
     // Rewrites the whole file atomically; false when it cannot be written.
     bool save();

@@ -9,7 +9,8 @@ class QWidget;
 namespace KeyFilter {
 enum class Verdict { MoveOn, Accept, Discard };
 Verdict numeric(int key, const QString &text, bool comma);
-// Applies the rule to a key press of a numeric field: Return puts the focus on `next`.
+// Applies the rule to a key press of a numeric field: Return puts the focus on `next`; Tab and
+// Shift+Tab pass, moving the focus as in any other field.
 // True when the key is used up (moved on or discarded).
 bool consume(const QKeyEvent *key, bool comma, QWidget *next);
 } // namespace KeyFilter

@@ -52,6 +52,24 @@ QString ListLineLayout::build(const ListRecord &rec) const
     return m_trimmed ? Text::trim(line) : line;
 }
 
+QString ListLineLayout::header() const
+{
+    QString line;
+    for (const Part &p : m_parts) {
+        if (p.fields.isEmpty()) {
+            line += QString(p.text.size(), u' ');
+            continue;
+        }
+        QStringList names;
+        for (const int field : p.fields)
+            names << m_layout->fields().at(field).name;
+        const QString name = names.join(QStringLiteral(", ")).replace(u'_', u' ');
+        // a heading never runs into the next column
+        line += p.width < 0 ? name : padded(name, p.width);
+    }
+    return line;
+}
+
 QString ListLineLayout::build(const char *record) const
 {
     return build(ListRecord(*m_layout, record, 0));

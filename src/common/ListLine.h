@@ -64,6 +64,8 @@ public:
         return *this;
     }
     QString build(const char *record) const;
+    // The heading over the lines: each column's field names, padded as the column.
+    QString header() const;
     const RecordLayout *recordLayout() const { return m_layout; }
 
     // The text followed by `width` blanks, cut to its first `width` characters.

@@ -52,7 +52,9 @@ QFont boldFont()
 ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
 {
     setWindowTitle(m_spec.caption);
-    resize(900, 580);
+    // Opens inside a 1024x768 screen; it can be enlarged, and its lines follow.
+    resize(1000, 640);
+    setSizeGripEnabled(true);
     auto *layout = new QVBoxLayout(this);
     m_lblMemory = hiddenLabel(this, "lblMemory");
     if (isSearch()) {
@@ -145,10 +147,16 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     find->addWidget(m_txtTrova, 1);
     find->addWidget(trova);
     v->addLayout(find);
+    m_lblColonne = new QLabel(panel);
+    m_lblColonne->setObjectName(QStringLiteral("lblColonne"));
+    m_lblColonne->setText(m_spec.line.header());
+    m_lblColonne->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
     m_list = new QListWidget(panel);
     m_list->setObjectName(QStringLiteral("lstRecords"));
     m_list->setFont(listFont(m_spec.fontSize));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->installEventFilter(this);
+    v->addWidget(m_lblColonne);
     v->addWidget(m_list, 1);
     v->addWidget(fixedText(panel, "lblRigo03", m_spec.pickHint, "crimson"));
     auto *bottom = new QHBoxLayout;
@@ -242,16 +250,48 @@ void ListWindow::showEntries(QVector<NumberedLine> entries)
     if (m_spec.sorted)
         sortLines(entries);
     m_list->clear();
-    const QFont font = listFont(m_spec.fontSize);
     for (const NumberedLine &e : entries) {
         auto *item = new QListWidgetItem(e.line);
-        item->setFont(font);
         item->setForeground(Qt::black);
         item->setData(Qt::UserRole, e.number);
         m_list->addItem(item);
     }
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fitLines();
+}
+
+// The list's font as large as the window's own size, and small enough that the widest line
+// (and the heading) shows whole.
+void ListWindow::fitLines()
+{
+    const QFont font = fitListFont(m_list, m_spec.fontSize, int(m_spec.line.header().size()),
+                                   width() - 60);
+    m_lblColonne->setFont(font);
+    // the heading sits over the lines' first character
+    m_lblColonne->setIndent(m_list->frameWidth() + 2);
+}
+
+QFont ListWindow::fitListFont(QListWidget *list, int largest, int headingChars, int windowRoom)
+{
+    int widest = headingChars;
+    for (int i = 0; i < list->count(); ++i) {
+        QString line = list->item(i)->text();
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        widest = std::max(widest, int(line.size()));
+    }
+    // A list not laid out yet (just shown with its panel) counts the window's own width.
+    const int room = std::max(list->viewport()->width(), windowRoom) - 8;
+    int size = largest;
+    while (size > 7 &&
+           QFontMetrics(listFont(size)).horizontalAdvance(QString(widest, u'M')) > room)
+        --size;
+    const QFont font = listFont(size);
+    list->setFont(font);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setFont(font);
+    return font;
 }
 
 void ListWindow::showEvent(QShowEvent *event)
@@ -371,6 +411,8 @@ void ListWindow::keyPressEvent(QKeyEvent *event)
 
 bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_list && event->type() == QEvent::Resize)
+        fitLines();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
             if (auto *frame =

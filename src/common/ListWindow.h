@@ -61,6 +61,11 @@ public:
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
+    // Sets the list's font as large as `largest` and small enough that its widest line (or a
+    // heading of `headingChars`) shows whole in the list, or in `windowRoom` pixels while the
+    // list is not laid out yet; returns that font.
+    static QFont fitListFont(class QListWidget *list, int largest, int headingChars,
+                             int windowRoom);
     // A push button of a list window: Enter in an edit never presses it.
     static QPushButton *button(QWidget *parent, const char *name, const QString &text);
 
@@ -96,6 +101,7 @@ private:
     template <typename Keep> bool fill(Keep keep);
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
+    void fitLines();
     void searchFailed() const;
 
     ListSpec m_spec;
@@ -106,6 +112,7 @@ private:
     QLabel *m_lblTrovate = nullptr;
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
+    QLabel *m_lblColonne = nullptr;
     QLabel *m_lblMemory = nullptr;
     QVector<QLineEdit *> m_criteria;
     QString m_lastFind;

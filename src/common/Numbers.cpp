@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
 
 double Rounder(double value, int decimals)
 {
@@ -38,42 +42,76 @@ QString MoneyText(const QString &text)
 
 namespace Numbers {
 
+const QString kTooLargeMessage =
+    QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
+                   "Importi, prezzi e quantit\u00E0 possono avere al massimo 15 cifre intere.");
+
+namespace {
+
+// The decimal digits (at most 15 significant, trailing zeros dropped) and the power of ten of
+// the first one: 1234,5 gives "12345" and 3.
+void decimalDigits(double value, QByteArray &digits, int &exponent)
+{
+    char buf[64];
+    // to_chars is locale independent, unlike printf.
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, 14);
+    const std::string_view s(buf, size_t(res.ptr - buf));
+    const size_t e = s.find('e');
+    digits.clear();
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.')
+            digits.append(s[i]);
+    while (digits.size() > 1 && digits.endsWith('0'))
+        digits.chop(1);
+    exponent = std::atoi(std::string(s.substr(e + 1)).c_str());
+}
+
+} // namespace
+
+bool fits(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (value == 0.0)
+        return true;
+    QByteArray digits;
+    int exponent = 0;
+    decimalDigits(value, digits, exponent);
+    return exponent < kMaxDigits;
+}
+
 QString toText(double value)
 {
-    if (value == 0.0 || std::isnan(value))
+    if (value == 0.0)
         return QStringLiteral("0");
-    // to_chars is locale independent, unlike printf.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    QString s = QString::fromLatin1(buf, res.ptr - buf).toUpper();
-    // Split off an exponent, drop trailing zeros of the mantissa.
-    QString exp;
-    const qsizetype e = s.indexOf(u'E');
-    if (e >= 0) {
-        exp = s.mid(e);
-        s = s.left(e);
+    if (!fits(value))
+        return QString();
+    QByteArray digits;
+    int exponent = 0;
+    decimalDigits(value, digits, exponent);
+    // Always plain digits with a decimal comma, never an exponent.
+    QByteArray whole, fraction;
+    if (exponent < 0) {
+        whole = "0";
+        fraction = QByteArray(-exponent - 1, '0') + digits;
+    } else if (digits.size() <= exponent + 1) {
+        whole = digits + QByteArray(exponent + 1 - digits.size(), '0');
+    } else {
+        whole = digits.left(exponent + 1);
+        fraction = digits.mid(exponent + 1);
     }
-    if (s.contains(u'.')) {
-        while (s.endsWith(u'0'))
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
-    }
-    s.replace(u'.', u',');
-    if (!exp.isEmpty()) {
-        // E+20 -> E20, E-05 -> E-5
-        const bool neg = exp.size() > 1 && exp.at(1) == u'-';
-        QString digits = exp.mid(2);
-        while (digits.size() > 1 && digits.startsWith(u'0'))
-            digits.remove(0, 1);
-        s += QStringLiteral("E") + (neg ? QStringLiteral("-") : QString()) + digits;
-    }
-    if (s == QStringLiteral("-0"))
-        return QStringLiteral("0");
+    QString s = QString::fromLatin1(whole);
+    if (!fraction.isEmpty())
+        s += u',' + QString::fromLatin1(fraction);
+    if (value < 0)
+        s.prepend(u'-');
     return s;
 }
 
-std::optional<double> fromText(const QString &text)
+namespace {
+
+std::optional<double> parse(const QString &text)
 {
     // Blanks are allowed around the number only.
     qsizetype b = 0, e = text.size();
@@ -120,12 +158,39 @@ std::optional<double> fromText(const QString &text)
     if (*first == '+')
         ++first;
     const auto res = std::from_chars(first, c.constData() + c.size(), v);
-    if (res.ec != std::errc() || std::isinf(v) || std::isnan(v))
+    if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)
+        return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too small to hold is no number; too large is a number that does not fit.
+        if (c.contains("e-"))
+            return std::nullopt;
+        v = std::numeric_limits<double>::infinity();
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<double> fromText(const QString &text)
+{
+    // A value the number text cannot hold as plain digits is no number of the program.
+    const auto v = parse(text);
+    if (!v || !fits(*v))
         return std::nullopt;
     return v;
 }
 
-QString money(double value, int decimals) { return MoneyText(toText(Rounder(value, decimals))); }
+bool tooLarge(const QString &text)
+{
+    const auto v = parse(text);
+    return v && !fits(*v);
+}
+
+QString money(double value, int decimals)
+{
+    const QString t = toText(Rounder(value, decimals));
+    return t.isEmpty() ? t : MoneyText(t);
+}
 
 double shown(double sum) { return fromText(toText(sum)).value_or(0.0); }
 

@@ -11,11 +11,21 @@ double Rounder(double value, int decimals);
 QString MoneyText(const QString &text);
 
 namespace Numbers {
-// The general form: at most 15 significant digits, decimal comma, no trailing zeros.
+// Significant digits a number text holds; a value of 10^15 or more has no text.
+constexpr int kMaxDigits = 15;
+// True when the value is finite and its text is plain digits (below 10^15 in magnitude).
+bool fits(double value);
+// The general form: at most 15 significant digits, decimal comma, no trailing zeros, never
+// an exponent. Empty for a value that does not fit (not finite, or too large).
 QString toText(double value);
-// Strict reading: optional sign, digits with at most one comma, optional exponent.
+// Strict reading: optional sign, digits with at most one comma, optional exponent; fails for
+// a value that does not fit.
 std::optional<double> fromText(const QString &text);
-// toText of Rounder(value, decimals) passed through MoneyText.
+// True for a text written as a number whose value does not fit (1E308, 10^16 in digits).
+bool tooLarge(const QString &text);
+// The warning a window shows when a typed or computed value does not fit.
+extern const QString kTooLargeMessage;
+// toText of Rounder(value, decimals) passed through MoneyText; empty when it does not fit.
 QString money(double value, int decimals = 2);
 // A running sum as the totals of lists show it: its general text read back, rounded to four
 // decimals, padded to two and preceded by "€ " ("€ 1234,50").

@@ -20,9 +20,11 @@ public:
     int count() const;
     // Reads record number (1-based) into rec.
     bool read(int number, Record &rec);
-    // Writes rec at number (1-based); number == count() + 1 appends.
+    // Writes rec at number (1-based); number == count() + 1 appends. A write cut short at
+    // the end of the file is taken back.
     bool write(int number, const Record &rec);
-    // Appends rec and returns its number, or 0 on failure.
+    // Appends rec and returns its number, or 0 on failure. The count and the write hold a
+    // lock on the file, so appends from several processes all land.
     int append(const Record &rec);
     // Every whole record in one sequential read.
     bool readAll(QByteArray &out);
@@ -33,6 +35,7 @@ public:
 
 private:
     bool fail(const QString &what);
+    bool writeLocked(int number, const Record &rec);
     QString m_path;
     const RecordLayout *m_layout;
     QFile m_file;

@@ -91,10 +91,9 @@ QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QW
                          preparePrinter(*printer, report);
                          ReportRenderer::drawAll(report, *printer, printer->resolution() / 25.4);
                      });
-    if (auto *view = dialog->findChild<QPrintPreviewWidget *>()) {
-        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
-        view->setZoomFactor(1.0);
-    }
+    // It opens showing a whole page, at any window size.
+    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
     dialog->setModal(true);
     return dialog;
 }

@@ -1,9 +1,10 @@
 #include "common/ReportRenderer.h"
 
+#include "common/FileWrite.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -160,15 +161,7 @@ bool writePdf(const PreparedReport &report, const QString &path)
     const QByteArray bytes = pdfBytes(report);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return FileWrite::whole(path, bytes);
 }
 
 QImage pageImage(const PreparedReport &report, int page, double dpi)

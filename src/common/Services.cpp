@@ -38,6 +38,8 @@ MsgAnswer DialogMessageSink::show(MsgKind kind, const QString &title, const QStr
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Messages carry what the user typed (a date, a name): shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (kind) {
     case MsgKind::Information: box.setIcon(QMessageBox::Information); break;

@@ -13,15 +13,31 @@ const QString kWriteFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                    "installazione del programma.");
 
-void read(QWidget *form, const QVector<SettingsKey> &keys)
+const QString kReadFailure =
+    QStringLiteral("Attenzione: il sistema non permette di leggere le impostazioni.\n\r\n\r"
+                   "Accertarsi che il file \"Quorvana.ini\" nella cartella di installazione del "
+                   "programma sia leggibile.");
+
+bool load(IniFile &ini)
+{
+    if (ini.load())
+        return true;
+    Msg::warning(kReadFailure);
+    return false;
+}
+
+bool read(QWidget *form, const QVector<SettingsKey> &keys)
 {
     if (keys.isEmpty())
-        return;
+        return true;
     IniFile ini(ProgramFolder::file(kFileName));
-    ini.load();
+    // A file that exists but cannot be read is told now, when it is first needed, not only
+    // when the window closes; the controls are emptied, never left with a guess.
+    const bool ok = load(ini);
     for (const SettingsKey &k : keys)
         FormBinder::setNamedText(form, QString::fromUtf8(k.control),
                                  ini.value(QString::fromUtf8(k.section), QString::fromUtf8(k.key)));
+    return ok;
 }
 
 bool write(QWidget *form, const QVector<SettingsKey> &keys)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+class IniFile;
 class QWidget;
 
 struct SettingsKey {
@@ -15,9 +16,14 @@ struct SettingsKey {
 namespace SettingsBlock {
 extern const QString kFileName;     // "Quorvana.ini"
 extern const QString kWriteFailure; // the warning of a write that fails
+extern const QString kReadFailure;  // the warning of a file that exists but cannot be read
 
-// Each control gets its key's value; a missing or unreadable file reads as empty.
-void read(QWidget *form, const QVector<SettingsKey> &keys);
+// Loads the settings file; a file that exists but cannot be read (or is no regular file)
+// shows kReadFailure and gives false. A missing file is an empty one.
+bool load(IniFile &ini);
+// Each control gets its key's value; a missing file reads as empty. An unreadable file also
+// reads as empty, shows kReadFailure and gives false.
+bool read(QWidget *form, const QVector<SettingsKey> &keys);
 // Each key gets its control's trimmed text. A file that exists but cannot be read is not
 // overwritten (its other sections would go). On failure shows kWriteFailure and returns false.
 bool write(QWidget *form, const QVector<SettingsKey> &keys);

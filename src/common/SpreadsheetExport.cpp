@@ -1,6 +1,7 @@
 #include "common/SpreadsheetExport.h"
 
 #include "common/Cp1252.h"
+#include "common/FileWrite.h"
 #include "common/Text.h"
 
 #include <QFile>
@@ -82,12 +83,7 @@ QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
 
 bool write(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return ok && file.error() == QFile::NoError;
+    return FileWrite::whole(path, bytes);
 }
 
 } // namespace SpreadsheetExport

@@ -1,5 +1,6 @@
 #include "common/TfrmAllegaCartella.h"
 
+#include "common/DialogButtons.h"
 #include "common/Cp1252.h"
 #include "common/FileDialogs.h"
 #include "common/FormBinder.h"
@@ -72,6 +73,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     layout->addLayout(buttons);
     connect(applica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(annulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
+    DialogButtons::noDefault(this);
 
     setFixedSize(634, 534);
 }

@@ -1,17 +1,24 @@
 #include "common/TfrmLogo.h"
 
+#include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
+#include "common/FileWrite.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
 #include "common/WindowPictures.h"
 
+#include <QBuffer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+const QString TfrmLogo::kSaveFailure =
+    QStringLiteral("Attenzione: il sistema non permette di salvare il logo.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
 
 namespace {
 
@@ -113,6 +120,7 @@ TfrmLogo::TfrmLogo(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &TfrmLogo::btnAnnullaClick);
 
     setPicture(ReportLogo::defaultPicture());
+    DialogButtons::noDefault(this);
 }
 
 void TfrmLogo::setPicture(const QImage &picture)
@@ -155,16 +163,21 @@ void TfrmLogo::btnCancLogoClick() { setPicture(ReportLogo::blankPicture()); }
 
 void TfrmLogo::btnApplicaClick()
 {
-    // Written beside the old logo and swapped in, so a failed save keeps the old file whole.
+    // Written beside the old logo and swapped in, so a failed save keeps the old file whole;
+    // the failure is told, never passed over.
     bool saved = false;
     try {
-        QSaveFile file(ProgramFolder::file(ReportLogo::fileName()));
-        saved = file.open(QIODevice::WriteOnly) && m_picture.save(&file, "BMP") && file.commit();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        saved = buffer.open(QIODevice::WriteOnly) && m_picture.save(&buffer, "BMP") &&
+                FileWrite::whole(ProgramFolder::file(ReportLogo::fileName()), bytes);
     } catch (...) {
         saved = false;
     }
-    if (!saved)
+    if (!saved) {
         setPicture(ReportLogo::defaultPicture());
+        Msg::warning(kSaveFailure);
+    }
     accept();
 }
 

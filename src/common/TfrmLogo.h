@@ -21,6 +21,9 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
+    // The warning when "Logo.bmp" cannot be written; the old logo stays as it was.
+    static const QString kSaveFailure;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -94,7 +94,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event) {
     const QString section = sectionOf(m_memory->text());
     if (!section.isEmpty()) {
         IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-        ini.load();
+        SettingsBlock::load(ini); // an unreadable file is told; the start shows "1"
         m_inizio->setText(ini.value(section, kKey));
         if (Text::trim(m_inizio->text()).isEmpty())
             m_inizio->setText(QStringLiteral("1"));

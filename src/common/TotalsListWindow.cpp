@@ -56,6 +56,7 @@ TotalsListWindow::TotalsListWindow(TotalsListSpec spec, QWidget *parent)
     m_list->setFont(ListWindow::listFont(12));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumHeight(160);
+    m_list->installEventFilter(this);
     v->addWidget(m_list, 1);
     buildTotals(v);
     buildButtons(v);
@@ -185,6 +186,7 @@ void TotalsListWindow::present(const TotalsListing &listing)
     }
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListWindow::fitListFont(m_list, 12, 0, width() - 60);
     if (!listing.title.isEmpty())
         m_title->setText(listing.title);
     for (int i = 0; i < m_totals.size(); ++i)
@@ -244,4 +246,12 @@ void TotalsListWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
     QDialog::keyPressEvent(event);
+}
+
+// The lines show whole at every size of the window.
+bool TotalsListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::Resize)
+        ListWindow::fitListFont(m_list, 12, 0, width() - 60);
+    return QDialog::eventFilter(watched, event);
 }

@@ -67,6 +67,7 @@ protected:
 
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTitle(QVBoxLayout *v);

@@ -1,5 +1,8 @@
 #include "common/WindowPictures.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QLinearGradient>
@@ -9,6 +12,52 @@
 #include <QRadialGradient>
 
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+
+void ClickLabel::setKeyboardReachable(bool reachable)
+{
+    setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+// Return, Enter and Space open what a click opens.
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+// The focused picture wears a frame the user sees from across the room.
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 200, 0), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 14, 14);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
@@ -347,6 +396,7 @@ QPixmap webIcon()
 
 } // namespace ShellPictures
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -366,6 +416,30 @@ void centre(QWidget *window, const QWidget *owner)
     window->move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
+namespace {
+
+// Keeps the frame around its edit wherever the layout puts it.
+class FrameFollower : public QObject
+{
+public:
+    FrameFollower(QWidget *edit, QFrame *frame) : QObject(frame), m_frame(frame)
+    {
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_frame->setGeometry(
+                static_cast<QWidget *>(watched)->geometry().adjusted(-3, -3, 3, 3));
+        return false;
+    }
+
+private:
+    QFrame *m_frame;
+};
+
+} // namespace
+
 QFrame *focusFrame(QWidget *edit, const QString &name)
 {
     auto *frame = new QFrame(edit->parentWidget());
@@ -374,6 +448,7 @@ QFrame *focusFrame(QWidget *edit, const QString &name)
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
     frame->stackUnder(edit);
     frame->hide();
+    new FrameFollower(edit, frame);
     return frame;
 }
 

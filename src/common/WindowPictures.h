@@ -11,6 +11,8 @@ class ClickLabel : public QLabel
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
+    // Reached with Tab, shows the focus and opens with Return or Space.
+    void setKeyboardReachable(bool reachable);
 
 signals:
     void pressed();
@@ -20,6 +22,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 namespace ShellPictures {

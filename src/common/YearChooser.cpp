@@ -1,6 +1,8 @@
 #include "common/YearChooser.h"
 
 #include "common/CardDialogs.h"
+#include "common/CommandBar.h"
+#include "common/FieldWidth.h"
 #include "common/FormBinder.h"
 #include "common/KeyFilter.h"
 #include "common/Services.h"
@@ -33,6 +35,7 @@ QToolButton *imageButton(const QString &name, const QString &caption, QWidget *p
     b->setText(caption);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
+    CommandBar::dress(b, QString());
     return b;
 }
 
@@ -42,14 +45,12 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     : AreaWindow(parent), m_variant(std::move(variant)) {
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.caption);
-    // The chooser's panel stays centred in the maximised window.
+    // A small dialog-like window, as wide as its text reads well.
     auto *central = new QWidget;
     auto *outer = new QHBoxLayout(central);
     auto *panel = new QWidget;
-    panel->setMaximumWidth(560);
-    outer->addStretch();
+    panel->setFixedWidth(fontMetrics().averageCharWidth() * 70);
     outer->addWidget(panel);
-    outer->addStretch();
     auto *v = new QVBoxLayout(panel);
     auto *info = new QLabel(m_variant.infoText);
     info->setWordWrap(true);
@@ -87,8 +88,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
     setCentralWidget(central);
-    resize(640, 420);
-    setWindowState(Qt::WindowMaximized);
+    central->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget *YearChooser::addRow(const YearChooserRow &row) {
@@ -99,7 +99,7 @@ QWidget *YearChooser::addRow(const YearChooserRow &row) {
     auto *year = new QLineEdit;
     year->setObjectName(row.yearEdit);
     year->setMaxLength(4);
-    year->setMaximumWidth(80);
+    year->setFixedWidth(FieldWidth::valueWidth(year, QStringLiteral("00000")));
     // Typing, paste and drop alike: nothing but digits reaches the year.
     year->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), year));

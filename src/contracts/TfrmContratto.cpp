@@ -1,9 +1,434 @@
 #include "contracts/TfrmContratto.h"
 
-#include "common/Caption.h"
+#include "common/CardInput.h"
+#include "common/IniFile.h"
+#include "common/Layouts.h"
+#include "common/Misc.h"
+#include "common/RecordFile.h"
+#include "common/Services.h"
+#include "common/SettingsBlock.h"
+#include "common/Text.h"
+#include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
+#include "contacts/TfrmTrovaClienti.h"
+#include "contracts/ContractPrintDialog.h"
+#include "contracts/TfrmExpContratti.h"
+#include "contracts/TfrmTrovaContratti.h"
 
-TfrmContratto::TfrmContratto(QWidget *parent)
-    : StandInArea(QStringLiteral("frmContratto"),
-                  Caption::of(QStringLiteral("Contratti di manutenzione")), parent)
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+
+
+const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
+
+namespace {
+
+using namespace CardInput;
+using K = CardFieldKind;
+
+constexpr unsigned kProvince = Upper | Trim | OnRelease | OnLeave;
+constexpr unsigned kTaxCode = Upper | Trim | OnRelease;
+
+const char kHelp[] =
+    "Il contratto di manutenzione programmata registra la Ditta manutentrice, l'Utente e i dati "
+    "dell'impianto, le operazioni comprese e quelle escluse dalla quota di contratto, la durata, "
+    "il corrispettivo con la periodicità e l'importo del canone e la modalità di pagamento; le "
+    "clausole generali regolano responsabilità, recesso e consenso al trattamento dei dati "
+    "personali.\r\n\r\n"
+    "I dati propri di ciascun contratto occupano una pagina in formato A4; le clausole generali, "
+    "uguali per tutti gli Utenti, vanno stampate sul retro del foglio e possono essere stampate "
+    "in anticipo su una scorta di fogli.\r\n\r\n"
+    "I dati della Ditta manutentrice e il logo si inseriscono una volta sola: all'uscita dalla "
+    "finestra vengono memorizzati automaticamente e ricompaiono al contratto successivo. I dati "
+    "dell'Utente e dell'impianto si digitano oppure si importano dall'archivio Clienti con il "
+    "pulsante Importa.\r\n\r\n"
+    "Premendo Nuovo il programma propone come numero del contratto il numero successivo al "
+    "totale dei contratti già archiviati; con il pulsante Numerazione si può impostare un numero "
+    "iniziale più alto, ad esempio per proseguire la numerazione di un registro cartaceo.\r\n\r\n"
+    "Per inserire un contratto premere Nuovo, compilare la scheda e premere Salva; per "
+    "modificarlo visualizzarlo con le frecce o con Trova, apportare le modifiche e premere di "
+    "nuovo Salva: la scheda archiviata viene aggiornata.\r\n\r\n"
+    "Il pulsante Duplica serve a rinnovare il contratto di un Utente: visualizzato il contratto "
+    "in scadenza, Duplica ne copia tutti i dati in un nuovo contratto con la data odierna, al "
+    "quale basta assegnare il nuovo numero prima di premere Salva.\r\n\r\n"
+    "La ricerca permette di combinare più filtri, ad esempio parte del nome dell'Utente e l'anno "
+    "di stipula. Con il pulsante Allega si possono collegare a ogni contratto fino a tre file di "
+    "qualsiasi tipo, ad esempio la copia digitalizzata del contratto firmato.\r\n\r\n"
+    "Ogni contratto può essere stampato o visto in anteprima di stampa; il pulsante PDF mostra "
+    "le clausole generali da stampare sul retro e il pulsante Esporta copia tutti i contratti "
+    "dell'archivio in un file di Microsoft Excel.";
+
+const CardSpec &spec()
 {
+    static const CardSpec s{
+        &Layouts::contract(),
+        "Rudadava contratti di manutenzione programmata",
+        {
+            {"cmdNuovo", "Nuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
+            {"cmdDuplica", "Duplica",
+             "Prepara la schermata per la registrazione di un nuovo contratto duplicando i dati "
+             "correnti."},
+            {"cmdSalva", "Salva", "Salva o aggiorna il contratto corrente."},
+            {"cmdTrova", "Trova", "Trova un contratto in archivio."},
+            {"cmdImporta", "Importa",
+             "Importa i dati del Cliente e dell'impianto dall'archivio anagrafico."},
+            {"cmdAnteprima", "Anteprima",
+             "Visualizza l'anteprima di stampa del contratto corrente."},
+            {"cmdStampa", "Stampa", "Stampa il contratto corrente."},
+            {"cmdPDF", "PDF", "Visualizza le clausole da stampare a tergo del contratto."},
+            {"cmdAllega", "Allega", "Allega file al contratto corrente."},
+            {"cmdNumerazione", "Numerazione",
+             "Imposta il numero iniziale per la numerazione dei contratti."},
+            {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto."},
+            {"cmdEsci", "Esci", "Esci dalla schermata di lavoro corrente."},
+        },
+        // Reading order is the Enter cycle: contract, customer, installation, terms,
+        // operations, then the maintenance firm, whose data rarely change.
+        QVector<CardField>{
+            {"txtNumContratto", "CONTRATTO N.", 0, 0},
+            {"txtData", "Data stipula:", 0, 1, 2, 0, K::Edit, "btnData", "Oggi"},
+            {"txtLuogo", "Luogo stipula:", 0, 3, 2},
+            {"txtCliente", "Cognome e nome o ragione sociale Utente:", 0, 5, 3},
+            {"txtComuneCli", "Comune di residenza:", 1, 0, 2},
+            {"txtProvCli", "Prov.", 1, 2, 1, kProvince, K::Province},
+            {"txtCapCli", "CAP:", 1, 3},
+            {"txtPartitaIvaCli", "Partita IVA:", 1, 4, 2, Digits, K::Edit, "btnPartitaIvaCli",
+             "Controlla"},
+            {"txtCodFiscCli", "Codice fiscale:", 1, 6, 2, kTaxCode, K::Edit, "btnCodFiscCli",
+             "Controlla"},
+            {"txtViaCli", "Via e numero civico:", 2, 0, 4},
+            {"txtTelCli", "Tel.", 2, 4, 2},
+            {"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Combo, nullptr, nullptr, "",
+             TfrmContratto::qualities()},
+            {"txtTipoImpianto", "Tipo impianto:", 3, 0, 2},
+            {"txtMarca", "Marca e modello:", 3, 2, 2},
+            {"txtMatricola", "Matricola n.", 3, 4, 2},
+            {"txtAlimentazione", "Alimentazione:", 3, 6, 2},
+            {"txtAnnoCostruz", "Anno costruzione:", 4, 0},
+            {"txtCaratteristiche", "Caratteristiche tecniche:", 4, 1, 4},
+            {"txtUbicazione", "Ubicazione:", 4, 5, 3},
+            {"txtDurata", "Durata contratto:", 5, 0, 2},
+            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit,
+             nullptr, nullptr, "0,00"},
+            {"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Combo, nullptr, nullptr, "",
+             TfrmContratto::periods()},
+            {"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma | Amount, K::Edit, nullptr,
+             nullptr, "0,00"},
+            {"txtPagamento", "Modalità di pagamento:", 5, 5, 3},
+            {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4,
+             0, K::Heading},
+            {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 6, 4, 4, 0,
+             K::Heading},
+            {"txtOpInc01", "1.", 7, 0, 4},
+            {"txtOpInc02", "2.", 8, 0, 4},
+            {"txtOpInc03", "3.", 9, 0, 4},
+            {"txtOpInc04", "4.", 10, 0, 4},
+            {"txtOpEsc01", "1.", 7, 4, 4},
+            {"txtOpEsc02", "2.", 8, 4, 4},
+            {"txtOpEsc03", "3.", 9, 4, 4},
+            {"txtOpEsc04", "4.", 10, 4, 4},
+            {"hdrDitta", "DITTA MANUTENTRICE", 11, 0, 7, 0, K::Heading},
+            {"txtDitta", "Ditta manutentrice:", 12, 0, 3},
+            {"txtPartitaIva", "Partita IVA:", 12, 3, 2, Digits, K::Edit, "btnPartitaIva",
+             "Controlla"},
+            {"txtCodFisc", "Codice fiscale:", 12, 5, 2, kTaxCode, K::Edit, "btnCodFisc",
+             "Controlla"},
+            {"cmdLogo", "Logo", 12, 7, 1, 0, K::Button},
+            {"txtSede", "Sede legale:", 13, 0, 2},
+            {"txtProvRes", "Prov.", 13, 2, 1, kProvince, K::Province},
+            {"txtCapRes", "CAP:", 13, 3},
+            {"txtVia", "Via e numero civico:", 13, 4, 4},
+            {"txtTelUff", "Tel. ufficio:", 14, 0, 2},
+            {"txtTelCel", "Tel. cellulare:", 14, 2, 2},
+            {"txtFax", "Fax:", 14, 4, 2},
+        },
+        {{"btnData", "Inserisci la data corrente."},
+         {"btnCodFiscCli", "Controlla il codice fiscale."},
+         {"btnPartitaIvaCli", "Controlla il numero di partita IVA."},
+         {"cmdLogo", "Carica il logo della Ditta manutentrice."}},
+        "contratti",
+        "Rudadava contratti di manutenzione programmata.",
+        kHelp,
+        TfrmContratto::firmSettings(),
+    };
+    return s;
+}
+
+// The browse arrows speak of contracts, not of cards.
+const std::pair<const char *, const char *> kBrowseHints[] = {
+    {"cmdPrimo", "Visualizza il primo contratto in archivio."},
+    {"cmdIndietro", "Visualizza il contratto precedente in archivio."},
+    {"cmdAvanti", "Visualizza il contratto successivo in archivio."},
+    {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."},
+};
+
+// Emptied for a new contract (the firm block, the place and the number stay).
+const char *const kCleared[] = {
+    "txtCliente",   "txtComuneCli",  "txtProvCli",         "txtCapCli",     "txtPartitaIvaCli",
+    "txtCodFiscCli", "txtViaCli",    "txtTelCli",          "txtQualitaCli", "txtTipoImpianto",
+    "txtMarca",     "txtMatricola",  "txtAlimentazione",   "txtAnnoCostruz",
+    "txtCaratteristiche", "txtUbicazione", "txtDurata",    "txtPeriodicita", "txtPagamento",
+    "txtOpInc01",   "txtOpInc02",    "txtOpInc03",         "txtOpInc04",    "txtOpEsc01",
+    "txtOpEsc02",   "txtOpEsc03",    "txtOpEsc04",         "lblFile01",     "lblFile02",
+    "lblFile03",    "lblDesc01",     "lblDesc02",          "lblDesc03",
+};
+
+QString s(const char *text) { return QString::fromUtf8(text); }
+
+// Removes the hint a control was given by the card base, so that its own can take its place.
+void dropHints(QWidget *control)
+{
+    for (QObject *child : control->children())
+        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject)
+            delete child;
+}
+
+} // namespace
+
+const QVector<SettingsKey> &TfrmContratto::firmSettings()
+{
+    static const QVector<SettingsKey> keys{
+        {"Ditta Manutentrice", "Denominazione", "txtDitta"},
+        {"Ditta Manutentrice", "Partita Iva", "txtPartitaIva"},
+        {"Ditta Manutentrice", "Codice Fiscale", "txtCodFisc"},
+        {"Ditta Manutentrice", "Sede Legale", "txtSede"},
+        {"Ditta Manutentrice", "Provincia", "txtProvRes"},
+        {"Ditta Manutentrice", "CAP", "txtCapRes"},
+        {"Ditta Manutentrice", "Indirizzo", "txtVia"},
+        {"Ditta Manutentrice", "Telefono Ufficio", "txtTelUff"},
+        {"Ditta Manutentrice", "Telefono Cellulare", "txtTelCel"},
+        {"Ditta Manutentrice", "Fax", "txtFax"},
+        {"Ditta Manutentrice", "Luogo Stipula", "txtLuogo"}};
+    return keys;
+}
+
+const QStringList &TfrmContratto::qualities()
+{
+    static const QStringList items{QStringLiteral("Proprietario"),
+                                   QStringLiteral("Utente non proprietario"),
+                                   QStringLiteral("Legale rappresentante")};
+    return items;
+}
+
+const QStringList &TfrmContratto::periods()
+{
+    static const QStringList items{QStringLiteral("Mensile"),     QStringLiteral("Bimestrale"),
+                                   QStringLiteral("Trimestrale"), QStringLiteral("Semestrale"),
+                                   QStringLiteral("Annuale"),     QStringLiteral("Biennale")};
+    return items;
+}
+
+TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
+{
+    setObjectName(QStringLiteral("frmContratto"));
+    panInfo->setText(QStringLiteral("Pronto per stampare una nuova tessera..."));
+
+    for (const char *name : {"txtNumContratto", "txtData", "txtAnnoCostruz"})
+        if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
+            line->setAlignment(Qt::AlignCenter);
+    for (const char *name : {"txtTotale", "txtImpCanone"})
+        if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
+            line->setAlignment(Qt::AlignRight);
+
+    compactLayout();
+
+    auto *lblInizio = new QLabel(QStringLiteral("1"), centralWidget());
+    lblInizio->setObjectName(QStringLiteral("lblInizio"));
+    lblInizio->hide();
+
+    for (const auto &[name, hint] : kBrowseHints)
+        if (QWidget *w = control(s(name))) {
+            dropHints(w);
+            CardInput::hint(w, panInfo, s(hint));
+        }
+
+    // Save and First report a failing archive in a warning box, the other commands in an
+    // error box.
+    setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
+    setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
+
+    onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
+    onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
+    onClick(QStringLiteral("cmdAllega"), [this] { cmdAllegaClick(); });
+    onClick(QStringLiteral("cmdNumerazione"), [this] { cmdNumerazioneClick(); });
+    onClick(QStringLiteral("cmdLogo"), [this] { cmdLogoClick(); });
+    onClick(QStringLiteral("cmdStampa"), [this] { cmdStampaClick(); });
+    onClick(QStringLiteral("cmdAnteprima"), [this] { cmdAnteprimaClick(); });
+    onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
+    onClick(QStringLiteral("cmdPDF"), [this] { cmdPDFClick(); });
+    onClick(QStringLiteral("btnData"), [this] { btnDataClick(); });
+    onClick(QStringLiteral("btnCodFiscCli"), [this] { btnCodFiscCliClick(); });
+    onClick(QStringLiteral("btnPartitaIvaCli"), [this] { btnPartitaIvaCliClick(); });
+}
+
+// The card is tall: its rows sit closer than other cards' and the numbers of the operations
+// stand beside their edits, so that it fits a 1024 x 768 screen.
+void TfrmContratto::compactLayout()
+{
+    QGridLayout *grid = cardGrid();
+    grid->setVerticalSpacing(1);
+    for (const char *kind : {"OpInc", "OpEsc"})
+        for (int n = 1; n <= 4; ++n) {
+            const QString suffix =
+                QString::fromLatin1(kind) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            QWidget *edit = control(QStringLiteral("txt") + suffix);
+            auto *number = findChild<QLabel *>(QStringLiteral("lbl") + suffix);
+            if (!edit || !number)
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
+            grid->removeWidget(edit);
+            grid->removeWidget(number);
+            auto *box = new QWidget(grid->parentWidget());
+            auto *h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 1, 0, 1);
+            number->setParent(box);
+            edit->setParent(box);
+            number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("4. ")));
+            h->addWidget(number);
+            h->addWidget(edit, 1);
+            grid->addWidget(box, row, column, rows, columns);
+        }
+}
+
+QString TfrmContratto::today() const
+{
+    return Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TfrmContratto::clearCard()
+{
+    setFieldText(QStringLiteral("txtData"), today());
+    for (const char *name : kCleared)
+        setFieldText(s(name), QString());
+    setFieldText(QStringLiteral("txtTotale"), QStringLiteral("0,00"));
+    setFieldText(QStringLiteral("txtImpCanone"), QStringLiteral("0,00"));
+    lblPosizione->clear();
+}
+
+// The number proposed is the start of the numbering plus the contracts already saved; nothing
+// is reserved until Save.
+void TfrmContratto::newRecord()
+{
+    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
+    ini.load(); // a missing or unreadable file reads as empty
+    QString start = Text::trim(ini.value(kNumberingSection, QStringLiteral("Inizio")));
+    if (start.isEmpty())
+        start = QStringLiteral("1");
+    setFieldText(QStringLiteral("lblInizio"), start);
+    RecordFile file(archivePath(), layout());
+    if (!file.open())
+        return archiveFailure(QStringLiteral("cmdNuovo"));
+    const int count = file.count();
+    file.close();
+    bool ok = false;
+    const qint64 first = start.toLongLong(&ok);
+    if (!ok)
+        return archiveFailure(QStringLiteral("cmdNuovo"));
+    setFieldText(QStringLiteral("txtNumContratto"), QString::number(first + count));
+    control(QStringLiteral("txtCliente"))->setFocus();
+}
+
+bool TfrmContratto::checkSave()
+{
+    const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    if (!require(QStringLiteral("txtDitta"),
+                 need + QStringLiteral("la denominazione della Ditta manutentrice.")) ||
+        !require(QStringLiteral("txtCliente"),
+                 need + QStringLiteral("il nome o la ragione sociale dell'Utente.")) ||
+        !require(QStringLiteral("txtNumContratto"),
+                 need + QStringLiteral("il numero progressivo del contratto.")) ||
+        !require(QStringLiteral("txtData"),
+                 need + QStringLiteral("la data di stipula del contratto.")))
+        return false;
+    if (IsDate(fieldText(QStringLiteral("txtData"))))
+        return true;
+    Msg::warning(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
+                                "la scheda è necessario indicare una data valida nel formato "
+                                "gg/mm/anno."));
+    control(QStringLiteral("txtData"))->setFocus();
+    return false;
+}
+
+// A renewal: the shown contract becomes a new one with no number and today's date; every other
+// field, the attachments included, stays. The focus goes to the number, which Save requires.
+void TfrmContratto::clearForDuplicate()
+{
+    setFieldText(QStringLiteral("txtNumContratto"), QString());
+    setFieldText(QStringLiteral("txtData"), today());
+}
+
+QString TfrmContratto::message(CardMessage which) const
+{
+    switch (which) {
+    case CardMessage::DuplicateRefused:
+        return QStringLiteral("Attenzione: questa funzione serve a duplicare un contratto che è "
+                              "già stato salvato in archivio.\n\r\n\rVisualizzare il contratto "
+                              "da duplicare e fare clic sul pulsante Duplica.");
+    case CardMessage::DuplicateReady:
+        return QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda "
+                              "corrente.\n\r\n\rAl termine premere Salva per inserire in "
+                              "archivio il nuovo contratto.");
+    default:
+        return CardWindow::message(which);
+    }
+}
+
+void TfrmContratto::cmdTrovaClick()
+{
+    CardDialogs::open<TfrmTrovaContratti>(this, {{QStringLiteral("lblMemory"),
+                                                   QStringLiteral("contratti")}});
+}
+
+void TfrmContratto::cmdImportaClick()
+{
+    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"),
+                                                 QStringLiteral("contratto")}});
+}
+
+void TfrmContratto::cmdAllegaClick() { cmdFileClick(); }
+
+void TfrmContratto::cmdNumerazioneClick()
+{
+    TfrmNumerazione dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Impostazione inizio numerazione contratti"));
+    CardDialogs::fillAndRun(dialog, {{QStringLiteral("lblMemory"), QStringLiteral("contratti")}});
+}
+
+void TfrmContratto::cmdLogoClick() { CardDialogs::open<TfrmLogo>(this); }
+
+void TfrmContratto::cmdStampaClick() { CardDialogs::open<TfrmStampaCon>(this); }
+
+void TfrmContratto::cmdAnteprimaClick() { CardDialogs::open<TfrmAnteprimaCon>(this); }
+
+void TfrmContratto::cmdEsportaClick() { CardDialogs::open<TfrmExpContratti>(this); }
+
+void TfrmContratto::cmdPDFClick()
+{
+    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"');
+}
+
+void TfrmContratto::btnDataClick() { setFieldText(QStringLiteral("txtData"), today()); }
+
+void TfrmContratto::btnCodFiscCliClick()
+{
+    CardDialogs::taxCodeCheck(this, fieldText(QStringLiteral("txtCodFiscCli")));
+}
+
+void TfrmContratto::btnPartitaIvaCliClick()
+{
+    CardDialogs::vatNumberCheck(this, fieldText(QStringLiteral("txtPartitaIvaCli")));
+}
+
+void TfrmContratto::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        setFieldText(QStringLiteral("txtNumContratto"), QString());
+    }
+    CardWindow::showEvent(event);
 }

@@ -46,7 +46,6 @@ ListSpec search()
 ScheduleList::ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent)
     : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value))
 {
-    setFixedSize(862, 560);
 }
 
 QString ScheduleList::archivePath() const

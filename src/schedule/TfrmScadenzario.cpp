@@ -147,6 +147,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     // An item code beside its import button still shows a code of sixteen characters.
     QWidget *codice = control(QStringLiteral("txtCodice"));
     codice->setMinimumWidth(codice->fontMetrics().horizontalAdvance(QString(16, u'0')) + 12);
+    // A tax code beside its check button shows its sixteen characters, widest letters included.
+    QWidget *codFisc = control(QStringLiteral("txtCodFisc"));
+    codFisc->setMinimumWidth(
+        codFisc->fontMetrics().horizontalAdvance(QStringLiteral("MMMWWW00M00W000M")) + 12);
     auto *avviso = qobject_cast<QLineEdit *>(control(QStringLiteral("txtAvviso")));
     avviso->setAlignment(Qt::AlignCenter);
     avviso->setMaximumWidth(avviso->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);

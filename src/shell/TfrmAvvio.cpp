@@ -9,6 +9,8 @@
 #include "shell/TfrmSplash.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -99,6 +101,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
     panel->setObjectName(QStringLiteral("pnlAvvio"));
     panel->setFixedSize(1016, 713);
     auto *rows = new QVBoxLayout(central);
+    rows->setContentsMargins(0, 0, 0, 0);
     auto *cols = new QHBoxLayout;
     cols->addStretch();
     cols->addWidget(panel);
@@ -108,21 +111,34 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
     rows->addStretch();
     setCentralWidget(central);
 
+    // The design area: header, two rows of five areas, the tools and the site strip.
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(39, 6, 39, 9);
+    v->setSpacing(0);
+    auto *header = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addSpacing(8);
     auto *logo = new QLabel(panel);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(ShellPictures::logo(QSize(470, 84)));
-    logo->setGeometry(39, 14, 470, 84);
+    titles->addWidget(logo);
     auto *sub = new QLabel(panel);
     sub->setObjectName(QStringLiteral("imgSottotitolo"));
     sub->setPixmap(ShellPictures::subtitle(QSize(560, 26)));
-    sub->setGeometry(132, 100, 560, 26);
+    titles->addWidget(sub, 0, Qt::AlignRight);
+    header->addLayout(titles);
+    header->addStretch(1);
     auto *tech = new QLabel(panel);
     tech->setObjectName(QStringLiteral("imgTecnico"));
     tech->setPixmap(ShellPictures::technician(QSize(160, 124)));
-    tech->setGeometry(817, 6, 160, 124);
+    header->addWidget(tech, 0, Qt::AlignTop);
+    v->addLayout(header);
+    v->addSpacing(12);
 
-    buildAreas(panel);
-    buildTools(panel);
+    buildAreas(panel, v);
+    v->addStretch(1);
+    buildTools(panel, v);
     // Maximised; its normal size fills the screen too, for a desktop that does not maximise.
     QRect area(0, 0, 1016, 713);
     if (const QScreen *s = screen())
@@ -135,33 +151,41 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QMainWindow(parent)
 // The program's formats: Italian dates and the decimal comma, in force before any user action.
 void TfrmAvvio::FormCreate() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-ClickLabel *TfrmAvvio::picture(QWidget *panel, const QString &name, const QPixmap &pm,
-                               const QPoint &at)
+ClickLabel *TfrmAvvio::picture(QWidget *panel, const QString &name, const QPixmap &pm)
 {
     auto *img = new ClickLabel(panel);
     img->setObjectName(name);
     img->setPixmap(pm);
-    img->setGeometry(QRect(at, pm.size()));
+    img->setFixedSize(pm.size());
     return img;
 }
 
-void TfrmAvvio::buildAreas(QWidget *panel)
+void TfrmAvvio::buildAreas(QWidget *panel, QBoxLayout *into)
 {
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(22);
+    grid->setVerticalSpacing(18);
     for (int i = 0; i < 10; ++i) {
         const Area &a = kAreas[i];
         const QString key = QString::fromLatin1(a.key);
         const QString caption = QString::fromUtf8(a.caption);
-        const QPoint at(39 + (i % 5) * 192, 146 + (i / 5) * 204);
         ClickLabel *img = picture(panel, QStringLiteral("img") + key,
-                                  ShellPictures::areaPicture(key, caption), at);
+                                  ShellPictures::areaPicture(key, caption));
         ClickLabel *btn = picture(panel, QStringLiteral("btn") + key,
-                                  ShellPictures::areaButton(caption), at + QPoint(0, 156));
+                                  ShellPictures::areaButton(caption));
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(6);
+        cell->addWidget(img);
+        cell->addWidget(btn);
+        grid->addLayout(cell, i / 5, i % 5);
+        img->setKeyboardReachable(true); // the button twin is the same area: Tab stops once
         for (ClickLabel *source : {img, btn})
             connect(source, &ClickLabel::clicked, this, [this, h = a.handler] { guarded(this, h); });
     }
+    into->addLayout(grid);
 }
 
-void TfrmAvvio::buildTools(QWidget *panel)
+void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
 {
     const struct {
         const char *name;
@@ -175,17 +199,31 @@ void TfrmAvvio::buildTools(QWidget *panel)
         {"imgCopyright", "\u00A9", "Copyright", QColor(118, 68, 138), &TfrmAvvio::imgCopyrightClick},
         {"imgEsci", "power", "Esci", QColor(203, 67, 53), &TfrmAvvio::imgEsciClick},
     };
-    int x = 39 + 938 / 2 - 2 * 150 + 20;
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addStretch(1);
     for (const auto &t : tools) {
         ClickLabel *img = picture(panel, QString::fromLatin1(t.name),
                                   ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
-                                                             QString::fromUtf8(t.caption), t.colour),
-                                  QPoint(x, 552));
+                                                             QString::fromUtf8(t.caption), t.colour));
+        auto *slot = new QHBoxLayout; // each tool centred in a slot of 150 pixels
+        slot->addStretch(1);
+        slot->addWidget(img);
+        slot->addStretch(1);
+        auto *holder = new QWidget(panel);
+        holder->setFixedWidth(150);
+        holder->setLayout(slot);
+        row->addWidget(holder);
+        img->setKeyboardReachable(true);
         connect(img, &ClickLabel::clicked, this, [this, h = t.handler] { guarded(this, h); });
-        x += 150;
     }
+    row->addStretch(1);
+    into->addLayout(row);
+    into->addSpacing(8);
     ClickLabel *site = picture(panel, QStringLiteral("imgSito"),
-                               ShellPictures::siteStrip(QSize(938, 44)), QPoint(39, 660));
+                               ShellPictures::siteStrip(QSize(938, 44)));
+    into->addWidget(site);
+    site->setKeyboardReachable(true);
     connect(site, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
 }
 

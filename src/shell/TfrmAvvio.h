@@ -55,8 +55,8 @@ private:
     void FormCreate();
     void FormClose();
     void openArea(QWidget *area);
-    ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm, const QPoint &at);
-    void buildAreas(QWidget *panel);
-    void buildTools(QWidget *panel);
+    ClickLabel *picture(QWidget *panel, const QString &name, const QPixmap &pm);
+    void buildAreas(QWidget *panel, class QBoxLayout *into);
+    void buildTools(QWidget *panel, class QBoxLayout *into);
     StartScreenAreas m_areas;
 };

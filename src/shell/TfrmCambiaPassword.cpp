@@ -10,10 +10,13 @@
 #include "shell/TfrmPassword.h"
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -60,48 +63,67 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     QFont text(QStringLiteral("Liberation Sans"));
     text.setPointSize(10);
     text.setBold(true);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(24, 24, 24, 34);
+    v->setSpacing(0);
     const struct {
         const char *name;
         const char *caption;
-        int y;
-    } lines[] = {{"lblRigo01", "Per cambiare la password, compilare i campi", 24},
-                 {"lblRigo02", "sottostanti e premere il pulsante OK.", 46}};
+    } lines[] = {{"lblRigo01", "Per cambiare la password, compilare i campi"},
+                 {"lblRigo02", "sottostanti e premere il pulsante OK."}};
     for (const auto &l : lines) {
         auto *label = new QLabel(QString::fromUtf8(l.caption), this);
         label->setObjectName(QString::fromLatin1(l.name));
         label->setFont(text);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(10, l.y, 414, 22);
+        v->addWidget(label);
     }
+    v->addStretch(1);
 
+    // The three passwords as a form: caption at the left, edit at the right.
+    auto *form = new QGridLayout;
+    form->setHorizontalSpacing(6);
+    form->setVerticalSpacing(28);
     QFont big(QStringLiteral("Liberation Sans"));
     big.setPointSize(14);
     big.setBold(true);
     for (int i = 0; i < 3; ++i) {
-        const int y = 100 + i * 62;
         auto *label = new QLabel(QString::fromUtf8(kSpecs[i].caption), this);
         label->setObjectName(QString::fromLatin1(kSpecs[i].label));
         label->setFont(text);
-        label->setGeometry(24, y, 150, 34);
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(kSpecs[i].edit));
         edit->setEchoMode(QLineEdit::Password);
         edit->setFont(big);
-        edit->setGeometry(180, y, 226, 34);
+        edit->setMinimumHeight(34);
+        label->setBuddy(edit);
+        form->addWidget(label, i, 0);
+        form->addWidget(edit, i, 1);
         m_fields[i] = {edit, ShellUi::focusFrame(edit, QString::fromLatin1(kSpecs[i].frame))};
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, kHandlers[i].change);
     }
+    form->setColumnStretch(1, 1);
+    v->addLayout(form);
+    v->addStretch(1);
 
     m_cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
     m_cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    m_cmdEsci->setGeometry(57, 300, 150, 36);
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setGeometry(227, 300, 150, 36);
     m_cmdOK->setEnabled(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addStretch(1);
+    for (QPushButton *b : {m_cmdEsci, m_cmdOK}) {
+        b->setMinimumSize(150, 36);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    v->addLayout(buttons);
 
     m_lblMemory = new QLabel(this);
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 

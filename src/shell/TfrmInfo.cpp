@@ -2,6 +2,7 @@
 
 #include "common/Misc.h"
 #include "common/WindowPictures.h"
+#include "shell/NoticeLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +16,6 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoB
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(ShellPictures::logo(QSize(420, 96)));
-    logo->setGeometry(26, 24, 420, 96);
 
     auto *about = new QLabel(this);
     about->setObjectName(QStringLiteral("lblInfo"));
@@ -31,17 +31,14 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoB
         "fatture, schede di lavoro, contratti di manutenzione e scadenzario.\n\n"
         "Per informazioni, suggerimenti e assistenza tecnica scrivete al nostro servizio "
         "clienti: risponderemo nel più breve tempo possibile."));
-    about->setGeometry(36, 150, 401, 250);
 
     auto *imgEmail = new ClickLabel(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
     imgEmail->setPixmap(ShellPictures::emailIcon());
-    imgEmail->setGeometry(60, 436, 32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(supportAddress());
     ShellPictures::makeLink(link, 14);
-    link->setGeometry(100, 432, 340, 40);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgEmail, link}) {
         ShellPictures::wirePressColours(source, link);
@@ -50,8 +47,8 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoB
 
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    chiudi->setGeometry(176, 516, 120, 36);
     connect(chiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+    NoticeLayout::build(this, logo, about, imgEmail, link, chiudi, 10);
 }
 
 QString TfrmInfo::mailLink()

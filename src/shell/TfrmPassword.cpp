@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -24,7 +26,7 @@ const QString kReadFailure = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
     "Si consiglia di reinstallare il software.");
 
-QLabel *line(QWidget *parent, const QString &name, const QString &text, int y)
+QLabel *line(QWidget *parent, const QString &name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -33,15 +35,14 @@ QLabel *line(QWidget *parent, const QString &name, const QString &text, int y)
     f.setBold(true);
     l->setFont(f);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    l->setGeometry(10, y, 414, 22);
     return l;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &r)
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setGeometry(r);
+    b->setMinimumHeight(34);
     return b;
 }
 
@@ -55,22 +56,36 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     setWindowTitle(Caption::of(QStringLiteral("Login")));
     setFixedSize(434, 419);
 
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(10, 12, 10, 16);
+    v->setSpacing(0);
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(ShellPictures::logo(QSize(360, 90)));
-    logo->setGeometry(37, 12, 360, 90);
+    v->addWidget(logo, 0, Qt::AlignHCenter);
+    v->addSpacing(14);
 
-    line(this, QStringLiteral("lblRigo01"), QStringLiteral("E' possibile proteggere l'accesso al programma"), 118);
-    line(this, QStringLiteral("lblRigo02"), QStringLiteral("con una password di propria scelta."), 140);
-    line(this, QStringLiteral("lblRigo03"),
-         QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), 170);
+    v->addWidget(line(this, QStringLiteral("lblRigo01"),
+                      QStringLiteral("E' possibile proteggere l'accesso al programma")));
+    v->addWidget(line(this, QStringLiteral("lblRigo02"),
+                      QStringLiteral("con una password di propria scelta.")));
+    v->addSpacing(8);
+    v->addWidget(line(this, QStringLiteral("lblRigo03"),
+                      QStringLiteral("Per il primo accesso dopo ogni installazione del software,")));
     QLabel *first = line(this, QStringLiteral("lblRigo04"),
-                         QStringLiteral("\"QUORVANA\" (senza le virgolette)."), 192);
+                         QStringLiteral("\"QUORVANA\" (senza le virgolette)."));
     QPalette pal = first->palette();
     pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
     first->setPalette(pal);
-    line(this, QStringLiteral("lblRigo05"), QStringLiteral("Immettere la password e premere OK."), 222);
+    v->addWidget(first);
+    v->addSpacing(8);
+    v->addWidget(line(this, QStringLiteral("lblRigo05"),
+                      QStringLiteral("Immettere la password e premere OK.")));
+    v->addStretch(1);
 
+    // The password, OK and Esci, and Cambia Password in one column of 280 pixels.
+    auto *column = new QVBoxLayout;
+    column->setSpacing(12);
     m_txtPassword = new QLineEdit(this);
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
@@ -78,16 +93,29 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     big.setPointSize(14);
     big.setBold(true);
     m_txtPassword->setFont(big);
-    m_txtPassword->setGeometry(77, 262, 280, 34);
+    m_txtPassword->setMinimumHeight(34);
+    column->addWidget(m_txtPassword);
+    m_cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    m_cmdOK->setEnabled(false);
+    m_cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"));
+    auto *pair = new QHBoxLayout;
+    pair->addWidget(m_cmdOK);
+    pair->addWidget(m_cmdEsci);
+    column->addLayout(pair);
+    m_btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"),
+                                 QStringLiteral("Cambia Password"));
+    column->addWidget(m_btnCambiaPassword);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addLayout(column, 0);
+    centre->addStretch(1);
+    v->addLayout(centre);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_txtPassword, m_btnCambiaPassword})
+        w->setFixedWidth(280);
     m_effPassword = ShellUi::focusFrame(m_txtPassword, QStringLiteral("effPassword"));
 
-    m_cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(77, 318, 135, 34));
-    m_cmdOK->setEnabled(false);
-    m_cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(222, 318, 135, 34));
-    m_btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"),
-                                 QStringLiteral("Cambia Password"), QRect(77, 364, 280, 34));
-
     m_lblMemory = new QLabel(this);
+    m_lblMemory->setTextFormat(Qt::PlainText);
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 

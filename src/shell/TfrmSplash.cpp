@@ -3,6 +3,7 @@
 #include "common/Caption.h"
 #include "common/Misc.h"
 #include "common/WindowPictures.h"
+#include "shell/NoticeLayout.h"
 #include "shell/TfrmAvvio.h"
 
 #include <QLabel>
@@ -17,7 +18,6 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(ShellPictures::logo(QSize(460, 100)));
-    logo->setGeometry(100, 30, 460, 100);
 
     auto *notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("lblCopyright"));
@@ -32,17 +32,14 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
         "Questo programma è protetto dalle leggi sul diritto d'autore. La riproduzione o la "
         "distribuzione non autorizzata del programma, o di una sua parte, è vietata.\n\n"
         "Novità, aggiornamenti e assistenza sul nostro sito:"));
-    notice->setGeometry(50, 150, 561, 140);
 
     auto *imgWeb = new ClickLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
     imgWeb->setPixmap(ShellPictures::webIcon());
-    imgWeb->setGeometry(160, 304, 32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(TfrmAvvio::webAddress());
     ShellPictures::makeLink(link, 14);
-    link->setGeometry(200, 300, 360, 40);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgWeb, link}) {
         ShellPictures::wirePressColours(source, link);
@@ -51,8 +48,8 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
 
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    chiudi->setGeometry(270, 412, 120, 36);
     connect(chiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+    NoticeLayout::build(this, logo, notice, imgWeb, link, chiudi, 24);
 }
 
 void TfrmSplash::showEvent(QShowEvent *event)

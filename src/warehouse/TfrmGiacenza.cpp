@@ -2,6 +2,7 @@
 
 #include "common/CardInput.h"
 #include "common/ListTarget.h"
+#include "common/Services.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "warehouse/TfrmMagazzino.h"
@@ -101,7 +102,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     connect(btnChiudi, &QPushButton::clicked, this, [this] { btnChiudiClick(); });
 }
 
-void TfrmGiacenza::btnTotaleClick()
+bool TfrmGiacenza::btnTotaleClick()
 {
     for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
         if (Text::trim(e->text()).isEmpty())
@@ -111,18 +112,25 @@ void TfrmGiacenza::btnTotaleClick()
     if (!g || !q) {
         for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
             e->setText(QStringLiteral("0"));
-        return;
+        return true;
     }
     const QString mode = Text::trim(lblAggiunta->text());
-    if (mode == kAdd)
-        txtTotale->setText(Numbers::toText(*g + *q));
-    else if (mode == kSubtract)
-        txtTotale->setText(Numbers::toText(*g - *q));
+    if (mode != kAdd && mode != kSubtract)
+        return true;
+    const QString total = Numbers::toText(mode == kAdd ? *g + *q : *g - *q);
+    // A total too large to write is refused; nothing is left in exponent form.
+    if (total.isEmpty()) {
+        Msg::warning(Numbers::kTooLargeMessage);
+        return false;
+    }
+    txtTotale->setText(total);
+    return true;
 }
 
 void TfrmGiacenza::btnAggiornaClick()
 {
-    btnTotaleClick();
+    if (!btnTotaleClick())
+        return;
     if (auto *card = qobject_cast<TfrmMagazzino *>(ListTarget::callerOf(this)))
         card->stockChanged(Text::trim(txtTotale->text()));
     close();

@@ -12,7 +12,8 @@ class TfrmGiacenza : public QDialog
 public:
     explicit TfrmGiacenza(QWidget *parent = nullptr);
 
-    void btnTotaleClick();
+    // False when the total is too large to write (a warning was shown).
+    bool btnTotaleClick();
     void btnAggiornaClick();
     void btnChiudiClick();
 

@@ -248,6 +248,11 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         const QString left = Numbers::toText(*stock - *quantity);
         label("lblGiacenza")->setText(left);
         btnValoreClick();
+        // A stock value too large to write is refused: nothing is stored.
+        if (label("lblValore")->text().isEmpty()) {
+            Msg::warning(Numbers::kTooLargeMessage);
+            return;
+        }
         rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
         rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
         if (!file.write(number, rec))

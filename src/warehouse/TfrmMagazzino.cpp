@@ -76,6 +76,9 @@ constexpr unsigned kAmount = DigitsComma | Amount;
 
 const char *const kAmounts[] = {"txtCosto", "txtValore", "txtPrezzo", "txtPrezzo_con_Iva"};
 const char *const kWholes[] = {"txtGiacenza", "txtSottoscorta", "txtPercIva"};
+// The user changed the stock since the card was loaded or cleared (a property of the edit).
+const char *const kStockTyped = "stockTyped";
+
 const char *const kNumeric[] = {"txtGiacenza", "txtSottoscorta", "txtCosto",         "txtValore",
                                 "txtPrezzo",   "txtPercIva",     "txtPrezzo_con_Iva"};
 
@@ -170,9 +173,12 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
             continue;
         }
         // A stock left with decimals by an import stays as it is until the user changes it.
-        connect(e, &QLineEdit::textEdited, this, [this] { m_stockTyped = true; });
-        CardInput::normaliseOnLeave(e, [this](const QString &text) {
-            return m_stockTyped ? CardInput::wholeText(text) : text;
+        // The mark lives on the edit, and the leave rule reads only the edit: the rule may run
+        // while the card is being destroyed (its focus goes), when the card's own members are
+        // already gone.
+        connect(e, &QLineEdit::textEdited, e, [e] { e->setProperty(kStockTyped, true); });
+        CardInput::normaliseOnLeave(e, [e](const QString &text) {
+            return e->property(kStockTyped).toBool() ? CardInput::wholeText(text) : text;
         });
     }
 
@@ -194,13 +200,13 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
 void TfrmMagazzino::clearCard()
 {
     CardWindow::clearCard();
-    m_stockTyped = false;
+    setStockTyped(false);
 }
 
 void TfrmMagazzino::loadRecord(const Record &rec)
 {
     CardWindow::loadRecord(rec);
-    m_stockTyped = false;
+    setStockTyped(false);
 }
 
 void TfrmMagazzino::clearForDuplicate()
@@ -213,7 +219,19 @@ void TfrmMagazzino::clearForDuplicate()
 void TfrmMagazzino::stockChanged(const QString &stock)
 {
     setFieldText(QStringLiteral("txtGiacenza"), stock);
-    m_stockTyped = true;
+    setStockTyped(true);
+}
+
+bool TfrmMagazzino::stockTyped() const
+{
+    const QWidget *stock = control(QStringLiteral("txtGiacenza"));
+    return stock && stock->property(kStockTyped).toBool();
+}
+
+void TfrmMagazzino::setStockTyped(bool typed)
+{
+    if (QWidget *stock = control(QStringLiteral("txtGiacenza")))
+        stock->setProperty(kStockTyped, typed);
 }
 
 // The trimmed text of a numeric edit, `empty` when it has none.
@@ -237,7 +255,8 @@ bool TfrmMagazzino::checkSave()
     for (const char *name : kNumeric) {
         if (Numbers::fromText(fieldText(latin(name))))
             continue;
-        Msg::warning(kInvalidNumbers);
+        Msg::warning(Numbers::tooLarge(fieldText(latin(name))) ? Numbers::kTooLargeMessage
+                                                               : kInvalidNumbers);
         if (QWidget *w = control(latin(name)))
             w->setFocus();
         return false;
@@ -245,12 +264,11 @@ bool TfrmMagazzino::checkSave()
     auto roundWhole = [this](const QString &name) {
         setFieldText(name, Numbers::toText(Rounder(*Numbers::fromText(fieldText(name)), 0)));
     };
-    if (m_stockTyped)
+    if (stockTyped())
         roundWhole(QStringLiteral("txtGiacenza"));
     roundWhole(QStringLiteral("txtSottoscorta"));
-    btnCalcolaClick();
-    btnValoreClick();
-    return true;
+    // A price or value too large to write stops the save; nothing is stored.
+    return btnCalcolaClick() && btnValoreClick();
 }
 
 void TfrmMagazzino::cmdTrovaClick()
@@ -311,7 +329,7 @@ void TfrmMagazzino::btnPneumaticiClick()
     CardDialogs::open<TfrmDatiPneumatici>(this, texts);
 }
 
-void TfrmMagazzino::btnCalcolaClick()
+bool TfrmMagazzino::btnCalcolaClick()
 {
     const auto net = Numbers::fromText(number(QStringLiteral("txtPrezzo"), "0,00"));
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
@@ -325,13 +343,13 @@ void TfrmMagazzino::btnCalcolaClick()
         setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
         if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
             w->setFocus();
-        return;
+        return false;
     }
     const double tax = *net * *rate / 100;
-    setFieldText(QStringLiteral("txtPrezzo_con_Iva"), WarehouseInput::money2(*net + tax));
+    return setResult(QStringLiteral("txtPrezzo_con_Iva"), WarehouseInput::money2(*net + tax));
 }
 
-void TfrmMagazzino::btnScorporaClick()
+bool TfrmMagazzino::btnScorporaClick()
 {
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
     const auto gross = Numbers::fromText(number(QStringLiteral("txtPrezzo_con_Iva"), "0,00"));
@@ -344,14 +362,16 @@ void TfrmMagazzino::btnScorporaClick()
         setFieldText(QStringLiteral("txtPrezzo_con_Iva"), QStringLiteral("0,00"));
         if (QWidget *w = control(QStringLiteral("txtPrezzo_con_Iva")))
             w->setFocus();
-        return;
+        return false;
     }
     const double net = (*gross * 100) / (100 + *rate);
-    setFieldText(QStringLiteral("txtPrezzo"), WarehouseInput::money2(net));
+    if (!setResult(QStringLiteral("txtPrezzo"), WarehouseInput::money2(net)))
+        return false;
     setFieldText(QStringLiteral("txtPercIva"), Numbers::toText(*rate));
+    return true;
 }
 
-void TfrmMagazzino::btnValoreClick()
+bool TfrmMagazzino::btnValoreClick()
 {
     QString cost = fieldText(QStringLiteral("txtCosto"));
     QString stock = fieldText(QStringLiteral("txtGiacenza"));
@@ -362,5 +382,16 @@ void TfrmMagazzino::btnValoreClick()
         setFieldText(QStringLiteral("txtCosto"), cost);
     if (stock != fieldText(QStringLiteral("txtGiacenza")))
         setFieldText(QStringLiteral("txtGiacenza"), stock);
-    setFieldText(QStringLiteral("txtValore"), value);
+    return setResult(QStringLiteral("txtValore"), value);
+}
+
+bool TfrmMagazzino::setResult(const QString &name, const QString &amount)
+{
+    // A result with no text (too large) is refused; the field keeps what it showed.
+    if (amount.isEmpty()) {
+        Msg::warning(Numbers::kTooLargeMessage);
+        return false;
+    }
+    setFieldText(name, amount);
+    return true;
 }

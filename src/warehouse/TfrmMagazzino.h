@@ -16,9 +16,10 @@ public:
     void impFornitoreClick();
     void btnAggiungiClick();
     void btnSottraiClick();
-    void btnCalcolaClick();
-    void btnScorporaClick();
-    void btnValoreClick();
+    // False when a result is too large to write (a warning was shown).
+    bool btnCalcolaClick();
+    bool btnScorporaClick();
+    bool btnValoreClick();
     void btnPneumaticiClick();
 
     // The stock dialog's result: the stock is the user's, as if typed.
@@ -40,5 +41,8 @@ protected:
 private:
     void openStock(const QString &mode);
     QString number(const QString &name, const char *empty);
-    bool m_stockTyped = false; // the user changed the stock since the card was loaded or cleared
+    bool setResult(const QString &name, const QString &amount);
+    // The user changed the stock since the card was loaded or cleared.
+    bool stockTyped() const;
+    void setStockTyped(bool typed);
 };

@@ -23,7 +23,6 @@ ListSpec minimumStockList()
 TfrmSottoscorta::TfrmSottoscorta(QWidget *parent) : ListWindow(minimumStockList(), parent)
 {
     setObjectName(QStringLiteral("frmSottoscorta"));
-    setFixedSize(862, 560);
 }
 
 bool TfrmSottoscorta::selects(const ListRecord &rec) const { return Inventory::runningOut(rec); }

@@ -50,7 +50,6 @@ FieldCopy to(const char *control, const char *field)
 
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *parent) : ListWindow(itemSearch(), parent)
 {
-    setFixedSize(862, 560);
 }
 
 ListLineLayout TfrmTrovaMagazzino::lineLayout()

@@ -8,7 +8,9 @@ namespace WarehouseInput {
 QString money2(double value)
 {
     const auto general = Numbers::fromText(Numbers::toText(value));
-    return Numbers::money(general ? *general : value, 2);
+    if (!general)
+        return QString();
+    return Numbers::money(*general, 2);
 }
 
 QString stockValue(QString &cost, QString &stock)

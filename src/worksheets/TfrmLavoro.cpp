@@ -30,7 +30,7 @@ const CardSpec &spec()
 {
     static const CardSpec s{
         &Layouts::workSheet(),
-        " Rudadava Quorvana 3.0 - Archivio Schede di Lavoro",
+        "Archivio Schede di Lavoro",
         {
             {"cmdNuovo", "Nuovo",
              "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},

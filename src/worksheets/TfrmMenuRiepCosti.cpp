@@ -108,6 +108,8 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro"));
+    // Shown unmaximised at its bare minimum the wrapped captions would squash the fields.
+    resize(800, 600);
     setWindowState(Qt::WindowMaximized);
     auto *background = new QWidget(this);
     setCentralWidget(background);

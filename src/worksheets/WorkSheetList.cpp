@@ -55,7 +55,6 @@ ListSpec WorkSheetList::spec(Mode mode)
 WorkSheetList::WorkSheetList(Mode mode, QWidget *sheetWindow)
     : ListWindow(spec(mode), sheetWindow), m_mode(mode)
 {
-    setFixedSize(862, 560);
 }
 
 bool WorkSheetList::isNotReturned(const ListRecord &rec)

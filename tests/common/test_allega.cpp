@@ -200,6 +200,22 @@ TEST_F(Allega, LayoutAndApriFollowingThePath)
     EXPECT_FALSE(child<QPushButton>(QStringLiteral("btnApri01"))->isEnabled());
 }
 
+TEST_F(Allega, ReturnInAnEditPressesNoButton)
+{
+    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues);
+    for (const char *name : {"txtDesc01", "txtDesc03", "txtFile02"}) {
+        auto *edit = child<QLineEdit>(QString::fromLatin1(name));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter);
+    }
+    EXPECT_TRUE(files.asked.isEmpty()); // no file dialog
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(dlg->isVisible());
+    for (QPushButton *b : dlg->findChildren<QPushButton *>())
+        EXPECT_FALSE(b->autoDefault() || b->isDefault()) << qPrintable(b->objectName());
+}
+
 TEST_F(Allega, ApriOpensTheFileThroughTheFileOpener)
 {
     open(QStringLiteral("clienti"), kValues);

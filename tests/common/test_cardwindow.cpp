@@ -200,6 +200,9 @@ TEST(CardWindow, ASettingsWriteThatFailsWarnsAndTheWindowStillCloses)
     HookCard card;
     card.show();
     EXPECT_EQ(card.fieldText("txtDitta"), "");
+    // The file that cannot be read is told on show, when it is first needed.
+    EXPECT_EQ(messages.texts(), QStringList{SettingsBlock::kReadFailure});
+    messages.clear();
     card.close();
     EXPECT_FALSE(card.isVisible());
     EXPECT_EQ(messages.texts(), QStringList{SettingsBlock::kWriteFailure});

@@ -1,11 +1,15 @@
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/Services.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -50,6 +54,42 @@ TEST(FormBinder, StoreAndLoadEveryKindOfControl)
     rec.setFlag(QStringLiteral("Ricontatta"), false);
     FormBinder::load(rec, &form);
     EXPECT_FALSE(chk->isChecked());
+}
+
+// Texts from records and from the user are shown as typed, never read as markup: in the
+// labels a record fills and in every message box.
+TEST(PlainText, LabelsAndMessageBoxesShowMarkupAsTyped)
+{
+    const QString typed = QStringLiteral("<h1>X</h1> & <b>Rossi</b>");
+    QWidget form;
+    auto *label = new QLabel(&form);
+    label->setObjectName(QStringLiteral("lblPosizione"));
+    FormBinder::setControlText(label, typed);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), typed);
+
+    // The production message box, inspected while it runs, then closed.
+    Msg::setSink(nullptr);
+    Qt::TextFormat format = Qt::AutoText;
+    QString shownText;
+    int seen = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer.stop();
+        ++seen;
+        format = box->textFormat();
+        shownText = box->text();
+        box->done(QMessageBox::Ok);
+    });
+    timer.start();
+    Msg::warning(QStringLiteral("La data ") + typed + QStringLiteral(" non è valida."));
+    ASSERT_EQ(seen, 1);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shownText.contains(typed));
 }
 
 TEST(FormBinder, LoadSkipsNamedFieldsAndTheControlsOfDialogsTheFormOpened)

@@ -2,7 +2,14 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 TEST(IniFile, RewriteKeepsWhatItDoesNotTouch)
 {
@@ -59,4 +66,53 @@ TEST(IniFile, MissingFileIsEmptyAndUnwritableFolderFails)
     bad.setValue(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v"));
     EXPECT_FALSE(bad.save());
     EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("cartella.ini"))).isDir());
+}
+
+// A settings or password file that is not a regular file is not read: a FIFO would block the
+// program until someone writes into it, a folder has no text.
+TEST(IniFile, OnlyRegularFilesAreRead)
+{
+    TestFolder dir;
+    const QString fifo = dir.file(QStringLiteral("Quorvana.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    IniFile ini(fifo);
+    std::atomic<int> result{-1};
+    std::thread reader([&] { result = ini.load() ? 1 : 0; });
+    for (int i = 0; i < 200 && result < 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool blocked = result < 0;
+    if (blocked) { // let the reader go: a writer opens and closes the FIFO
+        QFile w(fifo);
+        w.open(QIODevice::WriteOnly);
+    }
+    reader.join();
+    EXPECT_FALSE(blocked) << "reading a FIFO blocked";
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(ini.errorString().isEmpty());
+
+    QDir(dir.path()).mkdir(QStringLiteral("cartella.ini"));
+    IniFile folder(dir.file(QStringLiteral("cartella.ini")));
+    EXPECT_FALSE(folder.load());
+}
+
+// A rewrite that the system cuts short (a size limit, a full disk) fails and leaves the old
+// file whole; nothing is left beside it.
+TEST(IniFile, RewriteCutShortFailsAndKeepsTheOldFile)
+{
+    TestFolder dir;
+    const QByteArray before = "[Ditta Emittente]\r\nDitta=Rossi\r\n";
+    dir.write(QStringLiteral("Quorvana.ini"), before);
+    IniFile ini(dir.file(QStringLiteral("Quorvana.ini")));
+    ASSERT_TRUE(ini.load());
+    ini.setValue(QStringLiteral("Ditta Emittente"), QStringLiteral("Note"), QString(4000, u'x'));
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_FALSE(ini.save());
+    }
+    EXPECT_EQ(dir.read(QStringLiteral("Quorvana.ini")), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Quorvana.ini")});
+    // Under the limit the same rewrite goes through.
+    FileSizeLimit roomy(10000);
+    EXPECT_TRUE(ini.save());
 }

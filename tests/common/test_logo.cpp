@@ -164,7 +164,9 @@ TEST_F(Logo, BlankPictureGivesReportsABlankLogo)
             EXPECT_EQ(stored.pixelColor(x, y), QColor(Qt::white));
 }
 
-TEST_F(Logo, FailedSaveShowsTheDefaultPictureAndClosesSilently)
+// A logo that cannot be written is told: the preview falls back to the default picture, the
+// dialog closes as always, and the old file stays whole.
+TEST_F(Logo, FailedSaveWarnsAndKeepsTheOldFile)
 {
     QDir().mkpath(folder.file("Logo.bmp"));
     open();
@@ -173,5 +175,23 @@ TEST_F(Logo, FailedSaveShowsTheDefaultPictureAndClosesSilently)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(same(dialog->picture(), ReportLogo::defaultPicture()));
     EXPECT_TRUE(QFileInfo(folder.file("Logo.bmp")).isDir());
-    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(messages.texts(), QStringList{TfrmLogo::kSaveFailure});
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+
+    // A size limit that the rewrite crosses: the old logo is kept byte for byte.
+    QDir().rmdir(folder.file("Logo.bmp"));
+    const QImage old = solid(QSize(4, 4), Qt::red);
+    ASSERT_TRUE(old.save(folder.file("Logo.bmp"), "BMP"));
+    const QByteArray before = folder.read("Logo.bmp");
+    messages.clear();
+    open();
+    click("btnCancLogo"); // a blank picture, far larger than the old one
+    {
+        FileSizeLimit limit(before.size() + 100);
+        click("btnApplica");
+    }
+    EXPECT_EQ(messages.texts(), QStringList{TfrmLogo::kSaveFailure});
+    EXPECT_EQ(folder.read("Logo.bmp"), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Logo.bmp")});
 }

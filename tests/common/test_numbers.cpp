@@ -1,6 +1,7 @@
 #include "common/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Rounder, CasesOfTheOriginal)
 {
@@ -52,9 +53,31 @@ TEST(NumberText, GeneralForm)
     } cases[] = {{12.5, "12,5"},     {3, "3"},           {-0.0, "0"},
                  {0.1 + 0.2, "0,3"}, {1234567.891, "1234567,891"},
                  {-7.25, "-7,25"},   {1.0 / 3, "0,333333333333333"},
-                 {123456789012345, "123456789012345"}, {1e20, "1E20"}};
+                 {123456789012345, "123456789012345"}, {-999999999999999, "-999999999999999"},
+                 {0.0001, "0,0001"}, {0.00001, "0,00001"}, {-1.5e-7, "-0,00000015"},
+                 {1e14, "100000000000000"}, {2e-20, "0,00000000000000000002"}};
     for (const auto &c : cases)
         EXPECT_EQ(Numbers::toText(c.v), QString::fromUtf8(c.out)) << c.v;
+}
+
+// Nothing the program writes is in exponent form or not finite: a value whose text would
+// need an exponent has no text, and reading such a text fails.
+TEST(NumberText, ValuesBeyondFifteenDigitsHaveNoText)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {1e15, -1e15, 1e16, 1e20, 1e308, 999999999999999.9, inf, -inf, nan}) {
+        EXPECT_FALSE(Numbers::fits(v)) << v;
+        EXPECT_EQ(Numbers::toText(v), QString()) << v;
+        EXPECT_EQ(Numbers::money(v), QString()) << v;
+    }
+    for (double v : {0.0, 999999999999999.0, -123456789012345.0, 1e-300})
+        EXPECT_TRUE(Numbers::fits(v)) << v;
+    for (const char *in : {"1E308", "1e16", "1000000000000000", "-1E15", "1E400", "9E999"})
+        EXPECT_FALSE(Numbers::fromText(QString::fromLatin1(in))) << in;
+    EXPECT_EQ(Numbers::fromText(QStringLiteral("999999999999999")), 999999999999999.0);
+    EXPECT_EQ(Numbers::money(999999.99), QStringLiteral("999999,99"));
+    EXPECT_EQ(Numbers::money(99999999999999.9, 2), QStringLiteral("99999999999999,90"));
 }
 
 TEST(NumberText, StrictReading)

@@ -1,5 +1,6 @@
 // The numbering dialog reads and writes "Inizio" of its caller's section only.
 #include "TestSupport.h"
+#include "common/SettingsBlock.h"
 
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
@@ -112,6 +113,9 @@ TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing) {
 TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     open(QStringLiteral("fatture"));
+    // The file that cannot be read is told when the dialog first needs it.
+    EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kReadFailure});
+    msgs.clear();
     dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
     ASSERT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);

@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +102,12 @@ TEST(Fields, TrimCutAndEncode)
     rec.setText(QStringLiteral("Cliente"), QString(60, u'a'));
     EXPECT_EQ(uchar(rec.bytes().at(0)), 50);
     EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QString(50, u'a'));
+    // An emoji is one character: one '?', and the cut counts it once.
+    rec.setText(QStringLiteral("Sesso"), QString::fromUtf8("\xF0\x9F\x98\x80" "F"));
+    EXPECT_EQ(rec.bytes().mid(136, 2), QByteArray("\x01?"));
+    rec.setText(QStringLiteral("Cliente"),
+                QString::fromUtf8("Bar \xF0\x9F\x8D\xBA Sport"));
+    EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QStringLiteral("Bar ? Sport"));
 }
 
 TEST(Fields, AllBytesRoundTripThroughAField)
@@ -205,6 +215,83 @@ TEST(RecordFile, UnopenablePathIsNeverEmptiedNorReplaced)
     ro.close();
     EXPECT_EQ(dir.read(QStringLiteral("Magazzino.pro")), QByteArray(4874, 'm'));
     EXPECT_TRUE(kArchiveMessage.contains(QStringLiteral("archivio.\n\r\n\rAccertarsi")));
+}
+
+// A record that no longer fits (a size limit, a full disk) fails; the archive keeps its
+// earlier records whole and no piece of the new one.
+TEST(RecordFile, AppendCutShortFailsAndKeepsEarlierRecords)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.pro"));
+    const int size = Layouts::customer().size();
+    {
+        RecordFile file(path, Layouts::customer());
+        for (const char *name : {"Rossi", "Bianchi"}) {
+            Record r(Layouts::customer());
+            r.setText(QStringLiteral("Cliente"), QString::fromLatin1(name));
+            ASSERT_GT(file.append(r), 0);
+        }
+    }
+    const QByteArray before = dir.read(QStringLiteral("Clienti.pro"));
+    ASSERT_EQ(before.size(), 2 * size);
+    {
+        FileSizeLimit limit(2 * size + size / 2);
+        RecordFile file(path, Layouts::customer());
+        Record r(Layouts::customer());
+        r.setText(QStringLiteral("Cliente"), QStringLiteral("Verdi"));
+        EXPECT_EQ(file.append(r), 0);
+        EXPECT_FALSE(file.errorString().isEmpty());
+        // Overwriting an earlier record stays within the limit and still works.
+        r.setText(QStringLiteral("Cliente"), QStringLiteral("Neri"));
+        EXPECT_TRUE(file.write(1, r));
+    }
+    const QByteArray after = dir.read(QStringLiteral("Clienti.pro"));
+    ASSERT_EQ(after.size(), 2 * size);
+    EXPECT_EQ(after.mid(0, 5), QByteArray("\x04Neri"));
+    EXPECT_EQ(after.mid(size), before.mid(size));
+}
+
+// Two processes appending to one archive, each command opening and closing the file as the
+// windows do: every record lands once.
+TEST(RecordFile, TwoProcessesAppendingLoseNothing)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("2026.fat"));
+    constexpr int kEach = 400;
+    auto appendAll = [&](char who) {
+        for (int i = 0; i < kEach; ++i) {
+            RecordFile file(path, Layouts::document());
+            Record r(Layouts::document());
+            r.setText(QStringLiteral("NumFatt"), QString(QChar(who)) + QString::number(i));
+            if (file.append(r) == 0)
+                return false;
+        }
+        return true;
+    };
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0)
+            _exit(appendAll(char('A' + c)) ? 0 : 1);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    RecordFile file(path, Layouts::document());
+    QByteArray all;
+    ASSERT_TRUE(file.readAll(all));
+    ASSERT_EQ(file.count(), 2 * kEach);
+    QSet<QString> numbers;
+    for (int k = 1; k <= file.count(); ++k) {
+        Record r(Layouts::document());
+        ASSERT_TRUE(file.read(k, r));
+        numbers.insert(r.text(QStringLiteral("NumFatt")));
+    }
+    EXPECT_EQ(numbers.size(), 2 * kEach);
+    EXPECT_EQ(file.count() * qint64(Layouts::document().size()), QFileInfo(path).size());
 }
 
 // A field name the layout lacks is a fault of the program, stopped in every build wherever the

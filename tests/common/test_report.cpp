@@ -393,6 +393,26 @@ TEST(ReportOutputs, PdfThatCannotBeWrittenShowsTheErrorNeverTheQuestion)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+// A PDF that the system cuts short (a size limit, a full disk) is the same failure: the
+// error, never the question, and the earlier PDF kept whole.
+TEST(ReportOutputs, PdfCutShortShowsTheErrorAndKeepsTheEarlierFile)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+    const QByteArray earlier = "%PDF-1.4 precedente";
+    folder.write(QStringLiteral("Cliente.pdf"), earlier);
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_EQ(ReportOutput::exportPdf(ReportPreparer::prepare(listReport(3)),
+                                          QStringLiteral("Cliente.pdf")),
+                  ReportOutput::PdfResult::Failed);
+    }
+    EXPECT_EQ(messages.texts(), QStringList{ReportMessages::kPdfFailed});
+    EXPECT_EQ(folder.read(QStringLiteral("Cliente.pdf")), earlier);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -445,5 +465,6 @@ TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage)
     view->updatePreview();
     EXPECT_EQ(view->pageCount(), r.pages.size());
     EXPECT_EQ(view->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(view->zoomMode(), QPrintPreviewWidget::FitInView); // the whole page in view
     dialog->close();
 }

@@ -102,4 +102,17 @@ TEST_F(TwoRows, AYearOfOtherThanFourDigitsIsRefusedOnItsOwnRow)
     EXPECT_TRUE(sheets.isVisible());
 }
 
+// The year keeps only digits, yet Tab and Shift+Tab still move on from it, changing nothing.
+TEST_F(TwoRows, TabAndShiftTabLeaveTheYear)
+{
+    year("txtAnnoPrimo")->setFocus();
+    QTest::keyClick(year("txtAnnoPrimo"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnApriPrimo");
+    year("txtAnnoSecondo")->setFocus();
+    QTest::keyClick(year("txtAnnoSecondo"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "btnApriPrimo");
+    EXPECT_EQ(year("txtAnnoPrimo")->text(), "2026");
+    EXPECT_EQ(year("txtAnnoSecondo")->text(), "2026");
+}
+
 } // namespace

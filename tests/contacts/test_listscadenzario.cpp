@@ -54,7 +54,8 @@ TEST(FallsDue, FromTheFirstNoticeDayUpToTheDueDateOnly)
         {"10/02/2026", "365", true},     // eleven months ahead
         {"10/02/2026", "337", true},     // exactly 337 days ahead
         {"10/02/2026", "336", false},
-        {"31/12/2099", "1e300", true},   // a huge notice does not overflow
+        {"31/12/2099", "999999999999999", true}, // a huge notice does not overflow
+        {"31/12/2099", "1e300", false},  // beyond what a number text holds: no number
         {"20/03/2025", "-5", false},     // a negative notice never starts
         {"20/03/2025", "10,0", true},    // a whole number written with decimals
         {"20/03/2025", "10,5", false},   // not a whole number

@@ -467,3 +467,23 @@ TEST_F(ScheduleCard, HintsAndClosing)
 }
 
 } // namespace
+
+// At its smallest the card fits the small screen and shows a whole tax code beside its button.
+TEST_F(ScheduleCard, FitsTheSmallScreenAndShowsAWholeTaxCode)
+{
+    win.open(QStringLiteral("2026"));
+    win.w.setWindowState(Qt::WindowNoState);
+    const QSize need = win.w.minimumSizeHint();
+    EXPECT_LE(need.width(), 1024);
+    EXPECT_LE(need.height(), 768 - 40);
+    win.w.resize(need);
+    QApplication::processEvents();
+    for (const char *code : {"RSSMRA80A01H501U", "MMMWWW80A01W501M"}) {
+        auto *e = find<QLineEdit>(w, QStringLiteral("txtCodFisc"));
+        e->setText(QString::fromLatin1(code));
+        e->end(false);
+        e->grab(); // the edit scrolls its text when it paints
+        // Nothing scrolled out at the left: the first character is still under the left edge.
+        EXPECT_EQ(e->cursorPositionAt(QPoint(6, e->height() / 2)), 0) << code;
+    }
+}

@@ -2,7 +2,14 @@
 
 #include "common/IniFile.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFrame>
+
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
@@ -319,4 +326,61 @@ TEST_F(ChangePassword, NoFileMeansWrongOldPasswordAndBadFileIsReported)
     EXPECT_EQ(edit("txtPasswordOld")->text(), QStringLiteral("quorvana"));
     EXPECT_EQ(edit("txtConferma")->text(), QStringLiteral("nuova"));
     EXPECT_EQ(stored(), QByteArray("[Accesso]\r\nValore=XYZW\r\n"));
+}
+
+// A rewrite of the password file that the system cuts short (a size limit, a full disk) is a
+// failed change: the error, no success message, the old file byte for byte (the old password
+// still opens the program), the window open with its fields.
+TEST_F(ChangePassword, RewriteCutShortKeepsTheOldPassword)
+{
+    const QByteArray before = stored();
+    const QString fresh(300, u'n');
+    fill(QStringLiteral("quorvana"), fresh, fresh);
+    {
+        FileSizeLimit limit(before.size() + 50);
+        clickOK();
+    }
+    EXPECT_EQ(msgs.texts(), QStringList{kChangeFailure});
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Plain);
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("unins000.dll")});
+    EXPECT_TRUE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(edit("txtPasswordNew")->text(), fresh);
+
+    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+    auto *txt = child<QLineEdit>(frmPassword, "txtPassword");
+    type(txt, QStringLiteral("quorvana"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+// A FIFO in place of the password file is no file: the login reports it at once instead of
+// waiting forever for someone to write into it.
+TEST_F(Login, PasswordFileThatIsNoRegularFileIsReported)
+{
+    QFile::remove(dir.file(QStringLiteral("unins000.dll")));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file(QStringLiteral("unins000.dll"))).constData(), 0600),
+              0);
+    showAndActivate(frmPassword);
+    auto *txt = child<QLineEdit>(frmPassword, "txtPassword");
+    type(txt, QStringLiteral("quorvana"));
+    // Should the read block, a writer opening the FIFO lets it go after two seconds.
+    std::atomic<bool> done{false};
+    std::thread unblock([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done) {
+            QFile w(dir.file(QStringLiteral("unins000.dll")));
+            w.open(QIODevice::WriteOnly);
+        }
+    });
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(txt, Qt::Key_Return);
+    done = true;
+    unblock.join();
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_EQ(msgs.texts(), QStringList{kReadFailure});
+    EXPECT_TRUE(frmPassword->isVisible());
 }

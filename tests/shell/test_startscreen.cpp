@@ -98,6 +98,53 @@ TEST_F(StartScreen, EachAreaPictureAndItsButtonOpenTheSameArea)
     EXPECT_EQ(msgs.count(), 0);
 }
 
+// Tab walks the areas in reading order (the button twin is the same stop), then the tools;
+// Return, Enter and Space open the focused area as a click does.
+TEST_F(StartScreen, AreasAreReachedWithTabAndOpenFromTheKeyboard)
+{
+    QApplication::setActiveWindow(frmAvvio);
+    QWidget *first = child<QWidget>(frmAvvio, "imgClienti");
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    QStringList visited;
+    for (int i = 0; i < 15; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected{"imgClienti",   "imgFornitori",  "imgMagazzino", "imgInventario",
+                               "imgScadenzario", "imgFatture",  "imgPreventivi", "imgDDT",
+                               "imgInterventi", "imgContratti", "imgGuida",     "imgInfo",
+                               "imgCopyright",  "imgEsci",      "imgSito"};
+    EXPECT_EQ(visited.join(u' '), expected.join(u' '));
+    EXPECT_EQ(QApplication::focusWidget(), first); // round again
+    QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("imgSito"));
+
+    // The focused picture shows it: its look differs from the unfocused one.
+    auto *pic = child<QLabel>(frmAvvio, "imgFornitori");
+    const QImage plain = pic->grab().toImage();
+    pic->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(pic->grab().toImage(), plain);
+
+    const struct {
+        const char *picture;
+        Qt::Key key;
+        int area;
+    } keys[] = {{"imgClienti", Qt::Key_Return, 0}, {"imgMagazzino", Qt::Key_Space, 2},
+                {"imgFatture", Qt::Key_Enter, 4}};
+    for (const auto &k : keys) {
+        QWidget *w = child<QWidget>(frmAvvio, k.picture);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, k.key);
+        QWidget *area = areas.*kAreas.at(k.area).area;
+        EXPECT_TRUE(area->isVisible()) << k.picture;
+        EXPECT_FALSE(frmAvvio->isVisible()) << k.picture;
+        area->close();
+        EXPECT_TRUE(frmAvvio->isVisible()) << k.picture;
+    }
+    EXPECT_EQ(msgs.count(), 0);
+}
+
 TEST_F(StartScreen, ClosingItOrItsExitPictureEndsTheProgram)
 {
     frmAvvio->close();

@@ -1,12 +1,14 @@
 #include "TestSupport.h"
 
 #include "common/Cp1252.h"
+#include "common/ProgramInstance.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
                              MsgButtons buttons)
@@ -66,6 +68,24 @@ void TestFolder::write(const QString &name, const QByteArray &bytes) const
 }
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    ProgramInstance::ignoreFileSizeSignal();
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    m_soft = lim.rlim_cur;
+    lim.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit lim{};
+    getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = rlim_t(m_soft);
+    setrlimit(RLIMIT_FSIZE, &lim);
+}
 
 bool showActive(QWidget *w)
 {

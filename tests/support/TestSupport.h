@@ -61,6 +61,18 @@ private:
 // Bytes of a Windows-1252 text ("Sì" -> 53 EC).
 QByteArray cp(const QString &text);
 
+// While it lives, no file of this process may grow beyond `bytes` (RLIMIT_FSIZE), and SIGXFSZ
+// is ignored as the program ignores it: a write that crosses the limit fails with an error.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+
+private:
+    unsigned long long m_soft = 0;
+};
+
 // Shows the window and makes it active, so that focus moves as it does for the user; false
 // (and a failed expectation) when it does not become active.
 bool showActive(QWidget *w);

@@ -132,3 +132,32 @@ TEST_F(ExpMagazzinoTest, EmptyArchiveExportsTenEmptyRowsAndAFileFailureIsReporte
     EXPECT_EQ(messages.lastText(), SpreadsheetExport::kFailureMessage);
     EXPECT_EQ(desktop.opened.size(), opened); // nothing opened after the failure
 }
+
+// An archive that could not be read leaves a grid that is not the archive: Esporta then says
+// so again and writes nothing, so an earlier export is not replaced by a blank sheet; and a
+// sheet that the system cuts short (a size limit) leaves the earlier one whole.
+TEST_F(ExpMagazzinoTest, AfterAFailedReadEsportaWritesNothing)
+{
+    const QByteArray earlier = "<html>esportazione precedente</html>";
+    folder.write(QStringLiteral("Magazzino.xls"), earlier);
+    QDir(folder.path()).mkdir(QStringLiteral("Magazzino.pro"));
+    TfrmExpMagazzino w;
+    w.show();
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    messages.clear();
+    clickExport(&w);
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    EXPECT_EQ(folder.read(QStringLiteral("Magazzino.xls")), earlier);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    QDir(folder.path()).rmdir(QStringLiteral("Magazzino.pro"));
+    TfrmExpMagazzino again;
+    again.show();
+    messages.clear();
+    {
+        FileSizeLimit limit(earlier.size() + 10);
+        clickExport(&again);
+    }
+    EXPECT_EQ(messages.lastText(), SpreadsheetExport::kFailureMessage);
+    EXPECT_EQ(folder.read(QStringLiteral("Magazzino.xls")), earlier);
+}

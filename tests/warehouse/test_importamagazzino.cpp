@@ -142,7 +142,14 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
     EXPECT_EQ(label(w.get(), "lblTrovate"), QStringLiteral("Il presente elenco contiene 3 schede."));
     EXPECT_EQ(label(w.get(), "lblRigo03"),
               QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
-    EXPECT_EQ(list(w.get())->font().pointSize(), 11);
+    // The lines' font is at most 11 points, small enough that the widest line shows whole.
+    EXPECT_LE(list(w.get())->font().pointSize(), 11);
+    QApplication::processEvents();
+    for (int i = 0; i < list(w.get())->count(); ++i)
+        EXPECT_LE(list(w.get())->fontMetrics().horizontalAdvance(
+                      list(w.get())->item(i)->text().trimmed()),
+                  list(w.get())->viewport()->width())
+            << i;
     EXPECT_EQ(w->spec().reportTitle, QStringLiteral("Riepilogo articoli in magazzino"));
     const auto pad = ListLineLayout::padded;
     EXPECT_EQ(w->lines(),

@@ -4,12 +4,16 @@
 #include "../contacts/test_cards_support.h"
 
 #include "common/Layouts.h"
+#include "common/Numbers.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace cards;
@@ -493,3 +497,99 @@ TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)
 }
 
 } // namespace
+
+// A card that no longer fits (a size limit the append crosses) gets the archive message; the
+// program goes on and the earlier cards are intact.
+TEST_F(Magazzino, ACardThatNoLongerFitsGetsTheArchiveMessageAndEarlierCardsStay)
+{
+    writeItems({"1", "2"});
+    const QByteArray before = archive();
+    typeIn("txtCodice", "NUOVO");
+    {
+        FileSizeLimit limit(before.size() + 1000);
+        click(&card, "cmdSalva");
+    }
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    EXPECT_EQ(archive(), before);
+    EXPECT_EQ(position(&card), "");
+    // Room again: the same card goes in.
+    messages.clear();
+    click(&card, "cmdSalva");
+    EXPECT_EQ(messages.texts(), QStringList{CardWindow::kInserted});
+    EXPECT_EQ(archive().size(), 3 * 4874);
+    EXPECT_EQ(archive().left(before.size()), before);
+}
+
+// Values the amount rules cannot write as digits with a decimal comma are refused: nothing
+// infinite or in exponent form is stored or shown.
+TEST_F(Magazzino, ValuesTooLargeToWriteAreRefusedAndNothingIsStored)
+{
+    // The edits take digits and a comma only, at most 15 characters: such values come from
+    // an archive written elsewhere, or from products of values that each fit.
+    const struct {
+        const char *field;
+        const char *value;
+        const char *stock;
+    } cases[] = {
+        {"txtCosto", "1E308", "1"},
+        {"txtCosto", "99999999999999", "99999"}, // each fits, the stock value does not
+        {"txtPrezzo", "999999999999999", "1"},   // fits, the price with VAT does not
+    };
+    for (const auto &c : cases) {
+        click(&card, "cmdNuovo");
+        messages.clear();
+        typeIn("txtCodice", "X");
+        card.setFieldText(c.field, QString::fromLatin1(c.value));
+        card.setFieldText("txtGiacenza", QString::fromLatin1(c.stock));
+        card.setFieldText("txtPercIva", "22");
+        click(&card, "cmdSalva");
+        EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage}) << c.value;
+        EXPECT_EQ(archive(), QByteArray()) << c.value;
+        for (const char *name : {"txtValore", "txtPrezzo_con_Iva"})
+            EXPECT_FALSE(text(&card, name).contains(u'E') || text(&card, name).contains(u'I'))
+                << name;
+    }
+}
+
+// The stock's leave rule may run while the card is being destroyed (the focus leaves the
+// edit as the window goes), after the card's own members are gone. The rule must need the
+// edit alone: here it runs on the edit once the card is deleted outright (under the address
+// sanitizer a rule that reads the card fails this test).
+TEST(MagazzinoLifetime, TheStockLeaveRuleNeedsOnlyTheEdit)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    auto *card = new TfrmMagazzino;
+    showActive(card);
+    auto *stock = qobject_cast<QLineEdit *>(find(card, "txtGiacenza"));
+    ASSERT_TRUE(stock);
+    stock->setFocus();
+    clearAndType(card, "txtGiacenza", QStringLiteral("007"));
+    stock->clearFocus();
+    EXPECT_EQ(stock->text(), QStringLiteral("7")); // typed by the user: normalised on leave
+    clearAndType(card, "txtGiacenza", QStringLiteral("0012"));
+    stock->setParent(nullptr);
+    delete card;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(stock, &out);
+    EXPECT_EQ(stock->text(), QStringLiteral("12"));
+    delete stock;
+}
+
+// Tab goes row by row in reading order (the order-mode field sits beside the phone); Return
+// keeps the card's own chain.
+TEST_F(Magazzino, TabReadsTheCardRowByRowAndReturnKeepsItsChain)
+{
+    find(&card, "txtRecapiti")->setFocus();
+    QStringList tabbed;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabbed << focusName();
+    }
+    EXPECT_EQ(tabbed, (QStringList{"txtOrdine", "txtData", "txtDocumento"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "txtData");
+    find(&card, "txtDocumento")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(focusName(), "txtOrdine");
+}

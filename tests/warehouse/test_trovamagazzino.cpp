@@ -131,7 +131,7 @@ TEST_F(TrovaMagazzinoTest, CriteriaTableAndCaption)
     TfrmTrovaMagazzino w;
     w.show();
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Trova articoli in magazzino"));
-    EXPECT_EQ(w.size(), QSize(862, 560));
+    EXPECT_LT(w.minimumWidth(), w.maximumWidth()); // the list can be enlarged
     const QStringList expected{QStringLiteral("txtCodice:Codice"),
                                QStringLiteral("txtTipologia:Tipologia"),
                                QStringLiteral("txtMarca:Marca"),

@@ -4,6 +4,8 @@
 
 #include "common/IniFile.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 
 using namespace cards;
@@ -401,6 +403,32 @@ TEST_F(WorkSheetWindow, TheHintLineDescribesTheControlUnderThePointer)
         QApplication::sendEvent(find(sheet.get(), c.control), &enter);
         EXPECT_EQ(info->text(), QString::fromUtf8(c.hint)) << c.control;
     }
+}
+
+// The place and state of the work are free text with suggestions: at the window's smallest
+// each shows its longest suggestion whole and a typed place of the same length.
+TEST_F(WorkSheetWindow, ThePlaceAndStateShowTheirSuggestionsWhole)
+{
+    sheet->setWindowState(Qt::WindowNoState);
+    sheet->resize(sheet->minimumSizeHint());
+    QApplication::processEvents();
+    for (const char *name : {"txtLuogo", "txtStato"}) {
+        auto *combo = find<QComboBox>(sheet.get(), QString::fromLatin1(name));
+        QLineEdit *line = combo->lineEdit();
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            line->end(false);
+            line->grab(); // the edit scrolls its text when it paints
+            EXPECT_EQ(line->cursorPositionAt(QPoint(4, line->height() / 2)), 0)
+                << name << " " << qPrintable(combo->itemText(i));
+        }
+    }
+}
+
+TEST(WorkSheetCaption, TheProgramNameIsWrittenOnce)
+{
+    TfrmLavoro sheet;
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro"));
 }
 
 TEST_F(WorkSheetWindow, FitsTheSmallScreenWithItsTitleBar)

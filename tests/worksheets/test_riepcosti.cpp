@@ -8,6 +8,8 @@
 #include "worksheets/TfrmMenuRiepCosti.h"
 #include "worksheets/TfrmRiepCosti.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace cards;
@@ -311,6 +313,27 @@ TEST_F(IncomeSummaryWindows, BothWindowsFitTheSmallScreen)
         if (!shots.isEmpty())
             summary.grab().save(shots + "/riepcosti_summary.png");
     });
+}
+
+// Shown as it opens, before any resize, no field of the entry window is squashed by the
+// wrapped captions above them.
+TEST(IncomeSummaryEntry, OpensWithEveryFieldAtItsFullHeight)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    TfrmMenuRiepCosti entry;
+    entry.setWindowState(Qt::WindowNoState);
+    entry.show();
+    QApplication::processEvents();
+    EXPECT_LE(entry.width(), 1024);
+    EXPECT_LE(entry.height(), 728);
+    for (QWidget *w : entry.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&entry) || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+            continue;
+        if (qobject_cast<QComboBox *>(w->parentWidget()))
+            continue; // the combo's own edit
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << qPrintable(w->objectName());
+    }
 }
 
 TEST_F(IncomeSummaryWindows, AnArchiveThatCannotBeReadIsReported)

@@ -32,11 +32,19 @@ double finite(double v, const QString &control) {
     return v;
 }
 
+// Rounded and padded; a value too large to write as digits stops the calculation.
+QString moneyText(double value, int decimals, const QString &control) {
+    const QString t = Numbers::toText(Rounder(finite(value, control), decimals));
+    if (t.isEmpty())
+        throw Failure{control};
+    return MoneyText(t);
+}
+
 // General form, read back, rounded, written again, then padded: the amount labels' rule.
 QString roundedText(double value, int decimals, const QString &control) {
     const QString first = Numbers::toText(value);
     const double back = number(first, control);
-    return MoneyText(Numbers::toText(Rounder(back, decimals)));
+    return moneyText(back, decimals, control);
 }
 
 void computeRow(Row &row, int n) {
@@ -73,10 +81,10 @@ Totals computeTotals(const QVector<Row> &rows, QString &rate) {
     const double r = number(rate, totalsName);
     const double vat = finite(r * taxable / 100.0, totalsName);
     const double withVat = finite(taxable + vat, totalsName);
-    t.imposta = MoneyText(Numbers::toText(Rounder(vat, 2)));
-    t.iva = MoneyText(Numbers::toText(Rounder(withVat, 2)));
+    t.imposta = moneyText(vat, 2, totalsName);
+    t.iva = moneyText(withVat, 2, totalsName);
     t.esente = roundedText(finite(exempt, totalsName), 2, totalsName);
-    t.fattura = MoneyText(Numbers::toText(Rounder(finite(withVat + exempt, totalsName), 2)));
+    t.fattura = moneyText(withVat + exempt, 2, totalsName);
     return t;
 }
 
@@ -100,7 +108,8 @@ Result calculate(const QVector<Row> &rows, const QString &rate) {
 }
 
 QString normaliseNumber(const QString &text) {
-    if (Text::trim(text).isEmpty())
+    // A number too large to write stays as typed: the calculation then refuses it.
+    if (Text::trim(text).isEmpty() || Numbers::tooLarge(text))
         return text;
     const auto v = Numbers::fromText(text);
     if (!v)
@@ -111,6 +120,8 @@ QString normaliseNumber(const QString &text) {
 QString normalisePrice(const QString &text) {
     if (Text::trim(text).isEmpty())
         return QString();
+    if (Numbers::tooLarge(text))
+        return text;
     const auto v = Numbers::fromText(text);
     if (!v)
         return QStringLiteral("0,00");

@@ -21,7 +21,7 @@ DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.designCaption);
     buildUi();
-    resize(1100, 780);
+    resize(1016, 713); // its normal size fits a 1024x768 screen
     setWindowState(Qt::WindowMaximized);
 }
 

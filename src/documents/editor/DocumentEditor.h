@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -68,9 +69,14 @@ private:
     struct HeaderField {
         const char *name, *caption, *button; // button: nullptr for none
         int max;
+        int line; // fields of one line stand side by side, each caption over its edit
     };
-    // Caption, edit (or province list) and button of each field, one grid row each.
-    int addFieldRows(QGridLayout *grid, const QVector<HeaderField> &fields);
+    // Caption over edit (or province list) with its button at the right, line by line.
+    void addFieldRows(QBoxLayout *box, const QVector<HeaderField> &fields);
+    QWidget *buildBrowse();
+    static bool isBrowse(const QString &name);
+    // A framed, right-aligned amount wide enough for `widest`.
+    QLabel *addAmount(const QString &name, const QString &widest);
     template <class W> W *add(W *w, const QString &name);
     QLineEdit *addEdit(const QString &name, int maxLength);
     QComboBox *addProvince(const QString &name);

@@ -133,7 +133,9 @@ void DocumentEditor::cmdNuovoClick() {
         "cmdNuovoClick",
         [this] {
             IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-            ini.load();
+            // Numbering from settings that could not be read would be a guess: New stops.
+            if (!SettingsBlock::load(ini))
+                return;
             setText(QStringLiteral("lblInizio"),
                     ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
             setText(

@@ -2,6 +2,8 @@
 #include "documents/editor/DocumentEditor.h"
 
 #include "common/CardInput.h"
+#include "common/CommandBar.h"
+#include "common/FieldWidth.h"
 #include "documents/editor/DocumentFieldInput.h"
 
 #include <QCheckBox>
@@ -17,7 +19,7 @@
 
 namespace {
 
-// Captions of the command bar: the commands show words.
+// Captions of the commands: under their pictures in the command bar, alone beside the edits.
 const QHash<QString, QString> &commandCaptions() {
     static const QHash<QString, QString> c{
         {"cmdNuovo", "Nuovo"},      {"cmdSalva", "Salva"},
@@ -26,9 +28,9 @@ const QHash<QString, QString> &commandCaptions() {
         {"cmdStampa", "Stampa"},    {"cmdPDF", "PDF"},
         {"cmdPrimo", "|<"},         {"cmdIndietro", "<"},
         {"cmdAvanti", ">"},         {"cmdUltimo", ">|"},
-        {"cmdNumerazione", "N."},   {"cmdEsporta", "Esporta"},
+        {"cmdNumerazione", "Numerazione"},   {"cmdEsporta", "Esporta"},
         {"cmdRiepMensile", "Mese"}, {"cmdRiepTrimestrale", "Trimestre"},
-        {"cmdRiepAnnuale", "Anno"}, {"cmdGuida", "?"},
+        {"cmdRiepAnnuale", "Anno"}, {"cmdGuida", "Guida"},
         {"cmdEsci", "Esci"},        {"btnCancDitta", "x"},
         {"btnLogo", "Logo"},        {"btnIvaDitta", "?"},
         {"btnCodFiscDitta", "?"},   {"impCliente", "..."},
@@ -61,7 +63,6 @@ QComboBox *DocumentEditor::addProvince(const QString &name) {
     c->addItems(CardInput::provinces());
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(2);
-    c->setMaximumWidth(70);
     return c;
 }
 
@@ -72,6 +73,7 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption)
     b->setFocusPolicy(Qt::NoFocus); // a click leaves the focus (and its text) where it was
     b->setCursor(Qt::PointingHandCursor);
     addHint(b, m_variant.hints.value(name));
+    CommandBar::dress(b, m_variant.hints.value(name));
     return b;
 }
 
@@ -91,105 +93,167 @@ void DocumentEditor::buildUi() {
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("panSfondo"));
     addBackground(central);
-    auto *outer = new QHBoxLayout(central);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("panContenuto"));
-    content->setMinimumSize(995, 692);
     addBackground(content);
-    outer->addStretch();
     outer->addWidget(content);
-    outer->addStretch();
 
     for (const char *hidden : {"lblFile", "lblAnno", "lblInizio", "lblSolare"})
         add(new QLabel(central), QString::fromLatin1(hidden))->hide();
 
     auto *v = new QVBoxLayout(content);
+    v->setContentsMargins(6, 4, 6, 4);
+    v->setSpacing(4);
     v->addWidget(buildCommandBar());
     auto *header = new QHBoxLayout;
-    header->addWidget(buildIssuer());
-    header->addWidget(buildCustomer());
-    header->addWidget(buildNumberBlock());
+    header->addWidget(buildIssuer(), 3);
+    header->addWidget(buildCustomer(), 3);
+    header->addWidget(buildNumberBlock(), 2);
     v->addLayout(header);
     v->addWidget(buildPages());
     v->addWidget(buildTotals());
     v->addWidget(buildBottom());
+    v->addStretch(1);
     setCentralWidget(central);
     m_input = new DocumentFieldInput(this);
     wireCommands();
 }
 
+bool DocumentEditor::isBrowse(const QString &name) {
+    return name == QStringLiteral("lblPosizione") || name == QStringLiteral("cmdPrimo") ||
+           name == QStringLiteral("cmdIndietro") || name == QStringLiteral("cmdAvanti") ||
+           name == QStringLiteral("cmdUltimo");
+}
+
+// The commands in the order every card and editor shares; the browse arrows go to the bottom
+// right, as on the cards.
 QWidget *DocumentEditor::buildCommandBar() {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("panComandi"));
     addBackground(bar);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
-    for (const QString &name : m_variant.commandBar) {
-        if (name == QStringLiteral("lblPosizione")) {
-            auto *pos = add(new QLabel, name);
-            pos->setAlignment(Qt::AlignCenter);
-            pos->setMinimumWidth(50);
-            h->addWidget(pos);
-        } else {
-            h->addWidget(addCommand(name));
-        }
-    }
+    h->setSpacing(0);
+    QStringList commands;
+    for (const QString &name : m_variant.commandBar)
+        if (!isBrowse(name))
+            commands << name;
+    for (const QString &name : CommandBar::ordered(commands))
+        h->addWidget(addCommand(name));
     h->addStretch();
     return bar;
 }
 
-int DocumentEditor::addFieldRows(QGridLayout *g, const QVector<HeaderField> &fields) {
-    int r = 0;
+QWidget *DocumentEditor::buildBrowse() {
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("panBrowse"));
+    addBackground(box);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    for (const QString &name : m_variant.commandBar) {
+        if (!isBrowse(name))
+            continue;
+        if (name == QStringLiteral("lblPosizione")) {
+            auto *pos = add(new QLabel, name);
+            pos->setAlignment(Qt::AlignCenter);
+            pos->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8);
+            pos->setStyleSheet(QStringLiteral("font-weight: bold;"));
+            h->addWidget(pos);
+        } else {
+            auto *b = static_cast<QToolButton *>(addCommand(name));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly); // the arrow is the caption
+            b->setMinimumWidth(0);
+            h->addWidget(b);
+        }
+    }
+    return box;
+}
+
+void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<HeaderField> &fields) {
+    QHBoxLayout *line = nullptr;
+    int current = -1;
+    bool lineGrows = false;
+    auto endLine = [&] {
+        if (line && !lineGrows)
+            line->addStretch(1); // fixed-width fields keep to the left
+    };
     for (const auto &f : fields) {
+        if (f.line != current) {
+            endLine();
+            current = f.line;
+            lineGrows = false;
+            line = new QHBoxLayout;
+            line->setSpacing(6);
+            box->addLayout(line);
+        }
         const QString name = QString::fromLatin1(f.name);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(1);
         auto *caption = new QLabel(QString::fromUtf8(f.caption));
         // The number's caption changes with the document kind; it is named like the others'.
         if (name == QStringLiteral("txtNumFatt"))
             caption->setObjectName(QStringLiteral("titNumFatt"));
-        g->addWidget(caption, r, 0);
-        if (name.startsWith(QStringLiteral("txtProv")))
-            g->addWidget(addProvince(name), r, 1);
-        else
-            g->addWidget(addEdit(name, f.max), r, 1);
+        cell->addWidget(caption);
+        auto *row = new QHBoxLayout;
+        row->setSpacing(2);
+        QWidget *w = name.startsWith(QStringLiteral("txtProv"))
+                         ? static_cast<QWidget *>(addProvince(name))
+                         : static_cast<QWidget *>(addEdit(name, f.max));
+        caption->setBuddy(w);
+        const bool grows = FieldWidth::fit(w, name);
+        lineGrows = lineGrows || grows;
+        row->addWidget(w, grows ? 1 : 0);
         if (f.button)
-            g->addWidget(addCommand(QString::fromLatin1(f.button)), r, 2);
-        ++r;
+            row->addWidget(addCommand(QString::fromLatin1(f.button)));
+        cell->addLayout(row);
+        line->addLayout(cell, grows ? 1 : 0);
     }
-    return r;
+    endLine();
 }
 
 QWidget *DocumentEditor::buildIssuer() {
     auto *box = add(new QGroupBox, QStringLiteral("panDitta"));
     addBackground(box);
-    addFieldRows(new QGridLayout(box),
-                 {{"txtDitta", "Ditta emittente:", "btnCancDitta", 50},
-                  {"txtViaDitta", "Via e numero civico:", nullptr, 50},
-                  {"txtCapDitta", "CAP:", nullptr, 12},
-                  {"txtCittaDitta", "Città:", nullptr, 50},
-                  {"txtProvDitta", "Prov.", "btnLogo", 2},
-                  {"txtIvaDitta", "Partita IVA:", "btnIvaDitta", 30},
-                  {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta", 30},
-                  {"txtLibero01", "Campo libero 1:", nullptr, 50},
-                  {"txtLibero02", "Campo libero 2:", nullptr, 50}});
+    auto *v = new QVBoxLayout(box);
+    v->setSpacing(2);
+    addFieldRows(v, {{"txtDitta", "Ditta emittente:", "btnCancDitta", 50, 0},
+                     {"txtViaDitta", "Via e numero civico:", nullptr, 50, 1},
+                     {"txtCapDitta", "CAP:", nullptr, 12, 2},
+                     {"txtCittaDitta", "Città:", nullptr, 50, 2},
+                     {"txtProvDitta", "Prov.", "btnLogo", 2, 2},
+                     {"txtIvaDitta", "Partita IVA:", "btnIvaDitta", 30, 3},
+                     {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta", 30, 3},
+                     {"txtLibero01", "Campo libero 1:", nullptr, 50, 4},
+                     {"txtLibero02", "Campo libero 2:", nullptr, 50, 5}});
+    v->addStretch(1);
     return box;
 }
 
 QWidget *DocumentEditor::buildCustomer() {
     auto *box = add(new QGroupBox, QStringLiteral("panCliente"));
     addBackground(box);
-    auto *g = new QGridLayout(box);
-    const int r = addFieldRows(
-        g, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", "impCliente", 50},
-            {"txtViaCliente", "Via e numero civico:", nullptr, 50},
-            {"txtCapCliente", "CAP:", nullptr, 12},
-            {"txtCittaCliente", "Città:", nullptr, 50},
-            {"txtProvCliente", "Prov.", nullptr, 2},
-            {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30},
-            {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30},
-            {"txtRiferimenti", "Riferimenti:", nullptr, 50}});
+    auto *v = new QVBoxLayout(box);
+    v->setSpacing(2);
+    addFieldRows(v, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", "impCliente", 50,
+                      0},
+                     {"txtViaCliente", "Via e numero civico:", nullptr, 50, 1},
+                     {"txtCapCliente", "CAP:", nullptr, 12, 2},
+                     {"txtCittaCliente", "Città:", nullptr, 50, 2},
+                     {"txtProvCliente", "Prov.", nullptr, 2, 2},
+                     {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30, 3},
+                     {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30, 3},
+                     {"txtRiferimenti", "Riferimenti:", nullptr, 50, 4}});
     auto *more = add(new QPushButton(m_variant.transportCaption), m_variant.transportCommand);
+    more->setAutoDefault(false);
     addHint(more, m_variant.hints.value(m_variant.transportCommand));
-    g->addWidget(more, r, 1);
+    auto *line = new QHBoxLayout;
+    line->addWidget(more);
+    line->addStretch(1);
+    v->addLayout(line);
+    v->addStretch(1);
     // The transport fields of the record, edited only through the transport-data dialog.
     for (const FieldDef &f : m_variant.layout->fields())
         if (f.control.startsWith(QStringLiteral("mem")))
@@ -200,12 +264,15 @@ QWidget *DocumentEditor::buildCustomer() {
 QWidget *DocumentEditor::buildNumberBlock() {
     auto *box = add(new QGroupBox, QStringLiteral("panNumFattura"));
     addBackground(box);
+    auto *v = new QVBoxLayout(box);
+    v->setSpacing(2);
     const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
-    addFieldRows(new QGridLayout(box), {{"txtNumFatt", numberCaption.constData(), nullptr, 30},
-                                        {"txtData", "Data emissione:", "impOggi", 20},
-                                        {"txtPagamento", "Pagamento:", nullptr, 50},
-                                        {"txtBanca", "Banca d'appoggio:", nullptr, 50},
-                                        {"txtIban", "IBAN:", nullptr, 50}});
+    addFieldRows(v, {{"txtNumFatt", numberCaption.constData(), nullptr, 30, 0},
+                     {"txtData", "Data emissione:", "impOggi", 20, 0},
+                     {"txtPagamento", "Pagamento:", nullptr, 50, 1},
+                     {"txtBanca", "Banca d'appoggio:", nullptr, 50, 2},
+                     {"txtIban", "IBAN:", nullptr, 50, 3}});
+    v->addStretch(1);
     edit(QStringLiteral("txtNumFatt"))->setAlignment(Qt::AlignCenter);
     edit(QStringLiteral("txtData"))->setAlignment(Qt::AlignCenter);
     return box;
@@ -223,11 +290,22 @@ QWidget *DocumentEditor::buildPages() {
     return stack;
 }
 
+QLabel *DocumentEditor::addAmount(const QString &name, const QString &widest) {
+    auto *l = add(new QLabel(QStringLiteral("0,00")), name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMargin(2);
+    l->setMinimumWidth(FieldWidth::valueWidth(l, widest));
+    return l;
+}
+
 QWidget *DocumentEditor::buildRowPage(int page) {
     const QString letter = QString(QChar(u'A' + page - 1));
     auto *box = add(new QGroupBox, QStringLiteral("grpPage") + nn(page));
     addBackground(box);
     auto *g = new QGridLayout(box);
+    g->setVerticalSpacing(2);
     g->addWidget(addCommand(QStringLiteral("imgIndietro_") + letter, QStringLiteral("<<")), 0, 0);
     g->addWidget(addCommand(QStringLiteral("imgAvanti_") + letter, QStringLiteral(">>")), 0, 9);
     const char *captions[] = {
@@ -243,71 +321,106 @@ QWidget *DocumentEditor::buildRowPage(int page) {
         addEdit(QStringLiteral("txtDesc") + n, 55);
         addEdit(QStringLiteral("txtPrezzo") + n, 10)->setAlignment(Qt::AlignRight);
         addEdit(QStringLiteral("txtPercSconto") + n, 6)->setAlignment(Qt::AlignCenter);
-        auto *amount = add(new QLabel(QStringLiteral("0,00")), QStringLiteral("txtImporto") + n);
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        amount->setMinimumWidth(90);
+        addAmount(QStringLiteral("txtImporto") + n, QStringLiteral("9999999,99"));
         auto *es = add(new QCheckBox, QStringLiteral("chkEs") + n);
         addHint(es, QStringLiteral("Contrassegna come articolo esente da IVA."));
         int col = 2;
         for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto",
-                              "txtImporto", "chkEs"})
-            g->addWidget(control(QString::fromLatin1(f) + n), line, col++);
+                              "txtImporto", "chkEs"}) {
+            const QString name = QString::fromLatin1(f) + n;
+            if (qobject_cast<QLineEdit *>(control(name)))
+                FieldWidth::fit(control(name), name);
+            g->addWidget(control(name), line, col++);
+        }
         g->addWidget(addCommand(QStringLiteral("impMag") + n, QStringLiteral("...")), line, col);
         m_hints[control(QStringLiteral("impMag") + n)] =
             QStringLiteral("Importa i dati dell'articolo dal magazzino.");
     }
-    g->setColumnStretch(4, 3);
+    g->setColumnStretch(3, 1);
+    g->setColumnStretch(4, 4); // the description takes most of the room
     return box;
 }
 
+// Totals as a line of framed, right-aligned values, each under its caption; the grand total
+// stands out.
 QWidget *DocumentEditor::buildTotals() {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panTotali"));
     addBackground(line);
     auto *h = new QHBoxLayout(line);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto cell = [&](QLabel *caption, QWidget *value) {
+        auto *v = new QVBoxLayout;
+        v->setSpacing(1);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        v->addWidget(caption);
+        v->addWidget(value);
+        h->addLayout(v);
+    };
     auto total = [&](const char *name, const QString &caption) {
         auto *title = new QLabel(caption);
-        title->setMinimumWidth(title->sizeHint().width());
         if (qstrcmp(name, "txtTotFattura") == 0)
             title->setObjectName(QStringLiteral("titTotFattura"));
-        h->addWidget(title);
-        auto *l = add(new QLabel(QStringLiteral("0,00")), QString::fromLatin1(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(80);
-        h->addWidget(l);
+        QLabel *value = addAmount(QString::fromLatin1(name), QStringLiteral("99999999,99"));
+        cell(title, value);
+        return std::pair{title, value};
     };
+    h->addStretch(1);
     total("txtTotImponibile", QStringLiteral("Tot. imponibile:"));
-    h->addWidget(new QLabel(QStringLiteral("IVA:")));
+    auto *rateBox = new QWidget;
+    auto *rateLine = new QHBoxLayout(rateBox);
+    rateLine->setContentsMargins(0, 0, 0, 0);
+    rateLine->setSpacing(2);
     auto *rate = addEdit(QStringLiteral("txtPercIva"), 10);
-    rate->setMaximumWidth(60);
-    h->addWidget(rate);
-    h->addWidget(new QLabel(QStringLiteral("%")));
+    FieldWidth::fit(rate, QStringLiteral("txtPercIva"));
+    rate->setAlignment(Qt::AlignRight);
+    rateLine->addWidget(rate);
+    rateLine->addWidget(new QLabel(QStringLiteral("%")));
+    cell(new QLabel(QStringLiteral("IVA:")), rateBox);
     total("txtTotImposta", QStringLiteral("Tot. imposta:"));
     total("txtTotIva", QStringLiteral("Tot. IVA inclusa:"));
     total("txtTotEsente", QStringLiteral("Tot. esente:"));
-    total("txtTotFattura", m_variant.totalCaption);
+    auto [title, grand] = total("txtTotFattura", m_variant.totalCaption);
+    QFont bold = grand->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    grand->setFont(bold);
+    grand->setMinimumWidth(FieldWidth::valueWidth(grand, QStringLiteral("99999999,99")));
+    QFont boldCaption = title->font();
+    boldCaption.setBold(true);
+    title->setFont(boldCaption);
     auto *calc = add(new QPushButton(QStringLiteral("Calcola")), QStringLiteral("cmdCalcola"));
+    calc->setIcon(CommandBar::icon(QStringLiteral("cmdCalcola")));
+    calc->setAutoDefault(false);
     addHint(calc, m_variant.hints.value(QStringLiteral("cmdCalcola")));
-    h->addWidget(calc);
+    calc->setToolTip(m_variant.hints.value(QStringLiteral("cmdCalcola")));
+    h->addWidget(calc, 0, Qt::AlignBottom);
     return line;
 }
 
+// The note and the state flag, with the browse arrows at the right; the hint line below.
 QWidget *DocumentEditor::buildBottom() {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panFondo"));
     addBackground(line);
-    auto *h = new QHBoxLayout(line);
-    m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
-                    QStringLiteral("panInfo"));
-    m_panInfo->setMinimumWidth(330);
-    m_panInfo->setFixedHeight(24);
-    m_panInfo->setFrameShape(QFrame::Panel);
-    m_panInfo->setFrameShadow(QFrame::Sunken);
-    h->addWidget(m_panInfo);
-    h->addWidget(new QLabel(QStringLiteral("NOTE:")));
-    h->addWidget(addEdit(QStringLiteral("txtNote"), 250), 1);
+    auto *v = new QVBoxLayout(line);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *h = new QHBoxLayout;
+    auto *note = new QLabel(QStringLiteral("NOTE:"));
+    h->addWidget(note);
+    auto *notes = addEdit(QStringLiteral("txtNote"), 250);
+    note->setBuddy(notes);
+    h->addWidget(notes, 1);
     auto *flag = add(new QCheckBox(m_variant.flagCaption), QStringLiteral("chkSaldata"));
     addHint(flag, m_variant.flagHint);
     h->addWidget(flag);
+    h->addSpacing(12);
+    h->addWidget(buildBrowse());
+    v->addLayout(h);
+    m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
+                    QStringLiteral("panInfo"));
+    m_panInfo->setFrameShape(QFrame::Panel);
+    m_panInfo->setFrameShadow(QFrame::Sunken);
+    v->addWidget(m_panInfo);
     return line;
 }

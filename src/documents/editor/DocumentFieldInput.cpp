@@ -146,6 +146,12 @@ bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyRelease:
         keyRelease(f);
         break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The layout moved the edit (the window was resized): the frame goes with it.
+        if (f.frame->isVisible())
+            enter(f);
+        break;
     default:
         break;
     }
@@ -179,10 +185,10 @@ void DocumentFieldInput::leave(Field &f) {
 }
 
 bool DocumentFieldInput::keyPress(Field &f, int key, const QString &text) {
+    // Only a change of the text blanks the amounts (textEdited): a refused key, Return or Tab
+    // leave them as they are.
     const bool row =
         f.group == Group::Quantity || f.group == Group::Price || f.group == Group::Discount;
-    if (row || f.group == Group::Rate)
-        blank(f);
     const bool filtered = row || f.group == Group::Rate || f.group == Group::VatNumber;
     const auto verdict = KeyFilter::numeric(key, text, f.group != Group::VatNumber);
     if (verdict == KeyFilter::Verdict::MoveOn) {

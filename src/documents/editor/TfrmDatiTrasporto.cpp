@@ -1,5 +1,6 @@
 #include "documents/editor/TfrmDatiTrasporto.h"
 
+#include "common/DialogButtons.h"
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/ListTarget.h"
@@ -90,6 +91,7 @@ TransportDataDialog::TransportDataDialog(const QString &caption,
     layout->addLayout(buttons);
     connect(apply, &QPushButton::clicked, this, &TransportDataDialog::btnApplicaClick);
     connect(cancel, &QPushButton::clicked, this, &TransportDataDialog::btnAnnullaClick);
+    DialogButtons::noDefault(this);
     resize(520, sizeHint().height());
 }
 

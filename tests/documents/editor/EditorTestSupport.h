@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,27 @@ public:
 
 inline QString nn(int n) { return QString::asprintf("%02d", n); }
 
+// The names of a panel's named children, in their order.
+inline QStringList namedChildren(QWidget *window, const char *panel) {
+    QStringList names;
+    if (auto *p = window->findChild<QWidget *>(QString::fromLatin1(panel)))
+        for (QObject *o : p->children())
+            if (!o->objectName().isEmpty())
+                names << o->objectName();
+    return names;
+}
+
+// Quotes and transport documents have the same commands, in the order every card and editor
+// shares; the browse arrows sit at the bottom right.
+inline void expectQuoteAndDdtCommands(QWidget *ed) {
+    EXPECT_EQ(namedChildren(ed, "panComandi"),
+              (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
+                           "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida",
+                           "cmdEsci"}));
+    EXPECT_EQ(namedChildren(ed, "panBrowse"),
+              (QStringList{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}));
+}
+
 // An invoice editor opened on "<folder>/2026.fat", shown and active.
 class InvoiceEditorTest : public ::testing::Test {
 protected:
@@ -49,6 +71,9 @@ protected:
         ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
         ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
         ed->setWindowState(Qt::WindowNoState);
+        // The mouse rests away from the window, whose commands start at its top left corner.
+        QCursor::setPos(QPoint(790, 590));
+        ed->move(0, 0);
         ed->show();
         QApplication::setActiveWindow(ed);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));

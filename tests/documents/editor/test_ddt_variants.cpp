@@ -183,14 +183,24 @@ TEST_P(VariantTest, SaveNamesTheKindOfDocumentThatLacksItsNumberOrDate) {
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
-TEST_P(VariantTest, KeysInAQuantityBlankTheRowAndTheTotalsAndReturnMovesAlong) {
+TEST_P(VariantTest, TypingInAQuantityBlanksTheRowAndTheTotalsAndReturnOrTabMoveAlong) {
     fillRow(3, QStringLiteral("2"), QStringLiteral("5"));
     click(QStringLiteral("cmdCalcola"));
     ASSERT_EQ(text(QStringLiteral("txtImporto03")), QStringLiteral("10,00"));
     QWidget *quant = ed->control(QStringLiteral("txtQuant03"));
     quant->setFocus();
+    // A refused key and Tab change no text: the amounts stay.
     QTest::keyClick(quant, Qt::Key_A);
     EXPECT_EQ(text(QStringLiteral("txtQuant03")), QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("txtImporto03")), QStringLiteral("10,00"));
+    QTest::keyClick(quant, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtCodice03")));
+    EXPECT_EQ(text(QStringLiteral("txtImporto03")), QStringLiteral("10,00"));
+    EXPECT_FALSE(text(QStringLiteral("txtTotFattura")).isEmpty());
+    // A typed digit does.
+    quant->setFocus();
+    QTest::keyClick(quant, Qt::Key_3);
+    EXPECT_EQ(text(QStringLiteral("txtQuant03")), QStringLiteral("23"));
     EXPECT_EQ(text(QStringLiteral("txtImporto03")), QString());
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString());
     QTest::keyClick(quant, Qt::Key_Return);

@@ -20,15 +20,12 @@ const QStringList kLabels = {"memVettore",     "memDestinazione", "memCausale", 
 const QStringList kEdits = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
                             "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
 
-// The caption label in the same grid row as a control.
-QString captionBeside(QWidget *control) {
-    auto *grid = qobject_cast<QGridLayout *>(control->parentWidget()->layout());
-    if (!grid)
-        return QStringLiteral("<no grid>");
-    int row, col, rs, cs;
-    grid->getItemPosition(grid->indexOf(control), &row, &col, &rs, &cs);
-    auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, 0)->widget());
-    return label ? label->text() : QStringLiteral("<none>");
+// The caption label of a control (its buddy).
+QString captionOf(QWidget *control) {
+    for (QLabel *l : control->window()->findChildren<QLabel *>())
+        if (l->buddy() == control)
+            return l->text();
+    return QStringLiteral("<none>");
 }
 
 using DdtWindowTest = DdtEditorTest;
@@ -39,7 +36,7 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
     EXPECT_EQ(ed->objectName(), QStringLiteral("frmDDT"));
     EXPECT_EQ(ed->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Documenti di Trasporto"));
-    EXPECT_EQ(captionBeside(ed->control(QStringLiteral("txtNumFatt"))), QStringLiteral("DDT n."));
+    EXPECT_EQ(captionOf(ed->control(QStringLiteral("txtNumFatt"))), QStringLiteral("DDT n."));
     const auto labels = ed->findChildren<QLabel *>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                             [](QLabel *l) { return l->text() == QStringLiteral("TOTALE DDT:"); }));
@@ -53,6 +50,11 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
         ASSERT_NE(l, nullptr) << name.toStdString();
         EXPECT_TRUE(l->isHidden()) << name.toStdString();
     }
+    // The invoice's own commands and transport labels are not part of this window.
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
+                             "cmdDatiComputer", "memVeicolo", "memTarga"})
+        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    expectQuoteAndDdtCommands(ed);
 }
 
 TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {

@@ -132,12 +132,22 @@ TEST(DocumentCalc, FirstFailureStopsWithZeroTotals) {
                     {rows({{"a", "1", "", "", false}}), "22", "txtQuant01"},
                     {rows({{"1", "1", "", "", false}}), "2,2,", "txtPercIva"},
                     {rows({{"", "", "", "x", false}}), "22", "txtImporto01"},
-                    {rows({{"9E300", "9E300", "", "", false}}), "22", "txtQuant01"}};
+                    // Too large to be a number of the program: a conversion failure.
+                    {rows({{"1", "9E300", "", "", false}}), "22", "txtPrezzo01"},
+                    // Each fits, the amount (about 10^16) has no text: no "1E16,00".
+                    {rows({{"99999999", "99999999", "", "", false}}), "22", "txtQuant01"},
+                    // Rows fit, their sum does not.
+                    {rows({{"1", "999999999999999", "", "", false},
+                           {"1", "999999999999999", "", "", false}}), "22", "txtPercIva"},
+                    // The VAT takes the total beyond what fits.
+                    {rows({{"1", "900000000000000", "", "", false}}), "22", "txtPercIva"}};
     for (const auto &f : failures) {
         const auto res = DocumentCalc::calculate(f.rows, f.rate);
         EXPECT_FALSE(res.ok) << f.failed.toStdString();
         EXPECT_EQ(res.failedControl, f.failed);
         EXPECT_EQ(res.totals.fattura, QStringLiteral("0,00"));
+        for (const Row &row : res.rows)
+            EXPECT_FALSE(row.amount.contains(u'E')) << row.amount.toStdString();
     }
 }
 

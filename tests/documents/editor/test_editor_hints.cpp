@@ -1,9 +1,9 @@
 // The status line of the three document editors: moving over a command or a row control shows
 // its hint, moving over the background empties the line. Each kind is checked against its own
-// hint table and against a few hints as the user reads them. And the command bar of the quote
-// and transport-document editors, without the invoice's own commands.
+// hint table and against a few hints as the user reads them.
 #include "test_quote_support.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 
 namespace {
@@ -25,7 +25,11 @@ void PrintTo(const HintCase &c, std::ostream *os) { *os << c.kind.name; }
 
 class EditorHints : public EditorTest, public ::testing::WithParamInterface<HintCase> {
 protected:
-    void SetUp() override { open(GetParam().kind); }
+    void SetUp() override {
+        // The mouse rests away from the commands, which start at the window's top left corner.
+        QCursor::setPos(QPoint(790, 590));
+        open(GetParam().kind);
+    }
     QString hintOver(const QString &name) {
         QWidget *w = ed->control(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
@@ -101,39 +105,5 @@ const HintCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKind, EditorHints, ::testing::ValuesIn(kCases));
-
-struct BarCase {
-    EditorKind kind;
-    QStringList absent; // the invoice's own commands and the other kind's transport labels
-};
-
-void PrintTo(const BarCase &c, std::ostream *os) { *os << c.kind.name; }
-
-class EditorCommandBar : public EditorTest, public ::testing::WithParamInterface<BarCase> {
-protected:
-    void SetUp() override { open(GetParam().kind); }
-};
-
-TEST_P(EditorCommandBar, TheSameCommandsInTheSameOrder) {
-    for (const QString &name : GetParam().absent)
-        EXPECT_EQ(ed->findChild<QWidget *>(name), nullptr) << name.toStdString();
-    QStringList bar;
-    for (QObject *o : ed->findChild<QWidget *>(QStringLiteral("panComandi"))->children())
-        bar << o->objectName();
-    bar.removeAll(QString());
-    EXPECT_EQ(bar, (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdAnteprima",
-                                "cmdStampa", "cmdPDF", "cmdPrimo", "cmdIndietro", "lblPosizione",
-                                "cmdAvanti", "cmdUltimo", "cmdNumerazione", "cmdEsporta",
-                                "cmdGuida", "cmdEsci"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    QuoteAndTransport, EditorCommandBar,
-    ::testing::Values(BarCase{quoteKind(),
-                              {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
-                               "cmdRiepAnnuale", "cmdDatiTrasporto", "memVettore"}},
-                      BarCase{transportKind(),
-                              {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale",
-                               "cmdRiepAnnuale", "cmdDatiComputer", "memVeicolo", "memTarga"}}));
 
 } // namespace

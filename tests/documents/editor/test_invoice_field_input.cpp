@@ -84,10 +84,8 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold) {
         QTest::keyClicks(w, c.typed);
         EXPECT_EQ(text(QString::fromLatin1(c.field)), QString::fromLatin1(c.result)) << c.field;
     }
-    // Tab is refused in a filtered field, so the focus stays; editing keys pass.
+    // Editing keys pass.
     QWidget *q = focusOn(QStringLiteral("txtQuant01"));
-    QTest::keyClick(q, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), q);
     QTest::keyClick(q, Qt::Key_Left);
     QTest::keyClick(q, Qt::Key_Backspace);
     EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("15"));
@@ -95,18 +93,11 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold) {
 
 TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals) {
     computed();
-    // A refused key still blanks.
-    QTest::keyClick(focusOn(QStringLiteral("txtQuant01")), Qt::Key_A);
-    EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("2"));
+    // A typed digit changes the text: its row and the totals go stale, the other row stays.
+    QTest::keyClick(focusOn(QStringLiteral("txtQuant01")), Qt::Key_5);
+    EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("25"));
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
     EXPECT_EQ(text(QStringLiteral("txtImporto02")), QStringLiteral("3,00"));
-    EXPECT_TRUE(totalsBlank());
-
-    computed();
-    QTest::keyClick(focusOn(QStringLiteral("txtPrezzo02")), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtPercSconto02")));
-    EXPECT_EQ(text(QStringLiteral("txtImporto02")), QString());
-    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("10,00"));
     EXPECT_TRUE(totalsBlank());
 
     computed();
@@ -150,6 +141,40 @@ TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals) {
     ed->check(QStringLiteral("chkEs01"))->setChecked(true);
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("10,00"));
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("15,86"));
+}
+
+TEST_F(FieldInputTest, KeysThatChangeNoTextLeaveTheAmounts) {
+    auto shown = [this] {
+        return QStringList{text(QStringLiteral("txtImporto01")),
+                           text(QStringLiteral("txtImporto02"))} +
+               totals();
+    };
+    // A refused key, Return, Tab and Shift+Tab: the focus moves (or stays), nothing goes stale.
+    const struct {
+        const char *field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *focusAfter; // nullptr: anywhere else
+    } cases[] = {{"txtQuant01", Qt::Key_A, Qt::NoModifier, "txtQuant01"},
+                 {"txtQuant01", Qt::Key_Tab, Qt::NoModifier, "txtCodice01"},
+                 {"txtPrezzo01", Qt::Key_Tab, Qt::NoModifier, "txtPercSconto01"},
+                 {"txtPercSconto02", Qt::Key_Tab, Qt::NoModifier, "chkEs02"},
+                 {"txtPrezzo02", Qt::Key_Backtab, Qt::ShiftModifier, "txtDesc02"},
+                 {"txtPrezzo02", Qt::Key_Return, Qt::NoModifier, "txtPercSconto02"},
+                 {"txtPercIva", Qt::Key_Tab, Qt::NoModifier, nullptr}};
+    for (const auto &c : cases) {
+        computed();
+        const QStringList before = shown();
+        ASSERT_FALSE(before.contains(QString()));
+        QTest::keyClick(focusOn(QString::fromLatin1(c.field)), c.key, c.modifiers);
+        if (c.focusAfter)
+            EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.focusAfter)))
+                << c.field << " " << c.key;
+        else
+            EXPECT_NE(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.field)))
+                << c.field;
+        EXPECT_EQ(shown(), before) << c.field << " " << c.key;
+    }
 }
 
 TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt) {

@@ -3,10 +3,13 @@
 #include "EditorTestSupport.h"
 
 #include "common/IniFile.h"
+#include "common/SettingsBlock.h"
 #include "documents/editor/DocumentFieldInput.h"
 
 #include <QComboBox>
 #include <QDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -191,4 +194,63 @@ TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday) {
     set(QStringLiteral("txtData"), QStringLiteral("01/01/2020"));
     click(QStringLiteral("impOggi"));
     EXPECT_EQ(text(QStringLiteral("txtData")), QStringLiteral("12/12/2026"));
+}
+
+// A settings file that exists but cannot be read is told when the editor first needs it (on
+// show) and New numbers nothing from a guess; a FIFO is such a file and blocks nothing.
+TEST_F(InvoiceWindowTest, UnreadableSettingsAreToldOnShowAndNewNumbersNothing) {
+    for (const bool fifo : {false, true}) {
+        ed->hide();
+        msgs.clear();
+        const QString path = folder.file(QStringLiteral("Quorvana.ini"));
+        QFile::remove(path);
+        QDir(folder.path()).rmdir(QStringLiteral("Quorvana.ini"));
+        if (fifo)
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini")));
+        ed->show();
+        EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kReadFailure}) << fifo;
+        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+        msgs.clear();
+        click(QStringLiteral("cmdNuovo"));
+        EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kReadFailure});
+        EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString());
+        msgs.clear();
+        ed->close();
+        EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kWriteFailure});
+    }
+}
+
+// Closing the editor when the settings rewrite crosses a size limit: the settings warning,
+// the file byte for byte as it was, the window closed.
+TEST_F(InvoiceWindowTest, SettingsRewriteCutShortWarnsAndKeepsTheFile) {
+    ed->hide();
+    folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+    ed->show();
+    set(QStringLiteral("txtBanca"), QString(200, u'b'));
+    set(QStringLiteral("txtIban"), QString(200, u'i'));
+    {
+        FileSizeLimit limit(kSettings.size() + 10); // the longer texts take it beyond
+        ed->close();
+    }
+    EXPECT_FALSE(ed->isVisible());
+    EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kWriteFailure});
+    EXPECT_EQ(folder.read(QStringLiteral("Quorvana.ini")), kSettings);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(u".ini"),
+              QStringList{QStringLiteral("Quorvana.ini")});
+}
+
+TEST_F(InvoiceWindowTest, TheFocusFrameFollowsItsEditWhenTheWindowGrows) {
+    ed->resize(1016, 713);
+    QApplication::processEvents();
+    QLineEdit *desc = edit(QStringLiteral("txtDesc01"));
+    desc->setFocus();
+    QWidget *frame = ed->findChild<QWidget *>(QStringLiteral("effDesc01"));
+    ASSERT_TRUE(frame->isVisible());
+    const int narrow = desc->width();
+    ed->resize(1912, 1025);
+    QApplication::processEvents();
+    EXPECT_GT(desc->width(), narrow);
+    EXPECT_EQ(frame->geometry(), desc->geometry().adjusted(-3, -3, 3, 3));
 }

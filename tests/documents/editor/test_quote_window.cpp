@@ -38,6 +38,10 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions) {
         ASSERT_NE(l, nullptr) << name;
         EXPECT_TRUE(l->isHidden()) << name;
     }
+    for (const char *name : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
+                             "cmdDatiTrasporto", "memVettore"})
+        EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    expectQuoteAndDdtCommands(ed);
 }
 
 TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {

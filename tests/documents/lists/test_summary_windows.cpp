@@ -11,12 +11,31 @@
 #include "documents/lists/TfrmRiepTrimestrale.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
 
 namespace {
+
+// Every line of a list shows whole in the list at the size the window has.
+void expectWholeLines(QWidget *window)
+{
+    QApplication::processEvents();
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    for (int i = 0; i < list->count(); ++i) {
+        QString line = list->item(i)->text();
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        EXPECT_LE(QFontMetrics(list->item(i)->font()).horizontalAdvance(line),
+                  list->viewport()->width())
+            << line.toStdString();
+    }
+}
 
 using namespace SummaryFixture;
 
@@ -234,6 +253,15 @@ TEST_F(SummaryWindowTest, HelpOpensFromBothPanels)
     });
     EXPECT_EQ(nestedTitles,
               (QStringList{"Riepiloghi fatture emesse.", "Riepiloghi fatture emesse."}));
+}
+
+TEST_F(SummaryWindowTest, EveryLineShowsWholeOnTheSmallScreen)
+{
+    open("cmdRiepAnnuale", [](QDialog *d) {
+        d->showNormal();
+        d->resize(1016, 713);
+        expectWholeLines(d);
+    });
 }
 
 TEST_F(SummaryWindowTest, FitsTheSmallestScreen)

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the fuzz targets with Debian's clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time. Not part of the tests.
+#   scripts/fuzz.sh [seconds per target, default 60]
+set -e
+cd "$(dirname "$0")/.."
+SECONDS_EACH=${1:-60}
+OUT=build-fuzz
+CXX=clang++ cmake -S fuzz -B "$OUT" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$OUT" -j3
+status=0
+for t in record settings decipher numbers dates; do
+    mkdir -p "$OUT/corpus/$t"
+    echo "== fuzz_$t ($SECONDS_EACH s)"
+    if ! "$OUT/fuzz_$t" -max_total_time="$SECONDS_EACH" -max_len=8192 -print_final_stats=1 \
+            "$OUT/corpus/$t" 2>"$OUT/fuzz_$t.log"; then
+        echo "fuzz_$t FAILED: see $OUT/fuzz_$t.log"
+        status=1
+    else
+        grep -E "stat::number_of_executed_units" "$OUT/fuzz_$t.log" || true
+    fi
+done
+exit $status

@@ -1,0 +1,36 @@
+#pragma once
+// The print and preview windows of the contract card: the document print window, filled with
+// the contract page from the card that opened it.
+#include "documents/printing/DocumentPrintDialog.h"
+
+class ContractPrintDialog : public DocumentPrintDialog
+{
+    Q_OBJECT
+public:
+    ContractPrintDialog(ReportTarget output, QWidget *card);
+
+    // The contract page filled from the card that opened the window and the logo.
+    ReportDefinition filledReport() const override;
+
+    // What the print window of contracts says.
+    static const DocumentReportKind &kind();
+};
+
+// Prints the contract shown on the card.
+class TfrmStampaCon : public ContractPrintDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card) {}
+};
+
+// Shows the contract page in the preview window.
+class TfrmAnteprimaCon : public ContractPrintDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAnteprimaCon(QWidget *card = nullptr)
+        : ContractPrintDialog(ReportTarget::Preview, card)
+    {
+    }
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Export of the contract archive to "Contratti.xls".
+#include "common/ExportWindow.h"
+
+class TfrmExpContratti : public ExportWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpContratti(QWidget *parent = nullptr);
+    static ExportSpec exportSpec();
+};

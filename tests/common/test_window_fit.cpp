@@ -1,0 +1,293 @@
+// Every everyday window at 1024x768 filled with realistic values: no caption, value or list
+// line cut, no control outside its window or over another, the window inside the screen; at
+// 1920x1080 the free-text fields use the room.
+#include "TestSupport.h"
+#include "WindowFit.h"
+
+#include "common/AreaWindow.h"
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "common/Record.h"
+#include "common/TfrmAllegaCartella.h"
+#include "common/TfrmLogo.h"
+#include "contacts/TfrmClienti.h"
+#include "contacts/TfrmFornitori.h"
+#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/DocumentEditor.h"
+#include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmDatiTrasporto.h"
+#include "documents/editor/TfrmFatture.h"
+#include "documents/editor/TfrmMenuDDT.h"
+#include "documents/editor/TfrmMenuFatture.h"
+#include "documents/editor/TfrmMenuPreventivi.h"
+#include "documents/editor/TfrmPreventivi.h"
+#include "shell/TfrmAvvio.h"
+#include "shell/TfrmCambiaPassword.h"
+#include "shell/TfrmInfo.h"
+#include "shell/TfrmPassword.h"
+#include "shell/TfrmSplash.h"
+#include "warehouse/TfrmMagazzino.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kFirm = QStringLiteral("Termoidraulica Rossi & Figli Srl");
+const QString kTown = QStringLiteral("Castelnuovo di Garfagnana"); // 25 letters
+const QString kStreet = QStringLiteral("Via Giuseppe Garibaldi 125/B int. 4");
+
+// A realistic value for a control, by what its name says it holds.
+QString valueFor(const QString &name)
+{
+    static const QList<std::pair<const char *, QString>> byName{
+        {"PercIva", QStringLiteral("22")},
+        {"Iban", QStringLiteral("IT60X0542811101000000123456")},
+        {"CodFisc", QStringLiteral("RSSMRA80A01H501U")},
+        {"PartitaIva", QStringLiteral("01234567890")},
+        {"Prezzo", QStringLiteral("1700,00")},
+        {"Pagamento", QStringLiteral("Bonifico bancario a 30 giorni")},
+        {"Banca", QStringLiteral("Banca Popolare di Lucca")},
+        {"Iva", QStringLiteral("01234567890")},
+        {"Prov", QStringLiteral("LU")},
+        {"Cap", QStringLiteral("55032")},
+        {"Comune", kTown},
+        {"Citta", kTown},
+        {"Via", kStreet},
+        {"Indirizzo", kStreet},
+        {"Email", QStringLiteral("amministrazione@rossiefigli.it")},
+        {"Tel", QStringLiteral("0583 644123")},
+        {"Fax", QStringLiteral("0583 644124")},
+        {"Recapit", QStringLiteral("335 1234567")},
+        {"ScadeCarta", QStringLiteral("12/2031")},
+        {"Carta", QStringLiteral("4111111111111111")},
+        {"Data", QStringLiteral("31/12/2031")},
+        {"Sesso", QStringLiteral("M")},
+        {"Anno", QStringLiteral("2019")},
+        {"Preavviso", QStringLiteral("30")},
+        {"Matricola", QStringLiteral("SN-2019-0045871-AB")},
+        {"Giacenza", QStringLiteral("1700")},
+        {"Sottoscorta", QStringLiteral("25")},
+        {"Costo", QStringLiteral("1700,00")},
+        {"Valore", QStringLiteral("999999,99")},
+        {"Perc", QStringLiteral("22")},
+        {"NumFatt", QStringLiteral("1234/2031")},
+    };
+    for (const auto &[key, value] : byName)
+        if (name.contains(QLatin1String(key)))
+            return value;
+    return kFirm;
+}
+
+// Fills every named edit of the window with a realistic value within its capacity.
+void fillAll(QWidget *window)
+{
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        QWidget *owner = qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
+        const QString name = owner->objectName();
+        if (!name.startsWith(QLatin1String("txt")) || !e->isEnabled() || e->isReadOnly())
+            continue;
+        FormBinder::setControlText(owner, valueFor(name).left(e->maxLength()));
+    }
+}
+
+// A document of the editor with two rows, its totals calculated.
+void fillDocument(DocumentEditor *ed, const TestFolder &folder, const QString &file)
+{
+    ed->setText(QStringLiteral("lblFile"), folder.file(file));
+    ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2031"));
+    fillAll(ed);
+    for (int r = 3; r <= 30; ++r)
+        for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto"})
+            ed->setText(QString::fromLatin1(f) + QString::asprintf("%02d", r), QString());
+    const QList<std::pair<const char *, QString>> rows{
+        {"txtQuant01", QStringLiteral("1")},
+        {"txtCodice01", QStringLiteral("CALD-COND-24KW")},
+        {"txtDesc01", QStringLiteral("Caldaia a condensazione 24 kW, kit fumi e montaggio")},
+        {"txtPrezzo01", QStringLiteral("999999,99")},
+        {"txtPercSconto01", QStringLiteral("10")},
+        {"txtQuant02", QStringLiteral("2")},
+        {"txtCodice02", QStringLiteral("VT-150")},
+        {"txtDesc02", QStringLiteral("Valvola termostatica")},
+        {"txtPrezzo02", QStringLiteral("1700,00")},
+        {"txtPercSconto02", QString()},
+        {"txtPercIva", QStringLiteral("22")},
+        {"txtNote", QStringLiteral("Consegna entro il 15/01/2032; pagamento a 30 giorni.")},
+    };
+    for (const auto &[name, value] : rows)
+        ed->setText(QString::fromLatin1(name), value);
+    ed->cmdSalvaClick();
+    ed->cmdPrimoClick();
+    ed->cmdCalcolaClick();
+}
+
+// Two customers of the same name, told apart by their lines.
+void writeCustomers(const TestFolder &folder)
+{
+    QByteArray bytes;
+    for (const auto &[serial, town] :
+         {std::pair{"SN-2019-0045871-AB", kTown}, std::pair{"SN-2021-0099123-CD", QString("Lucca")}}) {
+        Record rec(Layouts::customer());
+        rec.setText(QStringLiteral("Cliente"), QStringLiteral("Rossi Mario"));
+        rec.setText(QStringLiteral("Recapito"), QStringLiteral("335 1234567"));
+        rec.setText(QStringLiteral("Marca"), QStringLiteral("Vaillant ecoTEC plus VMW 246"));
+        rec.setText(QStringLiteral("Matricola"), QString::fromLatin1(serial));
+        rec.setText(QStringLiteral("ComuneRes"), town);
+        rec.setText(QStringLiteral("IndirizzoRes"), kStreet);
+        rec.setText(QStringLiteral("Note"), QStringLiteral("Cliente dal 2019"));
+        bytes += rec.bytes();
+    }
+    folder.write(Layouts::customer().archiveName(), bytes);
+}
+
+struct WindowCase {
+    const char *name;
+    std::function<QWidget *(const TestFolder &)> make;              // a window, not yet shown
+    std::function<void(QWidget *, const TestFolder &)> fill = nullptr; // once it is shown
+};
+
+void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.name; }
+
+template <class W> std::function<QWidget *(const TestFolder &)> make()
+{
+    return [](const TestFolder &) -> QWidget * { return new W; };
+}
+
+void fillCard(QWidget *w, const TestFolder &) { fillAll(w); }
+
+std::function<void(QWidget *, const TestFolder &)> document(const char *file)
+{
+    return [file](QWidget *w, const TestFolder &folder) {
+        fillDocument(static_cast<DocumentEditor *>(w), folder, QString::fromLatin1(file));
+    };
+}
+
+const QList<WindowCase> &windows()
+{
+    static const QList<WindowCase> list{
+        {"login", make<TfrmPassword>()},
+        {"change_password", make<TfrmCambiaPassword>()},
+        {"information", make<TfrmInfo>()},
+        {"copyright", make<TfrmSplash>()},
+        {"startscreen", make<TfrmAvvio>()},
+        {"customer_card", make<TfrmClienti>(), fillCard},
+        {"supplier_card", make<TfrmFornitori>(), fillCard},
+        {"warehouse_card", make<TfrmMagazzino>(), fillCard},
+        {"invoice_years", make<TfrmMenuFatture>()},
+        {"quote_years", make<TfrmMenuPreventivi>()},
+        {"ddt_years", make<TfrmMenuDDT>()},
+        {"invoice_editor", make<TfrmFatture>(), document("2031.fat")},
+        {"quote_editor", make<TfrmPreventivi>(), document("2031.pre")},
+        {"ddt_editor", make<TfrmDDT>(), document("2031.ddt")},
+        {"customer_search_criteria", make<TfrmTrovaClienti>(),
+         [](QWidget *w, const TestFolder &) { fillAll(w); }},
+        {"customer_search",
+         [](const TestFolder &folder) -> QWidget * {
+             writeCustomers(folder);
+             return new TfrmTrovaClienti;
+         },
+         [](QWidget *w, const TestFolder &) {
+             w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+         }},
+    };
+    return list;
+}
+
+// The window shown at `client` and filled.
+std::unique_ptr<QWidget> open(const WindowCase &c, const TestFolder &folder, QSize client)
+{
+    std::unique_ptr<QWidget> w(c.make(folder));
+    WindowFit::showAt(w.get(), client);
+    if (c.fill)
+        c.fill(w.get(), folder);
+    WindowFit::showAt(w.get(), client);
+    return w;
+}
+
+class WindowFitTest : public ::testing::TestWithParam<WindowCase>
+{
+protected:
+    TestFolder folder;
+    FakeMessages msgs;
+};
+
+TEST_P(WindowFitTest, FitsTheSmallScreenWithRealisticValues)
+{
+    std::unique_ptr<QWidget> w = open(GetParam(), folder, WindowFit::kSmallClient);
+    WindowFit::shoot(w.get(), QString::fromLatin1(GetParam().name) + QStringLiteral("_1024"));
+    const QStringList faults = WindowFit::problems(w.get(), WindowFit::kSmallClient);
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// At 1920x1080 the window still fits, and its free text takes the room: the editors' row
+// descriptions, the cards' names and addresses are wider than at 1024x768.
+TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    const struct {
+        const char *window;
+        QStringList growing;
+    } cases[] = {
+        {"customer_card", {"txtCliente", "txtIndirizzoRes", "txtComuneRes", "txtNote"}},
+        {"supplier_card", {"txtDitta", "txtIndirizzoRes", "txtComuneRes"}},
+        {"warehouse_card", {"txtDescrizione", "txtNote"}},
+        {"invoice_editor", {"txtDesc01", "txtDitta", "txtCliente", "txtViaCliente", "txtNote"}},
+        {"quote_editor", {"txtDesc01", "txtViaDitta", "txtNote"}},
+        {"ddt_editor", {"txtDesc05", "txtCliente", "txtNote"}},
+    };
+    for (const auto &c : cases) {
+        const auto found = std::find_if(windows().begin(), windows().end(), [&](const WindowCase &w) {
+            return qstrcmp(w.name, c.window) == 0;
+        });
+        ASSERT_NE(found, windows().end()) << c.window;
+        QHash<QString, int> small;
+        {
+            std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kSmallClient);
+            for (const QString &name : c.growing)
+                small.insert(name, w->findChild<QWidget *>(name)->width());
+        }
+        std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kLargeClient);
+        WindowFit::shoot(w.get(), QString::fromLatin1(c.window) + QStringLiteral("_1920"));
+        const QStringList faults = WindowFit::problems(w.get(), WindowFit::kLargeClient);
+        EXPECT_TRUE(faults.isEmpty()) << c.window << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        for (const QString &name : c.growing)
+            EXPECT_GT(w->findChild<QWidget *>(name)->width(), small.value(name) * 3 / 2)
+                << c.window << " " << qPrintable(name);
+    }
+}
+
+// Return in a dialog's edit never presses an unrelated button (in the attachment dialog it
+// used to open the file dialog): no push button is a default one. (The numbering and identity
+// dialogs move Return from their edit to their own command, which Return then presses.)
+TEST(DialogKeys, NoDialogHasADefaultButtonForReturn)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    const std::function<QWidget *()> dialogs[] = {
+        [] { return new TfrmAllegaCartella; },
+        [] { return new TfrmLogo; },
+        [] { return new TfrmDatiTrasporto; },
+    };
+    for (const auto &make : dialogs) {
+        std::unique_ptr<QWidget> d(make());
+        d->show();
+        for (QPushButton *b : d->findChildren<QPushButton *>())
+            EXPECT_FALSE(b->autoDefault() || b->isDefault())
+                << d->metaObject()->className() << " " << qPrintable(b->objectName());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everyday, WindowFitTest, ::testing::ValuesIn(windows()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Checks a shown window as a user at a small screen would see it: every caption, value and list
+// line fits its control, no control lies outside its parent or over a sibling, and the window
+// fits the screen's client area. Each fault is one readable line.
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+namespace WindowFit {
+
+// The client area of a maximised window at 1024x768 with its title bar and a desktop panel.
+inline const QSize kSmallClient{1016, 713};
+// The same at 1920x1080.
+inline const QSize kLargeClient{1912, 1025};
+
+// Shows `window` at `client` (a window that is not resizable keeps its own size) and lays it
+// out; returns the size it took.
+QSize showAt(QWidget *window, QSize client);
+// Every fault of the shown window; empty when it fits.
+QStringList problems(QWidget *window, QSize client);
+// Saves window->grab() as <dir>/<name>.png when QV_SHOTS names a folder (for looking at it).
+void shoot(QWidget *window, const QString &name);
+
+} // namespace WindowFit
