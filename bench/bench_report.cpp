@@ -1,5 +1,7 @@
 // Preparing and writing the 30-row invoice as PDF, beside a one-page PDF that holds only a
 // line in each of the invoice's fonts; prints how many times the second the first takes.
+#include "common/DocumentMapping.h"
+#include "common/Layouts.h"
 #include "common/ReportLogo.h"
 #include "common/ReportPreparer.h"
 #include "common/ReportRenderer.h"
@@ -62,7 +64,8 @@ void BM_InvoicePdf(benchmark::State &state)
     for (auto _ : state) {
         ReportDefinition def =
             DocumentReport::definition(DocumentReport::invoice(), ReportTarget::Pdf);
-        DocumentReport::fill(def, DocumentReport::invoice(), &editor(), logo);
+        DocumentReport::fill(def, DocumentReport::invoice(),
+                             DocumentMapping::store(&editor(), Layouts::document()), logo);
         if (!ReportRenderer::writePdf(ReportPreparer::prepare(def), path))
             state.SkipWithError("PDF not written");
     }

@@ -1,5 +1,6 @@
 #include "common/CardWindow.h"
 
+#include "common/ArchiveCursor.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
 #include "common/RecordFile.h"
@@ -10,12 +11,9 @@
 #include <QShowEvent>
 #include <exception>
 
-const QString CardWindow::kSaved =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString CardWindow::kInserted =
-    QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString CardWindow::kEmptyArchive =
-    QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString &CardWindow::kSaved = ArchiveCursor::kSaved;
+const QString &CardWindow::kInserted = ArchiveCursor::kInserted;
+const QString &CardWindow::kEmptyArchive = ArchiveCursor::kEmptyArchive;
 const QString CardWindow::kDuplicateRefused =
     QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che "
                    "questa è stata inserita in archivio.");
@@ -151,8 +149,10 @@ QString CardWindow::message(CardMessage which) const
     return {};
 }
 
-void CardWindow::archiveFailure(const QString &command)
+void CardWindow::archiveFailure(const QString &command, const QString &error)
 {
+    if (!error.isEmpty())
+        qWarning("%s: %s", qPrintable(command), qPrintable(error));
     if (m_commandFailureKinds.value(command, m_failureKind) == MsgKind::Warning)
         Msg::warning(kArchiveMessage);
     else
@@ -185,25 +185,13 @@ void CardWindow::cmdSalvaClick()
         return;
     Record rec(layout());
     storeRecord(rec);
-    const QString save = QStringLiteral("cmdSalva");
-    RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure(save);
-    const QString shown = Text::trim(lblPosizione->text());
-    int number = 0;
-    if (!shown.isEmpty()) {
-        bool ok = false;
-        number = shown.toInt(&ok);
-        if (!ok || !file.write(number, rec))
-            return archiveFailure(save);
-    } else {
-        number = file.append(rec);
-        if (number == 0)
-            return archiveFailure(save);
-    }
-    file.close();
-    lblPosizione->setText(QString::number(number));
-    Msg::information(message(shown.isEmpty() ? CardMessage::Inserted : CardMessage::Saved));
+    ArchiveCursor cursor(archivePath(), layout());
+    const auto outcome = cursor.save(rec, lblPosizione->text());
+    if (outcome == ArchiveCursor::Outcome::Failed)
+        return archiveFailure(QStringLiteral("cmdSalva"), cursor.error());
+    lblPosizione->setText(QString::number(cursor.number()));
+    Msg::information(message(outcome == ArchiveCursor::Outcome::Inserted ? CardMessage::Inserted
+                                                                         : CardMessage::Saved));
 }
 
 void CardWindow::cmdDuplicaClick()
@@ -223,20 +211,10 @@ void CardWindow::cmdDuplicaClick()
     Msg::information(message(CardMessage::DuplicateReady));
 }
 
-void CardWindow::cmdPrimoClick() { browse(Browse::First); }
-void CardWindow::cmdIndietroClick() { browse(Browse::Previous); }
-void CardWindow::cmdAvantiClick() { browse(Browse::Next); }
-void CardWindow::cmdUltimoClick() { browse(Browse::Last); }
-
-bool CardWindow::loadNumber(RecordFile &file, int number)
-{
-    Record rec(layout());
-    if (!file.read(number, rec))
-        return false;
-    file.close();
-    loadChosen(rec, number);
-    return true;
-}
+void CardWindow::cmdPrimoClick() { browse(ArchiveCursor::Move::First); }
+void CardWindow::cmdIndietroClick() { browse(ArchiveCursor::Move::Previous); }
+void CardWindow::cmdAvantiClick() { browse(ArchiveCursor::Move::Next); }
+void CardWindow::cmdUltimoClick() { browse(ArchiveCursor::Move::Last); }
 
 void CardWindow::loadChosen(const Record &rec, int number)
 {
@@ -244,45 +222,21 @@ void CardWindow::loadChosen(const Record &rec, int number)
     lblPosizione->setText(QString::number(number));
 }
 
-// The shown number stays in lblPosizione alone: an empty label is a new card and counts as
-// 0, and the label changes only once a record has been read.
-void CardWindow::browse(Browse how)
+void CardWindow::browse(ArchiveCursor::Move how)
 {
     static const char *const names[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
-    const QString command = QString::fromLatin1(names[int(how)]);
-    RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure(command);
-    const QString shown = Text::trim(lblPosizione->text());
-    if (how == Browse::Previous && shown == QLatin1String("1"))
-        return; // already on the first record
-    const int count = file.count();
-    if (count == 0) {
-        file.close();
+    ArchiveCursor cursor(archivePath(), layout());
+    switch (cursor.browse(how, lblPosizione->text())) {
+    case ArchiveCursor::Outcome::Loaded:
+        loadChosen(cursor.record(), cursor.number());
+        break;
+    case ArchiveCursor::Outcome::Empty:
         Msg::information(message(CardMessage::EmptyArchive));
-        return;
-    }
-    bool ok = true;
-    const int p = shown.isEmpty() ? 0 : shown.toInt(&ok);
-    if (!ok)
-        return archiveFailure(command);
-    int number = 0;
-    switch (how) {
-    case Browse::First:
-        number = 1;
         break;
-    case Browse::Last:
-        number = count;
+    case ArchiveCursor::Outcome::Failed:
+        archiveFailure(QString::fromLatin1(names[int(how)]), cursor.error());
         break;
-    case Browse::Previous:
-        number = p == 0 ? 1 : p - 1;
-        break;
-    case Browse::Next:
-        if (p >= count)
-            return; // already on the last record
-        number = p + 1;
+    default:
         break;
     }
-    if (!loadNumber(file, number))
-        archiveFailure(command);
 }

@@ -24,6 +24,7 @@
 // - Failure boxes: setArchiveFailureKind(kind) for every command, or
 //   setArchiveFailureKind("cmdSalva", kind) for one command (default: an error box).
 // - Controls the table cannot describe go into cardGrid() after construction.
+#include "common/ArchiveCursor.h"
 #include "common/AreaWindow.h"
 #include "common/CardDialogs.h"
 #include "common/Record.h"
@@ -123,9 +124,9 @@ public:
     void setFieldText(const QString &name, const QString &text);
 
     // The message texts every card shares.
-    static const QString kSaved;
-    static const QString kInserted;
-    static const QString kEmptyArchive;
+    static const QString &kSaved;
+    static const QString &kInserted;
+    static const QString &kEmptyArchive;
     static const QString kDuplicateRefused;
     static const QString kDuplicateReady;
 
@@ -148,8 +149,9 @@ protected:
     // Runs a command; an error escaping it is reported as the command's archive failure.
     void guarded(const std::function<void()> &command, const QString &name = QString());
     void onClick(const QString &name, std::function<void()> command);
-    // The archive message in the box chosen for the command (by its objectName).
-    void archiveFailure(const QString &command = QString());
+    // The archive message in the box chosen for the command (by its objectName); the file's
+    // error text, when given, goes to the log.
+    void archiveFailure(const QString &command = QString(), const QString &error = QString());
     // Archive failures of this card show an error box, or a warning box; for every command,
     // or for one command by its name.
     void setArchiveFailureKind(MsgKind kind) { m_failureKind = kind; }
@@ -171,9 +173,7 @@ protected:
     QLabel *panInfo = nullptr;
 
 private:
-    enum class Browse { First, Previous, Next, Last };
-    void browse(Browse how);
-    bool loadNumber(class RecordFile &file, int number);
+    void browse(ArchiveCursor::Move how);
     void buildCommands(class QBoxLayout *bar);
     void buildFields(QGridLayout *grid);
     QWidget *buildField(const CardField &f, QGridLayout *grid);

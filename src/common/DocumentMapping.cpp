@@ -1,6 +1,7 @@
 #include "common/DocumentMapping.h"
 
 #include "common/FormBinder.h"
+#include "common/ArchiveCursor.h"
 #include "common/RecordFile.h"
 
 namespace DocumentMapping {
@@ -20,12 +21,10 @@ Record store(QWidget *editor, const RecordLayout &layout) {
 }
 
 bool loadFromArchive(const QString &path, const RecordLayout &layout, int number, QWidget *editor) {
-    RecordFile file(path, layout);
-    Record rec(layout);
-    if (!file.open() || !file.read(number, rec))
+    ArchiveCursor cursor(path, layout);
+    if (cursor.read(number) != ArchiveCursor::Outcome::Loaded)
         return false;
-    file.close();
-    load(rec, editor);
+    load(cursor.record(), editor);
     FormBinder::setNamedText(editor, QStringLiteral("lblPosizione"), QString::number(number));
     return true;
 }

@@ -2,7 +2,9 @@
 // The document editor: one window showing one document of a year archive, with the issuer,
 // the customer, number and date, 30 rows on six pages, the totals, a note and the state flag.
 // Invoices, quotes and transport documents are variants of it.
+#include "common/ArchiveCursor.h"
 #include "common/AreaWindow.h"
+#include "common/RecordSource.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 
@@ -16,13 +18,15 @@ class QLabel;
 class QLineEdit;
 class DocumentFieldInput;
 
-class DocumentEditor : public AreaWindow {
+class DocumentEditor : public AreaWindow, public RecordSource {
     Q_OBJECT
 public:
     DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);
     ~DocumentEditor() override;
 
     const DocumentVariant &variant() const { return m_variant; }
+    // The document on screen as Save stores it; the print windows fill their report from it.
+    Record currentRecord() const override;
 
     // Commands, by their handler names.
     void cmdNuovoClick();
@@ -85,8 +89,8 @@ private:
     void readIssuer();
     void writeIssuer();
     QString archivePath() const;
-    // Loads the record `pick` chooses from the record count (0: none) into the window.
-    void browse(const char *what, bool warn, const std::function<int(int)> &pick);
+    // Moves the archive cursor and loads the record it reaches into the window.
+    void browse(const char *what, ArchiveCursor::Move how);
     void runDialog(const QString &command);
     // Runs a command so that no failure escapes into the event loop; onFailure reports it.
     void runGuarded(const char *what, const std::function<void()> &body,

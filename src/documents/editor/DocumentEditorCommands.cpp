@@ -2,6 +2,7 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/ArchiveCursor.h"
 #include "common/CardDialogs.h"
 #include "common/DialogRunner.h"
 #include "common/DocumentMapping.h"
@@ -56,7 +57,6 @@ const QStringList &totalLabels() {
 const QString kCalcFailure =
     QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\r"
                    "Verificare quantità, prezzi, sconti e aliquote IVA delle righe.");
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 } // namespace
 
@@ -250,28 +250,21 @@ bool DocumentEditor::readyToSave() {
     return true;
 }
 
+Record DocumentEditor::currentRecord() const {
+    return DocumentMapping::store(const_cast<DocumentEditor *>(this), *m_variant.layout);
+}
+
 void DocumentEditor::writeDocument() {
-    const Record rec = DocumentMapping::store(this, *m_variant.layout);
-    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-    RecordFile file(archivePath(), *m_variant.layout);
-    int n = 0;
-    if (file.open()) {
-        // A new document is appended; a stored one overwrites its own record.
-        if (pos.isEmpty())
-            n = file.append(rec);
-        else if (pos.toInt() > 0 && file.write(pos.toInt(), rec))
-            n = pos.toInt();
-        file.close();
-    }
-    if (n == 0) {
+    const Record rec = currentRecord();
+    ArchiveCursor cursor(archivePath(), *m_variant.layout);
+    const auto outcome = cursor.save(rec, text(QStringLiteral("lblPosizione")));
+    if (outcome == ArchiveCursor::Outcome::Failed) {
+        qWarning("cmdSalvaClick: %s", qPrintable(cursor.error()));
         Msg::warning(kArchiveMessage);
         return;
     }
-    setText(QStringLiteral("lblPosizione"), QString::number(n));
-    Msg::information(pos.isEmpty()
-                         ? QStringLiteral("La scheda corrente è stata inserita in archivio.")
-                         : QStringLiteral("Le modifiche apportate alla scheda corrente sono "
-                                          "state salvate in archivio."));
+    setText(QStringLiteral("lblPosizione"), QString::number(cursor.number()));
+    Msg::information(ArchiveCursor::message(outcome));
 }
 
 void DocumentEditor::cmdSalvaClick() {
@@ -286,56 +279,39 @@ void DocumentEditor::cmdSalvaClick() {
 
 // --- Browsing ------------------------------------------------------------------------------
 
-void DocumentEditor::browse(const char *what, bool warn, const std::function<int(int)> &pick) {
-    // First and Save warn about a failing archive, the other commands show an error.
-    const auto failed = [warn] {
-        warn ? Msg::warning(kArchiveMessage) : Msg::error(kArchiveMessage);
+void DocumentEditor::browse(const char *what, ArchiveCursor::Move how) {
+    // First warns about a failing archive, the other commands show an error.
+    const auto failed = [how] {
+        how == ArchiveCursor::Move::First ? Msg::warning(kArchiveMessage)
+                                          : Msg::error(kArchiveMessage);
     };
     runGuarded(
         what,
         [&] {
-            RecordFile file(archivePath(), *m_variant.layout);
-            if (!file.open()) {
+            ArchiveCursor cursor(archivePath(), *m_variant.layout);
+            const auto outcome = cursor.browse(how, text(QStringLiteral("lblPosizione")));
+            if (outcome == ArchiveCursor::Outcome::Loaded) {
+                DocumentMapping::load(cursor.record(), this);
+                setText(QStringLiteral("lblPosizione"), QString::number(cursor.number()));
+            } else if (outcome == ArchiveCursor::Outcome::Empty) {
+                Msg::information(ArchiveCursor::message(outcome));
+            } else if (outcome == ArchiveCursor::Outcome::Failed) {
+                qWarning("%s: %s", what, qPrintable(cursor.error()));
                 failed();
-                return;
             }
-            const int count = file.count();
-            file.close();
-            if (count == 0) {
-                Msg::information(kEmptyArchive);
-                return;
-            }
-            const int n = pick(count);
-            if (n > 0 &&
-                !DocumentMapping::loadFromArchive(archivePath(), *m_variant.layout, n, this))
-                failed();
         },
         failed);
 }
 
-void DocumentEditor::cmdPrimoClick() {
-    browse("cmdPrimoClick", true, [](int) { return 1; });
-}
+void DocumentEditor::cmdPrimoClick() { browse("cmdPrimoClick", ArchiveCursor::Move::First); }
 
 void DocumentEditor::cmdIndietroClick() {
-    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-    if (pos == QStringLiteral("1"))
-        return;
-    browse("cmdIndietroClick", false,
-           [pos](int count) { return pos.isEmpty() ? 1 : qMin(pos.toInt() - 1, count); });
+    browse("cmdIndietroClick", ArchiveCursor::Move::Previous);
 }
 
-void DocumentEditor::cmdAvantiClick() {
-    const QString pos = Text::trim(text(QStringLiteral("lblPosizione")));
-    // Nothing happens once the last record is on screen.
-    browse("cmdAvantiClick", false, [pos](int count) {
-        return pos.isEmpty() ? 1 : (pos.toInt() < count ? pos.toInt() + 1 : 0);
-    });
-}
+void DocumentEditor::cmdAvantiClick() { browse("cmdAvantiClick", ArchiveCursor::Move::Next); }
 
-void DocumentEditor::cmdUltimoClick() {
-    browse("cmdUltimoClick", false, [](int count) { return count; });
-}
+void DocumentEditor::cmdUltimoClick() { browse("cmdUltimoClick", ArchiveCursor::Move::Last); }
 
 // --- Windows opened by the commands --------------------------------------------------------
 

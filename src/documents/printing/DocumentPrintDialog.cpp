@@ -1,6 +1,7 @@
 #include "documents/printing/DocumentPrintDialog.h"
 
 #include "common/ListTarget.h"
+#include "common/RecordSource.h"
 
 #include "common/ReportLogo.h"
 #include "common/ReportOutput.h"
@@ -172,7 +173,12 @@ void DocumentPrintDialog::showEvent(QShowEvent *event)
 ReportDefinition DocumentPrintDialog::filledReport() const
 {
     ReportDefinition report = DocumentReport::definition(m_kind, m_output);
-    DocumentReport::fill(report, m_kind, ListTarget::callerOf(this), m_logo);
+    // The window that opened this one hands its document; without one the page is empty.
+    const auto *source = dynamic_cast<const RecordSource *>(ListTarget::callerOf(this));
+    DocumentReport::fill(report, m_kind,
+                         source ? source->currentRecord()
+                                : Record(DocumentReport::recordLayout(m_kind)),
+                         m_logo);
     return report;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The print, preview and PDF windows of a document: a small modal window that explains the
-// operation, fills the document report from the editor on "btnStampa" and sends it to its
-// output.
+// operation, fills the document report from the record its editor hands (RecordSource) on
+// "btnStampa" and sends it to its output.
 #include "documents/printing/DocumentReport.h"
 
 #include <QDialog>
@@ -14,7 +14,7 @@ public:
     DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                         QWidget *parent = nullptr);
 
-    // The report as the command fills it from the editor now; a window printing another
+    // The report as the command fills it from the editor's record now; a window printing another
     // report fills its own.
     virtual ReportDefinition filledReport() const;
 

@@ -1,6 +1,6 @@
 #include "documents/printing/DocumentReport.h"
 
-#include "common/FormBinder.h"
+#include "common/Layouts.h"
 #include "common/Text.h"
 
 #include <span>
@@ -227,12 +227,16 @@ const TransportLayout &layoutOf(TransportBlock block)
 class Filler
 {
 public:
-    Filler(ReportDefinition &report, QWidget *editor) : m_report(report), m_editor(editor) {}
-
-    QString value(const QString &control) const
+    // Every element of the record under the name of the control it is edited in.
+    Filler(ReportDefinition &report, const Record &rec) : m_report(report)
     {
-        return Text::trim(FormBinder::namedText(m_editor, control));
+        const RecordLayout &layout = rec.layout();
+        for (int f = 0; f < layout.fieldCount(); ++f)
+            for (int e = 1; e <= layout.fields().at(f).count; ++e)
+                m_values.insert(layout.controlName(f, e), rec.text(f, e));
     }
+
+    QString value(const QString &control) const { return Text::trim(m_values.value(control)); }
 
     // Expands the pattern in one pass, so a control's text is never read as a pattern.
     void write(const QString &object, const QString &pattern, bool optional = false)
@@ -262,7 +266,7 @@ public:
 
 private:
     ReportDefinition &m_report;
-    QWidget *m_editor;
+    QHash<QString, QString> m_values;
 };
 
 ReportObject textObject(const TextSpec &s)
@@ -345,10 +349,15 @@ ReportDefinition definition(const DocumentReportKind &kind, ReportTarget output)
     return def;
 }
 
-void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *editor,
+const RecordLayout &recordLayout(const DocumentReportKind &kind)
+{
+    return kind.transport == TransportBlock::Carriage ? Layouts::ddt() : Layouts::document();
+}
+
+void fill(ReportDefinition &report, const DocumentReportKind &kind, const Record &document,
           const QImage &logo)
 {
-    Filler f(report, editor);
+    Filler f(report, document);
     report.orientation = QPageLayout::Portrait;
     report.setPicture(QStringLiteral("imgLogo"), logo);
     report.setText(QStringLiteral("txtNumFatt"),

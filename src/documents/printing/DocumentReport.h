@@ -1,6 +1,7 @@
 #pragma once
 // The printed invoice, quote and transport document: one A4 page with the logo, issuer,
-// customer, thirty rows, totals and transport data, filled from what the document editor shows.
+// customer, thirty rows, totals and transport data, filled from the document's record.
+#include "common/Record.h"
 #include "common/ReportDefinition.h"
 #include "common/ReportOutput.h"
 
@@ -36,8 +37,10 @@ const DocumentReportKind &transport();
 
 // The report definition; the PDF copy has no ground in the number box.
 ReportDefinition definition(const DocumentReportKind &kind, ReportTarget output);
-// Writes every variable object from the editor's controls and the logo.
-void fill(ReportDefinition &report, const DocumentReportKind &kind, QWidget *editor,
+// The record layout of the kind's documents (transport documents have their own).
+const RecordLayout &recordLayout(const DocumentReportKind &kind);
+// Writes every variable object from the document's record and the logo.
+void fill(ReportDefinition &report, const DocumentReportKind &kind, const Record &document,
           const QImage &logo);
 // The names of the row objects: column + "01" ... "30".
 QStringList rowColumns();

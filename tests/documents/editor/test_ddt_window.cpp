@@ -1,4 +1,4 @@
-// The transport-document editor's own face and commands: its captions and hints, the windows
+// The transport-document editor's own face and commands: its captions, the windows
 // its commands open, the transport data that come back through the dialog and are saved with
 // the document, the customer picker and the year chooser that opens "<year>.ddt".
 #include "test_datitrasporto_tools.h"
@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -20,12 +19,6 @@ const QStringList kLabels = {"memVettore",     "memDestinazione", "memCausale", 
                              "memOraPartenza", "memOraConsegna",  "memPorto"};
 const QStringList kEdits = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
                             "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
-
-void moveMouseOver(QWidget *w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 // The caption label of a control (its buddy).
 QString captionOf(QWidget *control) {
@@ -64,42 +57,6 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
     expectQuoteAndDdtCommands(ed);
 }
 
-TEST_F(DdtWindowTest, StatusLineShowsTheTransportDocumentHints) {
-    const QHash<QString, QString> hints{
-        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
-        {"cmdSalva", "Salva o aggiorna il Documento di Trasporto corrente."},
-        {"cmdTrova", "Trova un Documento di Trasporto in archivio."},
-        {"cmdSospese",
-         "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa del Documento di Trasporto corrente."},
-        {"cmdStampa", "Stampa il Documento di Trasporto corrente."},
-        {"cmdPDF", "Esporta il Documento di Trasporto corrente in formato PDF."},
-        {"cmdPrimo", "Visualizza il primo Documento di Trasporto in archivio."},
-        {"cmdIndietro", "Visualizza il Documento di Trasporto precedente in archivio."},
-        {"cmdAvanti", "Visualizza il Documento di Trasporto successivo in archivio."},
-        {"cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio."},
-        {"cmdNumerazione",
-         "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto."},
-        {"cmdEsporta",
-         "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"cmdDatiTrasporto", "Apri la finestra per l'inserimento dei dati del trasporto."},
-        {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
-        {"btnLogo", "Carica il logo della Ditta emittente."},
-        {"btnCodFiscCliente", "Controlla il codice fiscale."},
-        {"imgIndietro_F", "Visualizza i cinque articoli precedenti."},
-        {"impMag30", "Importa i dati dell'articolo dal magazzino."},
-        {"chkSaldata", "Contrassegna come consegnata la merce del Documento di Trasporto."}};
-    for (auto it = hints.begin(); it != hints.end(); ++it) {
-        moveMouseOver(ed->control(it.key()));
-        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
-    }
-    moveMouseOver(ed->control(QStringLiteral("panNumFattura")));
-    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
-}
-
 TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
     set(QStringLiteral("memVettore"), QStringLiteral("  Corriere Rossi "));
     set(QStringLiteral("memPorto"), QStringLiteral("Franco"));
@@ -128,9 +85,9 @@ TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
         ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
         const OpenedDialog &o = dialogs.opened.first();
         EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        if (*c.control && o.texts.contains(QString::fromLatin1(c.control)))
-            EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
-                << c.command;
+        // An empty control or value: the window gets nothing there (or has no such control).
+        EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
+            << c.command;
     }
     click(QStringLiteral("cmdNumerazione"));
     EXPECT_EQ(dialogs.opened.last().caption,

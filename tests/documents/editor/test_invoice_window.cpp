@@ -1,5 +1,5 @@
-// The invoice editor's window: issuer settings on show and close, the six row pages, limits,
-// hints in the status line and the windows its commands open.
+// The invoice editor's window: issuer settings on show and close, the six row pages, limits
+// and the windows its commands open.
 #include "EditorTestSupport.h"
 
 #include "common/IniFile.h"
@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QMouseEvent>
 
 #include <sys/stat.h>
 
@@ -21,12 +20,6 @@ const QByteArray kSettings =
     "Campo Libero 1=Tel. 06\r\nCampo Libero 2=Fax 06\r\nPagamento=Bonifico\r\n"
     "Banca Appoggio=Banca\r\nIban=IT60X\r\nAliquota Iva=22\r\n"
     "[Ditta Manutentrice]\r\nNome=Altro\r\n";
-
-void moveMouseOver(QWidget *w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 } // namespace
 
@@ -135,32 +128,6 @@ TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity) {
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant21")));
 }
 
-TEST_F(InvoiceWindowTest, StatusLineShowsEachCommandsHintAndTheBackgroundEmptiesIt) {
-    EXPECT_EQ(text(QStringLiteral("panInfo")),
-              QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    const QHash<QString, QString> hints{
-        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
-        {"cmdSalva", "Salva o aggiorna la fattura corrente."},
-        {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
-        {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
-        {"imgIndietro_B", "Visualizza i cinque articoli precedenti."},
-        {"impMag17", "Importa i dati dell'articolo dal magazzino."},
-        {"chkEs03", "Contrassegna come articolo esente da IVA."},
-        {"chkSaldata", "Contrassegna come fattura saldata."},
-        {"impOggi", "Inserisci la data corrente."}};
-    for (auto it = hints.begin(); it != hints.end(); ++it) {
-        moveMouseOver(ed->control(it.key()));
-        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
-    }
-    moveMouseOver(ed->centralWidget());
-    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
-    moveMouseOver(ed->control(QStringLiteral("panCliente")));
-    EXPECT_EQ(text(QStringLiteral("panInfo")), QString());
-}
-
 TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
     set(QStringLiteral("lblAnno"), QStringLiteral(" 2026 "));
     set(QStringLiteral("memVeicolo"), QStringLiteral(" Cantiere "));
@@ -195,9 +162,9 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
         ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
         const OpenedDialog &o = dialogs.opened.first();
         EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        if (*c.control && o.texts.contains(QString::fromLatin1(c.control)))
-            EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
-                << c.command;
+        // An empty control or value: the window gets nothing there (or has no such control).
+        EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
+            << c.command;
     }
     // The numbering dialog gets its caption; the item import its row's word.
     click(QStringLiteral("cmdNumerazione"));

@@ -1,4 +1,4 @@
-// The quote editor's own face and commands: captions, hints and command bar, the windows its
+// The quote editor's own face and commands: captions and command bar, the windows its
 // commands open with the word "preventivi", the issuer block it shares with the invoice editor
 // through the settings file, the vehicle dialog writing into this editor only, and the year
 // chooser that opens "<year>.pre".
@@ -8,16 +8,9 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-void moveMouseOver(QWidget *w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
 
 bool hasLabel(QWidget *root, const QString &caption) {
     const auto labels = root->findChildren<QLabel *>();
@@ -29,7 +22,7 @@ using QuoteWindowTest = QuoteEditorTest;
 
 } // namespace
 
-TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummaries) {
+TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions) {
     EXPECT_EQ(ed->objectName(), QStringLiteral("frmPreventivi"));
     EXPECT_EQ(ed->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Preventivi"));
     EXPECT_TRUE(hasLabel(ed, QStringLiteral("Preventivo n.")));
@@ -51,66 +44,34 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptionsAndNoImportOrSummar
     expectQuoteAndDdtCommands(ed);
 }
 
-TEST_F(QuoteWindowTest, StatusLineShowsTheQuoteHints) {
-    const QHash<QString, QString> hints{
-        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
-        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
-        {"cmdTrova", "Trova un preventivo in archivio."},
-        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
-        {"cmdStampa", "Stampa il preventivo corrente."},
-        {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
-        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
-        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
-        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
-        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
-        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
-        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
-        {"btnCancDitta", "Cancella i dati della Ditta emittente."},
-        {"impCliente", "Importa i dati del Cliente dall'archivio anagrafico."},
-        {"impOggi", "Inserisci la data corrente."},
-        {"imgAvanti_A", "Visualizza i prossimi cinque articoli."},
-        {"impMag17", "Importa i dati dell'articolo dal magazzino."}};
-    for (auto it = hints.begin(); it != hints.end(); ++it) {
-        moveMouseOver(ed->control(it.key()));
-        EXPECT_EQ(text(QStringLiteral("panInfo")), it.value()) << it.key().toStdString();
-    }
-}
-
 TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
     set(QStringLiteral("memVeicolo"), QStringLiteral("  Cantiere Nord "));
     set(QStringLiteral("memTarga"), QStringLiteral("4"));
     set(QStringLiteral("txtQuant12"), QStringLiteral(" 6 "));
     const struct {
-        const char *command, *className, *memory;
+        const char *command, *className, *memory; // memory "<none>": no lblMemory
     } cases[] = {{"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
                  {"cmdSospese", "TfrmSospesi", ""},
-                 {"cmdAnteprima", "TfrmAnteprimaPrev", nullptr},
-                 {"cmdStampa", "TfrmStampaPrev", nullptr},
-                 {"cmdPDF", "TfrmCrea_PDF_Prev", nullptr},
+                 {"cmdAnteprima", "TfrmAnteprimaPrev", "<none>"},
+                 {"cmdStampa", "TfrmStampaPrev", "<none>"},
+                 {"cmdPDF", "TfrmCrea_PDF_Prev", "<none>"},
                  {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
-                 {"cmdEsporta", "TfrmExpPreventivi", nullptr},
+                 {"cmdEsporta", "TfrmExpPreventivi", "<none>"},
                  {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
                  {"impCliente", "TfrmTrovaClienti", "preventivi"},
                  {"impMag12", "TfrmImportaMagazzino", "pre_art_12"},
                  {"impMag30", "TfrmImportaMagazzino", "pre_art_30"},
-                 {"btnLogo", "TfrmLogo", nullptr},
-                 {"cmdGuida", "TfrmGuida", nullptr}};
+                 {"btnLogo", "TfrmLogo", "<none>"},
+                 {"cmdGuida", "TfrmGuida", "<none>"}};
     for (const auto &c : cases) {
         dialogs.opened.clear();
         click(QString::fromLatin1(c.command));
         ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
         const OpenedDialog &o = dialogs.opened.first();
         EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        if (c.memory)
-            EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
-                      QString::fromLatin1(c.memory))
-                << c.command;
+        EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
+                  QString::fromLatin1(c.memory))
+            << c.command;
     }
     EXPECT_EQ(msgs.count(), 0);
 

@@ -1,6 +1,10 @@
 #pragma once
-// A document on screen for the print tests: the texts a filled invoice or quote editor shows.
+// A document on screen for the print tests: the texts a filled invoice or quote editor shows,
+// and the report page filled from the record such an editor stores.
+#include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
+#include "common/ReportLogo.h"
+#include "common/ReportPreparer.h"
 #include "documents/printing/DocumentReport.h"
 
 #include <QLabel>
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QMap>
 #include <QWidget>
+#include <memory>
 
 // Control name -> text, for every control the report reads.
 inline QMap<QString, QString> sampleDocument()
@@ -97,4 +102,40 @@ inline QString labelText(QWidget *w, const QString &name)
 {
     auto *l = w->findChild<QLabel *>(name);
     return l ? l->text() : QStringLiteral("<missing>");
+}
+
+struct FilledReport {
+    QWidget editor;
+    PreparedPage page;
+};
+
+// The one page of the kind's report filled from the record an editor showing `values` stores.
+inline std::unique_ptr<FilledReport> filled(const QMap<QString, QString> &values,
+                                            const DocumentReportKind &kind,
+                                            ReportTarget output = ReportTarget::Print,
+                                            const QImage &logo = ReportLogo::defaultPicture())
+{
+    auto f = std::make_unique<FilledReport>();
+    showOnEditor(&f->editor, values);
+    ReportDefinition def = DocumentReport::definition(kind, output);
+    DocumentReport::fill(def, kind,
+                         DocumentMapping::store(&f->editor, DocumentReport::recordLayout(kind)),
+                         logo);
+    const PreparedReport r = ReportPreparer::prepare(def);
+    EXPECT_EQ(r.pages.size(), 1);
+    EXPECT_EQ(r.name, kind.reportName);
+    f->page = r.pages.value(0);
+    return f;
+}
+
+// An object of a prepared page; a missing one fails the test.
+inline const PreparedItem &item(const PreparedPage &page, const QString &name)
+{
+    const PreparedItem *i = page.find(name);
+    if (!i) {
+        ADD_FAILURE() << "missing " << name.toStdString();
+        static PreparedItem none;
+        return none;
+    }
+    return *i;
 }

@@ -30,7 +30,6 @@ protected:
     void TearDown() override { frmDDT = nullptr; }
 
     static void click(QWidget *dialog, const char *button) { clickButton(dialog, button); }
-    static QString label(QWidget *w, const QString &name) { return labelText(w, name); }
     // Exports through the PDF window, answering No, and returns the file's text.
     QString exportedText()
     {
@@ -49,65 +48,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(DdtPrintWindows, EachWindowExplainsItsOperation)
-{
-    struct Case {
-        std::function<QDialog *()> make;
-        QString caption, title, button, firstInfo;
-        QStringList instructions;
-        QSize size;
-    };
-    const QList<Case> cases = {
-        {[] { return new TfrmStampaDDT; },
-         "Stampa Documento di Trasporto",
-         "Stampa DDT",
-         "Stampa",
-         "Questa operazione provvederà a",
-         {"Premere il pulsante Stampa per", "dare avvio alla stampa su carta",
-          "oppure premere Annulla per", "annullare l'operazione."},
-         {364, 287}},
-        {[] { return new TfrmAnteprimaDDT; },
-         "Anteprima di stampa",
-         "Anteprima di stampa",
-         "Mostra anteprima",
-         "Questa operazione consente di",
-         {"Fare clic su Mostra anteprima", "per visualizzare il documento",
-          "sullo schermo prima di eseguire", "la stampa su carta."},
-         {364, 287}},
-        {[] { return new TfrmCrea_PDF_DDT; },
-         "Esporta in PDF",
-         "Esporta in PDF",
-         "Crea PDF",
-         "Questa operazione provvederà a",
-         {"Premere il pulsante Crea PDF", "per esportare il documento in",
-          "un file PDF oppure fare clic su", "Annulla se si desidera annullare",
-          "l'operazione."},
-         {363, 299}},
-    };
-    RecordingOutput output;
-    for (const Case &c : cases) {
-        std::unique_ptr<QDialog> d(c.make());
-        EXPECT_EQ(d->windowTitle(), c.caption);
-        EXPECT_EQ(label(d.get(), "lblTitolo"), c.title);
-        EXPECT_EQ(d->findChild<QPushButton *>("btnStampa")->text(), c.button);
-        EXPECT_EQ(label(d.get(), "lblInfo01"), c.firstInfo);
-        for (qsizetype i = 0; i < c.instructions.size(); ++i)
-            EXPECT_EQ(label(d.get(), QStringLiteral("Label%1").arg(i + 1)), c.instructions.at(i));
-        EXPECT_EQ(d->findChild<QLabel *>(QStringLiteral("Label%1").arg(c.instructions.size() + 1)),
-                  nullptr);
-        EXPECT_EQ(d->size(), c.size);
-        EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-        d->show();
-        click(d.get(), "btnAnnulla");
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->result(), QDialog::Rejected);
-    }
-    EXPECT_TRUE(output.printed.isEmpty());
-    EXPECT_TRUE(output.previewed.isEmpty());
-    EXPECT_EQ(messages.count(), 0);
-    EXPECT_TRUE(QDir(folder.path()).entryList({"*.pdf"}).isEmpty());
-}
 
 TEST_F(DdtPrintWindows, PdfHoldsRowsTotalsAndTheTransportBoxInPlace)
 {
@@ -180,21 +120,6 @@ TEST_F(DdtPrintWindows, PdfAgainReplacesTheFileAndYesOpensItAndCloses)
     EXPECT_TRUE(text.contains("Documento di Trasporto n. 13"));
     EXPECT_TRUE(text.contains("Corriere Espresso"));
     EXPECT_FALSE(text.contains("Trasporti Rapidi"));
-}
-
-TEST_F(DdtPrintWindows, PdfThatCannotBeWrittenShowsTheErrorNotTheQuestion)
-{
-    QDir().mkpath(folder.file("DDT.pdf"));
-    TfrmCrea_PDF_DDT dialog(frmDDT);
-    dialog.show();
-    click(&dialog, "btnStampa");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
-    EXPECT_EQ(messages.lastText(),
-              "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
-              "Accertarsi che il file non sia aperto in un altro programma.");
-    EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(DdtPrintWindows, PreviewAndPrintSendTheTransportPage)

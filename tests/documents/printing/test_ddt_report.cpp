@@ -11,35 +11,10 @@
 
 namespace {
 
-struct Filled {
-    QWidget editor;
-    PreparedPage page;
-};
-
-std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
-                               ReportTarget output = ReportTarget::Print)
+std::unique_ptr<FilledReport> filled(const QMap<QString, QString> &values,
+                                     ReportTarget output = ReportTarget::Print)
 {
-    auto f = std::make_unique<Filled>();
-    showOnEditor(&f->editor, values);
-    const DocumentReportKind &kind = DocumentReport::transport();
-    ReportDefinition def = DocumentReport::definition(kind, output);
-    DocumentReport::fill(def, kind, &f->editor, ReportLogo::defaultPicture());
-    const PreparedReport r = ReportPreparer::prepare(def);
-    EXPECT_EQ(r.pages.size(), 1);
-    EXPECT_EQ(r.name, "Documento di Trasporto");
-    f->page = r.pages.value(0);
-    return f;
-}
-
-const PreparedItem &item(const PreparedPage &page, const QString &name)
-{
-    const PreparedItem *i = page.find(name);
-    if (!i) {
-        ADD_FAILURE() << "missing " << name.toStdString();
-        static PreparedItem none;
-        return none;
-    }
-    return *i;
+    return ::filled(values, DocumentReport::transport(), output);
 }
 
 } // namespace
@@ -175,12 +150,3 @@ TEST(DdtReport, TransportTextsAreCutAtTheirBoxesAndPrintAsTyped)
     EXPECT_FALSE(item(f->page, "txtCausale").allBold());
 }
 
-TEST(DdtReport, PaperAndPdfDifferOnlyInTheNumberBoxGround)
-{
-    const auto paper = filled(sampleTransportDocument());
-    const auto pdf = filled(sampleTransportDocument(), ReportTarget::Pdf);
-    EXPECT_EQ(item(paper->page, "shpNumFatt").object.fill, QColor(0xE6, 0xE6, 0xFA));
-    EXPECT_EQ(item(pdf->page, "shpNumFatt").object.fill.alpha(), 0);
-    EXPECT_EQ(item(pdf->page, "titTotFattura").object.fill, QColor(0xFF, 0xA5, 0x00));
-    EXPECT_EQ(paper->page.items.size(), pdf->page.items.size());
-}

@@ -1,6 +1,7 @@
 // The invoice and quote report: where its objects sit, and what the fill writes into them
-// from the editor's controls.
+// from the record the editor stores.
 #include "DocumentFixture.h"
+#include "test_ddt_fixture.h"
 #include "TestSupport.h"
 
 #include "common/ReportLogo.h"
@@ -10,36 +11,10 @@
 
 namespace {
 
-struct Filled {
-    QWidget editor;
-    PreparedPage page;
-};
-
-// Prepares the report filled from an editor showing `values`.
-std::unique_ptr<Filled> filled(const QMap<QString, QString> &values,
-                               const DocumentReportKind &kind = DocumentReport::invoice(),
-                               ReportTarget output = ReportTarget::Print,
-                               const QImage &logo = ReportLogo::defaultPicture())
+// An invoice, unless a test names the kind.
+std::unique_ptr<FilledReport> filled(const QMap<QString, QString> &values)
 {
-    auto f = std::make_unique<Filled>();
-    showOnEditor(&f->editor, values);
-    ReportDefinition def = DocumentReport::definition(kind, output);
-    DocumentReport::fill(def, kind, &f->editor, logo);
-    const PreparedReport r = ReportPreparer::prepare(def);
-    EXPECT_EQ(r.pages.size(), 1);
-    f->page = r.pages.value(0);
-    return f;
-}
-
-const PreparedItem &item(const PreparedPage &page, const QString &name)
-{
-    const PreparedItem *i = page.find(name);
-    if (!i) {
-        ADD_FAILURE() << "missing " << name.toStdString();
-        static PreparedItem none;
-        return none;
-    }
-    return *i;
+    return ::filled(values, DocumentReport::invoice());
 }
 
 QString row(const QString &column, int r)
@@ -115,20 +90,6 @@ TEST(DocumentReport, ObjectsSitWhereTheLayoutPutsThem)
             EXPECT_FALSE(i.object.wordWrap);
         }
     }
-}
-
-TEST(DocumentReport, GroundsAreLavenderAndOrangeAndThePdfNumberBoxHasNone)
-{
-    const QColor lavender(0xE6, 0xE6, 0xFA), orange(0xFF, 0xA5, 0x00);
-    const auto paper = filled(sampleDocument());
-    for (const QString name : {"shpNumFatt", "shpBanca", "titTotImponibile", "titPercIva",
-                               "titTotImposta", "titTotIva", "titTotEsente"})
-        EXPECT_EQ(item(paper->page, name).object.fill, lavender) << name.toStdString();
-    EXPECT_EQ(item(paper->page, "titTotFattura").object.fill, orange);
-    EXPECT_EQ(item(paper->page, "shpArticoli").object.fill.alpha(), 0);
-    const auto pdf = filled(sampleDocument(), DocumentReport::invoice(), ReportTarget::Pdf);
-    EXPECT_EQ(item(pdf->page, "shpNumFatt").object.fill.alpha(), 0);
-    EXPECT_EQ(item(pdf->page, "shpBanca").object.fill, lavender);
 }
 
 TEST(DocumentReport, HeaderCustomerPaymentTotalsAndTransportAreFilledFromTheEditor)
@@ -278,3 +239,44 @@ TEST(DocumentReport, LogoIsScaledIntoItsBoxAtTheTopLeft)
     EXPECT_NEAR(r.height(), 38.0, 1e-9);
     EXPECT_NEAR(r.width(), 38.0 * 297 / 184, 1e-9);
 }
+
+namespace {
+
+struct GroundCase {
+    const char *name;
+    const DocumentReportKind *kind;
+    QMap<QString, QString> (*sample)();
+};
+
+void PrintTo(const GroundCase &c, std::ostream *os) { *os << c.name; }
+
+class DocumentReportGrounds : public ::testing::TestWithParam<GroundCase>
+{
+};
+
+// Paper and PDF differ only in the number box's ground.
+TEST_P(DocumentReportGrounds, LavenderAndOrangeAndThePdfNumberBoxHasNone)
+{
+    const GroundCase &c = GetParam();
+    const QColor lavender(0xE6, 0xE6, 0xFA), orange(0xFF, 0xA5, 0x00);
+    const auto paper = filled(c.sample(), *c.kind);
+    for (const QString name : {"shpNumFatt", "shpBanca", "titTotImponibile", "titPercIva",
+                               "titTotImposta", "titTotIva", "titTotEsente"})
+        EXPECT_EQ(item(paper->page, name).object.fill, lavender) << name.toStdString();
+    EXPECT_EQ(item(paper->page, "titTotFattura").object.fill, orange);
+    EXPECT_EQ(item(paper->page, "shpArticoli").object.fill.alpha(), 0);
+    const auto pdf = filled(c.sample(), *c.kind, ReportTarget::Pdf);
+    EXPECT_EQ(item(pdf->page, "shpNumFatt").object.fill.alpha(), 0);
+    EXPECT_EQ(item(pdf->page, "shpBanca").object.fill, lavender);
+    EXPECT_EQ(item(pdf->page, "titTotFattura").object.fill, orange);
+    EXPECT_EQ(paper->page.items.size(), pdf->page.items.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, DocumentReportGrounds,
+    ::testing::Values(GroundCase{"Fattura", &DocumentReport::invoice(), sampleDocument},
+                      GroundCase{"Preventivo", &DocumentReport::quote(), sampleDocument},
+                      GroundCase{"DDT", &DocumentReport::transport(), sampleTransportDocument}),
+    [](const ::testing::TestParamInfo<GroundCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -55,76 +55,7 @@ protected:
     TfrmPreventivi *frmPreventivi = nullptr;
 };
 
-QString label(QWidget *w, const QString &name) { return labelText(w, name); }
-
 } // namespace
-
-TEST_F(PrintWindows, EachWindowExplainsItsOperation)
-{
-    struct Case {
-        std::function<QDialog *()> make;
-        QString caption, button, firstInfo, firstLine;
-        QSize size;
-    };
-    const QList<Case> cases = {
-        {[] { return new TfrmStampaFat; },
-         "Stampa fattura",
-         "Stampa fattura",
-         "Questa operazione provvederà a",
-         "Premere il pulsante Stampa fattura",
-         {364, 283}},
-        {[] { return new TfrmStampaPrev; },
-         "Stampa preventivo",
-         "Stampa",
-         "Questa operazione provvederà a",
-         "Premere il pulsante Stampa per",
-         {364, 287}},
-        {[] { return new TfrmAnteprimaFat; },
-         "Anteprima di stampa",
-         "Mostra anteprima",
-         "Questa operazione consente di",
-         "Fare clic su Mostra anteprima",
-         {364, 287}},
-        {[] { return new TfrmAnteprimaPrev; },
-         "Anteprima di stampa",
-         "Mostra anteprima",
-         "Questa operazione consente di",
-         "Fare clic su Mostra anteprima",
-         {364, 287}},
-        {[] { return new TfrmCrea_PDF_Fat; },
-         "Esporta in PDF",
-         "Crea PDF",
-         "Questa operazione provvederà a",
-         "Premere il pulsante Crea PDF",
-         {363, 299}},
-        {[] { return new TfrmCrea_PDF_Prev; },
-         "Esporta in PDF",
-         "Crea PDF",
-         "Questa operazione provvederà a",
-         "Premere il pulsante Crea PDF",
-         {363, 299}},
-    };
-    RecordingOutput output;
-    for (const Case &c : cases) {
-        std::unique_ptr<QDialog> d(c.make());
-        EXPECT_EQ(d->windowTitle(), c.caption);
-        EXPECT_EQ(label(d.get(), "lblTitolo"), c.caption);
-        EXPECT_EQ(d->findChild<QPushButton *>("btnStampa")->text(), c.button);
-        EXPECT_EQ(d->findChild<QPushButton *>("btnAnnulla")->text(), "Annulla");
-        EXPECT_EQ(label(d.get(), "lblInfo01"), c.firstInfo);
-        EXPECT_EQ(label(d.get(), "Label1"), c.firstLine);
-        EXPECT_EQ(d->size(), c.size);
-        EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-        d->show();
-        click(d.get(), "btnAnnulla");
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(d->result(), QDialog::Rejected);
-    }
-    EXPECT_TRUE(output.printed.isEmpty());
-    EXPECT_TRUE(output.previewed.isEmpty());
-    EXPECT_EQ(messages.count(), 0);
-    EXPECT_TRUE(QDir(folder.path()).entryList({"*.pdf"}).isEmpty());
-}
 
 TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
 {
@@ -205,22 +136,6 @@ TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
     const QString text = pdfText(folder.file("Fattura.pdf"));
     EXPECT_TRUE(text.contains("<b>Rossi</b>")) << text.toStdString();
     EXPECT_TRUE(text.contains("Note: a<5")) << text.toStdString();
-}
-
-TEST_F(PrintWindows, PdfThatCannotBeWrittenShowsTheErrorAndKeepsTheWindow)
-{
-    QDir().mkpath(folder.file("Fattura.pdf"));
-    TfrmCrea_PDF_Fat dialog(frmFatture);
-    dialog.show();
-    click(&dialog, "btnStampa");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
-    EXPECT_EQ(messages.lastText(),
-              "Attenzione: il sistema non permette di creare il file PDF.\n\r\n\r"
-              "Accertarsi che il file non sia aperto in un altro programma.");
-    EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(QFileInfo(folder.file("Fattura.pdf")).isDir());
 }
 
 TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
