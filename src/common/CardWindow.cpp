@@ -20,6 +20,9 @@ const QString CardWindow::kDuplicateRefused =
 const QString CardWindow::kDuplicateReady =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
                    "Al termine premere Salva per inserire la scheda in archivio.");
+const QString CardWindow::kInvalidDate =
+    QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                   "necessario indicare una data valida nel formato gg/mm/anno.");
 
 namespace {
 
@@ -107,6 +110,16 @@ bool CardWindow::require(const QString &name, const QString &warning)
     if (!fieldText(name).isEmpty())
         return true;
     Msg::warning(warning);
+    if (QWidget *w = control(name))
+        w->setFocus();
+    return false;
+}
+
+bool CardWindow::requireDate(const QString &name)
+{
+    if (IsDate(fieldText(name)))
+        return true;
+    Msg::warning(kInvalidDate);
     if (QWidget *w = control(name))
         w->setFocus();
     return false;

@@ -129,6 +129,8 @@ public:
     static const QString &kEmptyArchive;
     static const QString kDuplicateRefused;
     static const QString kDuplicateReady;
+    // The warning for a date that is not a real dd/mm/yyyy date, shared with the editors.
+    static const QString kInvalidDate;
 
 protected:
     // Empties the card for a new record (New, and every time the window is shown).
@@ -146,6 +148,8 @@ protected:
 
     // The warning when the trimmed control is empty, with the focus on it.
     bool require(const QString &name, const QString &warning);
+    // The invalid-date warning when the control's text is not a real date, with the focus on it.
+    bool requireDate(const QString &name);
     // Runs a command; an error escaping it is reported as the command's archive failure.
     void guarded(const std::function<void()> &command, const QString &name = QString());
     void onClick(const QString &name, std::function<void()> command);

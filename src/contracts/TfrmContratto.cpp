@@ -346,13 +346,7 @@ bool TfrmContratto::checkSave()
         !require(QStringLiteral("txtData"),
                  need + QStringLiteral("la data di stipula del contratto.")))
         return false;
-    if (IsDate(fieldText(QStringLiteral("txtData"))))
-        return true;
-    Msg::warning(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
-                                "la scheda è necessario indicare una data valida nel formato "
-                                "gg/mm/anno."));
-    control(QStringLiteral("txtData"))->setFocus();
-    return false;
+    return requireDate(QStringLiteral("txtData"));
 }
 
 // A renewal: the shown contract becomes a new one with no number and today's date; every other

@@ -1,5 +1,6 @@
 #include "schedule/ScheduleRules.h"
 
+#include "common/Months.h"
 #include "common/Layouts.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -18,23 +19,12 @@ bool IsImminent(const ListRecord &rec, const QDate &today)
     return IsImminent(rec.text(QStringLiteral("Data")), rec.text(QStringLiteral("Avviso")), today);
 }
 
-const QStringList &monthNames()
-{
-    static const QStringList names{
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-    return names;
-}
+const QStringList &monthNames() { return Months::names(); }
 
 QString monthNumber(const QString &name)
 {
-    const QString key = Text::lowerAZ(Text::trim(name));
-    for (int m = 0; m < monthNames().size(); ++m)
-        if (Text::lowerAZ(monthNames().at(m)) == key)
-            return QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'));
-    return {};
+    const int m = Months::number(name);
+    return m ? QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')) : QString();
 }
 
 QString sortKey(const ListRecord &rec)

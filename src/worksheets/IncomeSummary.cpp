@@ -2,30 +2,16 @@
 
 #include "common/Numbers.h"
 #include "common/SearchRule.h"
+#include "common/Months.h"
 #include "common/Text.h"
 
 #include <QStringList>
 
 namespace IncomeSummary {
 
-const QStringList &monthNames()
-{
-    static const QStringList names{
-        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"),  QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),    QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),    QStringLiteral("Settembre"),
-        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-    return names;
-}
+const QStringList &monthNames() { return Months::names(); }
 
-int monthNumber(const QString &name)
-{
-    const QString key = Text::lowerAZ(Text::trim(name));
-    for (int i = 0; i < monthNames().size(); ++i)
-        if (Text::lowerAZ(monthNames().at(i)) == key)
-            return i + 1;
-    return 0;
-}
+int monthNumber(const QString &name) { return Months::number(name); }
 
 QString normalisedDay(const QString &text)
 {

@@ -241,13 +241,7 @@ bool TfrmLavoro::checkSave()
                  need + QStringLiteral("il numero della Scheda di Lavoro.")) ||
         !require(QStringLiteral("txtData"), need + QStringLiteral("la data della Scheda di Lavoro.")))
         return false;
-    if (IsDate(fieldText(QStringLiteral("txtData"))))
-        return true;
-    Msg::warning(QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare "
-                                "la scheda è necessario indicare una data valida nel formato "
-                                "gg/mm/anno."));
-    control(QStringLiteral("txtData"))->setFocus();
-    return false;
+    return requireDate(QStringLiteral("txtData"));
 }
 
 void TfrmLavoro::cmdTrovaClick()

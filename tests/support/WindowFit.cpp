@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -278,6 +279,26 @@ void shoot(QWidget *window, const QString &name)
         return;
     QDir().mkpath(dir);
     window->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+QStringList cutListLines(QWidget *window)
+{
+    QApplication::processEvents();
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    if (!list)
+        return {QStringLiteral("no list")};
+    if (list->count() == 0)
+        return {QStringLiteral("empty list")};
+    QStringList cut;
+    for (int i = 0; i < list->count(); ++i) {
+        QString line = list->item(i)->text();
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (QFontMetrics(list->item(i)->font()).horizontalAdvance(line) >
+            list->viewport()->width())
+            cut << line;
+    }
+    return cut;
 }
 
 } // namespace WindowFit

@@ -19,6 +19,9 @@ inline const QSize kLargeClient{1912, 1025};
 QSize showAt(QWidget *window, QSize client);
 // Every fault of the shown window; empty when it fits.
 QStringList problems(QWidget *window, QSize client);
+// The lines of the window's list "lstRecords" that do not show whole in it (a missing or empty
+// list is named as a fault too).
+QStringList cutListLines(QWidget *window);
 // Saves window->grab() as <dir>/<name>.png when QV_SHOTS names a folder (for looking at it).
 void shoot(QWidget *window, const QString &name);
 

@@ -4,6 +4,7 @@
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
 
+#include "WindowFit.h"
 #include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
@@ -12,9 +13,7 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 #include "warehouse/TfrmSottoscorta.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,23 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every line of a list shows whole in the list at the size the window has.
-void expectWholeLines(QWidget *window)
-{
-    QApplication::processEvents();
-    auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecords"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->count(), 0);
-    for (int i = 0; i < list->count(); ++i) {
-        QString line = list->item(i)->text();
-        while (!line.isEmpty() && line.back().isSpace())
-            line.chop(1);
-        EXPECT_LE(QFontMetrics(list->item(i)->font()).horizontalAdvance(line),
-                  list->viewport()->width())
-            << line.toStdString();
-    }
-}
 
 Fields item(const char *code, const char *stock, const char *threshold, const char *note = "")
 {
@@ -145,7 +127,7 @@ TEST_F(MinimumStockWindow, EveryLineShowsWholeOnTheSmallScreen)
 {
     DialogDriver driver([](QDialog &d) {
         d.resize(1016, 713);
-        expectWholeLines(&d);
+        EXPECT_EQ(WindowFit::cutListLines(&d), QStringList());
     });
     QTest::mouseClick(card.findChild<QWidget *>(QStringLiteral("cmdSottoscorta")), Qt::LeftButton);
     EXPECT_EQ(driver.opened, 1);

@@ -2,6 +2,7 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/CardWindow.h"
 #include "common/ArchiveCursor.h"
 #include "common/CardDialogs.h"
 #include "common/DialogRunner.h"
@@ -237,8 +238,7 @@ bool DocumentEditor::readyToSave() {
         {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
          QStringLiteral("txtData")},
         {!IsDate(text(QStringLiteral("txtData"))),
-         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
-                        "scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+         CardWindow::kInvalidDate,
          QStringLiteral("txtData")}};
     for (const auto &c : checks) {
         if (c.failed) {

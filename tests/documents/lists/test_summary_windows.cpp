@@ -5,37 +5,19 @@
 #include "../editor/EditorTestSupport.h"
 #include "summary_fixture.h"
 
+#include "WindowFit.h"
 #include "common/RecordFile.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 #include "documents/lists/TfrmRiepMensile.h"
 #include "documents/lists/TfrmRiepTrimestrale.h"
 
 #include <QComboBox>
-#include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
 
 namespace {
-
-// Every line of a list shows whole in the list at the size the window has.
-void expectWholeLines(QWidget *window)
-{
-    QApplication::processEvents();
-    auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecords"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->count(), 0);
-    for (int i = 0; i < list->count(); ++i) {
-        QString line = list->item(i)->text();
-        while (!line.isEmpty() && line.back().isSpace())
-            line.chop(1);
-        EXPECT_LE(QFontMetrics(list->item(i)->font()).horizontalAdvance(line),
-                  list->viewport()->width())
-            << line.toStdString();
-    }
-}
 
 using namespace SummaryFixture;
 
@@ -260,7 +242,7 @@ TEST_F(SummaryWindowTest, EveryLineShowsWholeOnTheSmallScreen)
     open("cmdRiepAnnuale", [](QDialog *d) {
         d->showNormal();
         d->resize(1016, 713);
-        expectWholeLines(d);
+        EXPECT_EQ(WindowFit::cutListLines(d), QStringList());
     });
 }
 
