@@ -78,7 +78,9 @@ struct CardSpec {
     const char *title; // the caption after the program's " Rudadava Quorvana 3.0 - "
     QVector<CardCommand> commands;
     QVector<CardField> fields;
-    QVector<std::pair<const char *, const char *>> hints; // further controls with a hint
+    // Further controls with a hint; a browse arrow listed here takes this hint in place of the
+    // one every card gives it.
+    QVector<std::pair<const char *, const char *>> hints;
     const char *callerWord = nullptr; // how the attachment dialog knows this card
     const char *helpTitle = nullptr;
     const char *helpText = nullptr; // paragraphs separated by CR LF CR LF

@@ -26,6 +26,12 @@ namespace {
 
 QString str(const char *s) { return s ? QString::fromUtf8(s) : QString(); }
 
+bool isBrowseArrow(const QString &name)
+{
+    return name == QLatin1String("cmdPrimo") || name == QLatin1String("cmdIndietro") ||
+           name == QLatin1String("cmdAvanti") || name == QLatin1String("cmdUltimo");
+}
+
 // The hints the same command or button gives on every card.
 const QHash<QString, QString> &commonHints()
 {
@@ -114,7 +120,7 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     for (QWidget *w : {background, static_cast<QWidget *>(bar), static_cast<QWidget *>(card)})
         CardInput::clearsHint(w, panInfo);
     for (const auto &[name, hint] : spec.hints)
-        if (QWidget *w = control(str(name)))
+        if (QWidget *w = control(str(name)); w && !isBrowseArrow(str(name)))
             CardInput::hint(w, panInfo, str(hint));
 
     onClick(QStringLiteral("cmdNuovo"), [this] { cmdNuovoClick(); });
@@ -297,8 +303,12 @@ QWidget *CardWindow::buildBrowseBar()
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoRaise(true);
         h->addWidget(b);
-        CardInput::hint(b, panInfo, commonHints().value(b->objectName()));
-        CommandBar::dress(b, commonHints().value(b->objectName()));
+        QString hint = commonHints().value(b->objectName());
+        for (const auto &[own, text] : m_spec.hints)
+            if (b->objectName() == QLatin1String(own))
+                hint = str(text);
+        CardInput::hint(b, panInfo, hint);
+        CommandBar::dress(b, hint);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly); // the arrow is the caption
         b->setMinimumWidth(0);
     };

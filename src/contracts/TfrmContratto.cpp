@@ -150,7 +150,12 @@ const CardSpec &spec()
         {{"btnData", "Inserisci la data corrente."},
          {"btnCodFiscCli", "Controlla il codice fiscale."},
          {"btnPartitaIvaCli", "Controlla il numero di partita IVA."},
-         {"cmdLogo", "Carica il logo della Ditta manutentrice."}},
+         {"cmdLogo", "Carica il logo della Ditta manutentrice."},
+         // The browse arrows speak of contracts, not of cards.
+         {"cmdPrimo", "Visualizza il primo contratto in archivio."},
+         {"cmdIndietro", "Visualizza il contratto precedente in archivio."},
+         {"cmdAvanti", "Visualizza il contratto successivo in archivio."},
+         {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."}},
         "contratti",
         "Rudadava contratti di manutenzione programmata.",
         kHelp,
@@ -158,14 +163,6 @@ const CardSpec &spec()
     };
     return s;
 }
-
-// The browse arrows speak of contracts, not of cards.
-const std::pair<const char *, const char *> kBrowseHints[] = {
-    {"cmdPrimo", "Visualizza il primo contratto in archivio."},
-    {"cmdIndietro", "Visualizza il contratto precedente in archivio."},
-    {"cmdAvanti", "Visualizza il contratto successivo in archivio."},
-    {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."},
-};
 
 // Emptied for a new contract (the firm block, the place and the number stay).
 const char *const kCleared[] = {
@@ -179,14 +176,6 @@ const char *const kCleared[] = {
 };
 
 QString s(const char *text) { return QString::fromUtf8(text); }
-
-// Removes the hint a control was given by the card base, so that its own can take its place.
-void dropHints(QWidget *control)
-{
-    for (QObject *child : control->children())
-        if (!child->isWidgetType() && child->metaObject() == &QObject::staticMetaObject)
-            delete child;
-}
 
 } // namespace
 
@@ -240,12 +229,6 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
     auto *lblInizio = new QLabel(QStringLiteral("1"), centralWidget());
     lblInizio->setObjectName(QStringLiteral("lblInizio"));
     lblInizio->hide();
-
-    for (const auto &[name, hint] : kBrowseHints)
-        if (QWidget *w = control(s(name))) {
-            dropHints(w);
-            CardInput::hint(w, panInfo, s(hint));
-        }
 
     // Save and First report a failing archive in a warning box, the other commands in an
     // error box.

@@ -98,7 +98,12 @@ const CardSpec &spec()
          {"impOraAccetta", "Indica l'ora corrente."},
          {"impOraRiconsegna", "Indica l'ora corrente."},
          {"chkGaranzia", "Indica che l'impianto è in garanzia."},
-         {"chkRiconsegnato", "Indica che l'impianto è stato riconsegnato al Cliente."}},
+         {"chkRiconsegnato", "Indica che l'impianto è stato riconsegnato al Cliente."},
+         // The browse arrows name the work sheet.
+         {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
+         {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
+         {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
+         {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."}},
         "lavoro",
         WorkSheetHelp::kTitle,
         WorkSheetHelp::kText,
@@ -118,35 +123,6 @@ const char *const kEnterRing[] = {
     "txtOraRiconsegna"};
 
 QString str(const char *s) { return QString::fromUtf8(s); }
-
-// The browse arrows name the work sheet in their hints. The card base gives every card's arrows
-// its own hints; this filter, installed last and so asked first, answers the pointer's arrival
-// before them.
-const char *const kArrowHints[][2] = {
-    {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
-    {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
-    {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
-    {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."},
-};
-
-class ArrowHint : public QObject
-{
-public:
-    ArrowHint(QWidget *arrow, QLabel *line, QString text)
-        : QObject(arrow), m_line(line), m_text(std::move(text))
-    {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::Enter)
-            return false;
-        m_line->setText(m_text);
-        return true;
-    }
-
-private:
-    QLabel *m_line;
-    QString m_text;
-};
 
 } // namespace
 
@@ -189,9 +165,6 @@ void TfrmLavoro::buildExtras()
     for (const char *name : kEnterRing)
         ring << control(str(name));
     CardInput::enterChain(ring);
-    for (const auto &[name, hint] : kArrowHints)
-        if (QWidget *arrow = control(str(name)))
-            arrow->installEventFilter(new ArrowHint(arrow, panInfo, str(hint)));
     setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
     setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 }
