@@ -156,8 +156,7 @@ void CardWindow::buildCommands(QBoxLayout *bar)
         button->setAutoRaise(true);
         bar->addWidget(button);
         const QString hint = c.hint ? str(c.hint) : commonHints().value(button->objectName());
-        CardInput::hint(button, panInfo, hint);
-        CommandBar::dress(button, hint);
+        CardInput::hint(button, panInfo, CommandBar::dress(button, hint));
     }
     bar->addStretch(1);
 }
@@ -307,8 +306,7 @@ QWidget *CardWindow::buildBrowseBar()
         for (const auto &[own, text] : m_spec.hints)
             if (b->objectName() == QLatin1String(own))
                 hint = str(text);
-        CardInput::hint(b, panInfo, hint);
-        CommandBar::dress(b, hint);
+        CardInput::hint(b, panInfo, CommandBar::dress(b, hint));
         b->setToolButtonStyle(Qt::ToolButtonIconOnly); // the arrow is the caption
         b->setMinimumWidth(0);
     };

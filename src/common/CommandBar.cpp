@@ -1,6 +1,7 @@
 #include "common/CommandBar.h"
 
 #include <QHash>
+#include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
 
@@ -13,15 +14,16 @@ namespace {
 struct Command {
     const char *name;
     const char *picture;
+    const char *key = nullptr;
 };
 
-// The shared order: making and keeping a record, finding, what the window adds, exporting and
-// printing, help and leaving. Browse arrows close the list: cards and editors keep them apart.
+// The shared order and keys: making and keeping a record, finding, what the window adds, exporting
+// and printing, help and leaving. Browse arrows close the list: cards and editors keep them apart.
 const Command kCommands[] = {
-    {"cmdNuovo", "document-new"},
-    {"cmdSalva", "document-save"},
+    {"cmdNuovo", "document-new", "Ctrl+N"},
+    {"cmdSalva", "document-save", "Ctrl+S"},
     {"cmdDuplica", "edit-copy"},
-    {"cmdTrova", "edit-find"},
+    {"cmdTrova", "edit-find", "Ctrl+F"},
     {"cmdRicontatta", "call-start"},
     {"cmdSottoscorta", "dialog-warning"},
     {"cmdWeb", "web-browser"},
@@ -40,14 +42,14 @@ const Command kCommands[] = {
     {"cmdRiepAnnuale", "x-office-calendar"},
     {"cmdEsporta", "x-office-spreadsheet"},
     {"cmdAnteprima", "document-print-preview"},
-    {"cmdStampa", "document-print"},
+    {"cmdStampa", "document-print", "Ctrl+P"},
     {"cmdPDF", "x-office-document"},
-    {"cmdGuida", "help-browser"},
+    {"cmdGuida", "help-browser", "F1"},
     {"cmdEsci", "application-exit"},
-    {"cmdPrimo", "go-first"},
-    {"cmdIndietro", "go-previous"},
-    {"cmdAvanti", "go-next"},
-    {"cmdUltimo", "go-last"},
+    {"cmdPrimo", "go-first", "Alt+Home"},
+    {"cmdIndietro", "go-previous", "Alt+Left"},
+    {"cmdAvanti", "go-next", "Alt+Right"},
+    {"cmdUltimo", "go-last", "Alt+End"},
     {"cmdCalcola", "accessories-calculator"},
     {"btnEmail", "mail-send"},
     {"imgGuida", "help-browser"},
@@ -81,7 +83,31 @@ QStringList ordered(const QStringList &names)
     return sorted;
 }
 
-void dress(QToolButton *button, const QString &hint)
+QKeySequence shortcut(const QString &command)
+{
+    const int at = rank(command);
+    if (at >= int(std::size(kCommands)) || !kCommands[at].key)
+        return {};
+    return QKeySequence(QString::fromLatin1(kCommands[at].key), QKeySequence::PortableText);
+}
+
+bool isCommandKey(const QKeySequence &key)
+{
+    return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const Command &c) {
+        return c.key && QKeySequence(QString::fromLatin1(c.key), QKeySequence::PortableText) == key;
+    });
+}
+
+QString hint(const QString &command, const QString &text)
+{
+    const QKeySequence key = shortcut(command);
+    if (key.isEmpty())
+        return text;
+    const QString name = key.toString(QKeySequence::PortableText);
+    return text.isEmpty() ? name : text + QStringLiteral(" (") + name + u')';
+}
+
+QString dress(QToolButton *button, const QString &text)
 {
     const QIcon picture = icon(button->objectName());
     if (!picture.isNull()) {
@@ -89,8 +115,19 @@ void dress(QToolButton *button, const QString &hint)
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
-    button->setToolTip(hint);
+    const QString named = hint(button->objectName(), text);
+    button->setToolTip(named);
     button->setMinimumWidth(button->sizeHint().width());
+    if (const QKeySequence key = shortcut(button->objectName()); !key.isEmpty()) {
+        // Active while the button shows in the active window: a hidden or disabled command
+        // is not run by its key either.
+        auto *press = new QShortcut(key, button);
+        QObject::connect(press, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
+    return named;
 }
 
 } // namespace CommandBar

@@ -1,7 +1,8 @@
 #pragma once
 // What makes a command of a card or editor look like one: its picture over its caption, its
-// hint as tooltip, and one order of the commands that every window shares.
+// hint as tooltip, its key, and one order of the commands that every window shares.
 #include <QIcon>
+#include <QKeySequence>
 #include <QStringList>
 
 class QToolButton;
@@ -13,7 +14,16 @@ QIcon icon(const QString &command);
 // The names in the order every card and editor shows its commands (unknown names last, in
 // their own order).
 QStringList ordered(const QStringList &names);
-// Picture over caption, the hint as tooltip, never squeezed below its caption.
-void dress(QToolButton *button, const QString &hint);
+// The key that presses a command in every card and editor (Ctrl+S for cmdSalva); empty for a
+// command without one.
+QKeySequence shortcut(const QString &command);
+// True when `key` is the key of one of the shared commands: edits that refuse editing
+// shortcuts still let it through to its command.
+bool isCommandKey(const QKeySequence &key);
+// The hint with the command's key named after it: "Salva ... (Ctrl+S)".
+QString hint(const QString &command, const QString &text);
+// Picture over caption, never squeezed below its caption; its key presses it while it is
+// shown in the active window. Answers the hint with the key named, which is also the tooltip.
+QString dress(QToolButton *button, const QString &hint);
 
 } // namespace CommandBar

@@ -391,8 +391,8 @@ TEST_P(CardTest, EveryFieldHasItsControlAndEveryEditItsCapacity)
 TEST_P(CardTest, HintsGoToTheInfoLineAndTheBackgroundEmptiesIt)
 {
     QList<std::pair<QString, QString>> hints = profile().ownHints;
-    hints += {{"cmdSalva", "Salva la scheda corrente in archivio."},
-              {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    hints += {{"cmdSalva", "Salva la scheda corrente in archivio. (Ctrl+S)"},
+              {"cmdUltimo", "Visualizza l'ultima scheda in archivio. (Alt+End)"},
               {"btnIban", "Controlla l'IBAN."},
               {"btnEmail", "Invia una e-mail all'indirizzo indicato."}};
     auto *info = find<QLabel>(card.get(), "panInfo");

@@ -539,10 +539,10 @@ TEST_F(Contratto, HintsOfTheCommandsAndTheBackgroundEmptiesTheLine)
 {
     auto *info = find<QLabel>(w(), "panInfo");
     const std::pair<const char *, const char *> hints[] = {
-        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo contratto."},
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo contratto. (Ctrl+N)"},
         {"cmdPDF", "Visualizza le clausole da stampare a tergo del contratto."},
-        {"cmdPrimo", "Visualizza il primo contratto in archivio."},
-        {"cmdUltimo", "Visualizza l'ultimo contratto in archivio."},
+        {"cmdPrimo", "Visualizza il primo contratto in archivio. (Alt+Home)"},
+        {"cmdUltimo", "Visualizza l'ultimo contratto in archivio. (Alt+End)"},
         {"cmdLogo", "Carica il logo della Ditta manutentrice."},
         {"btnData", "Inserisci la data corrente."},
         {"btnPartitaIvaCli", "Controlla il numero di partita IVA."},

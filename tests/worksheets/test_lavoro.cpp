@@ -382,15 +382,15 @@ TEST_F(WorkSheetWindow, TheHintLineDescribesTheControlUnderThePointer)
     const struct {
         const char *control, *hint;
     } cases[] = {
-        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
-        {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente."},
+        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro. (Ctrl+N)"},
+        {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente. (Ctrl+S)"},
         {"cmdRiconsegnati", "Visualizza il riepilogo degli impianti non riconsegnati ai Clienti."},
         {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
-        {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
-        {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."},
+        {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio. (Alt+Home)"},
+        {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio. (Alt+Left)"},
+        {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio. (Alt+Right)"},
+        {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio. (Alt+End)"},
         {"btnCodFiscCli", "Controlla il codice fiscale."},
         {"impDataAccetta", "Inserisci la data corrente."},
         {"impOraRiconsegna", "Indica l'ora corrente."},

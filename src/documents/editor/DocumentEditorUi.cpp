@@ -4,6 +4,7 @@
 #include "common/CardInput.h"
 #include "common/CommandBar.h"
 #include "common/FieldWidth.h"
+#include "common/RowPager.h"
 #include "documents/editor/DocumentFieldInput.h"
 
 #include <QCheckBox>
@@ -70,10 +71,9 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption)
     auto *b = add(new QToolButton, name);
     b->setText(caption.isEmpty() ? commandCaptions().value(name, name) : caption);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus); // a click leaves the focus (and its text) where it was
+    b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus (and its text) where it was
     b->setCursor(Qt::PointingHandCursor);
-    addHint(b, m_variant.hints.value(name));
-    CommandBar::dress(b, m_variant.hints.value(name));
+    addHint(b, CommandBar::dress(b, m_variant.hints.value(name)));
     return b;
 }
 
@@ -284,8 +284,10 @@ QWidget *DocumentEditor::buildPages() {
     addBackground(stack);
     auto *v = new QVBoxLayout(stack);
     v->setContentsMargins(0, 0, 0, 0);
+    QList<QWidget *> pages;
     for (int p = 1; p <= 6; ++p)
-        v->addWidget(buildRowPage(p));
+        v->addWidget(pages.emplace_back(buildRowPage(p)));
+    new RowPager(this, pages, [this](int page) { showPage(page + 1); });
     showPage(1);
     return stack;
 }

@@ -1,5 +1,6 @@
 #include "documents/editor/DocumentFieldInput.h"
 
+#include "common/CommandBar.h"
 #include "common/FormBinder.h"
 #include "common/KeyFilter.h"
 #include "common/Text.h"
@@ -134,12 +135,14 @@ bool DocumentFieldInput::eventFilter(QObject *watched, QEvent *event) {
         return keyPress(f, k->key(), k->text());
     }
     case QEvent::ShortcutOverride: {
-        // Filtered fields take no editing shortcuts (Ctrl+V and the like) either.
+        // Filtered fields take no editing shortcuts (Ctrl+V and the like) either; the
+        // commands' keys (Ctrl+S) still reach their commands.
         auto *k = static_cast<QKeyEvent *>(event);
         const Group g = f.group;
         if ((g == Group::VatNumber || g == Group::Quantity || g == Group::Price ||
              g == Group::Discount || g == Group::Rate) &&
-            (k->modifiers() & Qt::ControlModifier))
+            (k->modifiers() & Qt::ControlModifier) &&
+            !CommandBar::isCommandKey(QKeySequence(k->keyCombination())))
             event->accept();
         break;
     }

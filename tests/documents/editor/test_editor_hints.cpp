@@ -3,6 +3,8 @@
 // hint table and against a few hints as the user reads them.
 #include "test_quote_support.h"
 
+#include "common/CommandBar.h"
+
 #include <QCursor>
 #include <QMouseEvent>
 
@@ -48,7 +50,9 @@ TEST_P(EditorHints, EachCommandShowsItsOwnHint) {
     for (auto it = table.begin(); it != table.end(); ++it) {
         if (!ed->control(it.key()))
             continue; // a command of the other kinds
-        EXPECT_EQ(hintOver(it.key()), it.value()) << it.key().toStdString();
+        // The commands with a key name it after their hint.
+        EXPECT_EQ(hintOver(it.key()), CommandBar::hint(it.key(), it.value()))
+            << it.key().toStdString();
         ++shown;
     }
     EXPECT_GE(shown, 15);
@@ -70,8 +74,8 @@ TEST_P(EditorHints, TheBackgroundEmptiesTheLine) {
 
 const HintCase kCases[] = {
     {invoiceKind(),
-     {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura."},
-      {"cmdSalva", "Salva o aggiorna la fattura corrente."},
+     {{"cmdNuovo", "Predispone la schermata per l'emissione di una nuova fattura. (Ctrl+N)"},
+      {"cmdSalva", "Salva o aggiorna la fattura corrente. (Ctrl+S)"},
       {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle fatture emesse."},
       {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."},
       {"chkSaldata", "Contrassegna come fattura saldata."},
@@ -82,8 +86,8 @@ const HintCase kCases[] = {
       {"impOggi", "Inserisci la data corrente."}},
      "panCliente"},
     {quoteKind(),
-     {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
-      {"cmdTrova", "Trova un preventivo in archivio."},
+     {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo. (Ctrl+N)"},
+      {"cmdTrova", "Trova un preventivo in archivio. (Ctrl+F)"},
       {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
       {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
       {"chkSaldata", "Contrassegna come preventivo in sospeso."},
@@ -93,7 +97,7 @@ const HintCase kCases[] = {
       {"impMag17", "Importa i dati dell'articolo dal magazzino."}},
      "panCliente"},
     {transportKind(),
-     {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto."},
+     {{"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto. (Ctrl+N)"},
       {"cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati."},
       {"cmdDatiTrasporto", "Apri la finestra per l'inserimento dei dati del trasporto."},
       {"chkSaldata", "Contrassegna come consegnata la merce del Documento di Trasporto."},

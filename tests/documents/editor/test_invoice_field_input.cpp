@@ -54,10 +54,10 @@ TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain) {
         QTest::keyClick(w, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.to))) << c.from;
     }
-    // Tab follows the same order outside the filtered fields.
+    // Tab follows the same order, a button beside a field right after it.
     const struct {
         const char *from, *to;
-    } tabs[] = {{"txtDitta", "txtViaDitta"},           {"txtLibero02", "txtCliente"},
+    } tabs[] = {{"txtDitta", "btnCancDitta"},          {"txtLibero02", "txtCliente"},
                 {"txtRiferimenti", "cmdDatiComputer"}, {"txtCodice01", "txtDesc01"},
                 {"txtDesc05", "txtPrezzo05"},          {"txtNote", "chkSaldata"}};
     for (const auto &t : tabs) {
