@@ -128,6 +128,10 @@ void ListWindow::buildCriteriaPanel(QWidget *panel)
     auto *cerca = button(panel, "btnCerca", QStringLiteral("Cerca"));
     buttons->addWidget(annulla);
     buttons->addWidget(cerca);
+    // Tab from the last criterion reaches Cerca before Chiudi.
+    if (!m_criteria.isEmpty())
+        setTabOrder(m_criteria.last(), cerca);
+    setTabOrder(cerca, annulla);
     v->addLayout(buttons);
     connect(cerca, &QPushButton::pressed, m_lblAttendere, &QWidget::show);
     connect(cerca, &QPushButton::clicked, this, &ListWindow::btnCercaClick);
