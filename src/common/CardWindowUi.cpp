@@ -161,10 +161,11 @@ void CardWindow::buildCommands(QBoxLayout *bar)
     bar->addStretch(1);
 }
 
-// The tab order is the table's; the buttons beside the edits come after it.
+// Tab goes in reading order, each button beside an edit right after its edit.
 void CardWindow::buildFields(QGridLayout *grid)
 {
-    QList<QWidget *> chain, sideButtons;
+    QList<QWidget *> chain;
+    QHash<QWidget *, QWidget *> sideButtons; // edit -> its button
     QList<std::pair<std::pair<int, int>, QWidget *>> placed; // (row, column) of each control
     for (const CardField &f : m_spec.fields) {
         QWidget *w = buildField(f, grid);
@@ -174,15 +175,17 @@ void CardWindow::buildFields(QGridLayout *grid)
         if (isInput(f.kind))
             chain << w;
         if (f.button)
-            sideButtons << findChild<QWidget *>(str(f.button));
+            sideButtons.insert(w, findChild<QWidget *>(str(f.button)));
     }
     // Tab goes in reading order, row by row; Enter keeps the table's chain.
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QWidget *> order;
-    for (const auto &p : placed)
+    for (const auto &p : placed) {
         order << p.second;
-    order += sideButtons;
+        if (QWidget *button = sideButtons.value(p.second))
+            order << button;
+    }
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     CardInput::enterChain(chain);

@@ -225,6 +225,15 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
             line->setAlignment(Qt::AlignRight);
 
     compactLayout();
+    // Tab reads the operations included down their list, then those excluded.
+    QWidget *previous = nullptr;
+    for (const char *kind : {"txtOpInc0", "txtOpEsc0"})
+        for (char n = '1'; n <= '4'; ++n) {
+            QWidget *op = control(s(kind) + QChar::fromLatin1(n));
+            if (previous && op)
+                setTabOrder(previous, op);
+            previous = op;
+        }
 
     auto *lblInizio = new QLabel(QStringLiteral("1"), centralWidget());
     lblInizio->setObjectName(QStringLiteral("lblInizio"));

@@ -95,6 +95,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     grid->addWidget(btnAggiorna, 6, 0);
     grid->addWidget(btnChiudi, 6, 1);
 
+    // The user comes to type the quantity: the dialog opens in it.
+    setTabOrder(txtAggiunta, btnTotale);
+    txtAggiunta->setFocus();
     CardInput::enterMovesTo(txtGiacenza, txtAggiunta);
     CardInput::enterMovesTo(txtAggiunta, btnTotale);
     connect(btnTotale, &QPushButton::clicked, this, [this] { btnTotaleClick(); });
