@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -179,7 +180,8 @@ private:
             }
             return false;
         }
-        if (key->key() == Qt::Key_Escape && w->isWindow() && qobject_cast<QDialog *>(w)) {
+        // A dialog, or a small window like one; the area windows leave by their own Esci.
+        if (key->key() == Qt::Key_Escape && w->isWindow() && !qobject_cast<QMainWindow *>(w)) {
             if (QAbstractButton *close = closeButton(w)) {
                 close->click();
                 return true;

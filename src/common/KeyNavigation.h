@@ -5,7 +5,7 @@
 // - every button shows a yellow frame while it has the focus, as the edits do;
 // - Return on a list row does what a double-click does;
 // - F4 presses the "..." (picker or import) beside the field that has the focus;
-// - Escape in a dialog presses its "Chiudi" or "Annulla".
+// - Escape in a dialog (any window but the area windows) presses its "Chiudi" or "Annulla".
 // Qt's own dialogs (message boxes, file and print dialogs) keep their own keys.
 class QAbstractButton;
 class QWidget;

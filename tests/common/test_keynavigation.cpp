@@ -174,6 +174,27 @@ TEST_F(KeyNavigationTest, EscapePressesTheDialogsOwnCloseButton)
     EXPECT_EQ(w.pressed, QStringList{"btnAnnulla"});
 }
 
+TEST(EscapeKey, AWindowLikeADialogClosesByItsChiudi)
+{
+    KeyNavigation::install();
+    QWidget window;
+    auto *layout = new QGridLayout(&window);
+    auto *edit = new QLineEdit(&window);
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), &window);
+    layout->addWidget(edit, 0, 0);
+    layout->addWidget(chiudi, 1, 0);
+    int closed = 0;
+    QObject::connect(chiudi, &QPushButton::clicked, [&] { ++closed; });
+    ASSERT_TRUE(showActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    // A hidden Chiudi is no answer to Escape.
+    chiudi->hide();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST(CommandKeys, EveryCardAndEditorNamesTheSameKeys)
 {
     const struct {

@@ -362,10 +362,21 @@ TEST_P(CardTest, EnterWalksTheFieldChainAndTheFrameFollowsTheFocus)
     }
     EXPECT_EQ(focusName(), chain.first());
 
-    // Tab follows the same order.
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(focusName(), chain.at(i));
+    // Tab follows the same order, each check button right after its edit.
+    const QHash<QString, QString> buttons{{"txtEmail", "btnEmail"},
+                                          {"txtCodFisc", "btnCodFisc"},
+                                          {"txtCarta", "btnCarta"},
+                                          {"txtPartitaIva", "btnPartitaIva"},
+                                          {"txtIban", "btnIban"}};
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        if (i > 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(focusName(), chain.at(i));
+        }
+        if (buttons.contains(chain.at(i))) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(focusName(), buttons.value(chain.at(i)));
+        }
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(focusName(), "chkRicontatta");
