@@ -70,10 +70,24 @@ void RowPager::turnTo(int page)
         return;
     QWidget *focus = m_pages.at(from)->focusWidget();
     const int at = focus && focus->hasFocus() ? int(controls(from).indexOf(focus)) : -1;
+    if (at < 0) {
+        m_show(page);
+        return;
+    }
+    showWithFocus(
+        page, [this, page, at] { return controls(page).value(at); }, Qt::OtherFocusReason);
+}
+
+void RowPager::showWithFocus(int page, const std::function<QWidget *()> &target,
+                             Qt::FocusReason reason)
+{
+    // The focus waits on the window while the pages change: hiding the page that holds it
+    // would otherwise pass it on to whatever control follows, which would be entered and left.
+    if (QWidget *window = m_pages.at(page)->window())
+        window->setFocus(reason);
     m_show(page);
-    if (at >= 0)
-        if (QWidget *same = controls(page).value(at))
-            same->setFocus(Qt::OtherFocusReason);
+    if (QWidget *w = target())
+        w->setFocus(reason);
 }
 
 bool RowPager::eventFilter(QObject *watched, QEvent *event)
@@ -91,16 +105,15 @@ bool RowPager::eventFilter(QObject *watched, QEvent *event)
     const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
     if (!back && page + 1 < m_pages.size() &&
         controls(page).value(controls(page).size() - 1) == w) {
-        m_show(page + 1);
-        if (QWidget *next = entry(page + 1))
-            next->setFocus(Qt::TabFocusReason);
+        showWithFocus(
+            page + 1, [this, page] { return entry(page + 1); }, Qt::TabFocusReason);
         return true;
     }
     if (back && page > 0 && entry(page) == w) {
-        m_show(page - 1);
-        const QList<QWidget *> before = controls(page - 1);
-        if (!before.isEmpty())
-            before.last()->setFocus(Qt::BacktabFocusReason);
+        showWithFocus(
+            page - 1,
+            [this, page] { return controls(page - 1).value(controls(page - 1).size() - 1); },
+            Qt::BacktabFocusReason);
         return true;
     }
     return false;

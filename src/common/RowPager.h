@@ -34,6 +34,8 @@ private:
     // field), or its first control.
     QWidget *entry(int page) const;
     int pageOf(const QWidget *w) const;
+    // Shows `page` and gives the focus to the control `target` names once it shows.
+    void showWithFocus(int page, const std::function<QWidget *()> &target, Qt::FocusReason reason);
 
     QList<QPointer<QWidget>> m_pages;
     std::function<void(int)> m_show;

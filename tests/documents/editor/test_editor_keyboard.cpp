@@ -51,8 +51,11 @@ TEST_F(EditorKeyboard, TabWalksAllThirtyRowsAcrossThePagesAndShiftTabComesBack) 
     focusOn(QStringLiteral("txtQuant01"));
     ed->showPage(1);
     focusOn(QStringLiteral("impMag05"));
+    // Turning the page enters no other field on the way (its text would be normalised).
+    set(QStringLiteral("txtPercIva"), QStringLiteral("22,50"));
     key(Qt::Key_Tab);
     EXPECT_EQ(focusName(), "txtQuant06");
+    EXPECT_EQ(text(QStringLiteral("txtPercIva")), "22,50");
     EXPECT_EQ(ed->visiblePage(), 2);
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), "impMag05");
