@@ -1,13 +1,17 @@
 // Tab goes through the windows in reading order: a card's check button right after its edit,
 // the contract's two operation lists one after the other, the search windows' Cerca right
-// after the last criterion, and the stock dialog opening in the quantity.
+// after the last criterion, and the stock dialog opening in the quantity. F4 finds the "..."
+// of a card's field.
 #include "TestSupport.h"
 
+#include "common/KeyNavigation.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"
 #include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmMagazzino.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -75,4 +79,14 @@ TEST_F(ReadingOrder, TheStockDialogOpensInTheQuantity)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtAggiunta");
     EXPECT_EQ(tabs(stock.findChild<QWidget *>(QStringLiteral("txtAggiunta")), 2),
               (QStringList{"txtAggiunta", "btnTotale"}));
+}
+
+TEST_F(ReadingOrder, F4FindsTheSupplierPickerOfTheItemCard)
+{
+    TfrmMagazzino card;
+    ASSERT_TRUE(showActive(&card));
+    QAbstractButton *picker = KeyNavigation::pickerOf(card.control(QStringLiteral("txtFornitore")));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->objectName(), "impFornitore");
+    EXPECT_EQ(KeyNavigation::pickerOf(card.control(QStringLiteral("txtCodice"))), nullptr);
 }
