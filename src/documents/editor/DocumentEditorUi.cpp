@@ -71,7 +71,7 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption)
     auto *b = add(new QToolButton, name);
     b->setText(caption.isEmpty() ? commandCaptions().value(name, name) : caption);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::TabFocus); // a click leaves the focus (and its text) where it was
+    b->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus where it was
     b->setCursor(Qt::PointingHandCursor);
     addHint(b, CommandBar::dress(b, m_variant.hints.value(name)));
     return b;
