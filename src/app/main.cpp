@@ -23,10 +23,10 @@
 #include "common/Services.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -34,8 +34,7 @@
 namespace {
 
 // A window made on the first call, set up by `setup`, and the same window on every later call.
-template <typename Window>
-WindowFactory once(std::function<void(Window *)> setup = {})
+template <typename Window> WindowFactory once(std::function<void(Window *)> setup = {})
 {
     auto made = std::make_shared<QPointer<Window>>();
     return [made, setup = std::move(setup)]() -> QWidget * {
@@ -70,12 +69,13 @@ StartScreenAreaFactories areaWindows()
     };
 }
 
-// Calls `make` once `window` has painted itself for the first time: what it makes does not
+// Runs `later` once `window` has painted itself for the first time: what it does does not
 // delay the first window on the screen.
 class AfterFirstPaint : public QObject
 {
 public:
-    AfterFirstPaint(QWidget *window, WindowFactory make) : QObject(window), m_make(std::move(make))
+    AfterFirstPaint(QWidget *window, std::function<void()> later)
+        : QObject(window), m_later(std::move(later))
     {
         window->installEventFilter(this);
     }
@@ -85,18 +85,18 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), [make = m_make] { make(); });
+            QTimer::singleShot(0, parent(), m_later);
         }
         return false;
     }
 
 private:
-    WindowFactory m_make;
+    std::function<void()> m_later;
 };
 
-void afterFirstPaint(QWidget *window, WindowFactory make)
+void afterFirstPaint(QWidget *window, std::function<void()> later)
 {
-    new AfterFirstPaint(window, std::move(make));
+    new AfterFirstPaint(window, std::move(later));
 }
 
 } // namespace
@@ -111,15 +111,21 @@ int main(int argc, char *argv[])
     // moment with every window hidden (an area opening, a dialog closing) is no reason to quit.
     app.setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // Qt's own texts in Italian (the buttons of the message boxes): needed by the first box, not
+    // by the login window, so loaded once that window is on the screen.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    auto translateQt = [&app, &qtTranslator] {
+        if (qtTranslator.isEmpty() &&
+            qtTranslator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(&qtTranslator);
+    };
 
     // One copy at a time on one program folder: a second copy says so and does not open.
     ProgramInstance::FolderLock folderLock;
     if (!folderLock.acquire()) {
+        translateQt();
         Msg::warning(ProgramInstance::kFolderInUse);
         return 1;
     }
@@ -140,11 +146,14 @@ int main(int argc, char *argv[])
                                 }));
     // The income chart, reached from the invoice year chooser's chart button.
     YearChooser::setStatisticsWindow(once<TfrmStatistiche>());
-    afterFirstPaint(frmPassword, frmAvvio);
+    afterFirstPaint(frmPassword, [translateQt, frmAvvio] {
+        translateQt();
+        frmAvvio();
+    });
 
 #ifdef QUORVANA_START_PROBE
     // The start-up benchmark's build of this program ends as soon as the login window shows.
-    void startProbe(QWidget *window);
+    void startProbe(QWidget * window);
     startProbe(frmPassword);
 #endif
     frmPassword->show();
