@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,8 +41,15 @@ bool FolderLock::acquire()
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return true;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
+        // A record lock on the whole file, which a network share passes on to its server so
+        // that copies on other computers see it too; held by this open file, so a second lock in
+        // the same process is refused as well.
+        struct flock whole {
+        };
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) {
+            const bool held = errno == EACCES || errno == EAGAIN;
             ::close(fd);
             return !held;
         }

@@ -15,8 +15,9 @@ extern const QString kFolderInUse;
 extern const QString kLockFileName;
 
 // The program folder's lock: one copy at a time works on one folder's archives. The lock is
-// the system's lock on the lock file, held as long as the copy runs: a copy that ends without
-// releasing it (a crash, a kill) releases it all the same, and the next copy takes it over.
+// the system's record lock on the lock file, held as long as the copy runs: a copy that ends
+// without releasing it (a crash, a kill) releases it all the same, and the next copy takes it
+// over.
 class FolderLock
 {
 public:
