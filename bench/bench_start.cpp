@@ -5,7 +5,9 @@
 // turns, so that anything else the machine does weighs on all of them alike; each figure is the
 // median of N starts. Prints the medians and program / bare.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -22,11 +24,26 @@ struct Program {
     std::vector<double> times;
 };
 
-// Milliseconds from starting `p` to its line "dipinta"; a negative value when it never painted.
-double startOnce(const Program &p)
+// The environment of every start: offscreen, with a runtime folder of its own so that no
+// program stops to warn of a missing one.
+QProcessEnvironment startEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/qv-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
+    return env;
+}
+
+// Milliseconds from starting `p` to its line "dipinta"; a negative value when it never painted.
+double startOnce(const Program &p)
+{
+    const QProcessEnvironment env = startEnvironment();
     QProcess process;
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -44,8 +61,7 @@ double startOnce(const Program &p)
 // The shared libraries `p` has mapped when its window has painted.
 QStringList librariesAtFirstPaint(const Program &p)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = startEnvironment();
     env.insert(QStringLiteral("QV_START_LIBRARIES"), QStringLiteral("1"));
     QProcess process;
     process.setProcessEnvironment(env);
