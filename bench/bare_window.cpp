@@ -1,6 +1,6 @@
-// The yardstick of the start-up benchmark: a bare Qt window shown the way the program shows
-// its login window; with the argument "testo" the window holds one line of text, so that the
-// fonts are loaded as for any window that shows a word.
+// The yardstick of the start-up benchmark: a bare Qt window, shown and probed the way the
+// program shows its login window; with the argument "testo" the window holds one line of text,
+// so that the fonts are loaded as for any window that shows a word.
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,13 @@
-// Start-up: the time from starting the program to its login window on screen, against the
-// same for a bare Qt window. Each is started N times (offscreen) and timed until it writes
-// that its window is exposed. Prints program / bare.
+// Start-up: the time from starting a program to its first window painted on the screen, for
+// the program (its login window) and for a bare Qt window, each built with the same probe
+// (start_probe.cpp) and started the same way: a new process, offscreen, timed from just before
+// it is started until it writes that its window has painted. The starts of the programs take
+// turns, so that anything else the machine does weighs on all of them alike; each figure is the
+// median of N starts. Prints the medians and program / bare.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -12,32 +17,66 @@
 
 namespace {
 
-// Median milliseconds from start to "esposta" over `runs` starts.
-double startTime(const QString &program, int runs, const QStringList &args = {})
-{
+struct Program {
+    const char *label;
+    QString path;
+    QStringList args;
     std::vector<double> times;
+};
+
+// The environment of every start: offscreen, with a runtime folder of its own so that no
+// program stops to warn of a missing one.
+QProcessEnvironment startEnvironment()
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer t;
-        t.start();
-        p.start(program, args);
-        while (!p.canReadLine() && p.state() != QProcess::NotRunning)
-            p.waitForReadyRead(10000);
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        const QByteArray line = p.readLine().trimmed();
-        p.waitForFinished(10000);
-        if (line != "esposta") {
-            std::fprintf(stderr, "%s: la finestra non si è mostrata\n", qPrintable(program));
-            return -1;
-        }
-        times.push_back(ms);
+    if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/qv-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return env;
+}
+
+// Milliseconds from starting `p` to its line "dipinta"; a negative value when it never painted.
+double startOnce(const Program &p)
+{
+    const QProcessEnvironment env = startEnvironment();
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    process.start(p.path, p.args);
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning)
+        process.waitForReadyRead(10000);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const QByteArray line = process.readLine().trimmed();
+    process.waitForFinished(10000);
+    return line == "dipinta" ? ms : -1;
+}
+
+// The shared libraries `p` has mapped when its window has painted.
+QStringList librariesAtFirstPaint(const Program &p)
+{
+    QProcessEnvironment env = startEnvironment();
+    env.insert(QStringLiteral("QV_START_LIBRARIES"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(p.path, p.args);
+    process.waitForFinished(10000);
+    QStringList libraries =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    libraries.removeAll(QStringLiteral("dipinta"));
+    return libraries;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 } // namespace
@@ -45,20 +84,43 @@ double startTime(const QString &program, int runs, const QStringList &args = {})
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const QString dir = QCoreApplication::applicationDirPath();
-    startTime(dir + QStringLiteral("/bench_start_bare"), 2); // warm the caches
-    startTime(dir + QStringLiteral("/bench_start_login"), 2);
-    const double bare = startTime(dir + QStringLiteral("/bench_start_bare"), runs);
-    const double text =
-        startTime(dir + QStringLiteral("/bench_start_bare"), runs, {QStringLiteral("testo")});
-    const double login = startTime(dir + QStringLiteral("/bench_start_login"), runs);
-    if (bare <= 0 || text <= 0 || login <= 0)
-        return 1;
-    std::printf("finestra vuota: %.1f ms, con una riga di testo: %.1f ms, login: %.1f ms "
-                "(mediane di %d avvii)\n",
-                bare, text, login, runs);
-    std::printf("login/vuota = %.2f (obiettivo <= 1,5)\nlogin/con testo = %.2f\n", login / bare,
+    std::vector<Program> programs{
+        {"finestra vuota", dir + QStringLiteral("/bench_start_bare"), {}, {}},
+        {"con una riga di testo",
+         dir + QStringLiteral("/bench_start_bare"),
+         {QStringLiteral("testo")},
+         {}},
+        {"login", dir + QStringLiteral("/bench_start_login"), {}, {}},
+    };
+    for (int i = -3; i < runs; ++i) { // three rounds to warm the caches first
+        for (Program &p : programs) {
+            const double ms = startOnce(p);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: la finestra non si è dipinta\n", p.label);
+                return 1;
+            }
+            if (i >= 0)
+                p.times.push_back(ms);
+        }
+    }
+    const double bare = median(programs[0].times);
+    const double text = median(programs[1].times);
+    const double login = median(programs[2].times);
+    std::printf("dall'avvio alla prima finestra dipinta, mediane di %d avvii alternati:\n"
+                "finestra vuota: %.1f ms, con una riga di testo: %.1f ms, login: %.1f ms\n",
+                runs, bare, text, login);
+    std::printf("login/vuota = %.2f (obiettivo <= 1,2)\nlogin/con testo = %.2f\n", login / bare,
                 login / text);
+
+    const QStringList bareLibraries = librariesAtFirstPaint(programs[1]);
+    const QStringList loginLibraries = librariesAtFirstPaint(programs[2]);
+    std::printf("librerie condivise caricate alla prima finestra dipinta: con una riga di testo "
+                "%lld, login %lld\n",
+                qlonglong(bareLibraries.size()), qlonglong(loginLibraries.size()));
+    for (const QString &library : loginLibraries)
+        if (!bareLibraries.contains(library))
+            std::printf("  solo nel login: %s\n", qPrintable(library));
     return 0;
 }

@@ -12,12 +12,13 @@
 
 namespace {
 
-// Calls `make` once `window` has painted itself for the first time: what it makes does not
+// Runs `later` once `window` has painted itself for the first time: what it does does not
 // delay the first window on the screen.
 class AfterFirstPaint : public QObject
 {
 public:
-    AfterFirstPaint(QWidget *window, WindowFactory make) : QObject(window), m_make(std::move(make))
+    AfterFirstPaint(QWidget *window, std::function<void()> later)
+        : QObject(window), m_later(std::move(later))
     {
         window->installEventFilter(this);
     }
@@ -27,18 +28,18 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), [make = m_make] { make(); });
+            QTimer::singleShot(0, parent(), m_later);
         }
         return false;
     }
 
 private:
-    WindowFactory m_make;
+    std::function<void()> m_later;
 };
 
-void afterFirstPaint(QWidget *window, WindowFactory make)
+void afterFirstPaint(QWidget *window, std::function<void()> later)
 {
-    new AfterFirstPaint(window, std::move(make));
+    new AfterFirstPaint(window, std::move(later));
 }
 
 } // namespace
@@ -53,14 +54,21 @@ int main(int argc, char *argv[])
     // moment with every window hidden (an area opening, a dialog closing) is no reason to quit.
     app.setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // Qt's own texts in Italian (the buttons of the message boxes): needed by the first box, not
+    // by the login window, so loaded once that window is on the screen.
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    auto translateQt = [&app, &qtTranslator] {
+        if (qtTranslator.isEmpty() &&
+            qtTranslator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(&qtTranslator);
+    };
 
     // One copy at a time on one program folder: a second copy says so and does not open.
     ProgramInstance::FolderLock folderLock;
     if (!folderLock.acquire()) {
+        translateQt();
         Msg::warning(ProgramInstance::kFolderInUse);
         return 1;
     }
@@ -72,7 +80,10 @@ int main(int argc, char *argv[])
     // The login window (the main window) is made first; the start screen second, as soon as
     // the login window is on the screen (or when the password opens it, whichever comes first).
     const auto [frmPassword, frmAvvio] = ProgramWindows::build();
-    afterFirstPaint(frmPassword, frmAvvio);
+    afterFirstPaint(frmPassword, [translateQt, frmAvvio] {
+        translateQt();
+        frmAvvio();
+    });
 
 #ifdef QUORVANA_START_PROBE
     // The start-up benchmark's build of this program ends as soon as the login window shows.

@@ -10,10 +10,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,9 +58,9 @@ bool isQtDialog(const QWidget *window)
            qobject_cast<const QProgressDialog *>(window) ||
            qobject_cast<const QColorDialog *>(window) ||
            qobject_cast<const QFontDialog *>(window) ||
-           qobject_cast<const QAbstractPrintDialog *>(window) ||
-           qobject_cast<const QPrintPreviewDialog *>(window) ||
-           qobject_cast<const QPageSetupDialog *>(window);
+           // The print dialogs live in the printer module: known by their class names only.
+           window->inherits("QAbstractPrintDialog") || window->inherits("QPrintPreviewDialog") ||
+           window->inherits("QPageSetupDialog");
 }
 
 bool ownWindow(const QWidget *w)

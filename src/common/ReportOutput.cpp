@@ -1,24 +1,24 @@
 #include "common/ReportOutput.h"
 
 #include "common/Misc.h"
+#include "common/OptionalModule.h"
 #include "common/ReportRenderer.h"
 #include "common/Services.h"
+#include "modules/PrinterModule.h"
 
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QDialog>
 
 namespace {
 ReportOutput *g_output = nullptr;
 
-void preparePrinter(QPrinter &printer, const PreparedReport &report)
+PrinterModule *printerModule() { return OptionalModule::get<PrinterModule>(PrinterModule::kName); }
+
+PrintJob printJob(const PreparedReport &report)
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(ReportRenderer::pageLayout(report));
-    printer.setDocName(report.name);
-    printer.setCreator(report.creator);
+    return {ReportRenderer::pageLayout(report), report.name, report.creator,
+            [report](QPagedPaintDevice &device, double pxPerMm) {
+                return ReportRenderer::drawAll(report, device, pxPerMm);
+            }};
 }
 } // namespace
 
@@ -67,40 +67,35 @@ ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
 
 ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWidget *parent)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    PrinterModule *printer = printerModule();
+    if (!printer)
         return PrintResult::NoPrinter;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
-    preparePrinter(printer, report);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    switch (printer->print(printJob(report), parent)) {
+    case PrinterModule::Result::Printed:
+        return PrintResult::Printed;
+    case PrinterModule::Result::Cancelled:
         return PrintResult::Cancelled;
-    return ReportRenderer::drawAll(report, printer, printer.resolution() / 25.4)
-               ? PrintResult::Printed
-               : PrintResult::Failed;
+    case PrinterModule::Result::NoPrinter:
+        return PrintResult::NoPrinter;
+    case PrinterModule::Result::Failed:
+        break;
+    }
+    return PrintResult::Failed;
 }
 
-QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent)
+QDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent)
 {
-    auto *dialog = new QPrintPreviewDialog(parent);
-    dialog->setWindowTitle(QStringLiteral("Anteprima di stampa"));
-    preparePrinter(*dialog->printer(), report);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [report](QPrinter *printer) {
-                         // The preview's orientation buttons must not turn the drawing.
-                         preparePrinter(*printer, report);
-                         ReportRenderer::drawAll(report, *printer, printer->resolution() / 25.4);
-                     });
-    // It opens showing a whole page, at any window size.
-    if (auto *view = dialog->findChild<QPrintPreviewWidget *>())
-        view->setZoomMode(QPrintPreviewWidget::FitInView);
-    dialog->setModal(true);
-    return dialog;
+    PrinterModule *printer = printerModule();
+    return printer ? printer->makePreview(printJob(report), parent) : nullptr;
 }
 
 void PrinterOutput::preview(const PreparedReport &report, QWidget *parent)
 {
-    QPrintPreviewDialog *dialog = makePreview(report, parent);
+    QDialog *dialog = makePreview(report, parent);
+    if (!dialog) {
+        Msg::warning(ReportMessages::kPrintFailed);
+        return;
+    }
     dialog->setWindowState(Qt::WindowMaximized);
     dialog->exec();
     delete dialog;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class QPrintPreviewDialog;
+class QDialog;
 
 // Where a print window or command sends its report.
 enum class ReportTarget { Print, Preview, Pdf };
@@ -44,14 +44,16 @@ public:
                      const QString &pdfName, QWidget *parent);
 };
 
-// The real printer and preview window.
+// The real printer and preview window, from the printer module (loaded when first used).
+// Without the module there is no printer: printing says so, and so does the preview.
 class PrinterOutput : public ReportOutput
 {
 public:
     PrintResult print(const PreparedReport &report, QWidget *parent) override;
     void preview(const PreparedReport &report, QWidget *parent) override;
-    // The preview window on the pages, not yet shown.
-    static QPrintPreviewDialog *makePreview(const PreparedReport &report, QWidget *parent);
+    // The preview window on the pages (a QPrintPreviewDialog), not yet shown; nullptr without
+    // the printer module.
+    static QDialog *makePreview(const PreparedReport &report, QWidget *parent);
 };
 
 namespace ReportMessages {

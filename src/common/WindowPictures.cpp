@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
 
 void ClickLabel::setKeyboardReachable(bool reachable)
@@ -202,6 +204,28 @@ void wirePressColours(ClickLabel *source, QLabel *link)
     QObject::connect(source, &ClickLabel::released, link, [link] { setLinkColour(link, kLinkColour); });
 }
 
+// The width grows with the size, so it is measured at the font's size and the size scaled to
+// the room, then checked on either side: two or three measurements where trying every size down
+// from the largest took a dozen, each loading the font at a size of its own.
+int fittingPixelSize(QFont font, const QString &text, qreal room, int smallest)
+{
+    const int largest = font.pixelSize();
+    auto fits = [&](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(text) <= room;
+    };
+    font.setPixelSize(largest);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    if (width <= room)
+        return largest;
+    int size = std::clamp(int(largest * room / width), smallest, largest);
+    while (size < largest && fits(size + 1))
+        ++size;
+    while (size > smallest && !fits(size))
+        --size;
+    return size;
+}
+
 QPixmap areaPicture(const QString &key, const QString &caption)
 {
     const AreaLook look = lookOf(key);
@@ -274,12 +298,10 @@ QPixmap logo(const QSize &size)
     p.setFont(font(int(h * 0.2), true));
     p.drawText(QRectF(0, 0, h, h), Qt::AlignCenter, QStringLiteral("Q"));
     // The name as large as the height allows, shrunk until it fits the width.
-    const qreal room = size.width() - h * 1.15;
     QFont title = font(int(h * 0.42), true, QStringLiteral("Liberation Sans"));
     title.setItalic(true);
-    while (title.pixelSize() > 8 &&
-           QFontMetricsF(title).horizontalAdvance(QStringLiteral("Rudadava Quorvana")) > room)
-        title.setPixelSize(title.pixelSize() - 1);
+    title.setPixelSize(fittingPixelSize(title, QStringLiteral("Rudadava Quorvana"),
+                                        size.width() - h * 1.15, 8));
     p.setFont(title);
     p.setPen(QColor(25, 60, 110));
     p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h * 0.62),

@@ -45,6 +45,9 @@ QPixmap areaButton(const QString &caption);
 // Round icon with a symbol and a caption below (guide, about, copyright, exit).
 QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor &colour);
 QPixmap logo(const QSize &size);
+// The largest pixel size from the font's own down to `smallest` at which `text` is no wider
+// than `room`; `smallest` when none is.
+int fittingPixelSize(QFont font, const QString &text, qreal room, int smallest);
 QPixmap subtitle(const QSize &size);
 QPixmap technician(const QSize &size);
 QPixmap siteStrip(const QSize &size);

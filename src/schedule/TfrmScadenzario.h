@@ -6,11 +6,9 @@
 
 #include <QDate>
 
-class QAudioOutput;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
-class QMediaPlayer;
 class QPushButton;
 
 class TfrmScadenzario : public CardWindow
@@ -34,8 +32,9 @@ public:
     void checkImminent();
     // The date chosen in the calendar.
     QDate calendarDate() const;
-    // The player of "Avviso.mp3", made the first time the sound plays (nullptr until then).
-    QMediaPlayer *mediaPlayer() const { return m_player; }
+    // The player of "Avviso.mp3" (a QMediaPlayer of the sound module), made the first time the
+    // sound plays (nullptr until then, and without the module).
+    QObject *mediaPlayer() const { return m_player; }
 
     static const QString kCaption;
     static const QString kSavedNew;
@@ -65,6 +64,5 @@ private:
     QLabel *m_imgPresenti = nullptr;
     QLabel *m_imgAssenti = nullptr;
     QPushButton *m_btnOK = nullptr;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audio = nullptr;
+    QObject *m_player = nullptr;
 };

@@ -3,24 +3,25 @@
 #include "schedule/TfrmScadenzario.h"
 
 #include "common/CardInput.h"
+#include "common/OptionalModule.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "common/YearChooser.h"
+#include "modules/SoundModule.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"
 #include "schedule/ScheduleRules.h"
 
-#include <QAudioOutput>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -219,8 +220,8 @@ void TfrmScadenzario::onClose()
     setWindowTitle(kCaption);
     m_panContainer->hide();
     m_panAvvio->show();
-    if (m_player && !m_player->source().isEmpty())
-        m_player->stop();
+    if (auto *sound = m_player ? OptionalModule::get<SoundModule>(SoundModule::kName) : nullptr)
+        sound->stop(m_player);
 }
 
 // Cards whose date or notice does not convert are skipped: the others are still announced.
@@ -251,24 +252,18 @@ void TfrmScadenzario::showBanner(bool imminent)
     m_btnOK->setEnabled(imminent);
 }
 
-// Plays "Avviso.mp3" once, without waiting for it. A missing file plays nothing; with no
-// audio device the player runs silently to the end.
+// Plays "Avviso.mp3" once, without waiting for it. A missing file, or a program installed
+// without its sound module, plays nothing; with no audio device the player runs silently to
+// the end.
 void TfrmScadenzario::playAlert()
 {
     const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
     if (!QFile::exists(path))
         return;
-    if (!m_player) {
-        // The FFmpeg backend crashes without an audio device: GStreamer is the one used.
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "gstreamer");
-        m_player = new QMediaPlayer(this);
-        m_player->setObjectName(QStringLiteral("MediaPlayer"));
-        m_audio = new QAudioOutput(m_player);
-        m_player->setAudioOutput(m_audio);
-    }
-    m_player->stop();
-    m_player->setSource(QUrl::fromLocalFile(path));
-    m_player->setLoops(1);
-    m_player->play();
+    auto *sound = OptionalModule::get<SoundModule>(SoundModule::kName);
+    if (!sound)
+        return;
+    if (!m_player)
+        m_player = sound->makePlayer(this);
+    sound->playOnce(m_player, QUrl::fromLocalFile(path));
 }

@@ -68,6 +68,21 @@ TEST(FolderLock, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstEnds)
         close(fd);
 }
 
+// Two locks on one folder in one process: the second is refused, and the first, released,
+// leaves the folder to it.
+TEST(FolderLock, ASecondLockInTheSameProcessIsRefused)
+{
+    TestFolder dir;
+    ProgramInstance::FolderLock first;
+    ASSERT_TRUE(first.acquire());
+    ProgramInstance::FolderLock second;
+    EXPECT_FALSE(second.acquire());
+    EXPECT_TRUE(first.isLocked());
+    first.release();
+    EXPECT_TRUE(second.acquire());
+    EXPECT_TRUE(QFile::exists(dir.file(ProgramInstance::kLockFileName)));
+}
+
 // A folder where no lock can be made (read-only) is not refused: nothing is written there.
 TEST(FolderLock, AFolderWithoutRoomForTheLockIsNotRefused)
 {

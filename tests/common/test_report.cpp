@@ -426,6 +426,21 @@ TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
               ReportOutput::PrintResult::NoPrinter);
 }
 
+// A program folder without the printer module has no printer: printing and the preview say
+// so, nothing crashes.
+TEST(ReportOutputs, WithoutThePrinterModuleThereIsNoPrinter)
+{
+    WithoutModules none;
+    FakeMessages messages;
+    const PreparedReport r = ReportPreparer::prepare(listReport(3));
+    EXPECT_FALSE(ReportOutput::printReport(r, nullptr));
+    EXPECT_EQ(messages.texts(), QStringList{ReportMessages::kNoPrinter});
+    EXPECT_EQ(PrinterOutput::makePreview(r, nullptr), nullptr);
+    messages.clear();
+    ReportOutput::previewReport(r, nullptr);
+    EXPECT_EQ(messages.texts(), QStringList{ReportMessages::kPrintFailed});
+}
+
 TEST(ReportOutputs, PrintResultsThroughTheSeam)
 {
     FakeMessages messages;
@@ -456,7 +471,9 @@ TEST(ReportOutputs, PrintResultsThroughTheSeam)
 TEST(ReportOutputs, PreviewWindowIsModalAndShowsEveryPreparedPage)
 {
     const PreparedReport r = ReportPreparer::prepare(listReport(150));
-    std::unique_ptr<QPrintPreviewDialog> dialog(PrinterOutput::makePreview(r, nullptr));
+    std::unique_ptr<QDialog> made(PrinterOutput::makePreview(r, nullptr));
+    auto *dialog = qobject_cast<QPrintPreviewDialog *>(made.get());
+    ASSERT_NE(dialog, nullptr) << "the printer module beside the program";
     EXPECT_TRUE(dialog->isModal());
     dialog->show();
     QCoreApplication::processEvents();

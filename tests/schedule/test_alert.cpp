@@ -115,6 +115,21 @@ TEST_F(Alert, AMissingSoundIsSilence)
     win.w.close();
 }
 
+TEST_F(Alert, WithoutTheSoundModuleTheAlertIsSilent)
+{
+    const QByteArray sound = alertSound();
+    ASSERT_FALSE(sound.isEmpty()) << "Avviso.mp3 beside the program";
+    folder.write(QStringLiteral("Avviso.mp3"), sound);
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    WithoutModules none;
+    Window win;
+    EXPECT_TRUE(signalOf(&win.w).presenti);
+    EXPECT_TRUE(signalOf(&win.w).ok);
+    EXPECT_EQ(win.w.mediaPlayer(), nullptr);
+    win.w.close();
+    EXPECT_EQ(messages.count(), 0);
+}
+
 // This machine has no sound card: the window still shows the banner at once, the sound
 // "plays" without holding anything up, and closing the window stops it.
 TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
@@ -129,7 +144,7 @@ TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_TRUE(signalOf(&win.w).presenti);
     EXPECT_TRUE(signalOf(&win.w).ok);
-    QMediaPlayer *player = win.w.mediaPlayer();
+    auto *player = qobject_cast<QMediaPlayer *>(win.w.mediaPlayer());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->objectName(), QStringLiteral("MediaPlayer"));
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(folder.file(QStringLiteral("Avviso.mp3"))));

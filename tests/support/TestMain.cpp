@@ -1,3 +1,5 @@
+#include "common/OptionalModule.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +20,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    OptionalModule::setFolder(QStringLiteral(QV_MODULE_FOLDER));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "common/Cp1252.h"
+#include "common/OptionalModule.h"
 #include "common/ProgramInstance.h"
 
 #include <QApplication>
@@ -96,3 +97,10 @@ bool showActive(QWidget *w)
     EXPECT_TRUE(active);
     return active;
 }
+
+WithoutModules::WithoutModules() : m_folder(OptionalModule::folder())
+{
+    OptionalModule::setFolder(m_empty.path());
+}
+
+WithoutModules::~WithoutModules() { OptionalModule::setFolder(m_folder); }

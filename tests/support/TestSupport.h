@@ -73,6 +73,19 @@ private:
     unsigned long long m_soft = 0;
 };
 
+// While it lives, the program finds none of its modules (sound, chart, printer), as a program
+// folder without them.
+class WithoutModules
+{
+public:
+    WithoutModules();
+    ~WithoutModules();
+
+private:
+    QString m_folder;
+    QTemporaryDir m_empty;
+};
+
 // Shows the window and makes it active, so that focus moves as it does for the user; false
 // (and a failed expectation) when it does not become active.
 bool showActive(QWidget *w);

@@ -1,259 +1,41 @@
 #include "documents/lists/IncomeChart.h"
 
-#include <QBarCategoryAxis>
-#include <QCoreApplication>
-#include <QBarSet>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLocale>
-#include <QPainterPath>
-#include <QPieSeries>
-#include <QPieSlice>
-#include <QStackedBarSeries>
-#include <QValueAxis>
-#include <QtMath>
-#include <algorithm>
+#include "common/OptionalModule.h"
 
-namespace {
+#include <QVBoxLayout>
 
-const QRgb kColours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
-                           0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
-const char *const kNames[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-constexpr qreal kBarWidth = 0.6;
-constexpr qreal kDepth = 14; // pixels of the solid's side
-constexpr qreal kPieSize = 0.62;
-constexpr qreal kPieCentreY = 0.45;
-
-QLocale italian()
-{
-    QLocale it(QLocale::Italian, QLocale::Italy);
-    it.setNumberOptions(QLocale::OmitGroupSeparator);
-    return it;
-}
-
-QFont verdana(qreal points, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-} // namespace
-
-IncomeChartView::IncomeChartView(QWidget *parent) : QChartView(parent)
+IncomeChartView::IncomeChartView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChartStats"));
-    setRenderHint(QPainter::Antialiasing);
-    QChart *c = chart();
-    c->setTitle(QStringLiteral("Statistiche incassi annuali"));
-    c->setTitleFont(verdana(20.0843, true));
-    c->setTitleBrush(QColor::fromRgba(0xFFD04498));
-    c->setLocale(italian());
-    c->setLocalizeNumbers(true);
-    c->legend()->setAlignment(Qt::AlignBottom);
-    // Room below the legend for the foot text.
-    c->setMargins(QMargins(10, 10, 10, 34));
-    c->setAnimationOptions(QChart::NoAnimation);
-}
-
-QString IncomeChartView::pointLabel(int month) { return QString::fromLatin1(kNames[month - 1]); }
-
-QColor IncomeChartView::pointColor(int month) { return QColor::fromRgba(kColours[month - 1]); }
-
-QString IncomeChartView::valueText(double value)
-{
-    // A month that rounds to nothing shows 0, never -0.
-    return italian().toString(value == 0 ? 0.0 : value, 'f', 0);
-}
-
-void IncomeChartView::clearValues()
-{
-    chart()->removeAllSeries();
-    // A removed axis is ours to delete; left alive it would still be drawn.
-    for (QAbstractAxis *axis : chart()->axes()) {
-        chart()->removeAxis(axis);
-        delete axis;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (auto *module = OptionalModule::get<ChartModule>(ChartModule::kName)) {
+        m_plot = module->makeIncomeChart(this);
+        layout->addWidget(m_plot->widget());
     }
-    m_hasValues = false;
 }
 
 void IncomeChartView::setValues(const InvoiceSummary::MonthlyIncome &values, Kind kind)
 {
-    clearValues();
     m_values = values;
     m_kind = kind;
     m_hasValues = true;
-    if (kind == Kind::Bars)
-        buildBars();
-    else
-        buildPie();
-    viewport()->update();
+    if (m_plot)
+        m_plot->setValues(values, kind);
 }
 
-void IncomeChartView::buildBars()
+void IncomeChartView::clearValues()
 {
-    // One set per month, each holding its month's value only, so that every bar has its colour
-    // and its name in the legend.
-    auto *series = new QStackedBarSeries;
-    series->setBarWidth(kBarWidth);
-    QStringList categories;
-    for (int m = 1; m <= 12; ++m) {
-        auto *set = new QBarSet(pointLabel(m));
-        for (int i = 1; i <= 12; ++i)
-            *set << (i == m ? m_values[m - 1] : 0.0);
-        set->setColor(pointColor(m));
-        set->setBorderColor(pointColor(m).darker(160));
-        series->append(set);
-        categories << pointLabel(m).left(3);
-    }
-    chart()->addSeries(series);
-    auto *x = new QBarCategoryAxis;
-    x->append(categories);
-    auto *y = new QValueAxis;
-    const auto [lo, hi] = std::minmax_element(m_values.begin(), m_values.end());
-    const double top = std::max(*hi, 0.0), bottom = std::min(*lo, 0.0);
-    const double room = std::max(top - bottom, 10.0) * 0.18;
-    y->setRange(bottom < 0 ? bottom - room : 0.0, top + room);
-    y->applyNiceNumbers();
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart()->addAxis(x, Qt::AlignBottom);
-    chart()->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
-}
-
-void IncomeChartView::buildPie()
-{
-    auto *series = new QPieSeries;
-    series->setPieSize(kPieSize);
-    series->setVerticalPosition(kPieCentreY);
-    for (int m = 1; m <= 12; ++m) {
-        const double v = m_values[m - 1];
-        // A month that lost money has no share of the income.
-        auto *slice = series->append(pointLabel(m), std::max(v, 0.0));
-        slice->setColor(pointColor(m));
-        slice->setBorderColor(pointColor(m).darker(160));
-        slice->setLabel(pointLabel(m) + QStringLiteral(": ") + valueText(v));
-        slice->setLabelVisible(v > 0);
-    }
-    chart()->addSeries(series);
-    // The legend names the months only.
-    const auto markers = chart()->legend()->markers(series);
-    for (int m = 0; m < markers.size(); ++m)
-        markers.at(m)->setLabel(pointLabel(m + 1));
-}
-
-void IncomeChartView::drawForeground(QPainter *painter, const QRectF &rect)
-{
-    QChartView::drawForeground(painter, rect);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (m_hasValues) {
-        if (m_kind == Kind::Bars)
-            drawBarDepth(painter);
-        else
-            drawPieDepth(painter);
-    }
-    drawFootText(painter);
-    painter->restore();
-}
-
-void IncomeChartView::drawBarDepth(QPainter *painter)
-{
-    QChart *c = chart();
-    const auto series = c->series();
-    if (series.isEmpty())
-        return;
-    QAbstractSeries *s = series.first();
-    const qreal step = c->mapToPosition(QPointF(1, 0), s).x() - c->mapToPosition(QPointF(0, 0), s).x();
-    const qreal half = step * kBarWidth / 2;
-    const qreal zero = c->mapToPosition(QPointF(0, 0), s).y();
-    painter->setFont(verdana(8, true));
-    for (int m = 0; m < 12; ++m) {
-        const QPointF tip = c->mapToPosition(QPointF(m, m_values[m]), s);
-        const qreal top = std::min(tip.y(), zero), bottom = std::max(tip.y(), zero);
-        const qreal left = tip.x() - half, right = tip.x() + half;
-        const QPointF back(kDepth, -kDepth);
-        const QColor colour = pointColor(m + 1);
-        painter->setPen(QPen(colour.darker(170), 0.8));
-        // The top face, then the right side.
-        painter->setBrush(colour.lighter(115));
-        painter->drawPolygon(QPolygonF{QPointF(left, top), QPointF(right, top),
-                                       QPointF(right, top) + back, QPointF(left, top) + back});
-        painter->setBrush(colour.darker(140));
-        painter->drawPolygon(QPolygonF{QPointF(right, top), QPointF(right, bottom),
-                                       QPointF(right, bottom) + back, QPointF(right, top) + back});
-        // The value mark above the bar.
-        painter->setPen(Qt::black);
-        const QRectF mark(left - 20, top - kDepth - 18, right - left + 40 + kDepth, 16);
-        painter->drawText(mark, Qt::AlignCenter, valueText(m_values[m]));
-    }
-}
-
-void IncomeChartView::drawPieDepth(QPainter *painter)
-{
-    QChart *c = chart();
-    const auto series = c->series();
-    if (series.isEmpty())
-        return;
-    auto *pie = static_cast<QPieSeries *>(series.first());
-    const QRectF area = c->plotArea();
-    const qreal radius = std::min(area.width(), area.height()) / 2 * kPieSize;
-    const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
-                         area.top() + area.height() * pie->verticalPosition());
-    auto at = [&](qreal degrees, qreal drop) {
-        const qreal a = qDegreesToRadians(degrees);
-        return QPointF(centre.x() + radius * std::sin(a), centre.y() - radius * std::cos(a) + drop);
-    };
-    // The rim below the pie: the part of each slice's edge that faces the viewer (from three
-    // o'clock round to nine), extruded downwards.
-    for (QPieSlice *slice : pie->slices()) {
-        const qreal from = std::max<qreal>(slice->startAngle(), 90);
-        const qreal to = std::min<qreal>(slice->startAngle() + slice->angleSpan(), 270);
-        if (to <= from)
-            continue;
-        QPainterPath rim;
-        rim.moveTo(at(from, 0));
-        for (qreal d = from; d < to; d += 2)
-            rim.lineTo(at(d, 0));
-        rim.lineTo(at(to, 0));
-        for (qreal d = to; d > from; d -= 2)
-            rim.lineTo(at(d, kDepth));
-        rim.lineTo(at(from, kDepth));
-        rim.closeSubpath();
-        painter->setPen(QPen(slice->color().darker(170), 0.8));
-        painter->setBrush(slice->color().darker(140));
-        painter->drawPath(rim);
-    }
-}
-
-void IncomeChartView::drawFootText(QPainter *painter)
-{
-    const QRectF whole = chart()->geometry();
-    painter->setPen(QColor::fromRgba(0xFF7294F9));
-    painter->setFont(verdana(10.9277, true));
-    painter->drawText(QRectF(whole.left(), whole.bottom() - 30, whole.width(), 26),
-                      Qt::AlignCenter, QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
-    // The legend's title.
-    const QRectF legend = chart()->legend()->geometry();
-    if (legend.isValid() && m_hasValues) {
-        painter->setPen(Qt::black);
-        painter->setFont(verdana(9, true));
-        painter->drawText(QRectF(whole.left() + 10, legend.top(), 80, legend.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Incassi:"));
-    }
+    m_hasValues = false;
+    if (m_plot)
+        m_plot->clearValues();
 }
 
 QImage IncomeChartView::picture(const QSize &size) const
 {
-    IncomeChartView copy;
-    if (m_hasValues)
-        copy.setValues(m_values, m_kind);
-    copy.resize(size);
-    // The chart lays out its legend and axes on posted events: let them arrive first.
-    copy.grab();
-    QCoreApplication::sendPostedEvents();
-    return copy.grab().toImage();
+    if (m_plot)
+        return m_plot->picture(size);
+    QImage blank(size, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    return blank;
 }

@@ -1,21 +1,23 @@
 #pragma once
-// The monthly income chart: twelve coloured points, one per month, drawn as bars or as a pie,
-// each with the depth of a solid (Qt Charts draws flat shapes; the sides are painted here).
+// The monthly income chart's place in its window: the chart itself (Qt Charts) comes from the
+// chart module, made when this place is made; without the module the place stays empty and
+// prints a blank picture.
 #include "documents/lists/InvoiceSummary.h"
+#include "modules/ChartModule.h"
 
-#include <QChartView>
-#include <QColor>
+#include <QWidget>
 
-class IncomeChartView : public QChartView
+class IncomeChartView : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { Bars, Pie };
+    using Kind = IncomeChartPlot::Kind;
 
     explicit IncomeChartView(QWidget *parent = nullptr);
 
-    // Replaces the series by one of the kind with the twelve values; empty() leaves no series.
+    // Replaces the series by one of the kind with the twelve values.
     void setValues(const InvoiceSummary::MonthlyIncome &values, Kind kind);
+    // Leaves no series.
     void clearValues();
     Kind kind() const { return m_kind; }
     bool hasValues() const { return m_hasValues; }
@@ -23,23 +25,11 @@ public:
 
     // The chart drawn at a size of its own, for printing.
     QImage picture(const QSize &size) const;
-
-    // The month names and colours of the twelve points.
-    static QString pointLabel(int month);
-    static QColor pointColor(int month);
-    // A value as the chart writes it: Italian digits, whole euros, no thousands separator.
-    static QString valueText(double value);
-
-protected:
-    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    // The module's chart widget (a QChartView); nullptr without the module.
+    QWidget *view() const { return m_plot ? m_plot->widget() : nullptr; }
 
 private:
-    void buildBars();
-    void buildPie();
-    void drawBarDepth(QPainter *painter);
-    void drawPieDepth(QPainter *painter);
-    void drawFootText(QPainter *painter);
-
+    IncomeChartPlot *m_plot = nullptr;
     InvoiceSummary::MonthlyIncome m_values{};
     Kind m_kind = Kind::Bars;
     bool m_hasValues = false;

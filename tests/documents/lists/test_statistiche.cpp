@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -105,7 +106,9 @@ TEST_F(ChartTest, TheTwelveValuesAreTheTwelveMonthlySummariesRoundedToTheEuro)
 TEST_F(ChartTest, BarsAndPieBothRender)
 {
     openYear(QStringLiteral("2014"));
-    QChart *chart = w.chartView()->chart();
+    auto *view = qobject_cast<QChartView *>(w.chartView()->view());
+    ASSERT_NE(view, nullptr) << "the chart module beside the program";
+    QChart *chart = view->chart();
     ASSERT_EQ(chart->series().size(), 1);
     auto *bars = qobject_cast<QStackedBarSeries *>(chart->series().first());
     ASSERT_NE(bars, nullptr);
@@ -162,6 +165,27 @@ TEST_F(ChartTest, AnEmptyYearShowsTwelveZerosAndCreatesTheArchive)
     EXPECT_FALSE(w.chartView()->grab().isNull());
     clickButton("btnTorta");
     EXPECT_FALSE(w.chartView()->grab().isNull());
+}
+
+// A program folder without the chart module: the window still reads the year and prints a
+// blank chart; nothing crashes.
+TEST_F(ChartTest, WithoutTheChartModuleTheYearIsStillRead)
+{
+    WithoutModules none;
+    TfrmStatistiche bare;
+    bare.setWindowState(Qt::WindowNoState);
+    bare.resize(1024, 700);
+    bare.show();
+    auto *edit = bare.findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("2014"));
+    QTest::mouseClick(bare.findChild<QPushButton *>(QStringLiteral("btnApri")), Qt::LeftButton);
+    EXPECT_EQ(msgs.count(), 0);
+    EXPECT_EQ(bare.chartView()->view(), nullptr);
+    EXPECT_EQ(FormBinder::namedText(&bare, QStringLiteral("memAprile")), QStringLiteral("1220"));
+    EXPECT_EQ(bare.chartView()->values()[3], 1220);
+    EXPECT_TRUE(bare.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
+    EXPECT_EQ(bare.printed(2).pages.size(), 2);
 }
 
 TEST_F(ChartTest, AnArchiveThatCannotBeReadIsReported)
