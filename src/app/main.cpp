@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
     // One copy at a time on one program folder: a second copy says so and does not open.
     ProgramInstance::FolderLock folderLock;
     if (!folderLock.acquire()) {
-        Msg::warning(ProgramInstance::kFolderInUse);
+        Msg::warning(folderLock.refusal());
         return 1;
     }
 
