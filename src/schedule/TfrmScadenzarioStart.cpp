@@ -4,6 +4,7 @@
 
 #include "common/CardInput.h"
 #include "common/RecordFile.h"
+#include "common/RegularFile.h"
 #include "common/Text.h"
 #include "common/YearChooser.h"
 #include "schedule/ScheduleBanner.h"
@@ -251,12 +252,13 @@ void TfrmScadenzario::showBanner(bool imminent)
     m_btnOK->setEnabled(imminent);
 }
 
-// Plays "Avviso.mp3" once, without waiting for it. A missing file plays nothing; with no
-// audio device the player runs silently to the end.
+// Plays "Avviso.mp3" once, without waiting for it. A missing file, or anything but a regular
+// file (a FIFO would hang the player), plays nothing; with no audio device the player runs
+// silently to the end.
 void TfrmScadenzario::playAlert()
 {
     const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
-    if (!QFile::exists(path))
+    if (!RegularFile::is(path))
         return;
     if (!m_player) {
         // The FFmpeg backend crashes without an audio device: GStreamer is the one used.
