@@ -503,6 +503,22 @@ TEST_P(CardTest, TheEmailButtonOpensAMailtoLinkEvenWhenEmpty)
     EXPECT_EQ(recorder.urls[1].toString(), "mailto:info@ditta.it");
 }
 
+// The address goes whole into the link: "?", "&" and "=" typed in it are percent-encoded, so
+// it can add no recipient and no header to the message.
+TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
+{
+    const QString address = "info@ditta.it?cc=spia@altro.it&bcc=x@y.it&subject=Offerta";
+    clearAndType(card.get(), "txtEmail", address);
+    click(card.get(), "btnEmail");
+    ASSERT_EQ(recorder.urls.size(), 1);
+    const QUrl url = recorder.urls[0];
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_FALSE(url.hasQuery());
+    EXPECT_EQ(url.path(), address);
+    const QString handed = TMisc::handOffText(url);
+    EXPECT_EQ(handed, "mailto:info@ditta.it%3Fcc%3Dspia@altro.it%26bcc%3Dx@y.it%26subject%3DOfferta");
+}
+
 TEST_P(CardTest, ShowingTheWindowAlwaysPresentsAnEmptyCard)
 {
     writeRecords(1);
