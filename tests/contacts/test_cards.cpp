@@ -507,7 +507,7 @@ TEST_P(CardTest, TheEmailButtonOpensAMailtoLinkEvenWhenEmpty)
 // it can add no recipient and no header to the message.
 TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
 {
-    const QString address = "info@ditta.it?cc=spia@altro.it&bcc=x@y.it&subject=Offerta";
+    const QString address = "a@b.it?cc=c@d.it&bcc=e@f.it&subject=Offerta";
     clearAndType(card.get(), "txtEmail", address);
     click(card.get(), "btnEmail");
     ASSERT_EQ(recorder.urls.size(), 1);
@@ -515,8 +515,7 @@ TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
     EXPECT_EQ(url.scheme(), "mailto");
     EXPECT_FALSE(url.hasQuery());
     EXPECT_EQ(url.path(), address);
-    const QString handed = TMisc::handOffText(url);
-    EXPECT_EQ(handed, "mailto:info@ditta.it%3Fcc%3Dspia@altro.it%26bcc%3Dx@y.it%26subject%3DOfferta");
+    EXPECT_EQ(TMisc::handOffText(url), "mailto:a@b.it%3Fcc%3Dc@d.it%26bcc%3De@f.it%26subject%3DOfferta");
 }
 
 TEST_P(CardTest, ShowingTheWindowAlwaysPresentsAnEmptyCard)

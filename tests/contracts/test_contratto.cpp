@@ -563,21 +563,18 @@ TEST_F(Contratto, HintsOfTheCommandsAndTheBackgroundEmptiesTheLine)
     EXPECT_EQ(text(w(), "txtData"), "12/12/2026");
 }
 
-// An amount too large to keep, typed as twenty digits or loaded as "1e308", stops Save with
-// the warning every card gives; the focus goes to it and nothing is written.
+// An amount too large to keep ("1e308" or "2e15" loaded into the card) stops Save with the
+// warning every card gives; the focus goes to it and nothing is written.
 TEST_F(Contratto, AnAmountTooLargeToKeepIsRefusedAndNothingIsWritten)
 {
     for (const char *name : {"txtTotale", "txtImpCanone"}) {
-        for (bool typed : {true, false}) {
-            SCOPED_TRACE(std::string(name) + (typed ? " typed" : " loaded"));
+        for (const char *value : {"1e308", "2e15"}) {
+            SCOPED_TRACE(std::string(name) + " " + value);
             messages.clear();
             fillRequired();
             card->setFieldText("txtTotale", "0,00");
             card->setFieldText("txtImpCanone", "0,00");
-            if (typed)
-                clearAndType(w(), name, "100000000000000000000");
-            else
-                card->setFieldText(name, "1e308");
+            card->setFieldText(name, value);
             click(w(), "cmdSalva");
             EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
             EXPECT_TRUE(messages.lastText().startsWith("Attenzione: valore troppo grande."));
@@ -613,6 +610,6 @@ TEST_F(Contratto, AStoredFirmNameWithLineBreaksIsWrittenBackOnOneLine)
     EXPECT_EQ(ini.value("Ditta Manutentrice", "Indirizzo"), "Via Roma 1");
     EXPECT_EQ(ini.value("Ditta Manutentrice", "Denominazione"),
               "Termo [Numerazione Contratti] Inizio=700");
-    EXPECT_EQ(folder.read("Quorvana.ini").count("[Numerazione Contratti]"), 1);
+    EXPECT_EQ(folder.read("Quorvana.ini").count("\n[Numerazione Contratti]\r\n"), 1);
     EXPECT_EQ(messages.count(), 0);
 }

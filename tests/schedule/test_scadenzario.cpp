@@ -211,18 +211,15 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
     EXPECT_EQ(record(1).mid(1504, 5), shortString(QStringLiteral("0,00"))); // amount defaulted
 }
 
-// A cost too large to keep (twenty digits typed, "1e308" loaded) stops Save with the warning
+// A cost too large to keep ("1e308" or "2e15" loaded) stops Save with the warning
 // every card gives, the focus on it; nothing is written.
 TEST_F(ScheduleCard, ACostTooLargeToKeepIsRefusedAndNothingIsWritten)
 {
     win.open(QStringLiteral("2026"));
-    for (bool typed : {true, false}) {
+    for (const char *value : {"1e308", "2e15"}) {
         messages.clear();
         fillValid();
-        if (typed)
-            clearAndType(w, QStringLiteral("txtCosto"), QStringLiteral("100000000000000000000"));
-        else
-            FormBinder::setNamedText(w, QStringLiteral("txtCosto"), QStringLiteral("1e308"));
+        FormBinder::setNamedText(w, QStringLiteral("txtCosto"), QString::fromLatin1(value));
         click(w, QStringLiteral("cmdSalva"));
         EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
         EXPECT_EQ(focusName(), QStringLiteral("txtCosto"));

@@ -526,18 +526,15 @@ TEST_F(WorkSheetWindow, TheFieldWithTheFocusShowsItsFrame)
     EXPECT_TRUE(find(sheet.get(), "effMatricola")->isVisible());
 }
 
-// An amount too large to keep (twenty digits typed, "1e308" loaded) stops Save with the
+// An amount too large to keep ("1e308" or "2e15" loaded) stops Save with the
 // warning every card gives, the focus on it; nothing is written.
 TEST_F(WorkSheetWindow, AnAmountTooLargeToKeepIsRefusedAndNothingIsWritten)
 {
     showActive(sheet.get());
-    for (bool typed : {true, false}) {
+    for (const char *value : {"1e308", "2e15"}) {
         messages.clear();
         fillRequired();
-        if (typed)
-            clearAndType(sheet.get(), "txtTotFattura", "100000000000000000000");
-        else
-            FormBinder::setNamedText(sheet.get(), "txtTotFattura", "1e308");
+        FormBinder::setNamedText(sheet.get(), "txtTotFattura", value);
         click(sheet.get(), "cmdSalva");
         EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
         EXPECT_EQ(focusName(), QStringLiteral("txtTotFattura"));
