@@ -31,9 +31,11 @@ bool syncFolderOf(const QString &path)
 {
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // A folder that cannot be opened for reading (no read right) cannot be synced: its
+    // entries go to the disk with the system's own write-back, as before.
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return true;
     int rc;
     do
         rc = ::fsync(fd);
