@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     ProgramInstance::FolderLock folderLock;
     if (!folderLock.acquire()) {
         translateQt();
-        Msg::warning(ProgramInstance::kFolderInUse);
+        Msg::warning(folderLock.refusal());
         return 1;
     }
 

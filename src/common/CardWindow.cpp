@@ -46,7 +46,7 @@ void CardWindow::cmdGuidaClick()
 // No check: an empty address still opens a bare "mailto:".
 void CardWindow::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + fieldText(QStringLiteral("txtEmail")) + u'"');
+    TMisc::Open(TMisc::mailTo(fieldText(QStringLiteral("txtEmail"))));
 }
 
 void CardWindow::btnCodFiscClick()

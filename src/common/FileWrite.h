@@ -1,12 +1,23 @@
 #pragma once
 // Every file the program writes (settings, password, logo, PDF, exports) is written whole or
-// not at all: beside the old file, synced, then renamed over it.
+// not at all: beside the old file, synced, then renamed over it. Every file the program makes
+// is its user's alone (0600): archives, settings and exports hold tax codes and IBANs.
 #include <QByteArray>
 #include <QString>
 
 namespace FileWrite {
-// Replaces the file at path with bytes. False, with the old file (or no file) left as it
-// was and no temporary file behind, when any step fails (a full disk, a size limit, no
-// right to write); error then tells why.
+// The permissions of every file the program creates.
+constexpr unsigned kOwnerOnly = 0600;
+
+// Replaces the file at path with bytes, owner-only. True only once the bytes and the new
+// name are on the disk. False, with the old file (or no file) left as it was and no
+// temporary file behind, when any step fails (a full disk, a size limit, no right to write);
+// error then tells why.
 bool whole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Puts a file's written bytes on the disk (fdatasync).
+bool syncData(int fd);
+// Puts the folder entries of the folder holding path on the disk, so a file just created,
+// renamed or removed there stays so after a power cut.
+bool syncFolderOf(const QString &path);
 } // namespace FileWrite

@@ -107,8 +107,7 @@ int IniFile::findSection(const QString &section) const
 {
     QString name;
     for (int i = 0; i < m_lines.size(); ++i)
-        if (isSectionLine(m_lines.at(i), &name) &&
-            name.compare(section, Qt::CaseInsensitive) == 0)
+        if (isSectionLine(m_lines.at(i), &name) && name.compare(section, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -144,9 +143,23 @@ QString IniFile::value(const QString &section, const QString &key,
     return Text::trim(line.mid(line.indexOf(u'=') + 1));
 }
 
+QString IniFile::oneLine(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one line break: one blank, given by the LF
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        out += control ? QChar(u' ') : text.at(i);
+    }
+    return out;
+}
+
 void IniFile::setValue(const QString &section, const QString &key, const QString &value)
 {
-    const QString line = key + u'=' + value;
+    const QString line = key + u'=' + oneLine(value);
     int s = findSection(section);
     if (s < 0) {
         if (!m_lines.isEmpty() && !Text::trim(m_lines.last()).isEmpty())

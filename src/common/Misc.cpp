@@ -52,6 +52,13 @@ QUrl TMisc::targetUrl(const QString &target)
     return QUrl::fromLocalFile(QDir::cleanPath(t));
 }
 
+QUrl TMisc::mailTo(const QString &address)
+{
+    return QUrl(QStringLiteral("mailto:") +
+                    QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
+                QUrl::StrictMode);
+}
+
 void TMisc::Open(const QString &target) { Open(targetUrl(target)); }
 
 QString TMisc::handOffText(const QUrl &url)

@@ -21,6 +21,9 @@ public:
     // Hands a URL the caller built with its query values already encoded (a text whose values
     // may hold "&" cannot be split back into them).
     static void Open(const QUrl &url);
+    // "mailto:" with the whole address percent-encoded ("@" aside): an address holding
+    // "?cc=...&subject=..." stays one address and adds no recipient nor header.
+    static QUrl mailTo(const QString &address);
     // The URL Open hands over.
     static QUrl targetUrl(const QString &target);
     // The one argument the desktop's opener ("xdg-open") receives for url.

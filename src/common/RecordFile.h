@@ -1,6 +1,9 @@
 #pragma once
 // A file of fixed-size records with no header: record k (from 1) starts at (k-1) x size.
 // Opened for one command and closed at its end; an existing file is never emptied.
+// Every write is on the disk before it is reported done. An overwrite first keeps the old
+// record in a journal beside the archive ("<archive>.jnl"), so a write cut short by a power
+// cut is undone at the next open and the archive always holds whole records.
 #include "common/Record.h"
 
 #include <QFile>
@@ -12,7 +15,8 @@ public:
     RecordFile(QString path, const RecordLayout &layout);
     ~RecordFile();
 
-    // Opens for reading and writing, creating an empty file only when none exists.
+    // Opens for reading and writing, creating an empty owner-only file only when none exists;
+    // puts back the record of an overwrite that a crash left unfinished.
     bool open();
     void close();
     bool isOpen() const { return m_file.isOpen(); }
@@ -35,10 +39,15 @@ public:
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }
     const RecordLayout &layout() const { return *m_layout; }
+    // The journal of the archive at path.
+    static QString journalPath(const QString &path);
 
 private:
     bool fail(const QString &what);
+    bool create();
     bool writeLocked(int number, const Record &rec);
+    bool overwriteLocked(qint64 at, const QByteArray &bytes);
+    bool recoverLocked();
     QString m_path;
     const RecordLayout *m_layout;
     QFile m_file;

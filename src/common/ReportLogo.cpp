@@ -1,5 +1,6 @@
 #include "common/ReportLogo.h"
 
+#include "common/RegularFile.h"
 #include "common/Services.h"
 
 #include <QFont>
@@ -37,10 +38,9 @@ QImage blankPicture()
 
 QImage load()
 {
-    QImage image;
-    if (!image.load(ProgramFolder::file(fileName())) || image.isNull())
-        return defaultPicture();
-    return image;
+    // Read only from a regular file: a FIFO in its place would hang the report.
+    const QImage image = RegularFile::image(ProgramFolder::file(fileName()));
+    return image.isNull() ? defaultPicture() : image;
 }
 
 } // namespace ReportLogo

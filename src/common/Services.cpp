@@ -1,5 +1,7 @@
 #include "common/Services.h"
 
+#include "common/OneLineEdits.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,7 +11,12 @@ namespace {
 QString g_folder;
 QDateTime g_fixed;
 MessageSink *g_sink = nullptr;
+
+// Every one-line edit of the program, in every window made from now on, holds one line.
+void keepEditsOneLine() { OneLineEdits::install(); }
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(keepEditsOneLine)
 
 namespace ProgramFolder {
 
@@ -42,22 +49,42 @@ MsgAnswer DialogMessageSink::show(MsgKind kind, const QString &title, const QStr
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (kind) {
-    case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
-    case MsgKind::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgKind::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return MsgAnswer::Ok;
     }
 }
 
@@ -85,11 +112,16 @@ MessageSink &sink()
 QString defaultTitle(MsgKind kind)
 {
     switch (kind) {
-    case MsgKind::Information: return QStringLiteral("Informazione");
-    case MsgKind::Warning: return QStringLiteral("Attenzione");
-    case MsgKind::Error: return QStringLiteral("Errore");
-    case MsgKind::Question: return QStringLiteral("Conferma");
-    case MsgKind::Plain: break;
+    case MsgKind::Information:
+        return QStringLiteral("Informazione");
+    case MsgKind::Warning:
+        return QStringLiteral("Attenzione");
+    case MsgKind::Error:
+        return QStringLiteral("Errore");
+    case MsgKind::Question:
+        return QStringLiteral("Conferma");
+    case MsgKind::Plain:
+        break;
     }
     return QStringLiteral("Quorvana");
 }

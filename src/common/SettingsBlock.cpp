@@ -49,7 +49,8 @@ bool write(QWidget *form, const QVector<SettingsKey> &keys)
     if (ok) {
         for (const SettingsKey &k : keys)
             ini.setValue(QString::fromUtf8(k.section), QString::fromUtf8(k.key),
-                         Text::trim(FormBinder::namedText(form, QString::fromUtf8(k.control))));
+                         Text::trim(IniFile::oneLine(
+                             FormBinder::namedText(form, QString::fromUtf8(k.control)))));
         ok = ini.save();
     }
     if (!ok)

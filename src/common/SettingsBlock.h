@@ -24,8 +24,8 @@ bool load(IniFile &ini);
 // Each control gets its key's value; a missing file reads as empty. An unreadable file also
 // reads as empty, shows kReadFailure and gives false.
 bool read(QWidget *form, const QVector<SettingsKey> &keys);
-// Each key gets its control's trimmed text. A file that exists but cannot be read is not
-// overwritten (its other sections would go). On failure shows kWriteFailure and returns false.
+// Each key gets its control's text on one line, trimmed. A file that exists but cannot be read is
+// not overwritten (its other sections would go). On failure shows kWriteFailure and returns false.
 bool write(QWidget *form, const QVector<SettingsKey> &keys);
 // True when the control is one of the table's.
 bool holds(const QVector<SettingsKey> &keys, const QString &control);

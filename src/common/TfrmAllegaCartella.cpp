@@ -1,11 +1,12 @@
 #include "common/TfrmAllegaCartella.h"
 
-#include "common/DialogButtons.h"
 #include "common/Cp1252.h"
+#include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
 #include "common/FormBinder.h"
 #include "common/ListTarget.h"
 #include "common/Misc.h"
+#include "common/RegularFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "common/WindowPictures.h"
@@ -134,27 +135,45 @@ void TfrmAllegaCartella::sfoglia(int row)
 {
     QLineEdit *file = m_rows[row].file;
     try {
-        const QString path = FileDialogs::openFile(
-            this, QStringLiteral("Selezionare il file da allegare:"),
-            QStringLiteral("Tutti i file (*.*)"));
+        const QString path =
+            FileDialogs::openFile(this, QStringLiteral("Selezionare il file da allegare:"),
+                                  QStringLiteral("Tutti i file (*.*)"));
         if (path.isEmpty())
             return;
+        // A name that begins or ends in a blank is kept in double quotes: every field is
+        // trimmed when stored, and the opener drops the quotes again, so the file opened is
+        // the one chosen.
+        const QString kept = Text::trim(path) == path ? path : u'"' + path + u'"';
         // The path is stored in a Windows-1252 field of 250 characters.
-        if (path.size() > kMaxPath || !Cp1252::canEncode(path)) {
+        if (kept.size() > kMaxPath || !Cp1252::canEncode(kept)) {
             Msg::warning(QStringLiteral("Attenzione: il percorso del file selezionato è troppo "
                                         "lungo o contiene caratteri non ammessi."));
             return;
         }
-        file->setText(path);
+        file->setText(kept);
     } catch (...) {
         file->clear();
     }
 }
 
+// The path as chosen: a quoted one is handed over with its quotes, which the opener drops.
+QString TfrmAllegaCartella::openTarget(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
+        return t;
+    return u'"' + t + u'"';
+}
+
 void TfrmAllegaCartella::apri(int row)
 {
     try {
-        TMisc::Open(u'"' + Text::trim(m_rows[row].file->text()) + u'"');
+        const QString target = openTarget(m_rows[row].file->text());
+        // A FIFO or a device is treated as a missing file: never handed to a program that
+        // would wait on it forever.
+        if (RegularFile::isSpecial(target.mid(1, target.size() - 2)))
+            return;
+        TMisc::Open(target);
     } catch (...) {
         // Opening is left to the desktop, which reports its own failures.
     }

@@ -33,6 +33,11 @@ public slots:
     void btnApplicaClick();
     void btnAnnullaClick();
 
+public:
+    // What "Apri" hands to the opener for an edit's text: the path in double quotes (kept as
+    // they are when the path was stored quoted).
+    static QString openTarget(const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

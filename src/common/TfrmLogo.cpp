@@ -3,6 +3,7 @@
 #include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
 #include "common/FileWrite.h"
+#include "common/RegularFile.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
 #include "common/WindowPictures.h"
@@ -134,8 +135,8 @@ void TfrmLogo::setPicture(const QImage &picture)
 
 void TfrmLogo::loadPicture(const QString &path)
 {
-    QImage image;
-    setPicture(image.load(path) && !image.isNull() ? image : ReportLogo::defaultPicture());
+    const QImage image = RegularFile::image(path);
+    setPicture(image.isNull() ? ReportLogo::defaultPicture() : image);
 }
 
 void TfrmLogo::showEvent(QShowEvent *event)

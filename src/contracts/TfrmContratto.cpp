@@ -4,6 +4,7 @@
 #include "common/IniFile.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
+#include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/SettingsBlock.h"
@@ -338,6 +339,14 @@ bool TfrmContratto::checkSave()
         !require(QStringLiteral("txtData"),
                  need + QStringLiteral("la data di stipula del contratto.")))
         return false;
+    // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
+    for (const QString &name : {QStringLiteral("txtTotale"), QStringLiteral("txtImpCanone")}) {
+        if (Numbers::tooLarge(fieldText(name))) {
+            Msg::warning(Numbers::kTooLargeMessage);
+            control(name)->setFocus();
+            return false;
+        }
+    }
     return requireDate(QStringLiteral("txtData"));
 }
 

@@ -1,6 +1,7 @@
 #include "schedule/TfrmScadenzario.h"
 
 #include "common/Caption.h"
+#include "common/Numbers.h"
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
@@ -263,6 +264,12 @@ bool TfrmScadenzario::checkSave()
         setFieldText(QStringLiteral("txtCosto"), QStringLiteral("0,00"));
     if (!checkFields())
         return false;
+    // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
+    if (Numbers::tooLarge(fieldText(QStringLiteral("txtCosto")))) {
+        Msg::warning(Numbers::kTooLargeMessage);
+        control(QStringLiteral("txtCosto"))->setFocus();
+        return false;
+    }
     setFieldText(QStringLiteral("lblOra"), fieldText(QStringLiteral("txtOreApp")) + u':' +
                                                fieldText(QStringLiteral("txtMinutiApp")));
     return checkDate();

@@ -5,6 +5,7 @@
 #include "common/CardInput.h"
 #include "common/OptionalModule.h"
 #include "common/RecordFile.h"
+#include "common/RegularFile.h"
 #include "common/Text.h"
 #include "common/YearChooser.h"
 #include "modules/SoundModule.h"
@@ -252,13 +253,14 @@ void TfrmScadenzario::showBanner(bool imminent)
     m_btnOK->setEnabled(imminent);
 }
 
-// Plays "Avviso.mp3" once, without waiting for it. A missing file, or a program installed
-// without its sound module, plays nothing; with no audio device the player runs silently to
-// the end.
+// Plays "Avviso.mp3" once, without waiting for it. A missing file, or anything but a regular
+// file (a FIFO would hang the player), or a program installed
+// without its sound module, plays nothing; with no audio device the player runs
+// silently to the end.
 void TfrmScadenzario::playAlert()
 {
     const QString path = ProgramFolder::file(QStringLiteral("Avviso.mp3"));
-    if (!QFile::exists(path))
+    if (!RegularFile::is(path))
         return;
     auto *sound = OptionalModule::get<SoundModule>(SoundModule::kName);
     if (!sound)

@@ -10,10 +10,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -70,8 +70,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     v->addWidget(line(this, QStringLiteral("lblRigo02"),
                       QStringLiteral("con una password di propria scelta.")));
     v->addSpacing(8);
-    v->addWidget(line(this, QStringLiteral("lblRigo03"),
-                      QStringLiteral("Per il primo accesso dopo ogni installazione del software,")));
+    v->addWidget(
+        line(this, QStringLiteral("lblRigo03"),
+             QStringLiteral("Per il primo accesso dopo ogni installazione del software,")));
     QLabel *first = line(this, QStringLiteral("lblRigo04"),
                          QStringLiteral("\"QUORVANA\" (senza le virgolette)."));
     QPalette pal = first->palette();
@@ -102,8 +103,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     pair->addWidget(m_cmdOK);
     pair->addWidget(m_cmdEsci);
     column->addLayout(pair);
-    m_btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"),
-                                 QStringLiteral("Cambia Password"));
+    m_btnCambiaPassword =
+        button(this, QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia Password"));
     column->addWidget(m_btnCambiaPassword);
     auto *centre = new QHBoxLayout;
     centre->addStretch(1);
@@ -126,7 +127,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     connect(m_txtPassword, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); });
     connect(m_cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
     connect(m_cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
-    connect(m_btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    connect(m_btnCambiaPassword, &QPushButton::clicked, this,
+            &TfrmPassword::btnCambiaPasswordClick);
     m_txtPassword->installEventFilter(this);
 }
 
@@ -161,16 +163,26 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
             if (txtPasswordKeyDown(static_cast<QKeyEvent *>(event)->key()))
                 return true;
             break;
-        case QEvent::KeyRelease: txtPasswordKeyUp(); break;
-        case QEvent::FocusIn: txtPasswordEnter(); break;
-        case QEvent::FocusOut: txtPasswordExit(); break;
-        default: break;
+        case QEvent::KeyRelease:
+            txtPasswordKeyUp();
+            break;
+        case QEvent::FocusIn:
+            txtPasswordEnter();
+            break;
+        case QEvent::FocusOut:
+            txtPasswordExit();
+            break;
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmPassword::txtPasswordChange() { m_cmdOK->setEnabled(!Text::trim(m_txtPassword->text()).isEmpty()); }
+void TfrmPassword::txtPasswordChange()
+{
+    m_cmdOK->setEnabled(!Text::trim(m_txtPassword->text()).isEmpty());
+}
 
 void TfrmPassword::txtPasswordKeyUp() { txtPasswordChange(); }
 
@@ -205,16 +217,20 @@ void TfrmPassword::checkPassword()
         Msg::plain(kReadFailure);
         return;
     }
-    m_lblMemory->setText(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
-    const std::optional<QString> stored = TCrypt::Desencripta(m_lblMemory->text());
+    // The stored and the deciphered password live only here, never in a control: lblMemory
+    // stays empty whatever the attempt gave.
+    m_lblMemory->clear();
+    std::optional<QString> stored =
+        TCrypt::Desencripta(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
     if (!stored) {
         Msg::plain(kReadFailure);
         return;
     }
-    m_lblMemory->setText(*stored);
     const QString typed = Text::trim(Text::upperAZ(m_txtPassword->text()));
     // An empty stored password (no file, no key) matches nothing, not even an empty text.
-    if (!typed.isEmpty() && Text::trim(m_lblMemory->text()) == typed) {
+    const bool match = !typed.isEmpty() && Text::trim(*stored) == typed;
+    stored->fill(u'\0');
+    if (match) {
         if (QWidget *startScreen = m_startScreen ? m_startScreen() : nullptr)
             startScreen->show();
         hide();

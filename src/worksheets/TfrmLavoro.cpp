@@ -3,6 +3,7 @@
 #include "common/CardInput.h"
 #include "common/IniFile.h"
 #include "common/Layouts.h"
+#include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
@@ -214,6 +215,12 @@ bool TfrmLavoro::checkSave()
                  need + QStringLiteral("il numero della Scheda di Lavoro.")) ||
         !require(QStringLiteral("txtData"), need + QStringLiteral("la data della Scheda di Lavoro.")))
         return false;
+    // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
+    if (Numbers::tooLarge(fieldText(QStringLiteral("txtTotFattura")))) {
+        Msg::warning(Numbers::kTooLargeMessage);
+        control(QStringLiteral("txtTotFattura"))->setFocus();
+        return false;
+    }
     return requireDate(QStringLiteral("txtData"));
 }
 

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -288,4 +289,42 @@ TEST(FileDialogFilter, StarDotStarMeansEveryFile)
               QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Altro (*)"));
     EXPECT_EQ(FileDialogs::qtFilter(QStringLiteral("Bozze (a*.* *.*x)")),
               QStringLiteral("Bozze (a*.* *.*x)"));
+}
+
+// A chosen file whose name ends in a blank is kept in double quotes, which survive the trim of
+// every stored field; "Apri" opens exactly that file, before and after the card keeps it.
+TEST_F(Allega, ANameEndingInABlankOpensExactlyTheFileChosen)
+{
+    open(QStringLiteral("clienti"), kValues, callers.frmClienti);
+    const QString chosen = folder.file(QStringLiteral("fattura.pdf "));
+    folder.write(QStringLiteral("fattura.pdf "), "scelto");
+    folder.write(QStringLiteral("fattura.pdf"), "altro");
+    files.answers = {chosen};
+    click(QStringLiteral("btnSfoglia01"));
+    EXPECT_EQ(text(QStringLiteral("txtFile01")), u'"' + chosen + u'"');
+    click(QStringLiteral("btnApri01"));
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.first().toLocalFile(), chosen);
+
+    click(QStringLiteral("btnApplica"));
+    const QString kept = FormBinder::namedText(callers.frmClienti, QStringLiteral("lblFile01"));
+    EXPECT_EQ(kept, u'"' + chosen + u'"');
+    // Stored in its field and shown again by the card: the same file opens.
+    open(QStringLiteral("clienti"), {kept});
+    click(QStringLiteral("btnApri01"));
+    ASSERT_EQ(desktop.opened.size(), 2);
+    EXPECT_EQ(desktop.opened.last().toLocalFile(), chosen);
+    EXPECT_EQ(msgs.count(), 0);
+}
+
+// An attachment that is a FIFO (or a device, a folder) is a missing file: it is never handed
+// to a program that would wait on it.
+TEST_F(Allega, AnAttachmentThatIsNoRegularFileIsNotOpened)
+{
+    const QString fifo = folder.file(QStringLiteral("tubo.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    open(QStringLiteral("clienti"), {fifo, QString(), folder.path()});
+    click(QStringLiteral("btnApri01"));
+    click(QStringLiteral("btnApri02"));
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }

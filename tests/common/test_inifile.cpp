@@ -1,9 +1,13 @@
 #include "common/IniFile.h"
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
 
 #include <atomic>
 #include <chrono>
@@ -115,4 +119,63 @@ TEST(IniFile, RewriteCutShortFailsAndKeepsTheOldFile)
     // Under the limit the same rewrite goes through.
     FileSizeLimit roomy(10000);
     EXPECT_TRUE(ini.save());
+}
+
+// A value is one line whatever it holds: a line break (CR LF, CR, LF, U+2028) or any other
+// control character becomes a blank, so no value can add a section or a key.
+TEST(IniFile, AValueWithLineBreaksReadsBackOnOneLineOtherKeysUnchanged)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Quorvana.ini"));
+    dir.write(QStringLiteral("Quorvana.ini"),
+              "[Ditta Emittente]\r\nNome=Vecchia\r\nIndirizzo=Via Roma 1\r\n\r\n"
+              "[Numerazione Fatture]\r\nInizio=100\r\n");
+    const struct {
+        QString value, expected;
+    } cases[] = {
+        {QStringLiteral("Rossi\r\n[Numerazione Fatture]\r\nInizio=900"),
+         QStringLiteral("Rossi [Numerazione Fatture] Inizio=900")},
+        {QStringLiteral("A\rB\nC\tD\x1b" "E"), QStringLiteral("A B C D E")},
+        {QStringLiteral("A") + QChar(0x2028) + QStringLiteral("B") + QChar(0x85) +
+             QStringLiteral("C"),
+         QStringLiteral("A B C")},
+        {QStringLiteral("Caff\u00E8 & C. \u20AC"), QStringLiteral("Caff\u00E8 & C. \u20AC")},
+    };
+    for (const auto &c : cases) {
+        IniFile ini(path);
+        ASSERT_TRUE(ini.load());
+        ini.setValue(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome"), c.value);
+        ASSERT_TRUE(ini.save());
+        IniFile back(path);
+        ASSERT_TRUE(back.load());
+        EXPECT_EQ(back.value(QStringLiteral("Ditta Emittente"), QStringLiteral("Nome")),
+                  c.expected);
+        EXPECT_EQ(back.value(QStringLiteral("Ditta Emittente"), QStringLiteral("Indirizzo")),
+                  QStringLiteral("Via Roma 1"));
+        EXPECT_EQ(back.value(QStringLiteral("Numerazione Fatture"), QStringLiteral("Inizio")),
+                  QStringLiteral("100"));
+        EXPECT_EQ(dir.read(QStringLiteral("Quorvana.ini")).count("\r\n"), 6);
+    }
+}
+
+// A line break pasted or dropped into any line edit, an editable combo's included, becomes a
+// blank where it was; a text the program sets is left to the program.
+TEST(OneLineEdits, APastedLineBreakBecomesABlank)
+{
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *combo = new QComboBox(&window);
+    combo->setEditable(true);
+    window.show();
+    for (QLineEdit *line : {edit, combo->lineEdit()}) {
+        line->setText(QStringLiteral("Ditta"));
+        line->setCursorPosition(5);
+        QGuiApplication::clipboard()->setText(QStringLiteral(" Rossi\r\nS.r.l.\n"));
+        line->paste();
+        EXPECT_EQ(line->text(), QStringLiteral("Ditta Rossi S.r.l. "));
+        EXPECT_EQ(line->cursorPosition(), 19);
+        line->setText(QStringLiteral("a\nb"));
+        EXPECT_EQ(line->text(), QStringLiteral("a\nb"));
+    }
+    EXPECT_EQ(combo->currentText(), QStringLiteral("a\nb"));
 }

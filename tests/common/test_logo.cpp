@@ -7,11 +7,14 @@
 #include "common/TfrmLogo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -194,4 +197,30 @@ TEST_F(Logo, FailedSaveWarnsAndKeepsTheOldFile)
     EXPECT_EQ(folder.read("Logo.bmp"), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Logo.bmp")});
+}
+
+// A FIFO named "Logo.bmp", or chosen as the logo, is a missing picture: the dialog and the
+// reports show the built-in picture at once instead of waiting on it for ever. The logo
+// saved is its user's alone.
+TEST_F(Logo, AFifoInPlaceOfTheLogoIsAMissingPicture)
+{
+    const QString fifo = folder.file("Logo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    alarm(20); // a FIFO opened for good would hang here
+    EXPECT_TRUE(same(ReportLogo::load(), ReportLogo::defaultPicture()));
+    open();
+    EXPECT_TRUE(same(dialog->picture(), ReportLogo::defaultPicture()));
+    const QString chosen = folder.file("scelto.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+    files.answer = chosen;
+    click("btnCancLogo");
+    click("btnSfoglia");
+    EXPECT_TRUE(same(dialog->picture(), ReportLogo::defaultPicture()));
+    alarm(0);
+    click("btnApplica");
+    EXPECT_TRUE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QFileInfo(fifo).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    EXPECT_EQ(messages.count(), 0);
 }

@@ -5,11 +5,16 @@
 #include "common/Layouts.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +57,7 @@ TEST(FolderLock, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstEnds)
     ProgramInstance::FolderLock second;
     EXPECT_FALSE(second.acquire()) << "a second copy opened a folder in use";
     EXPECT_FALSE(second.isLocked());
+    EXPECT_EQ(second.refusal(), ProgramInstance::kFolderInUse);
     EXPECT_TRUE(ProgramInstance::kFolderInUse.startsWith(
         QStringLiteral("Attenzione: il programma \u00E8 gi\u00E0 in uso su questa cartella.")));
 
@@ -68,28 +74,94 @@ TEST(FolderLock, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstEnds)
         close(fd);
 }
 
-// Two locks on one folder in one process: the second is refused, and the first, released,
-// leaves the folder to it.
-TEST(FolderLock, ASecondLockInTheSameProcessIsRefused)
-{
-    TestFolder dir;
-    ProgramInstance::FolderLock first;
-    ASSERT_TRUE(first.acquire());
-    ProgramInstance::FolderLock second;
-    EXPECT_FALSE(second.acquire());
-    EXPECT_TRUE(first.isLocked());
-    first.release();
-    EXPECT_TRUE(second.acquire());
-    EXPECT_TRUE(QFile::exists(dir.file(ProgramInstance::kLockFileName)));
-}
-
-// A folder where no lock can be made (read-only) is not refused: nothing is written there.
-TEST(FolderLock, AFolderWithoutRoomForTheLockIsNotRefused)
+// A lock that cannot be written refuses the start with a message that names the file: a
+// folder where no file can be made (read-only), or a full disk when the lock is written.
+TEST(FolderLock, ALockThatCannotBeWrittenRefusesTheStart)
 {
     ProgramFolder::setOverride(QStringLiteral("/proc/self"));
-    ProgramInstance::FolderLock lock;
-    EXPECT_TRUE(lock.acquire());
+    {
+        ProgramInstance::FolderLock lock;
+        EXPECT_FALSE(lock.acquire());
+        EXPECT_FALSE(lock.isLocked());
+        EXPECT_TRUE(lock.refusal().startsWith(
+            QStringLiteral("Attenzione: il programma non pu\u00F2 essere avviato")));
+        EXPECT_TRUE(lock.refusal().contains(QStringLiteral("/proc/self/Quorvana.lock")));
+    }
     ProgramFolder::setOverride(QString());
+
+    TestFolder dir;
+    FileSizeLimit full(0);
+    ProgramInstance::FolderLock lock;
+    EXPECT_FALSE(lock.acquire());
+    EXPECT_TRUE(lock.refusal().contains(QStringLiteral("disco non sia pieno")));
+}
+
+// Whatever a copy that is gone left behind is stale and taken over: an empty lock, garbage, a
+// folder, a FIFO (never opened: no hang), one naming a process of this computer that no longer
+// runs, one from another computer not renewed for longer than the renewal allows. The lock
+// taken names this copy and is its user's alone.
+TEST(FolderLock, AStaleLockIsTakenOver)
+{
+    TestFolder dir;
+    const QString path = dir.file(ProgramInstance::kLockFileName);
+    const QString here = QSysInfo::machineHostName();
+    const QDateTime now = Clock::now();
+    const struct {
+        const char *what;
+        std::function<void()> make;
+    } cases[] = {
+        {"empty", [&] { dir.write(ProgramInstance::kLockFileName, QByteArray()); }},
+        {"garbage", [&] { dir.write(ProgramInstance::kLockFileName, "\x01\xFFzz\n=="); }},
+        {"folder", [&] { QDir(dir.path()).mkdir(ProgramInstance::kLockFileName); }},
+        {"fifo", [&] { mkfifo(QFile::encodeName(path).constData(), 0600); }},
+        {"process gone",
+         [&] {
+             dir.write(ProgramInstance::kLockFileName,
+                       ProgramInstance::lockText(here, 999999999, now));
+         }},
+        {"other computer, old",
+         [&] {
+             dir.write(ProgramInstance::kLockFileName,
+                       ProgramInstance::lockText(QStringLiteral("ufficio-2"), 4242,
+                                                 now.addSecs(-3600)));
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.setFileTime(now.addSecs(-3600), QFileDevice::FileModificationTime);
+         }},
+    };
+    alarm(20); // a FIFO opened for good would hang here
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        ProgramInstance::FolderLock lock;
+        ASSERT_TRUE(lock.acquire()) << qPrintable(lock.refusal());
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        const QByteArray text = dir.read(ProgramInstance::kLockFileName);
+        EXPECT_TRUE(text.startsWith("host=" + here.toUtf8() + "\npid=" +
+                                    QByteArray::number(qint64(getpid())) + "\ntime="));
+        EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                      QFileDevice::WriteUser);
+        lock.release();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    alarm(0);
+}
+
+// A lock renewed lately by a copy on another computer cannot be told from a live one: the
+// start is refused with the name of the file to remove should that copy no longer run.
+TEST(FolderLock, ARecentLockOfAnotherComputerNamesTheFileToRemove)
+{
+    TestFolder dir;
+    const QString path = dir.file(ProgramInstance::kLockFileName);
+    const QByteArray before =
+        ProgramInstance::lockText(QStringLiteral("ufficio-2"), 4242, Clock::now());
+    dir.write(ProgramInstance::kLockFileName, before);
+    ProgramInstance::FolderLock lock;
+    EXPECT_FALSE(lock.acquire());
+    EXPECT_TRUE(lock.refusal().contains(QStringLiteral("\"ufficio-2\"")));
+    EXPECT_TRUE(lock.refusal().contains(QStringLiteral("eliminare il file \"") + path + u'"'));
+    EXPECT_EQ(dir.read(ProgramInstance::kLockFileName), before);
 }
 
 // With SIGXFSZ at its default a write beyond the size limit ends the process; the program

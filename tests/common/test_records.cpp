@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -309,4 +310,108 @@ TEST(FieldsDeathTest, ANameNotInItsLayoutStopsTheProgram)
     EXPECT_DEATH(
         SearchRule(Layouts::customer(), {{QStringLiteral("Marche"), QStringLiteral("a")}}),
         "Marche");
+}
+
+namespace {
+
+// A journal as an overwrite leaves it on the disk: "QVJ1", the record size and the record's
+// offset (little-endian), the old record, then the FNV-1a sum of all that.
+QByteArray journalBytes(qint64 at, const QByteArray &old)
+{
+    QByteArray j("QVJ1");
+    for (int i = 0; i < 4; ++i)
+        j += char((old.size() >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        j += char((at >> (8 * i)) & 0xFF);
+    j += old;
+    quint64 h = 14695981039346656037ull;
+    for (char c : j) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    for (int i = 0; i < 8; ++i)
+        j += char((h >> (8 * i)) & 0xFF);
+    return j;
+}
+
+QByteArray customerNamed(const char *name)
+{
+    Record r(Layouts::customer());
+    r.setText(QStringLiteral("Cliente"), QString::fromLatin1(name));
+    return r.bytes();
+}
+
+} // namespace
+
+// A new archive is its user's alone, and so is the journal of an overwrite; a done overwrite
+// leaves no journal behind and the archive's bytes are exactly the records.
+TEST(RecordFile, ANewArchiveIsOwnerOnlyAndAnOverwriteLeavesNoJournal)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.pro"));
+    RecordFile file(path, Layouts::customer());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+    ASSERT_EQ(file.append(Record(Layouts::customer(), customerNamed("Rossi"))), 1);
+    ASSERT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+    file.close();
+    EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
+}
+
+// A power cut in the middle of an overwrite leaves the journal and a record half old, half
+// new: the next open puts the old record back whole, whoever opens (a list, a card), and
+// drops the journal. A journal cut short, or with a wrong sum, was never complete, so the
+// archive was not yet touched: it is dropped and the archive stays as it is.
+TEST(RecordFile, AnOverwriteCutShortIsUndoneAtTheNextOpen)
+{
+    TestFolder dir;
+    const QString name = QStringLiteral("Clienti.pro");
+    const QString path = dir.file(name);
+    const int size = Layouts::customer().size();
+    const QByteArray first = customerNamed("Rossi"), second = customerNamed("Bianchi");
+    const QByteArray newer = customerNamed("Verdi Giuseppe");
+    const QByteArray torn = newer.left(size / 2) + second.mid(size / 2);
+    const QByteArray journal = journalBytes(size, second);
+
+    dir.write(name, first + torn);
+    dir.write(name + QStringLiteral(".jnl"), journal);
+    {
+        RecordFile file(path, Layouts::customer());
+        QByteArray all;
+        ASSERT_TRUE(file.readAll(all));
+        EXPECT_EQ(all, first + second);
+    }
+    EXPECT_EQ(dir.read(name), first + second);
+    EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+
+    for (const QByteArray &broken :
+         {journal.left(journal.size() - 3), QByteArray(journal).replace(30, 1, "#"),
+          QByteArray()}) {
+        dir.write(name, first + torn);
+        dir.write(name + QStringLiteral(".jnl"), broken);
+        RecordFile file(path, Layouts::customer());
+        ASSERT_TRUE(file.open());
+        file.close();
+        EXPECT_EQ(dir.read(name), first + torn);
+        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+    }
+}
+
+// An overwrite whose journal cannot be written (a FIFO in its place, never opened) fails
+// before the archive is touched.
+TEST(RecordFile, AnOverwriteWithoutItsJournalWritesNothing)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.pro"));
+    dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(RecordFile::journalPath(path)).constData(), 0600), 0);
+    alarm(20); // a FIFO opened for good would hang here
+    RecordFile file(path, Layouts::customer());
+    EXPECT_FALSE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+    alarm(0);
+    file.close();
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Rossi"));
 }

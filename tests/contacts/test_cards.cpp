@@ -514,6 +514,21 @@ TEST_P(CardTest, TheEmailButtonOpensAMailtoLinkEvenWhenEmpty)
     EXPECT_EQ(recorder.urls[1].toString(), "mailto:info@ditta.it");
 }
 
+// The address goes whole into the link: "?", "&" and "=" typed in it are percent-encoded, so
+// it can add no recipient and no header to the message.
+TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
+{
+    const QString address = "a@b.it?cc=c@d.it&bcc=e@f.it&subject=Offerta";
+    clearAndType(card.get(), "txtEmail", address);
+    click(card.get(), "btnEmail");
+    ASSERT_EQ(recorder.urls.size(), 1);
+    const QUrl url = recorder.urls[0];
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_FALSE(url.hasQuery());
+    EXPECT_EQ(url.path(), address);
+    EXPECT_EQ(TMisc::handOffText(url), "mailto:a@b.it%3Fcc%3Dc@d.it%26bcc%3De@f.it%26subject%3DOfferta");
+}
+
 TEST_P(CardTest, ShowingTheWindowAlwaysPresentsAnEmptyCard)
 {
     writeRecords(1);

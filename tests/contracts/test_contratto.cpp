@@ -6,6 +6,7 @@
 #include "common/CardInput.h"
 #include "common/IniFile.h"
 #include "common/Layouts.h"
+#include "common/Numbers.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"
 #include "common/TfrmAllegaCartella.h"
@@ -560,4 +561,55 @@ TEST_F(Contratto, HintsOfTheCommandsAndTheBackgroundEmptiesTheLine)
               " Rudadava Quorvana 3.0 - Rudadava contratti di manutenzione programmata");
     click(w(), "btnData");
     EXPECT_EQ(text(w(), "txtData"), "12/12/2026");
+}
+
+// An amount too large to keep ("1e308" or "2e15" loaded into the card) stops Save with the
+// warning every card gives; the focus goes to it and nothing is written.
+TEST_F(Contratto, AnAmountTooLargeToKeepIsRefusedAndNothingIsWritten)
+{
+    for (const char *name : {"txtTotale", "txtImpCanone"}) {
+        for (const char *value : {"1e308", "2e15"}) {
+            SCOPED_TRACE(std::string(name) + " " + value);
+            messages.clear();
+            fillRequired();
+            card->setFieldText("txtTotale", "0,00");
+            card->setFieldText("txtImpCanone", "0,00");
+            card->setFieldText(name, value);
+            click(w(), "cmdSalva");
+            EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
+            EXPECT_TRUE(messages.lastText().startsWith("Attenzione: valore troppo grande."));
+            EXPECT_EQ(focusName(), name);
+            EXPECT_FALSE(QFile::exists(folder.file("Contratti.pro")) &&
+                         !archive().isEmpty());
+        }
+    }
+}
+
+// A firm name stored with line breaks (a record written elsewhere) is shown and, when the card
+// closes, written to the settings on one line: no section or key of the file changes.
+TEST_F(Contratto, AStoredFirmNameWithLineBreaksIsWrittenBackOnOneLine)
+{
+    folder.write("Quorvana.ini", "[Ditta Manutentrice]\r\nDenominazione=Vecchia Ditta\r\n"
+                                 "Indirizzo=Via Roma 1\r\n\r\n[Numerazione Contratti]\r\n"
+                                 "Inizio=50\r\n\r\n[Numerazione Fatture]\r\nInizio=100\r\n");
+    Record rec(Layouts::contract());
+    rec.setText("NumContratto", "1");
+    rec.setText("Cliente", "Rossi");
+    rec.setText("Ditta", "Termo\r\n[Numerazione Contratti]\r\nInizio=700");
+    rec.setText("Via", "Via Roma 1");
+    folder.write("Contratti.pro", rec.bytes());
+    card->hide();
+    showActive(card.get());
+    click(w(), "cmdUltimo");
+    card->close();
+
+    IniFile ini(folder.file("Quorvana.ini"));
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.value("Numerazione Contratti", "Inizio"), "50");
+    EXPECT_EQ(ini.value("Numerazione Fatture", "Inizio"), "100");
+    EXPECT_EQ(ini.value("Ditta Manutentrice", "Indirizzo"), "Via Roma 1");
+    EXPECT_EQ(ini.value("Ditta Manutentrice", "Denominazione"),
+              "Termo [Numerazione Contratti] Inizio=700");
+    EXPECT_EQ(folder.read("Quorvana.ini").count("\n[Numerazione Contratti]\r\n"), 1);
+    EXPECT_EQ(messages.count(), 0);
 }

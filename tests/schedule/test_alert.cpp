@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace sched;
@@ -127,6 +130,24 @@ TEST_F(Alert, WithoutTheSoundModuleTheAlertIsSilent)
     EXPECT_TRUE(signalOf(&win.w).ok);
     EXPECT_EQ(win.w.mediaPlayer(), nullptr);
     win.w.close();
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// A FIFO (or a folder) named "Avviso.mp3" is a missing sound: never handed to the player,
+// which would wait on it for ever.
+TEST_F(Alert, ASoundThatIsNoRegularFileIsSilence)
+{
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.file(QStringLiteral("Avviso.mp3"))).constData(),
+                     0600),
+              0);
+    alarm(20); // a FIFO opened for good would hang here
+    Window win;
+    EXPECT_TRUE(signalOf(&win.w).presenti);
+    EXPECT_EQ(win.w.mediaPlayer(), nullptr);
+    QTest::qWait(100);
+    win.w.close();
+    alarm(0);
     EXPECT_EQ(messages.count(), 0);
 }
 

@@ -3,6 +3,7 @@
 // imports.
 #include "test_schedule_support.h"
 
+#include "common/Numbers.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
@@ -208,6 +209,22 @@ TEST_F(ScheduleCard, SaveChecksInOrder)
     EXPECT_EQ(messages.texts(), QStringList{"La scheda corrente è stata salvata in archivio."});
     EXPECT_EQ(record(1).mid(19, 11), shortString(QStringLiteral("28/02/2026")));
     EXPECT_EQ(record(1).mid(1504, 5), shortString(QStringLiteral("0,00"))); // amount defaulted
+}
+
+// A cost too large to keep ("1e308" or "2e15" loaded) stops Save with the warning
+// every card gives, the focus on it; nothing is written.
+TEST_F(ScheduleCard, ACostTooLargeToKeepIsRefusedAndNothingIsWritten)
+{
+    win.open(QStringLiteral("2026"));
+    for (const char *value : {"1e308", "2e15"}) {
+        messages.clear();
+        fillValid();
+        FormBinder::setNamedText(w, QStringLiteral("txtCosto"), QString::fromLatin1(value));
+        click(w, QStringLiteral("cmdSalva"));
+        EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
+        EXPECT_EQ(focusName(), QStringLiteral("txtCosto"));
+        EXPECT_EQ(folder.read(QStringLiteral("2026.sca")).size(), 0);
+    }
 }
 
 // The date and time are chosen from their lists: a loaded value that is no item of its list

@@ -99,6 +99,29 @@ TEST_F(Login, RightPasswordInLowerCaseWithBlanksOpensTheStartScreen)
     EXPECT_EQ(ended, 0);
 }
 
+// The deciphered password is compared where it is read and kept in no control: after a wrong
+// and after a right attempt, lblMemory (or any label of the window) holds none of it.
+TEST_F(Login, NoAttemptLeavesThePasswordInAControl)
+{
+    install(QStringLiteral("SEGRETA"));
+    showAndActivate(frmPassword);
+    auto noTrace = [&] {
+        EXPECT_EQ(FormBinder::namedText(frmPassword, QStringLiteral("lblMemory")), QString());
+        for (QLabel *label : frmPassword->findChildren<QLabel *>()) {
+            EXPECT_FALSE(label->text().contains(QStringLiteral("SEGRETA")))
+                << qPrintable(label->objectName());
+            EXPECT_FALSE(label->text().contains(TCrypt::Encripta(QStringLiteral("SEGRETA"))))
+                << qPrintable(label->objectName());
+        }
+    };
+    login(QStringLiteral("sbagliata"));
+    EXPECT_EQ(msgs.texts(), QStringList{kWrong});
+    noTrace();
+    login(QStringLiteral("segreta"));
+    EXPECT_TRUE(frmAvvio->isVisible());
+    noTrace();
+}
+
 TEST_F(Login, BlanksOnlyKeepOkDisabledAndEnterDoesNothing)
 {
     install(QStringLiteral("QUORVANA"));

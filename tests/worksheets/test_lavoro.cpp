@@ -3,6 +3,7 @@
 #include "WorkSheetTestSupport.h"
 
 #include "common/IniFile.h"
+#include "common/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -523,4 +524,20 @@ TEST_F(WorkSheetWindow, TheFieldWithTheFocusShowsItsFrame)
     find(sheet.get(), "txtMatricola")->setFocus();
     EXPECT_FALSE(find(sheet.get(), "effMarca")->isVisible());
     EXPECT_TRUE(find(sheet.get(), "effMatricola")->isVisible());
+}
+
+// An amount too large to keep ("1e308" or "2e15" loaded) stops Save with the
+// warning every card gives, the focus on it; nothing is written.
+TEST_F(WorkSheetWindow, AnAmountTooLargeToKeepIsRefusedAndNothingIsWritten)
+{
+    showActive(sheet.get());
+    for (const char *value : {"1e308", "2e15"}) {
+        messages.clear();
+        fillRequired();
+        FormBinder::setNamedText(sheet.get(), "txtTotFattura", value);
+        click(sheet.get(), "cmdSalva");
+        EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
+        EXPECT_EQ(focusName(), QStringLiteral("txtTotFattura"));
+        EXPECT_EQ(archive().size(), 0);
+    }
 }

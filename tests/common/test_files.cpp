@@ -1,0 +1,68 @@
+// Every file the program writes whole (settings, password, logo, PDF, exports) is its user's
+// alone, whatever the file it replaces allowed, and is on the disk when the write says so.
+#include "TestSupport.h"
+
+#include "common/FileWrite.h"
+#include "common/IniFile.h"
+#include "common/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+} // namespace
+
+TEST(FileWrite, NewAndReplacedFilesAreOwnerOnly)
+{
+    TestFolder dir;
+    const QString fresh = dir.file(QStringLiteral("Clienti.xls"));
+    ASSERT_TRUE(FileWrite::whole(fresh, "nuovo"));
+    EXPECT_EQ(modeOf(fresh), 0600u);
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.xls")), "nuovo");
+
+    const QString old = dir.file(QStringLiteral("Quorvana.ini"));
+    dir.write(QStringLiteral("Quorvana.ini"), "[A]\r\nB=1\r\n");
+    ::chmod(QFile::encodeName(old).constData(), 0644);
+    IniFile ini(old);
+    ASSERT_TRUE(ini.load());
+    ini.setValue(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2"));
+    ASSERT_TRUE(ini.save());
+    EXPECT_EQ(modeOf(old), 0600u);
+    EXPECT_EQ(dir.read(QStringLiteral("Quorvana.ini")), "[A]\r\nB=2\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Only a regular file is read; a FIFO, a folder or a missing file reads as nothing, at once.
+TEST(RegularFile, OnlyRegularFilesAreRead)
+{
+    TestFolder dir;
+    dir.write(QStringLiteral("a.txt"), "testo");
+    const QString fifo = dir.file(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cartella")));
+    ASSERT_TRUE(QFile::link(fifo, dir.file(QStringLiteral("link"))));
+    alarm(20); // a FIFO opened for good would hang here
+    EXPECT_EQ(RegularFile::read(dir.file(QStringLiteral("a.txt"))), QByteArray("testo"));
+    EXPECT_TRUE(RegularFile::is(dir.file(QStringLiteral("a.txt"))));
+    for (const char *name : {"fifo", "cartella", "link", "assente"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.file(QString::fromLatin1(name));
+        EXPECT_FALSE(RegularFile::read(path).has_value());
+        EXPECT_FALSE(RegularFile::is(path));
+        EXPECT_TRUE(RegularFile::image(path).isNull());
+        EXPECT_EQ(RegularFile::isSpecial(path), QByteArray(name) != "assente");
+    }
+    alarm(0);
+}
