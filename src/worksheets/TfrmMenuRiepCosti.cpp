@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -77,7 +78,8 @@ class LeaveFilter : public QObject
 public:
     LeaveFilter(QComboBox *combo, QString (*rule)(const QString &))
         : QObject(combo), m_combo(combo), m_rule(rule)
-    {}
+    {
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
@@ -125,10 +127,14 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
                       "lblRigo02"));
     v->addWidget(buildFilters());
     v->addWidget(buildPeriod());
-    lblAttendere = text(background,
-                        QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
+    lblAttendere = text(background, QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
                         "lblAttendere");
     lblAttendere->setStyleSheet(QStringLiteral("color: darkcyan;"));
+    // Its room stays when hidden: showing it on the press must not move the button from
+    // under the pointer before the release.
+    QSizePolicy keep = lblAttendere->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keep);
     lblAttendere->hide();
     v->addWidget(lblAttendere);
     auto *buttons = new QHBoxLayout;
@@ -218,8 +224,8 @@ QWidget *TfrmMenuRiepCosti::buildPeriod()
     auto *h = new QHBoxLayout;
     h->addWidget(buildPeriodEnd(" Data inizio intervallo: ", "txtGiornoInizio", "txtMeseInizio",
                                 "lblAnnoInizio"));
-    h->addWidget(buildPeriodEnd(" Data fine intervallo: ", "txtGiornoFine", "txtMeseFine",
-                                "lblAnnoFine"));
+    h->addWidget(
+        buildPeriodEnd(" Data fine intervallo: ", "txtGiornoFine", "txtMeseFine", "lblAnnoFine"));
     h->addStretch();
     v->addLayout(h);
     txtGiornoInizio = box->findChild<QComboBox *>(QStringLiteral("txtGiornoInizio"));
@@ -275,8 +281,8 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent *event)
 
 void TfrmMenuRiepCosti::impCodTariffaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"),
-                                                 QStringLiteral("riepilogo")}});
+    CardDialogs::open<TfrmTrovaClienti>(
+        this, {{QStringLiteral("lblMemory"), QStringLiteral("riepilogo")}});
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
@@ -291,16 +297,24 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     lblDataFine->setText(v.end);
     if (!v.ok()) {
         lblAttendere->hide();
-        Msg::show(v.kind, v.message, v.kind == MsgKind::Plain ? MsgButtons::Ok : MsgButtons::OkCancel);
+        Msg::show(v.kind, v.message,
+                  v.kind == MsgKind::Plain ? MsgButtons::Ok : MsgButtons::OkCancel);
         if (QWidget *w = v.focus.isEmpty() ? nullptr : findChild<QWidget *>(v.focus))
             w->setFocus();
         return;
     }
     lblFile->setText(WorkSheetArchive::path(Text::trim(txtAnno->text())));
     try {
-        CardDialogs::open<TfrmRiepCosti>(this);
+        // Filled before it shows: an archive that cannot be read leaves no empty summary.
+        std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+        if (!summary->fill()) {
+            lblAttendere->hide();
+            Msg::plain(TfrmRiepCosti::kUnreadable);
+            return;
+        }
+        CardDialogs::run(*summary, {});
     } catch (...) {
         lblAttendere->hide();
-        Msg::plain(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+        Msg::plain(TfrmRiepCosti::kUnreadable);
     }
 }
