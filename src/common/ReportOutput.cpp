@@ -72,12 +72,24 @@ ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWi
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     preparePrinter(printer, report);
+    printer.setCopyCount(report.copies);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return PrintResult::Cancelled;
-    return ReportRenderer::drawAll(report, printer, printer.resolution() / 25.4)
-               ? PrintResult::Printed
-               : PrintResult::Failed;
+    return printCopies(report, printer) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool PrinterOutput::printCopies(const PreparedReport &report, QPrinter &printer)
+{
+    // The pages are drawn once a copy, so the sheets are exactly the copies the dialog shows,
+    // whether or not the printer would make copies of its own.
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    PreparedReport all = report;
+    all.pages.clear();
+    for (int c = 0; c < copies; ++c)
+        all.pages += report.pages;
+    return ReportRenderer::drawAll(all, printer, printer.resolution() / 25.4);
 }
 
 QPrintPreviewDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent)

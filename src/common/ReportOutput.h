@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPrintPreviewDialog;
+class QPrinter;
 
 // Where a print window or command sends its report.
 enum class ReportTarget { Print, Preview, Pdf };
@@ -50,6 +51,9 @@ class PrinterOutput : public ReportOutput
 public:
     PrintResult print(const PreparedReport &report, QWidget *parent) override;
     void preview(const PreparedReport &report, QWidget *parent) override;
+    // Prints the pages as many times as the printer's copy count says (set by the print
+    // dialog) and leaves the printer making one copy of each sheet.
+    static bool printCopies(const PreparedReport &report, QPrinter &printer);
     // The preview window on the pages, not yet shown.
     static QPrintPreviewDialog *makePreview(const PreparedReport &report, QWidget *parent);
 };

@@ -1,8 +1,9 @@
 #include "documents/lists/IncomeChart.h"
 
 #include <QBarCategoryAxis>
-#include <QCoreApplication>
 #include <QBarSet>
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLocale>
@@ -13,13 +14,15 @@
 #include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QRgb kColours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
                            0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
-const char *const kNames[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char *const kNames[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 constexpr qreal kBarWidth = 0.6;
 constexpr qreal kDepth = 14; // pixels of the solid's side
 constexpr qreal kPieSize = 0.62;
@@ -41,6 +44,33 @@ QFont verdana(qreal points, bool bold)
 }
 
 } // namespace
+
+IncomeChartView::Axis IncomeChartView::valueAxis(double lowest, double highest)
+{
+    // Whole euros on every tick: a step of 1, 2 or 5 times a power of ten, never below 1, and
+    // room above the highest bar for its value mark. A year without income still has a scale.
+    const double top = std::max(highest, 0.0), bottom = std::min(lowest, 0.0);
+    const double span = std::max(top - bottom, 5.0) * 1.18;
+    double step = 1;
+    while (span / step > 8) {
+        if (span / (step * 2) <= 8) {
+            step *= 2;
+            break;
+        }
+        if (span / (step * 5) <= 8) {
+            step *= 5;
+            break;
+        }
+        step *= 10;
+    }
+    Axis a;
+    a.top = std::ceil(std::max(top * 1.18, bottom < 0 ? 0.0 : 5.0) / step) * step;
+    if (a.top <= top)
+        a.top += step;
+    a.bottom = bottom < 0 ? std::floor(bottom * 1.18 / step) * step : 0.0;
+    a.ticks = int(std::lround((a.top - a.bottom) / step)) + 1;
+    return a;
+}
 
 IncomeChartView::IncomeChartView(QWidget *parent) : QChartView(parent)
 {
@@ -113,10 +143,9 @@ void IncomeChartView::buildBars()
     x->append(categories);
     auto *y = new QValueAxis;
     const auto [lo, hi] = std::minmax_element(m_values.begin(), m_values.end());
-    const double top = std::max(*hi, 0.0), bottom = std::min(*lo, 0.0);
-    const double room = std::max(top - bottom, 10.0) * 0.18;
-    y->setRange(bottom < 0 ? bottom - room : 0.0, top + room);
-    y->applyNiceNumbers();
+    const Axis axis = valueAxis(*lo, *hi);
+    y->setRange(axis.bottom, axis.top);
+    y->setTickCount(axis.ticks);
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart()->addAxis(x, Qt::AlignBottom);
     chart()->addAxis(y, Qt::AlignLeft);
@@ -136,7 +165,8 @@ void IncomeChartView::buildPie()
         slice->setColor(pointColor(m));
         slice->setBorderColor(pointColor(m).darker(160));
         slice->setLabel(pointLabel(m) + QStringLiteral(": ") + valueText(v));
-        slice->setLabelVisible(v > 0);
+        // The labels are laid out apart from each other and drawn over the chart.
+        slice->setLabelVisible(false);
     }
     chart()->addSeries(series);
     // The legend names the months only.
@@ -151,10 +181,14 @@ void IncomeChartView::drawForeground(QPainter *painter, const QRectF &rect)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (m_hasValues) {
-        if (m_kind == Kind::Bars)
+        if (m_kind == Kind::Bars) {
             drawBarDepth(painter);
-        else
+        } else {
             drawPieDepth(painter);
+            drawPieLabels(painter);
+        }
+        if (isEmptyYear())
+            drawEmptyNote(painter);
     }
     drawFootText(painter);
     painter->restore();
@@ -167,7 +201,8 @@ void IncomeChartView::drawBarDepth(QPainter *painter)
     if (series.isEmpty())
         return;
     QAbstractSeries *s = series.first();
-    const qreal step = c->mapToPosition(QPointF(1, 0), s).x() - c->mapToPosition(QPointF(0, 0), s).x();
+    const qreal step =
+        c->mapToPosition(QPointF(1, 0), s).x() - c->mapToPosition(QPointF(0, 0), s).x();
     const qreal half = step * kBarWidth / 2;
     const qreal zero = c->mapToPosition(QPointF(0, 0), s).y();
     painter->setFont(verdana(8, true));
@@ -177,6 +212,13 @@ void IncomeChartView::drawBarDepth(QPainter *painter)
         const qreal left = tip.x() - half, right = tip.x() + half;
         const QPointF back(kDepth, -kDepth);
         const QColor colour = pointColor(m + 1);
+        // A month without income has no solid: only its value mark.
+        if (bottom - top < 0.5) {
+            painter->setPen(Qt::black);
+            painter->drawText(QRectF(left - 20, zero - 20, right - left + 40, 16), Qt::AlignCenter,
+                              valueText(m_values[m]));
+            continue;
+        }
         painter->setPen(QPen(colour.darker(170), 0.8));
         // The top face, then the right side.
         painter->setBrush(colour.lighter(115));
@@ -234,8 +276,8 @@ void IncomeChartView::drawFootText(QPainter *painter)
     const QRectF whole = chart()->geometry();
     painter->setPen(QColor::fromRgba(0xFF7294F9));
     painter->setFont(verdana(10.9277, true));
-    painter->drawText(QRectF(whole.left(), whole.bottom() - 30, whole.width(), 26),
-                      Qt::AlignCenter, QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
+    painter->drawText(QRectF(whole.left(), whole.bottom() - 30, whole.width(), 26), Qt::AlignCenter,
+                      QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
     // The legend's title.
     const QRectF legend = chart()->legend()->geometry();
     if (legend.isValid() && m_hasValues) {
@@ -243,6 +285,86 @@ void IncomeChartView::drawFootText(QPainter *painter)
         painter->setFont(verdana(9, true));
         painter->drawText(QRectF(whole.left() + 10, legend.top(), 80, legend.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Incassi:"));
+    }
+}
+
+bool IncomeChartView::isEmptyYear() const
+{
+    return std::all_of(m_values.begin(), m_values.end(), [](double v) { return v == 0; });
+}
+
+void IncomeChartView::drawEmptyNote(QPainter *painter)
+{
+    painter->setPen(QColor(0x6a, 0x5a, 0xcd));
+    painter->setFont(verdana(12, true));
+    painter->drawText(chart()->plotArea(), Qt::AlignCenter,
+                      QStringLiteral("Nessun incasso nell'anno selezionato."));
+}
+
+QList<IncomeChartView::PieLabel> IncomeChartView::pieLabels() const
+{
+    QList<PieLabel> out;
+    QChart *c = chart();
+    const auto series = c->series();
+    if (series.isEmpty() || m_kind != Kind::Pie)
+        return out;
+    auto *pie = static_cast<QPieSeries *>(series.first());
+    const QRectF area = c->plotArea();
+    const qreal radius = std::min(area.width(), area.height()) / 2 * kPieSize;
+    const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                         area.top() + area.height() * pie->verticalPosition());
+    const QFontMetricsF fm(verdana(8, true));
+    QList<PieLabel> right, left;
+    for (QPieSlice *slice : pie->slices()) {
+        if (slice->value() <= 0)
+            continue;
+        const qreal mid = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+        const QPointF dir(std::sin(mid), -std::cos(mid));
+        PieLabel l;
+        l.text = slice->label();
+        l.edge = centre + dir * radius;
+        const QPointF anchor = centre + dir * radius * 1.18;
+        const QSizeF size(fm.horizontalAdvance(l.text) + 4, fm.height());
+        const bool onRight = dir.x() >= 0;
+        l.rect = QRectF(QPointF(onRight ? anchor.x() + 6 : anchor.x() - 6 - size.width(),
+                                anchor.y() - size.height() / 2),
+                        size);
+        (onRight ? right : left).append(l);
+    }
+    // Each side from top to bottom: a label that would touch the one above moves down, and a
+    // column that runs off the chart is pushed back up as a whole.
+    const QRectF whole = c->geometry();
+    for (QList<PieLabel> *side : {&right, &left}) {
+        std::sort(side->begin(), side->end(),
+                  [](const PieLabel &a, const PieLabel &b) { return a.rect.top() < b.rect.top(); });
+        for (qsizetype i = 1; i < side->size(); ++i) {
+            const qreal least = (*side)[i - 1].rect.bottom() + 1;
+            if ((*side)[i].rect.top() < least)
+                (*side)[i].rect.moveTop(least);
+        }
+        if (!side->isEmpty() && side->last().rect.bottom() > whole.bottom()) {
+            side->last().rect.moveBottom(whole.bottom());
+            for (qsizetype i = side->size() - 2; i >= 0; --i) {
+                const qreal most = (*side)[i + 1].rect.top() - 1;
+                if ((*side)[i].rect.bottom() > most)
+                    (*side)[i].rect.moveBottom(most);
+            }
+        }
+        out += *side;
+    }
+    return out;
+}
+
+void IncomeChartView::drawPieLabels(QPainter *painter)
+{
+    painter->setFont(verdana(8, true));
+    for (const PieLabel &l : pieLabels()) {
+        const bool onRight = l.rect.left() > l.edge.x();
+        const QPointF end(onRight ? l.rect.left() : l.rect.right(), l.rect.center().y());
+        painter->setPen(QPen(Qt::darkGray, 0.8));
+        painter->drawLine(l.edge, end);
+        painter->setPen(Qt::black);
+        painter->drawText(l.rect, Qt::AlignCenter, l.text);
     }
 }
 

@@ -30,6 +30,25 @@ public:
     // A value as the chart writes it: Italian digits, whole euros, no thousands separator.
     static QString valueText(double value);
 
+    // The value axis of the bars: whole euros on every tick, zero included.
+    struct Axis {
+        double bottom = 0;
+        double top = 0;
+        int ticks = 2;
+    };
+    static Axis valueAxis(double lowest, double highest);
+
+    // Where the pie writes each month's label, and the point of its slice the label's line
+    // starts from: no two labels overlap however thin their slices.
+    struct PieLabel {
+        QString text;
+        QPointF edge;
+        QRectF rect;
+    };
+    QList<PieLabel> pieLabels() const;
+    // Every month of the year is 0.
+    bool isEmptyYear() const;
+
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
 
@@ -39,6 +58,8 @@ private:
     void drawBarDepth(QPainter *painter);
     void drawPieDepth(QPainter *painter);
     void drawFootText(QPainter *painter);
+    void drawPieLabels(QPainter *painter);
+    void drawEmptyNote(QPainter *painter);
 
     InvoiceSummary::MonthlyIncome m_values{};
     Kind m_kind = Kind::Bars;
