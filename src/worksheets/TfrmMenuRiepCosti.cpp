@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,9 +111,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro"));
-    // Shown unmaximised at its bare minimum the wrapped captions would squash the fields.
-    resize(800, 600);
-    setWindowState(Qt::WindowMaximized);
     auto *background = new QWidget(this);
     setCentralWidget(background);
     auto *v = new QVBoxLayout(background);
@@ -154,6 +152,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
     connect(btnVisualizza, &QPushButton::pressed, lblAttendere, &QWidget::show);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
+    // A window sized to its fields: as wide as the two period groups side by side, as high as
+    // the wrapped captions need at that width (at its bare minimum they would squash the
+    // fields).
+    const int width = std::max(760, background->minimumSizeHint().width());
+    resize(width, background->layout()->totalHeightForWidth(width) + 8);
 }
 
 QWidget *TfrmMenuRiepCosti::buildFilters()

@@ -78,8 +78,26 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : AreaWindow(parent)
     setCentralWidget(central);
     central->setMouseTracking(true);
     central->installEventFilter(this);
-    resize(1000, 700);
-    setWindowState(Qt::WindowMaximized);
+    showYearPanel();
+}
+
+// The year is asked in a small window; the chart then takes the screen.
+void TfrmStatistiche::showYearPanel()
+{
+    m_panContainer->hide();
+    m_panAvvio->show();
+    setWindowState(Qt::WindowNoState);
+    resize(m_panAvvio->sizeHint().expandedTo(QSize(480, 260)));
+}
+
+void TfrmStatistiche::showChartPanel()
+{
+    m_panAvvio->hide();
+    m_panContainer->show();
+    if (!(windowState() & Qt::WindowMaximized)) {
+        resize(1000, 700);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 QWidget *TfrmStatistiche::buildYearPanel()
@@ -211,8 +229,7 @@ void TfrmStatistiche::showEvent(QShowEvent *event)
         return;
     m_txtAnno->setText(Clock::today().toString(QStringLiteral("yyyy")));
     m_chart->clearValues();
-    m_panContainer->hide();
-    m_panAvvio->show();
+    showYearPanel();
     m_txtAnno->setFocus();
 }
 
@@ -263,8 +280,7 @@ void TfrmStatistiche::btnApriClick()
         Msg::warning(kArchiveMessage);
         return;
     }
-    m_panAvvio->hide();
-    m_panContainer->show();
+    showChartPanel();
 }
 
 void TfrmStatistiche::btnBarreClick()

@@ -41,6 +41,8 @@ protected:
 private:
     QWidget *buildYearPanel();
     QWidget *buildChartPanel();
+    void showYearPanel();
+    void showChartPanel();
     void hint(QWidget *w, const QString &text);
 
     QWidget *m_panAvvio = nullptr;
