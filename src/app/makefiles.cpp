@@ -1,9 +1,10 @@
 // Build-time tool: writes what the installation places next to the program.
 //   makefiles password <unins000.dll>          the password file with the first-access password
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
-//   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses
+//   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
 #include "shell/TCrypt.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -27,28 +28,69 @@ int writePassword(const QString &path)
     return f.write(text) == text.size() ? 0 : 1;
 }
 
-// An A4 PDF of a Markdown text.
-int writeTextPdf(const QString &source, const QString &path, const QString &title)
+// The pages of a PDF the writer below made: its page objects.
+int pageCount(const QByteArray &pdf)
+{
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0;
+         at = pdf.indexOf("/Type /Page", at + 1))
+        if (pdf.mid(at + 11, 1) != "s")
+            ++pages;
+    return pages;
+}
+
+// An A4 PDF of a Markdown text in the body font of the given size.
+QByteArray textPdf(const QString &markdown, const QString &title, qreal points, qreal marginMm)
+{
+    QTextDocument doc;
+    QFont body(QStringLiteral("DejaVu Sans"));
+    body.setPointSizeF(points);
+    doc.setDefaultFont(body);
+    doc.setMarkdown(markdown);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Rudadava Quorvana 3.0"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                      QPageLayout::Millimeter));
+        pdf.setResolution(300);
+        doc.print(&pdf);
+    }
+    return buffer.data();
+}
+
+// Writes the PDF of a Markdown file. The contract clauses are the back of one sheet: their text
+// takes the largest body size, down to a still readable one, at which it fits one page.
+int writeTextPdf(const QString &source, const QString &path, const QString &title, bool onePage)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
         return 1;
     }
-    QTextDocument doc;
-    QFont body(QStringLiteral("DejaVu Sans"));
-    body.setPointSize(11);
-    doc.setDefaultFont(body);
-    doc.setMarkdown(QString::fromUtf8(in.readAll()));
-
-    QPdfWriter pdf(path);
-    pdf.setTitle(title);
-    pdf.setCreator(QStringLiteral("Rudadava Quorvana 3.0"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
-    pdf.setResolution(300);
-    doc.print(&pdf);
-    return QFile::exists(path) ? 0 : 1;
+    const QString markdown = QString::fromUtf8(in.readAll());
+    QByteArray bytes = textPdf(markdown, title, 11, 20);
+    if (onePage) {
+        bytes.clear();
+        for (qreal points = 10; points >= 7 && bytes.isEmpty(); points -= 0.5) {
+            const QByteArray tried = textPdf(markdown, title, points, 15);
+            if (pageCount(tried) == 1)
+                bytes = tried;
+        }
+        if (bytes.isEmpty()) {
+            std::fprintf(stderr, "%s does not fit one page\n", qPrintable(source));
+            return 1;
+        }
+    }
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -64,11 +106,12 @@ int main(int argc, char **argv)
     if (args.size() == 4 && args.at(1) == QLatin1String("manual"))
         return writeTextPdf(
             args.at(2), args.at(3),
-            QStringLiteral("Rudadava Quorvana 3.0 - Guida all'utilizzo del software"));
+            QStringLiteral("Rudadava Quorvana 3.0 - Guida all'utilizzo del software"), false);
     if (args.size() == 4 && args.at(1) == QLatin1String("clauses"))
         return writeTextPdf(args.at(2), args.at(3),
                             QStringLiteral("Condizioni generali del contratto di manutenzione "
-                                           "programmata"));
+                                           "programmata"),
+                            true);
     std::fprintf(stderr, "usage: makefiles password FILE | manual SOURCE.md FILE.pdf | "
                          "clauses SOURCE.md FILE.pdf\n");
     return 2;

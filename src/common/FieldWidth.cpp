@@ -24,8 +24,8 @@ const QList<Sample> &samples()
     static const QList<Sample> list{
         {"CodFisc", "RSSMRA80A01H501U"},
         {"Iban", "IT60X0542811101000000123456"},
-        {"ScadeCarta", "00/00/0000"},
-        {"Carta", "0000000000000000"},
+        {"ScadeCarta", "00/0000"},        // month and year of a card
+        {"Carta", "0000000000000000000"}, // up to 19 digits (ISO/IEC 7812)
         {"Data", "00/00/0000"},
         {"Cap", "00000"},
         {"Sesso", "MM"},
@@ -70,9 +70,9 @@ QString widestValue(const QString &control)
 
 int valueWidth(const QWidget *w, const QString &sample)
 {
-    // the frame, the edit's own margins and a caret
+    // the frame, the edit's own margins (2 px a side), the caret and a pixel either side of it
     return w->fontMetrics().horizontalAdvance(sample) +
-           2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 10;
+           2 * w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
 }
 
 bool fit(QWidget *w, const QString &control, int freeChars)
@@ -97,8 +97,9 @@ bool fit(QWidget *w, const QString &control, int freeChars)
         w->setFixedWidth(valueWidth(w, QString::fromLatin1(s->value)));
         return false;
     }
-    const int least = s ? valueWidth(w, QString::fromLatin1(s->value))
-                        : valueWidth(w, QString()) + w->fontMetrics().averageCharWidth() * freeChars;
+    const int least =
+        s ? valueWidth(w, QString::fromLatin1(s->value))
+          : valueWidth(w, QString()) + w->fontMetrics().averageCharWidth() * freeChars;
     w->setMinimumWidth(least);
     return true;
 }

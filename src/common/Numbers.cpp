@@ -2,8 +2,8 @@
 
 #include "common/Text.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -54,8 +54,8 @@ void decimalDigits(double value, QByteArray &digits, int &exponent)
 {
     char buf[64];
     // to_chars is locale independent, unlike printf.
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     const std::string_view s(buf, size_t(res.ptr - buf));
     const size_t e = s.find('e');
     digits.clear();
@@ -73,7 +73,9 @@ bool fits(double value)
 {
     if (!std::isfinite(value))
         return false;
-    if (value == 0.0)
+    // Below 10^14 even rounding to 15 significant digits cannot reach 10^15: no need to write
+    // the digits out. Summaries check every amount of an archive this way.
+    if (std::fabs(value) < 1e14)
         return true;
     QByteArray digits;
     int exponent = 0;
@@ -194,6 +196,14 @@ QString money(double value, int decimals)
 
 double shown(double sum) { return fromText(toText(sum)).value_or(0.0); }
 
-QString euroTotal(double sum) { return QStringLiteral("€ ") + money(shown(sum), 4); }
+const QString kTooLargeTotal = QStringLiteral("troppo grande (oltre 15 cifre intere)");
+
+QString euroTotal(double sum)
+{
+    // A sum with no number text would read back as nothing, that is as "€ 0,00".
+    if (!fits(sum))
+        return kTooLargeTotal;
+    return QStringLiteral("€ ") + money(shown(sum), 4);
+}
 
 } // namespace Numbers

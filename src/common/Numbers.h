@@ -28,8 +28,10 @@ extern const QString kTooLargeMessage;
 // toText of Rounder(value, decimals) passed through MoneyText; empty when it does not fit.
 QString money(double value, int decimals = 2);
 // A running sum as the totals of lists show it: its general text read back, rounded to four
-// decimals, padded to two and preceded by "€ " ("€ 1234,50").
+// decimals, padded to two and preceded by "€ " ("€ 1234,50"); kTooLargeTotal for a sum of
+// 10^15 or more.
 QString euroTotal(double sum);
+extern const QString kTooLargeTotal;
 // The general text of a running sum read back: what a total label holding the sum is worth.
 double shown(double sum);
 } // namespace Numbers

@@ -15,9 +15,9 @@ PrinterModule *printerModule() { return OptionalModule::get<PrinterModule>(Print
 
 PrintJob printJob(const PreparedReport &report)
 {
-    return {ReportRenderer::pageLayout(report), report.name, report.creator,
-            [report](QPagedPaintDevice &device, double pxPerMm) {
-                return ReportRenderer::drawAll(report, device, pxPerMm);
+    return {ReportRenderer::pageLayout(report), report.name, report.creator, report.copies,
+            [report](QPagedPaintDevice &device, double pxPerMm, int copies) {
+                return PrinterOutput::printCopies(report, device, pxPerMm, copies);
             }};
 }
 } // namespace
@@ -81,6 +81,16 @@ ReportOutput::PrintResult PrinterOutput::print(const PreparedReport &report, QWi
         break;
     }
     return PrintResult::Failed;
+}
+
+bool PrinterOutput::printCopies(const PreparedReport &report, QPagedPaintDevice &device,
+                                double pxPerMm, int copies)
+{
+    PreparedReport all = report;
+    all.pages.clear();
+    for (int c = 0; c < copies; ++c)
+        all.pages += report.pages;
+    return ReportRenderer::drawAll(all, device, pxPerMm);
 }
 
 QDialog *PrinterOutput::makePreview(const PreparedReport &report, QWidget *parent)

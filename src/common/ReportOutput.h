@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QPagedPaintDevice;
 
 // Where a print window or command sends its report.
 enum class ReportTarget { Print, Preview, Pdf };
@@ -54,6 +55,9 @@ public:
     // The preview window on the pages (a QPrintPreviewDialog), not yet shown; nullptr without
     // the printer module.
     static QDialog *makePreview(const PreparedReport &report, QWidget *parent);
+    // Draws the pages `copies` times over, one copy after the other.
+    static bool printCopies(const PreparedReport &report, QPagedPaintDevice &device,
+                            double pxPerMm, int copies);
 };
 
 namespace ReportMessages {

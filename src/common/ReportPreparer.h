@@ -43,6 +43,8 @@ struct PreparedReport {
     QString creator;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QList<PreparedPage> pages;
+    // The copies the print dialog proposes; the pages are printed as many times as it says.
+    int copies = 1;
 };
 
 namespace ReportPreparer {

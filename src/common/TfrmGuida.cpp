@@ -4,15 +4,23 @@
 #include "common/Services.h"
 #include "common/WindowPictures.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
-    setFixedSize(670, 572);
+    // Opens at its design size; a long text reads better in a larger window, so it resizes.
+    resize(670, 572);
+    setMinimumSize(420, 300);
+    setSizeGripEnabled(true);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(16, 12, 16, 12);
+    v->setSpacing(8);
 
     auto *titolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     titolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -20,10 +28,11 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     big.setPointSize(16);
     big.setBold(true);
     titolo->setFont(big);
+    titolo->setWordWrap(true);
     QPalette pal = titolo->palette();
     pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
     titolo->setPalette(pal);
-    titolo->setGeometry(16, 12, 638, 34);
+    v->addWidget(titolo);
 
     m_txtGuida = new QPlainTextEdit(this);
     m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
@@ -34,27 +43,31 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     memo.setPointSize(12);
     memo.setBold(true);
     m_txtGuida->setFont(memo);
-    m_txtGuida->setGeometry(16, 54, 638, 446);
+    v->addWidget(m_txtGuida, 1);
 
+    auto *bottom = new QHBoxLayout;
     auto *imgPDF = new ClickLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     imgPDF->setPixmap(ShellPictures::pdfIcon());
-    imgPDF->setGeometry(16, 516, 32, 32);
+    imgPDF->setFixedSize(32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(QStringLiteral("Visualizza guida in formato PDF"));
     ShellPictures::makeLink(link, 12);
-    link->setGeometry(56, 516, 330, 32);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgPDF, link}) {
         ShellPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmGuida::lnkWebClick);
     }
-
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    chiudi->setGeometry(534, 514, 120, 36);
+    chiudi->setMinimumSize(120, 36);
     connect(chiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    bottom->addWidget(imgPDF);
+    bottom->addWidget(link);
+    bottom->addStretch();
+    bottom->addWidget(chiudi);
+    v->addLayout(bottom);
 }
 
 void TfrmGuida::showEvent(QShowEvent *event)
@@ -63,7 +76,7 @@ void TfrmGuida::showEvent(QShowEvent *event)
     FormShow();
 }
 
-// The client area is fixed; the window is centred once it has its frame. The caller's CR LF
+// The window is centred once it has its frame. The caller's CR LF
 // line breaks become the memo's own paragraph breaks.
 void TfrmGuida::FormShow()
 {

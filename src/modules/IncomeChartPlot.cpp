@@ -1,8 +1,9 @@
 #include "modules/IncomeChartPlot.h"
 
 #include <QBarCategoryAxis>
-#include <QCoreApplication>
 #include <QBarSet>
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLocale>
@@ -13,13 +14,13 @@
 #include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-const QRgb kColours[12] = {0xFFFF0000, 0xFF0000FF, 0xFFFFE4C4, 0xFFFF00FF, 0xFFC0DCC0, 0xFFFFFF00,
-                           0xFF00FF00, 0xFFC0C0C0, 0xFFF0FBFF, 0xFF87CEEB, 0xFF800000, 0xFF008000};
-const char *const kNames[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char *const kNames[12] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 constexpr qreal kBarWidth = 0.6;
 constexpr qreal kDepth = 14; // pixels of the solid's side
 constexpr qreal kPieSize = 0.62;
@@ -58,8 +59,6 @@ IncomeChartCanvas::IncomeChartCanvas(QWidget *parent) : QChartView(parent)
 }
 
 QString IncomeChartCanvas::pointLabel(int month) { return QString::fromLatin1(kNames[month - 1]); }
-
-QColor IncomeChartCanvas::pointColor(int month) { return QColor::fromRgba(kColours[month - 1]); }
 
 QString IncomeChartCanvas::valueText(double value)
 {
@@ -112,10 +111,9 @@ void IncomeChartCanvas::buildBars()
     x->append(categories);
     auto *y = new QValueAxis;
     const auto [lo, hi] = std::minmax_element(m_values.begin(), m_values.end());
-    const double top = std::max(*hi, 0.0), bottom = std::min(*lo, 0.0);
-    const double room = std::max(top - bottom, 10.0) * 0.18;
-    y->setRange(bottom < 0 ? bottom - room : 0.0, top + room);
-    y->applyNiceNumbers();
+    const Axis axis = valueAxis(*lo, *hi);
+    y->setRange(axis.bottom, axis.top);
+    y->setTickCount(axis.ticks);
     y->setLabelFormat(QStringLiteral("%.0f"));
     chart()->addAxis(x, Qt::AlignBottom);
     chart()->addAxis(y, Qt::AlignLeft);
@@ -135,7 +133,8 @@ void IncomeChartCanvas::buildPie()
         slice->setColor(pointColor(m));
         slice->setBorderColor(pointColor(m).darker(160));
         slice->setLabel(pointLabel(m) + QStringLiteral(": ") + valueText(v));
-        slice->setLabelVisible(v > 0);
+        // The labels are laid out apart from each other and drawn over the chart.
+        slice->setLabelVisible(false);
     }
     chart()->addSeries(series);
     // The legend names the months only.
@@ -150,10 +149,14 @@ void IncomeChartCanvas::drawForeground(QPainter *painter, const QRectF &rect)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     if (m_hasValues) {
-        if (m_kind == Kind::Bars)
+        if (m_kind == Kind::Bars) {
             drawBarDepth(painter);
-        else
+        } else {
             drawPieDepth(painter);
+            drawPieLabels(painter);
+        }
+        if (isEmptyYear())
+            drawEmptyNote(painter);
     }
     drawFootText(painter);
     painter->restore();
@@ -166,7 +169,8 @@ void IncomeChartCanvas::drawBarDepth(QPainter *painter)
     if (series.isEmpty())
         return;
     QAbstractSeries *s = series.first();
-    const qreal step = c->mapToPosition(QPointF(1, 0), s).x() - c->mapToPosition(QPointF(0, 0), s).x();
+    const qreal step =
+        c->mapToPosition(QPointF(1, 0), s).x() - c->mapToPosition(QPointF(0, 0), s).x();
     const qreal half = step * kBarWidth / 2;
     const qreal zero = c->mapToPosition(QPointF(0, 0), s).y();
     painter->setFont(verdana(8, true));
@@ -176,6 +180,13 @@ void IncomeChartCanvas::drawBarDepth(QPainter *painter)
         const qreal left = tip.x() - half, right = tip.x() + half;
         const QPointF back(kDepth, -kDepth);
         const QColor colour = pointColor(m + 1);
+        // A month without income has no solid: only its value mark.
+        if (bottom - top < 0.5) {
+            painter->setPen(Qt::black);
+            painter->drawText(QRectF(left - 20, zero - 20, right - left + 40, 16), Qt::AlignCenter,
+                              valueText(m_values[m]));
+            continue;
+        }
         painter->setPen(QPen(colour.darker(170), 0.8));
         // The top face, then the right side.
         painter->setBrush(colour.lighter(115));
@@ -233,8 +244,8 @@ void IncomeChartCanvas::drawFootText(QPainter *painter)
     const QRectF whole = chart()->geometry();
     painter->setPen(QColor::fromRgba(0xFF7294F9));
     painter->setFont(verdana(10.9277, true));
-    painter->drawText(QRectF(whole.left(), whole.bottom() - 30, whole.width(), 26),
-                      Qt::AlignCenter, QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
+    painter->drawText(QRectF(whole.left(), whole.bottom() - 30, whole.width(), 26), Qt::AlignCenter,
+                      QStringLiteral("Tutti gli importi sono arrotondati all'euro"));
     // The legend's title.
     const QRectF legend = chart()->legend()->geometry();
     if (legend.isValid() && m_hasValues) {
@@ -242,6 +253,86 @@ void IncomeChartCanvas::drawFootText(QPainter *painter)
         painter->setFont(verdana(9, true));
         painter->drawText(QRectF(whole.left() + 10, legend.top(), 80, legend.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Incassi:"));
+    }
+}
+
+bool IncomeChartCanvas::isEmptyYear() const
+{
+    return std::all_of(m_values.begin(), m_values.end(), [](double v) { return v == 0; });
+}
+
+void IncomeChartCanvas::drawEmptyNote(QPainter *painter)
+{
+    painter->setPen(QColor(0x6a, 0x5a, 0xcd));
+    painter->setFont(verdana(12, true));
+    painter->drawText(chart()->plotArea(), Qt::AlignCenter,
+                      QStringLiteral("Nessun incasso nell'anno selezionato."));
+}
+
+QList<IncomeChartPlot::PieLabel> IncomeChartCanvas::pieLabels() const
+{
+    QList<PieLabel> out;
+    QChart *c = chart();
+    const auto series = c->series();
+    if (series.isEmpty() || m_kind != Kind::Pie)
+        return out;
+    auto *pie = static_cast<QPieSeries *>(series.first());
+    const QRectF area = c->plotArea();
+    const qreal radius = std::min(area.width(), area.height()) / 2 * kPieSize;
+    const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                         area.top() + area.height() * pie->verticalPosition());
+    const QFontMetricsF fm(verdana(8, true));
+    QList<PieLabel> right, left;
+    for (QPieSlice *slice : pie->slices()) {
+        if (slice->value() <= 0)
+            continue;
+        const qreal mid = qDegreesToRadians(slice->startAngle() + slice->angleSpan() / 2);
+        const QPointF dir(std::sin(mid), -std::cos(mid));
+        PieLabel l;
+        l.text = slice->label();
+        l.edge = centre + dir * radius;
+        const QPointF anchor = centre + dir * radius * 1.18;
+        const QSizeF size(fm.horizontalAdvance(l.text) + 4, fm.height());
+        const bool onRight = dir.x() >= 0;
+        l.rect = QRectF(QPointF(onRight ? anchor.x() + 6 : anchor.x() - 6 - size.width(),
+                                anchor.y() - size.height() / 2),
+                        size);
+        (onRight ? right : left).append(l);
+    }
+    // Each side from top to bottom: a label that would touch the one above moves down, and a
+    // column that runs off the chart is pushed back up as a whole.
+    const QRectF whole = c->geometry();
+    for (QList<PieLabel> *side : {&right, &left}) {
+        std::sort(side->begin(), side->end(),
+                  [](const PieLabel &a, const PieLabel &b) { return a.rect.top() < b.rect.top(); });
+        for (qsizetype i = 1; i < side->size(); ++i) {
+            const qreal least = (*side)[i - 1].rect.bottom() + 1;
+            if ((*side)[i].rect.top() < least)
+                (*side)[i].rect.moveTop(least);
+        }
+        if (!side->isEmpty() && side->last().rect.bottom() > whole.bottom()) {
+            side->last().rect.moveBottom(whole.bottom());
+            for (qsizetype i = side->size() - 2; i >= 0; --i) {
+                const qreal most = (*side)[i + 1].rect.top() - 1;
+                if ((*side)[i].rect.bottom() > most)
+                    (*side)[i].rect.moveBottom(most);
+            }
+        }
+        out += *side;
+    }
+    return out;
+}
+
+void IncomeChartCanvas::drawPieLabels(QPainter *painter)
+{
+    painter->setFont(verdana(8, true));
+    for (const PieLabel &l : pieLabels()) {
+        const bool onRight = l.rect.left() > l.edge.x();
+        const QPointF end(onRight ? l.rect.left() : l.rect.right(), l.rect.center().y());
+        painter->setPen(QPen(Qt::darkGray, 0.8));
+        painter->drawLine(l.edge, end);
+        painter->setPen(Qt::black);
+        painter->drawText(l.rect, Qt::AlignCenter, l.text);
     }
 }
 

@@ -16,10 +16,12 @@ public:
     void setValues(const Values &values, Kind kind) override;
     void clearValues() override;
     QImage picture(const QSize &size) const override;
+    QList<PieLabel> pieLabels() const override;
+    // Every month of the year is 0.
+    bool isEmptyYear() const;
 
     // The month names and colours of the twelve points.
     static QString pointLabel(int month);
-    static QColor pointColor(int month);
     // A value as the chart writes it: Italian digits, whole euros, no thousands separator.
     static QString valueText(double value);
 
@@ -32,6 +34,8 @@ private:
     void drawBarDepth(QPainter *painter);
     void drawPieDepth(QPainter *painter);
     void drawFootText(QPainter *painter);
+    void drawPieLabels(QPainter *painter);
+    void drawEmptyNote(QPainter *painter);
 
     Values m_values{};
     Kind m_kind = Kind::Bars;

@@ -17,9 +17,11 @@ struct PrintJob {
     QPageLayout layout;
     QString docName;
     QString creator;
-    // Draws every page on the device at the given pixels per millimetre; false when the device
-    // cannot be drawn on.
-    std::function<bool(QPagedPaintDevice &, double)> draw;
+    // The copies the print dialog proposes.
+    int copies = 1;
+    // Draws every page on the device at the given pixels per millimetre, `copies` times over;
+    // false when the device cannot be drawn on.
+    std::function<bool(QPagedPaintDevice &, double, int)> draw;
 };
 
 class PrinterModule

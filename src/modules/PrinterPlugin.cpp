@@ -31,10 +31,16 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
         preparePrinter(printer, job);
+        printer.setCopyCount(job.copies);
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)
             return Result::Cancelled;
-        return job.draw(printer, printer.resolution() / 25.4) ? Result::Printed : Result::Failed;
+        // The pages are drawn once a copy, so the sheets are exactly the copies the dialog
+        // shows, whether or not the printer would make copies of its own.
+        const int copies = printer.copyCount();
+        printer.setCopyCount(1);
+        return job.draw(printer, printer.resolution() / 25.4, copies) ? Result::Printed
+                                                                       : Result::Failed;
     }
 
     QDialog *makePreview(const PrintJob &job, QWidget *parent) override
@@ -46,7 +52,7 @@ public:
                          [job](QPrinter *printer) {
                              // The preview's orientation buttons must not turn the drawing.
                              preparePrinter(*printer, job);
-                             job.draw(*printer, printer->resolution() / 25.4);
+                             job.draw(*printer, printer->resolution() / 25.4, 1);
                          });
         // It opens showing a whole page, at any window size.
         if (auto *view = dialog->findChild<QPrintPreviewWidget *>())

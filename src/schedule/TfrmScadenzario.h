@@ -51,6 +51,8 @@ protected:
 private:
     QWidget *buildStartPanel();
     void wrapPanels();
+    void showStartPanel();
+    void showCardPanel();
     bool checkFields();
     bool checkDate();
     void showBanner(bool imminent);

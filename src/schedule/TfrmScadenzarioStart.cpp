@@ -179,9 +179,27 @@ void TfrmScadenzario::btnApriClick()
     m_lblFile->setText(Schedule::archivePath(year));
     setFieldText(QStringLiteral("lblAnno"), year);
     setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
+    showCardPanel();
+    clearCard();
+}
+
+// The start panel is a small window around the year, the calendar and the signal; the card
+// then takes the screen.
+void TfrmScadenzario::showStartPanel()
+{
+    m_panContainer->hide();
+    m_panAvvio->show();
+    if (windowState() & Qt::WindowMaximized)
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(m_panAvvio->sizeHint().expandedTo(m_panAvvio->minimumSizeHint()) + QSize(24, 24));
+}
+
+void TfrmScadenzario::showCardPanel()
+{
     m_panAvvio->hide();
     m_panContainer->show();
-    clearCard();
+    if (!(windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QDate TfrmScadenzario::calendarDate() const
@@ -208,8 +226,7 @@ void TfrmScadenzario::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     setWindowTitle(kCaption);
-    m_panContainer->hide();
-    m_panAvvio->show();
+    showStartPanel();
     m_txtAnno->setText(QString::number(Clock::today().year()));
     m_txtAnno->setFocus();
     checkImminent();
@@ -219,8 +236,7 @@ void TfrmScadenzario::onClose()
 {
     CardWindow::onClose();
     setWindowTitle(kCaption);
-    m_panContainer->hide();
-    m_panAvvio->show();
+    showStartPanel();
     if (auto *sound = m_player ? OptionalModule::get<SoundModule>(SoundModule::kName) : nullptr)
         sound->stop(m_player);
 }

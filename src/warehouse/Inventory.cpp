@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbers.h"
+#include "common/SkippedNote.h"
 #include "common/Text.h"
 
 namespace Inventory {
@@ -17,17 +18,17 @@ bool runningOut(const ListRecord &rec)
 
 ListLineLayout lineLayout()
 {
-    return ListLineLayout(
-        Layouts::warehouse(),
-        {LinePiece::column(QStringLiteral("Codice"), 30), LinePiece::literal(QStringLiteral("  ")),
-         LinePiece::joined({QStringLiteral("Marca"), QStringLiteral("Modello")},
-                           QStringLiteral(" "), 40),
-         LinePiece::literal(QStringLiteral("  Costo: € ")),
-         LinePiece::column(QStringLiteral("Costo"), 12),
-         LinePiece::literal(QStringLiteral("  Giacenza: ")),
-         LinePiece::column(QStringLiteral("Giacenza"), 12),
-         LinePiece::literal(QStringLiteral("  Valore: € ")),
-         LinePiece::tail(QStringLiteral("Valore"))});
+    return ListLineLayout(Layouts::warehouse(),
+                          {LinePiece::column(QStringLiteral("Codice"), 30),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::joined({QStringLiteral("Marca"), QStringLiteral("Modello")},
+                                             QStringLiteral(" "), 40),
+                           LinePiece::literal(QStringLiteral("  Costo: € ")),
+                           LinePiece::column(QStringLiteral("Costo"), 12),
+                           LinePiece::literal(QStringLiteral("  Giacenza: ")),
+                           LinePiece::column(QStringLiteral("Giacenza"), 12),
+                           LinePiece::literal(QStringLiteral("  Valore: € ")),
+                           LinePiece::tail(QStringLiteral("Valore"))});
 }
 
 bool inCategory(const ListRecord &rec, const QString &filter)
@@ -72,8 +73,10 @@ QString totalText(const Result &r) { return Numbers::euroTotal(r.total); }
 
 QString counterText(const Result &r)
 {
-    return QStringLiteral("Il presente inventario contiene ") + QString::number(r.lines.size()) +
-           QStringLiteral(" articoli.");
+    const QString counter = QStringLiteral("Il presente inventario contiene ") +
+                            QString::number(r.lines.size()) + QStringLiteral(" articoli.");
+    const QString note = SkippedNote::text(r.skipped, SkippedNote::kItems, SkippedNote::kValue);
+    return note.isEmpty() ? counter : counter + QStringLiteral("   ") + note;
 }
 
 } // namespace Inventory

@@ -32,7 +32,8 @@ Result compute(const QByteArray &records, const QString &filter);
 // The same over the warehouse archive; false when it cannot be read.
 bool computeFile(const QString &path, const QString &filter, Result &out);
 
-// "€ 27,50", "Il presente inventario contiene 2 articoli."
+// "€ 27,50" (or that the total is too large to show), "Il presente inventario contiene 2
+// articoli." followed, when items were left out, by how many and why.
 QString totalText(const Result &r);
 QString counterText(const Result &r);
 

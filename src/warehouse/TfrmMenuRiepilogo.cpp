@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 using Controls::imageButton;
 } // namespace
@@ -23,7 +22,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepilogo"));
     setWindowTitle(Caption::of(QStringLiteral("Inventario Merce")));
-    // The panel stays centred in the maximised window.
+    // The panel stays centred however the window is sized.
     auto *central = new QWidget(this);
     auto *outer = new QHBoxLayout(central);
     auto *panel = new QWidget(central);
@@ -36,7 +35,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
     v->addStretch();
     v->addWidget(Controls::label(
         panel, QStringLiteral("lblApri"),
-        QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."), true));
+        QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
+        true));
     auto *row = new QHBoxLayout;
     m_txtTipologia = new QLineEdit(panel);
     m_txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
@@ -75,8 +75,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
     connect(visualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
     connect(guida, &QToolButton::clicked, this, &TfrmMenuRiepilogo::imgGuidaClick);
     connect(esci, &QToolButton::clicked, this, &QWidget::close);
-    resize(800, 600);
-    setWindowState(Qt::WindowMaximized);
+    // A small window around its few fields, not a maximised one with a form floating in it.
+    adjustSize();
 }
 
 void TfrmMenuRiepilogo::showEvent(QShowEvent *event)

@@ -1,8 +1,8 @@
 #include "worksheets/IncomeSummary.h"
 
+#include "common/Months.h"
 #include "common/Numbers.h"
 #include "common/SearchRule.h"
-#include "common/Months.h"
 #include "common/Text.h"
 
 #include <QStringList>
@@ -73,33 +73,34 @@ Verdict check(const Request &r)
                         QStringLiteral(" di fine intervallo non esiste.") + kValidDate,
                     "txtGiornoFine", MsgKind::Plain);
     if (textToDate(v.start) > textToDate(v.end))
-        return fail(QStringLiteral("Attenzione: la data di fine intervallo (") + v.end +
-                        QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") +
-                        v.start +
-                        QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario "
-                                       "indicare un intervallo di tempo valido."),
-                    "", MsgKind::Plain);
+        return fail(
+            QStringLiteral("Attenzione: la data di fine intervallo (") + v.end +
+                QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") +
+                v.start +
+                QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario "
+                               "indicare un intervallo di tempo valido."),
+            "", MsgKind::Plain);
     return v;
 }
 
-Filter::Filter(const QString &customer, const QString &serial, const QDate &start,
-               const QDate &end)
+Filter::Filter(const QString &customer, const QString &serial, const QDate &start, const QDate &end)
     : m_customer(customer), m_serial(serial), m_start(start), m_end(end)
 {
     m_filled = int(SearchRule::isFilled(customer)) + int(SearchRule::isFilled(serial));
 }
 
-bool Filter::counts(const QString &customerField, const QString &serialField,
-                    const QString &dateText) const
+Filter::Verdict Filter::judge(const QString &customerField, const QString &serialField,
+                              const QString &dateText) const
 {
-    const int matched = int(SearchRule::isFilled(m_customer) &&
-                            SearchRule::occurs(m_customer, customerField)) +
-                        int(SearchRule::isFilled(m_serial) &&
-                            SearchRule::occurs(m_serial, serialField));
+    const int matched =
+        int(SearchRule::isFilled(m_customer) && SearchRule::occurs(m_customer, customerField)) +
+        int(SearchRule::isFilled(m_serial) && SearchRule::occurs(m_serial, serialField));
     if (matched < m_filled)
-        return false;
+        return Verdict::Out;
     const QDate date = textToDate(dateText);
-    return date.isValid() && m_start <= date && date <= m_end;
+    if (!date.isValid())
+        return Verdict::BadDate;
+    return m_start <= date && date <= m_end ? Verdict::In : Verdict::Out;
 }
 
 bool Total::add(const QString &amountText)

@@ -44,9 +44,19 @@ class Filter
 public:
     Filter(const QString &customer, const QString &serial, const QDate &start, const QDate &end);
     int filledCount() const { return m_filled; }
-    // False also for a sheet whose date does not convert.
+    enum class Verdict {
+        Out,     // the filters or the period leave the sheet out
+        In,      // the sheet counts
+        BadDate, // the filters take the sheet but its date does not convert
+    };
+    Verdict judge(const QString &customerField, const QString &serialField,
+                  const QString &dateText) const;
+    // The sheet counts (false also for a sheet whose date does not convert).
     bool counts(const QString &customerField, const QString &serialField,
-                const QString &dateText) const;
+                const QString &dateText) const
+    {
+        return judge(customerField, serialField, dateText) == Verdict::In;
+    }
 
 private:
     QString m_customer, m_serial;

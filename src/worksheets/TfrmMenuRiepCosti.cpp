@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -77,7 +79,8 @@ class LeaveFilter : public QObject
 public:
     LeaveFilter(QComboBox *combo, QString (*rule)(const QString &))
         : QObject(combo), m_combo(combo), m_rule(rule)
-    {}
+    {
+    }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
@@ -108,9 +111,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
     setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro"));
-    // Shown unmaximised at its bare minimum the wrapped captions would squash the fields.
-    resize(800, 600);
-    setWindowState(Qt::WindowMaximized);
     auto *background = new QWidget(this);
     setCentralWidget(background);
     auto *v = new QVBoxLayout(background);
@@ -125,10 +125,14 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
                       "lblRigo02"));
     v->addWidget(buildFilters());
     v->addWidget(buildPeriod());
-    lblAttendere = text(background,
-                        QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
+    lblAttendere = text(background, QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
                         "lblAttendere");
     lblAttendere->setStyleSheet(QStringLiteral("color: darkcyan;"));
+    // Its room stays when hidden: showing it on the press must not move the button from
+    // under the pointer before the release.
+    QSizePolicy keep = lblAttendere->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblAttendere->setSizePolicy(keep);
     lblAttendere->hide();
     v->addWidget(lblAttendere);
     auto *buttons = new QHBoxLayout;
@@ -148,6 +152,11 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
     connect(btnVisualizza, &QPushButton::pressed, lblAttendere, &QWidget::show);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &QWidget::close);
+    // A window sized to its fields: as wide as the two period groups side by side, as high as
+    // the wrapped captions need at that width (at its bare minimum they would squash the
+    // fields).
+    const int width = std::max(760, background->minimumSizeHint().width());
+    resize(width, background->layout()->totalHeightForWidth(width) + 8);
 }
 
 QWidget *TfrmMenuRiepCosti::buildFilters()
@@ -218,8 +227,8 @@ QWidget *TfrmMenuRiepCosti::buildPeriod()
     auto *h = new QHBoxLayout;
     h->addWidget(buildPeriodEnd(" Data inizio intervallo: ", "txtGiornoInizio", "txtMeseInizio",
                                 "lblAnnoInizio"));
-    h->addWidget(buildPeriodEnd(" Data fine intervallo: ", "txtGiornoFine", "txtMeseFine",
-                                "lblAnnoFine"));
+    h->addWidget(
+        buildPeriodEnd(" Data fine intervallo: ", "txtGiornoFine", "txtMeseFine", "lblAnnoFine"));
     h->addStretch();
     v->addLayout(h);
     txtGiornoInizio = box->findChild<QComboBox *>(QStringLiteral("txtGiornoInizio"));
@@ -275,8 +284,8 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent *event)
 
 void TfrmMenuRiepCosti::impCodTariffaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"),
-                                                 QStringLiteral("riepilogo")}});
+    CardDialogs::open<TfrmTrovaClienti>(
+        this, {{QStringLiteral("lblMemory"), QStringLiteral("riepilogo")}});
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
@@ -291,16 +300,24 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     lblDataFine->setText(v.end);
     if (!v.ok()) {
         lblAttendere->hide();
-        Msg::show(v.kind, v.message, v.kind == MsgKind::Plain ? MsgButtons::Ok : MsgButtons::OkCancel);
+        Msg::show(v.kind, v.message,
+                  v.kind == MsgKind::Plain ? MsgButtons::Ok : MsgButtons::OkCancel);
         if (QWidget *w = v.focus.isEmpty() ? nullptr : findChild<QWidget *>(v.focus))
             w->setFocus();
         return;
     }
     lblFile->setText(WorkSheetArchive::path(Text::trim(txtAnno->text())));
     try {
-        CardDialogs::open<TfrmRiepCosti>(this);
+        // Filled before it shows: an archive that cannot be read leaves no empty summary.
+        std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+        if (!summary->fill()) {
+            lblAttendere->hide();
+            Msg::plain(TfrmRiepCosti::kUnreadable);
+            return;
+        }
+        CardDialogs::run(*summary, {});
     } catch (...) {
         lblAttendere->hide();
-        Msg::plain(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+        Msg::plain(TfrmRiepCosti::kUnreadable);
     }
 }

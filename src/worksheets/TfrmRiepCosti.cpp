@@ -4,9 +4,10 @@
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListReport.h"
-#include "common/Services.h"
-#include "common/Text.h"
 #include "common/ListTarget.h"
+#include "common/Services.h"
+#include "common/SkippedNote.h"
+#include "common/Text.h"
 #include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
@@ -40,6 +41,9 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, bool bold 
 }
 
 } // namespace
+
+const QString TfrmRiepCosti::kUnreadable =
+    QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
 
 const QString TfrmRiepCosti::kHelpText = QStringLiteral(
     "Il riepilogo è un prospetto degli incassi ricevuti per interventi di riparazione o di "
@@ -79,6 +83,11 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), e
     lblTotCosti = label(panel, "lblTotCosti", QStringLiteral("0,00"), true);
     totals->addWidget(lblTotCosti);
     v->insertLayout(v->count() - 1, totals);
+    // Sheets the total leaves out, named only when there are any.
+    lblNonConteggiate = label(panel, "lblNonConteggiate", QString(), true);
+    lblNonConteggiate->setStyleSheet(QStringLiteral("color: #8b0000; font-weight: bold;"));
+    lblNonConteggiate->hide();
+    v->insertWidget(v->count() - 1, lblNonConteggiate);
     lblConta = label(panel, "lblConta", QStringLiteral("0"));
     lblConta->hide();
 
@@ -102,32 +111,38 @@ QString TfrmRiepCosti::entryText(const char *name) const
     return entry ? FormBinder::namedText(entry, QString::fromLatin1(name)) : QString();
 }
 
-QString TfrmRiepCosti::archivePath() const { return WorkSheetArchive::openedBy(ListTarget::callerOf(this)); }
+QString TfrmRiepCosti::archivePath() const
+{
+    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
+}
 
 bool TfrmRiepCosti::selects(const ListRecord &rec) const
 {
-    if (!m_filter || !m_filter->counts(rec.text(QStringLiteral("Cliente")),
-                                       rec.text(QStringLiteral("Matricola")),
-                                       rec.text(QStringLiteral("Data"))))
+    if (!m_filter)
         return false;
-    if (!m_total.add(rec.text(QStringLiteral("TotFattura"))))
+    using Verdict = IncomeSummary::Filter::Verdict;
+    const Verdict v =
+        m_filter->judge(rec.text(QStringLiteral("Cliente")), rec.text(QStringLiteral("Matricola")),
+                        rec.text(QStringLiteral("Data")));
+    if (v == Verdict::Out)
         return false;
+    if (v == Verdict::BadDate || !m_total.add(rec.text(QStringLiteral("TotFattura")))) {
+        ++m_skipped;
+        return false;
+    }
     lblTotCosti->setText(m_total.running());
     return true;
 }
 
-// The list is filled here rather than by the list base, so that an archive that cannot be read
-// shows the summary's own message.
-void TfrmRiepCosti::showEvent(QShowEvent *event)
+bool TfrmRiepCosti::fill()
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous())
-        return;
+    m_filled = true;
     const QString customer = entryText("txtCliente");
     const QString start = Text::trim(entryText("lblDataInizio"));
     const QString end = Text::trim(entryText("lblDataFine"));
     m_filter.emplace(customer, entryText("txtMatricola"), textToDate(start), textToDate(end));
     m_total = {};
+    m_skipped = 0;
     lblConta->setText(QString::number(m_filter->filledCount()));
     const QString shown = Text::trim(customer);
     titTipologia->setText(shown.isEmpty() ? QStringLiteral("- - -") : shown);
@@ -140,9 +155,23 @@ void TfrmRiepCosti::showEvent(QShowEvent *event)
     }
     lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
     lblTotCosti->setText(m_total.text());
-    if (!filled) {
+    const QString note =
+        SkippedNote::text(m_skipped, SkippedNote::kSheets, SkippedNote::kDateOrAmount);
+    lblNonConteggiate->setText(note);
+    lblNonConteggiate->setVisible(!note.isEmpty());
+    return filled;
+}
+
+// The entry window fills the summary before showing it, so that an archive that cannot be read
+// shows only the summary's own message; a summary shown unfilled fills itself.
+void TfrmRiepCosti::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_filled && !fill()) {
         hideWaiting();
-        Msg::plain(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
+        Msg::plain(kUnreadable);
     }
     if (auto *find = findChild<QWidget *>(QStringLiteral("txtTrova")))
         find->setFocus();
@@ -159,14 +188,13 @@ void TfrmRiepCosti::btnStampaClick()
         }
         if (!Msg::question(QStringLiteral("Si vuole stampare il presente riepilogo?")))
             return;
-        ListReport::print(QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") +
-                              titTipologia->text(),
-                          shown + QStringList{QStringLiteral("- - - - - - - - - - - - - - - -"),
-                                              QStringLiteral("INTERVALLO SELEZIONATO:    ") +
-                                                  lblIntervallo->text(),
-                                              QStringLiteral("TOTALE IMPORTI FATTURATI:  € ") +
-                                                  lblTotCosti->text()},
-                          this);
+        ListReport::print(
+            QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") + titTipologia->text(),
+            shown +
+                QStringList{QStringLiteral("- - - - - - - - - - - - - - - -"),
+                            QStringLiteral("INTERVALLO SELEZIONATO:    ") + lblIntervallo->text(),
+                            QStringLiteral("TOTALE IMPORTI FATTURATI:  € ") + lblTotCosti->text()},
+            this);
     } catch (...) {
         // The report engine reports its own failures.
     }

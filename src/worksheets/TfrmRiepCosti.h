@@ -13,10 +13,13 @@ class TfrmRiepCosti : public ListWindow
 public:
     explicit TfrmRiepCosti(QWidget *entryWindow);
 
+    // Lists the sheets and totals them; false when the archive cannot be read.
+    bool fill();
     void btnStampaClick();
     void imgGuidaClick();
 
     static const QString kHelpText;
+    static const QString kUnreadable;
 
 protected:
     QString archivePath() const override;
@@ -36,6 +39,9 @@ private:
     QLabel *lblIntervallo = nullptr;
     QLabel *lblTotCosti = nullptr;
     QLabel *lblConta = nullptr;
+    QLabel *lblNonConteggiate = nullptr;
     std::optional<IncomeSummary::Filter> m_filter;
     mutable IncomeSummary::Total m_total;
+    mutable int m_skipped = 0;
+    bool m_filled = false;
 };

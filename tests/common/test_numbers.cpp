@@ -1,7 +1,11 @@
 #include "common/Numbers.h"
 
+#include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 TEST(Rounder, CasesOfTheOriginal)
 {
@@ -9,9 +13,9 @@ TEST(Rounder, CasesOfTheOriginal)
         double value;
         int decimals;
         double expected;
-    } cases[] = {{0.125, 2, 0.13},      {2.5, 0, 3},          {12.34567, 4, 12.3457},
-                 {1.005, 2, 1.0},       {2.675, 2, 2.67},     {4468.285, 2, 4468.28},
-                 {10, 2, 10},           {0, 2, 0},            {1.5, -1, 2},
+    } cases[] = {{0.125, 2, 0.13},   {2.5, 0, 3},      {12.34567, 4, 12.3457},
+                 {1.005, 2, 1.0},    {2.675, 2, 2.67}, {4468.285, 2, 4468.28},
+                 {10, 2, 10},        {0, 2, 0},        {1.5, -1, 2},
                  {0.1 + 0.2, 2, 0.3}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(Rounder(c.value, c.decimals), c.expected)
@@ -38,9 +42,9 @@ TEST(MoneyText, Padding)
 {
     struct Case {
         const char *in, *out;
-    } cases[] = {{"", "0,00"},      {"5", "5,00"},         {"5,5", "5,50"},   {"5,", "5,00"},
-                 {",5", "0,50"},    {",", "0,00"},         {"1,2345", "1,2345"},
-                 {"12,50", "12,50"}, {"-3", "-3,00"}};
+    } cases[] = {{"", "0,00"},         {"5", "5,00"},      {"5,5", "5,50"},
+                 {"5,", "5,00"},       {",5", "0,50"},     {",", "0,00"},
+                 {"1,2345", "1,2345"}, {"12,50", "12,50"}, {"-3", "-3,00"}};
     for (const auto &c : cases)
         EXPECT_EQ(MoneyText(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
@@ -50,12 +54,20 @@ TEST(NumberText, GeneralForm)
     struct Case {
         double v;
         const char *out;
-    } cases[] = {{12.5, "12,5"},     {3, "3"},           {-0.0, "0"},
-                 {0.1 + 0.2, "0,3"}, {1234567.891, "1234567,891"},
-                 {-7.25, "-7,25"},   {1.0 / 3, "0,333333333333333"},
-                 {123456789012345, "123456789012345"}, {-999999999999999, "-999999999999999"},
-                 {0.0001, "0,0001"}, {0.00001, "0,00001"}, {-1.5e-7, "-0,00000015"},
-                 {1e14, "100000000000000"}, {2e-20, "0,00000000000000000002"}};
+    } cases[] = {{12.5, "12,5"},
+                 {3, "3"},
+                 {-0.0, "0"},
+                 {0.1 + 0.2, "0,3"},
+                 {1234567.891, "1234567,891"},
+                 {-7.25, "-7,25"},
+                 {1.0 / 3, "0,333333333333333"},
+                 {123456789012345, "123456789012345"},
+                 {-999999999999999, "-999999999999999"},
+                 {0.0001, "0,0001"},
+                 {0.00001, "0,00001"},
+                 {-1.5e-7, "-0,00000015"},
+                 {1e14, "100000000000000"},
+                 {2e-20, "0,00000000000000000002"}};
     for (const auto &c : cases)
         EXPECT_EQ(Numbers::toText(c.v), QString::fromUtf8(c.out)) << c.v;
 }
@@ -86,16 +98,72 @@ TEST(NumberText, StrictReading)
         const char *in;
         bool ok;
         double v;
-    } cases[] = {{"12,5", true, 12.5}, {",5", true, 0.5},   {"5,", true, 5},
-                 {"-3", true, -3},     {"+3", true, 3},     {"1,5E2", true, 150},
-                 {" 7 ", true, 7},     {"12.5", false, 0},  {"1.500", false, 0},
-                 {"", false, 0},       {" ", false, 0},     {"1 2", false, 0},
-                 {"abc", false, 0},    {"1,2,3", false, 0}, {",", false, 0},
-                 {"-", false, 0},      {"1E", false, 0},    {"5%", false, 0}};
+    } cases[] = {{"12,5", true, 12.5}, {",5", true, 0.5},    {"5,", true, 5},  {"-3", true, -3},
+                 {"+3", true, 3},      {"1,5E2", true, 150}, {" 7 ", true, 7}, {"12.5", false, 0},
+                 {"1.500", false, 0},  {"", false, 0},       {" ", false, 0},  {"1 2", false, 0},
+                 {"abc", false, 0},    {"1,2,3", false, 0},  {",", false, 0},  {"-", false, 0},
+                 {"1E", false, 0},     {"5%", false, 0}};
     for (const auto &c : cases) {
         const auto r = Numbers::fromText(QString::fromUtf8(c.in));
         EXPECT_EQ(r.has_value(), c.ok) << c.in;
         if (r && c.ok)
             EXPECT_DOUBLE_EQ(*r, c.v) << c.in;
+    }
+}
+
+namespace {
+
+// The size check as it was first written: the value in 15 significant digits, then the power
+// of ten of the first one. The quick check of fits() must answer as this does.
+bool fitsByDigits(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (value == 0.0)
+        return true;
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string s(buf, res.ptr);
+    return std::atoi(s.c_str() + s.find('e') + 1) < Numbers::kMaxDigits;
+}
+
+} // namespace
+
+TEST(NumberText, QuickSizeCheckAnswersAsTheDigits)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1e-300,
+                               5e-324,
+                               0.1,
+                               12.5,
+                               999999.99,
+                               99999999999999.9,
+                               99999999999999.99,
+                               1e14,
+                               std::nextafter(1e14, 0.0),
+                               std::nextafter(1e14, inf),
+                               999999999999999.0,
+                               999999999999999.4,
+                               999999999999999.5,
+                               999999999999999.9,
+                               std::nextafter(1e15, 0.0),
+                               1e15,
+                               1e16,
+                               1e308,
+                               inf,
+                               std::numeric_limits<double>::quiet_NaN()};
+    // A sweep across every power of ten around the limit, with the values on either side.
+    for (int e = -20; e <= 20; ++e) {
+        const double p = std::pow(10.0, e);
+        for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, inf), 9.99999999999999 * p,
+                         9.999999999999999 * p, 1.23456789012345 * p})
+            values.push_back(v);
+    }
+    for (double v : values) {
+        EXPECT_EQ(Numbers::fits(v), fitsByDigits(v)) << v;
+        EXPECT_EQ(Numbers::fits(-v), fitsByDigits(-v)) << -v;
     }
 }

@@ -4,14 +4,17 @@
 #include "../common/test_report_tools.h"
 #include "../contacts/test_cards_support.h"
 
+#include "common/Layouts.h"
 #include "common/ReportRenderer.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/ContractReport.h"
-#include "common/Layouts.h"
 #include "contracts/TfrmContratto.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cards;
@@ -26,19 +29,32 @@ ContractReport::Values valuesOf(const Texts &texts)
 }
 
 const Texts kRealistic = {
-    {"txtNumContratto", "27"},          {"txtData", "05/03/2026"},
-    {"txtLuogo", "Forlì"},              {"txtDitta", "Termoservice S.r.l."},
-    {"txtSede", "Forlì"},               {"txtProvRes", "FC"},
-    {"txtCapRes", "47121"},             {"txtVia", "Viale dell'Appennino 100"},
-    {"txtCodFisc", "09876543210"},      {"txtPartitaIva", "09876543210"},
-    {"txtTelUff", "0543 111222"},       {"txtTelCel", "333 4445556"},
-    {"txtFax", "0543 111223"},          {"txtCliente", "Rossi Mario"},
-    {"txtComuneCli", "Cesena"},         {"txtProvCli", "FC"},
-    {"txtCapCli", "47521"},             {"txtViaCli", "Via Emilia 12"},
-    {"txtCodFiscCli", "RSSMRA70A01H501S"}, {"txtPartitaIvaCli", ""},
-    {"txtTelCli", "0547 123456"},       {"txtQualitaCli", "Proprietario"},
-    {"txtTipoImpianto", "Caldaia"},     {"txtMarca", "Ferroli Bluehelix"},
-    {"txtTotale", "1250,00"},           {"txtImpCanone", "312,5000"},
+    {"txtNumContratto", "27"},
+    {"txtData", "05/03/2026"},
+    {"txtLuogo", "Forlì"},
+    {"txtDitta", "Termoservice S.r.l."},
+    {"txtSede", "Forlì"},
+    {"txtProvRes", "FC"},
+    {"txtCapRes", "47121"},
+    {"txtVia", "Viale dell'Appennino 100"},
+    {"txtCodFisc", "09876543210"},
+    {"txtPartitaIva", "09876543210"},
+    {"txtTelUff", "0543 111222"},
+    {"txtTelCel", "333 4445556"},
+    {"txtFax", "0543 111223"},
+    {"txtCliente", "Rossi Mario"},
+    {"txtComuneCli", "Cesena"},
+    {"txtProvCli", "FC"},
+    {"txtCapCli", "47521"},
+    {"txtViaCli", "Via Emilia 12"},
+    {"txtCodFiscCli", "RSSMRA70A01H501S"},
+    {"txtPartitaIvaCli", ""},
+    {"txtTelCli", "0547 123456"},
+    {"txtQualitaCli", "Proprietario"},
+    {"txtTipoImpianto", "Caldaia"},
+    {"txtMarca", "Ferroli Bluehelix"},
+    {"txtTotale", "1250,00"},
+    {"txtImpCanone", "312,5000"},
     {"txtOpInc01", "Pulizia del bruciatore"},
 };
 
@@ -85,18 +101,17 @@ QString firmText(const Texts &t)
 {
     return t["txtDitta"] + ", di seguito denominata Manutentore, con sede legale in " +
            t["txtSede"] + ", prov. " + t["txtProvRes"] + ", CAP: " + t["txtCapRes"] + ", in " +
-           t["txtVia"] + ", Codice Fiscale: " + t["txtCodFisc"] + ", Partita IVA: " +
-           t["txtPartitaIva"] + ", tel. ufficio: " + t["txtTelUff"] + ", tel. cellulare: " +
-           t["txtTelCel"] + ", fax: " + t["txtFax"] + ",";
+           t["txtVia"] + ", Codice Fiscale: " + t["txtCodFisc"] +
+           ", Partita IVA: " + t["txtPartitaIva"] + ", tel. ufficio: " + t["txtTelUff"] +
+           ", tel. cellulare: " + t["txtTelCel"] + ", fax: " + t["txtFax"] + ",";
 }
 
 QString customerText(const Texts &t)
 {
-    return t["txtCliente"] + ", residente in " + t["txtComuneCli"] + ", prov. " +
-           t["txtProvCli"] + ", CAP: " + t["txtCapCli"] + ", in " + t["txtViaCli"] +
-           ", Codice Fiscale: " + t["txtCodFiscCli"] + ", Partita IVA: " +
-           t["txtPartitaIvaCli"] + ", tel. " + t["txtTelCli"] + ", in qualità di " +
-           t["txtQualitaCli"] + ".";
+    return t["txtCliente"] + ", residente in " + t["txtComuneCli"] + ", prov. " + t["txtProvCli"] +
+           ", CAP: " + t["txtCapCli"] + ", in " + t["txtViaCli"] +
+           ", Codice Fiscale: " + t["txtCodFiscCli"] + ", Partita IVA: " + t["txtPartitaIvaCli"] +
+           ", tel. " + t["txtTelCli"] + ", in qualità di " + t["txtQualitaCli"] + ".";
 }
 
 } // namespace
@@ -121,8 +136,9 @@ TEST(ContractReport, ThePageHoldsTheFirmAndTheCustomerSentencesWholeWithTheirBol
             wasBold = s.bold;
         }
     }
-    EXPECT_EQ(bold.toStdString(),
-              "Rossi Mario|Cesena|FC|47521|Via Emilia 12|RSSMRA70A01H501S|0547 123456|Proprietario|");
+    EXPECT_EQ(
+        bold.toStdString(),
+        "Rossi Mario|Cesena|FC|47521|Via Emilia 12|RSSMRA70A01H501S|0547 123456|Proprietario|");
     const std::pair<const char *, const char *> shown[] = {
         {"txtTitolo", "CONTRATTO DI MANUTENZIONE PROGRAMMATA"},
         {"txtNumContratto", "27"},
@@ -192,8 +208,9 @@ TEST(ContractReport, UserTextIsNeverReadAsMarkup)
     t["txtNumContratto"] = "</b>12<b>";
     t["txtMarca"] = "<b>Marca</b>";
     const PreparedPage page = preparedPage(t);
-    EXPECT_TRUE(joined(page, "txtUtente").startsWith("<i>Rossi</i> & <b>Figli</b> &amp; <br>, "
-                                                     "residente in Cesena"));
+    EXPECT_TRUE(joined(page, "txtUtente")
+                    .startsWith("<i>Rossi</i> & <b>Figli</b> &amp; <br>, "
+                                "residente in Cesena"));
     for (const auto &line : page.find("txtUtente")->lines)
         for (const PreparedSpan &s : line)
             EXPECT_FALSE(s.italic);
@@ -212,13 +229,14 @@ TEST(ContractReport, ThePdfTextHoldsTheSentencesAndTheCaptions)
     QString text = pdfTool("pdftotext", {path, "-"});
     text.replace('\n', ' ');
     text = text.simplified();
-    for (const QString &piece :
-         {QString("CONTRATTO DI MANUTENZIONE PROGRAMMATA"), QString("Termoservice S.r.l., di "
-                                                                    "seguito denominata Manutentore"),
-          QString("Rossi Mario, residente in Cesena, prov. FC"), QString("in qualità di "
-                                                                         "Proprietario."),
-          QString("€ 1250,00"), QString("Letto, confermato e sottoscritto."),
-          QString("Pagina 1 di 2"), QString("FIRMA DEL MANUTENTORE")})
+    for (const QString &piece : {QString("CONTRATTO DI MANUTENZIONE PROGRAMMATA"),
+                                 QString("Termoservice S.r.l., di "
+                                         "seguito denominata Manutentore"),
+                                 QString("Rossi Mario, residente in Cesena, prov. FC"),
+                                 QString("in qualità di "
+                                         "Proprietario."),
+                                 QString("€ 1250,00"), QString("Letto, confermato e sottoscritto."),
+                                 QString("Pagina 1 di 2"), QString("FIRMA DEL MANUTENTORE")})
         EXPECT_TRUE(text.contains(piece)) << qPrintable(piece);
 }
 
@@ -261,4 +279,22 @@ TEST(ContractPrinting, PrintAndPreviewFillThePageFromTheCardThatOpensThem)
         EXPECT_FALSE(r.pages.first().find("imgLogo")->object.picture.isNull());
     }
     EXPECT_EQ(messages.count(), 0);
+}
+
+// The clauses that come with the program are the back of the contract's one sheet: the whole
+// text, its last article included, on one A4 page, as the page's "Pagina 1 di 2" says.
+TEST(ContractClauses, TheClausesFileIsOneWholeA4Page)
+{
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app/Clausole.pdf");
+    ASSERT_TRUE(QFile::exists(path)) << "build the program files first: " << path.toStdString();
+    const QString info = pdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    const QString text = pdfText(path).simplified();
+    for (int art = 1; art <= 10; ++art)
+        EXPECT_TRUE(text.contains(QStringLiteral("Art. %1 - ").arg(art))) << art;
+    EXPECT_TRUE(text.contains(QStringLiteral("se l'Utente è un consumatore, il foro del suo luogo "
+                                             "di residenza.")));
 }

@@ -3,6 +3,7 @@
 #include "common/TfrmGuida.h"
 #include "common/WindowPictures.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -29,6 +30,17 @@ TEST_F(HelpWindow, ShowsTheCallersTopicAndText)
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
     EXPECT_EQ(dlg->size(), QSize(670, 572));
+    // Resizable: the text takes the room of a larger window.
+    auto *text = dlg->findChild<QWidget *>(QStringLiteral("txtGuida"));
+    const QSize before = text->size();
+    EXPECT_LT(dlg->minimumSize().width(), 670);
+    EXPECT_EQ(dlg->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    dlg->resize(1000, 760);
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->size(), QSize(1000, 760));
+    EXPECT_GE(text->width(), before.width() + 300);
+    EXPECT_GE(text->height(), before.height() + 150);
+    dlg->resize(670, 572);
     EXPECT_EQ(FormBinder::namedText(dlg, QStringLiteral("lblTitolo")),
               QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
     auto *memo = dlg->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"));

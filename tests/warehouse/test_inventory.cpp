@@ -68,7 +68,10 @@ QStringList codes(QWidget *w)
     return out;
 }
 
-QString text(QWidget *w, const char *name) { return FormBinder::namedText(w, QString::fromLatin1(name)); }
+QString text(QWidget *w, const char *name)
+{
+    return FormBinder::namedText(w, QString::fromLatin1(name));
+}
 
 // ---- Minimum stock -----------------------------------------------------------------------
 
@@ -79,8 +82,8 @@ TEST(MinimumStock, ListsTheItemsAtOrUnderTheirThreshold)
         const char *threshold;
         bool listed;
     };
-    const Case cases[] = {{"3", "5", true},   {"5", "5", true},   {"6", "5", false},
-                          {"0", "0", true},   {"-2", "0", true},  {"2,5", "3", true},
+    const Case cases[] = {{"3", "5", true},    {"5", "5", true},  {"6", "5", false},
+                          {"0", "0", true},    {"-2", "0", true}, {"2,5", "3", true},
                           {"abc", "5", false}, {"", "5", false},  {"4", "", false}};
     for (const Case &c : cases) {
         const Record rec = makeRecord(Layouts::warehouse(), item("X", c.stock, c.threshold));
@@ -211,12 +214,16 @@ struct InventoryCase {
     QStringList codes;
     const char *total;
     const char *title;
+    const char *note; // after the counter: the items left out
 };
 
 void PrintTo(const InventoryCase &c, std::ostream *os) { *os << c.name; }
 
 class InventoryFilter : public ::testing::TestWithParam<InventoryCase>
-{};
+{
+};
+
+const char *const kLeftOut = "   1 articolo non conteggiato: valore non valido.";
 
 TEST_P(InventoryFilter, ListsEachItemOfTheCategoryOnceWithTheTotalValue)
 {
@@ -229,21 +236,31 @@ TEST_P(InventoryFilter, ListsEachItemOfTheCategoryOnceWithTheTotalValue)
     EXPECT_EQ(Inventory::totalText(r), QString::fromUtf8(c.total));
     EXPECT_EQ(r.title, QString::fromUtf8(c.title));
     EXPECT_EQ(Inventory::counterText(r),
-              QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.codes.size()));
+              QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.codes.size()) +
+                  QString::fromUtf8(c.note));
 }
 
-// The item "E1" has a value that is no number: it is left out of the list and of the total.
+// The item "E1" has a value that is no number: it is left out of the list and of the total,
+// and the counter of each inventory of its category says so.
 INSTANTIATE_TEST_SUITE_P(
     Filters, InventoryFilter,
-    ::testing::Values(
-        InventoryCase{"empty", "", {"B1", "F1", "N1", "P1", "P2"}, "€ 135,75",
-                      "Tutti gli articoli in magazzino."},
-        InventoryCase{"blanks", "  ", {"B1", "F1", "N1", "P1", "P2"}, "€ 135,75",
-                      "Tutti gli articoli in magazzino."},
-        InventoryCase{"partial", "pneu", {"P1", "P2"}, "€ 27,50", "pneu"},
-        InventoryCase{"capitals", "PNEUMATICI INV", {"P2"}, "€ 10,00", "PNEUMATICI INV"},
-        InventoryCase{"typed with a blank", " filtri", {}, "€ 0,00", "filtri"},
-        InventoryCase{"no match", "ricambi", {}, "€ 0,00", "ricambi"}),
+    ::testing::Values(InventoryCase{"empty",
+                                    "",
+                                    {"B1", "F1", "N1", "P1", "P2"},
+                                    "€ 135,75",
+                                    "Tutti gli articoli in magazzino.",
+                                    kLeftOut},
+                      InventoryCase{"blanks",
+                                    "  ",
+                                    {"B1", "F1", "N1", "P1", "P2"},
+                                    "€ 135,75",
+                                    "Tutti gli articoli in magazzino.",
+                                    kLeftOut},
+                      InventoryCase{"partial", "pneu", {"P1", "P2"}, "€ 27,50", "pneu", kLeftOut},
+                      InventoryCase{
+                          "capitals", "PNEUMATICI INV", {"P2"}, "€ 10,00", "PNEUMATICI INV", ""},
+                      InventoryCase{"typed with a blank", " filtri", {}, "€ 0,00", "filtri", ""},
+                      InventoryCase{"no match", "ricambi", {}, "€ 0,00", "ricambi", ""}),
     [](const auto &info) {
         std::string n = info.param.name;
         for (char &ch : n)
@@ -266,6 +283,35 @@ TEST(Inventory, CountsWhatItSkips)
 {
     EXPECT_EQ(Inventory::compute(warehouseBytes(), QString()).skipped, 1);
     EXPECT_EQ(Inventory::compute(warehouseBytes(), QStringLiteral("filtri")).skipped, 0);
+    QByteArray two = warehouseBytes();
+    two += makeRecord(Layouts::warehouse(), stocked("E2", "Filtri", "1,2,3")).bytes();
+    EXPECT_EQ(Inventory::counterText(Inventory::compute(two, QString())),
+              QStringLiteral("Il presente inventario contiene 5 articoli.   2 articoli non "
+                             "conteggiati: valore non valido."));
+}
+
+// A total of 10^15 or more has no number text: it says so rather than show "€ 0,00".
+TEST(Inventory, ATotalTooLargeToShowSaysSo)
+{
+    struct Case {
+        QStringList values;
+        const char *total;
+    } cases[] = {
+        {{"999999999999999", "1"}, "troppo grande (oltre 15 cifre intere)"},
+        {{"600000000000000", "400000000000000"}, "troppo grande (oltre 15 cifre intere)"},
+        {{"500000000000000", "500000000000000"}, "troppo grande (oltre 15 cifre intere)"},
+        {{"999999999999998", "1"}, "€ 999999999999999,00"},
+        {{"99999999999999", "0,5"}, "€ 99999999999999,50"},
+    };
+    for (const Case &c : cases) {
+        QByteArray bytes;
+        for (const QString &v : c.values)
+            bytes += makeRecord(Layouts::warehouse(), stocked("X", "", v.toLatin1().constData()))
+                         .bytes();
+        EXPECT_EQ(Inventory::totalText(Inventory::compute(bytes, QString())),
+                  QString::fromUtf8(c.total))
+            << c.values.join(u'+').toStdString();
+    }
 }
 
 class InventoryWindow : public ::testing::Test
@@ -305,12 +351,19 @@ TEST_F(InventoryWindow, ShowsTheCategoryItsTotalAndItsCount)
         EXPECT_EQ(codes(&d), (QStringList{"P1", "P2"}));
         EXPECT_EQ(text(&d, "titTipologia"), QStringLiteral("pneu"));
         EXPECT_EQ(text(&d, "lblTotale"), QStringLiteral("€ 27,50"));
-        EXPECT_EQ(text(&d, "panInfo"), QStringLiteral("Il presente inventario contiene 2 articoli."));
+        // E1 of the category has a value that is no number: the counter says it was left out.
+        EXPECT_EQ(text(&d, "panInfo"),
+                  QStringLiteral("Il presente inventario contiene 2 articoli.   1 articolo non "
+                                 "conteggiato: valore non valido."));
     });
     visualizza(QString(), [](QDialog &d) {
         EXPECT_EQ(codes(&d), (QStringList{"B1", "F1", "N1", "P1", "P2"}));
         EXPECT_EQ(text(&d, "titTipologia"), QStringLiteral("Tutti gli articoli in magazzino."));
         EXPECT_EQ(text(&d, "lblTotale"), QStringLiteral("€ 135,75"));
+    });
+    visualizza(QStringLiteral("filtri"), [](QDialog &d) {
+        EXPECT_EQ(text(&d, "panInfo"),
+                  QStringLiteral("Il presente inventario contiene 1 articoli."));
     });
     EXPECT_EQ(msgs.count(), 0);
 }

@@ -9,8 +9,11 @@
 #include "worksheets/TfrmRiepCosti.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 using namespace cards;
 
@@ -28,15 +31,17 @@ class IncomeSummaryWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ws::writeYear(folder, {
-            ws::sheet("1", "05/01/2026", "ROSSI MARIO", "Vaillant", "10,50", "No", "VT-100"),
-            ws::sheet("2", "31/01/2026", "Bianchi Anna", "Ariston", "0,25", "Sì", "AR-7"),
-            ws::sheet("3", "01/02/2026", "Rossi Mario", "Baxi", "100,00", "No", "BX-100"),
-            ws::sheet("4", "15/06/2026", "Verdi", "Vaillant", "33,33", "Sì", "VT-200"),
-            ws::sheet("5", "31/02/2026", "Rossi Mario", "Guasta", "5,00", "No", "VT-1"),
-            ws::sheet("6", "10/01/2026", "Rossi Mario", "Guasta", "cinque", "No", "VT-1"),
-            ws::sheet("7", "31/12/2026", "Neri", "Ferroli", "66,67", "No", "FE-1"),
-        });
+        ws::writeYear(
+            folder,
+            {
+                ws::sheet("1", "05/01/2026", "ROSSI MARIO", "Vaillant", "10,50", "No", "VT-100"),
+                ws::sheet("2", "31/01/2026", "Bianchi Anna", "Ariston", "0,25", "Sì", "AR-7"),
+                ws::sheet("3", "01/02/2026", "Rossi Mario", "Baxi", "100,00", "No", "BX-100"),
+                ws::sheet("4", "15/06/2026", "Verdi", "Vaillant", "33,33", "Sì", "VT-200"),
+                ws::sheet("5", "31/02/2026", "Rossi Mario", "Guasta", "5,00", "No", "VT-1"),
+                ws::sheet("6", "10/01/2026", "Rossi Mario", "Guasta", "cinque", "No", "VT-1"),
+                ws::sheet("7", "31/12/2026", "Neri", "Ferroli", "66,67", "No", "FE-1"),
+            });
         entry = std::make_unique<TfrmMenuRiepCosti>();
         chooser = std::make_unique<TfrmMenuLavoro>();
         chooser->setWindow(1, entry.get());
@@ -59,8 +64,8 @@ protected:
         CardDialogs::setRunner([&](QDialog &d, const CardDialogs::Texts &) {
             auto &summary = dynamic_cast<TfrmRiepCosti &>(d);
             summary.show();
-            s = {summary.lines(), text(&d, "lblTotCosti"), text(&d, "lblIntervallo"),
-                 text(&d, "titTipologia"), text(&d, "lblConta"), true};
+            s = {summary.lines(),          text(&d, "lblTotCosti"), text(&d, "lblIntervallo"),
+                 text(&d, "titTipologia"), text(&d, "lblConta"),    true};
             if (inside)
                 inside(summary);
             summary.close();
@@ -184,8 +189,9 @@ TEST_F(IncomeSummaryWindows, ARefusedRequestOpensNoSummary)
 TEST_F(IncomeSummaryWindows, TheYearTypedInTheEntryWindowIsTheYearRead)
 {
     ws::writeYear(folder, {});
-    folder.write("2025.lav", makeRecord(ws::layout(), ws::sheet("9", "03/03/2025", "Old", "X",
-                                                                "7,00", "No")).bytes());
+    folder.write(
+        "2025.lav",
+        makeRecord(ws::layout(), ws::sheet("9", "03/03/2025", "Old", "X", "7,00", "No")).bytes());
     showActive(entry.get());
     find(entry.get(), "txtAnno")->setFocus();
     clearAndType(entry.get(), "txtAnno", "2025");
@@ -203,8 +209,10 @@ TEST_F(IncomeSummaryWindows, DaysAndMonthsAreKeptOnlyWhenTheyNameOne)
     showActive(entry.get());
     const struct {
         const char *combo, *typed, *kept;
-    } cases[] = {{"txtGiornoInizio", "1", ""},        {"txtGiornoInizio", "01", "01"},
-                 {"txtGiornoFine", "x03", "03"},        {"txtMeseInizio", "MARZO", "MARZO"},
+    } cases[] = {{"txtGiornoInizio", "1", ""},
+                 {"txtGiornoInizio", "01", "01"},
+                 {"txtGiornoFine", "x03", "03"},
+                 {"txtMeseInizio", "MARZO", "MARZO"},
                  {"txtMeseFine", "Marz", ""}};
     for (const auto &c : cases) {
         find(entry.get(), c.combo)->setFocus();
@@ -242,10 +250,10 @@ TEST_F(IncomeSummaryWindows, PrintingAsksAndPrintsTheLinesIntervalAndTotal)
     EXPECT_EQ(page.find("txtTitolo")->text(),
               QStringLiteral("Riepilogo Schede di Lavoro - Cliente: - - -"));
     const QString body = page.find("txtRiepilogo")->text();
-    EXPECT_TRUE(ReportTest::inOrder(body, {"Scheda n. 1 del", "Scheda n. 2 del",
-                                           "- - - - - - - - - - - - - - - -",
-                                           "INTERVALLO SELEZIONATO:    Dal   01/01/2026   al   31/01/2026",
-                                           "TOTALE IMPORTI FATTURATI:  € 10,75"}));
+    EXPECT_TRUE(ReportTest::inOrder(
+        body, {"Scheda n. 1 del", "Scheda n. 2 del", "- - - - - - - - - - - - - - - -",
+               "INTERVALLO SELEZIONATO:    Dal   01/01/2026   al   31/01/2026",
+               "TOTALE IMPORTI FATTURATI:  € 10,75"}));
 }
 
 TEST_F(IncomeSummaryWindows, AnEmptySummaryIsNotPrinted)
@@ -328,7 +336,8 @@ TEST(IncomeSummaryEntry, OpensWithEveryFieldAtItsFullHeight)
     EXPECT_LE(entry.width(), 1024);
     EXPECT_LE(entry.height(), 728);
     for (QWidget *w : entry.findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(&entry) || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+        if (!w->isVisibleTo(&entry) ||
+            !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
             continue;
         if (qobject_cast<QComboBox *>(w->parentWidget()))
             continue; // the combo's own edit
@@ -336,16 +345,71 @@ TEST(IncomeSummaryEntry, OpensWithEveryFieldAtItsFullHeight)
     }
 }
 
+// The message alone: no empty summary follows it.
 TEST_F(IncomeSummaryWindows, AnArchiveThatCannotBeReadIsReported)
 {
     QFile::remove(ws::yearFile(folder));
     QDir().mkpath(ws::yearFile(folder));
     period("01", "Gennaio", "31", "Dicembre");
     const Shown s = request();
-    EXPECT_TRUE(s.lines.isEmpty());
-    EXPECT_EQ(s.total, QStringLiteral("0,00"));
+    EXPECT_FALSE(s.opened);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Attenzione: il file di archivio non risulta accessibile."});
     EXPECT_EQ(messages.lastKind(), MsgKind::Plain);
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
     EXPECT_FALSE(find(entry.get(), "lblAttendere")->isVisible());
+}
+
+// Sheet 5 has a date that does not exist (its period cannot be told, so every request names
+// it) and sheet 6, of January, an amount that is no number.
+TEST_F(IncomeSummaryWindows, SheetsLeftOutOfTheTotalAreNamedBesideIt)
+{
+    const struct {
+        const char *customer, *d1, *m1, *d2, *m2;
+        const char *note; // empty: no line shown
+    } cases[] = {
+        {"", "01", "Gennaio", "31", "Dicembre",
+         "2 schede non conteggiate: data o importo non validi."},
+        {"", "01", "Gennaio", "31", "Gennaio",
+         "2 schede non conteggiate: data o importo non validi."},
+        {"", "15", "Giugno", "31", "Dicembre",
+         "1 scheda non conteggiata: data o importo non validi."},
+        {"Verdi", "01", "Gennaio", "31", "Dicembre", ""},
+    };
+    for (const auto &c : cases) {
+        FormBinder::setNamedText(entry.get(), "txtCliente", c.customer);
+        period(c.d1, c.m1, c.d2, c.m2);
+        QString note;
+        bool visible = false;
+        request([&](TfrmRiepCosti &summary) {
+            QLabel *label = find<QLabel>(&summary, "lblNonConteggiate");
+            note = label->text();
+            visible = label->isVisible();
+        });
+        EXPECT_EQ(note, QString::fromUtf8(c.note)) << c.customer << c.d1 << c.m1;
+        EXPECT_EQ(visible, *c.note != 0) << c.customer << c.d1 << c.m1;
+    }
+    EXPECT_EQ(messages.count(), 0);
+}
+
+// The waiting line shows on the press; the button stays where it was, so the release at the
+// same place of the window is a click and the first request opens the summary.
+TEST_F(IncomeSummaryWindows, TheFirstClickOfARequestOpensTheSummary)
+{
+    period("01", "Gennaio", "31", "Dicembre");
+    int opened = 0;
+    CardDialogs::setRunner([&](QDialog &, const CardDialogs::Texts &) { ++opened; });
+    for (const QSize size : {QSize(1016, 713), QSize(1912, 1025), QSize(700, 560)}) {
+        entry->setWindowState(Qt::WindowNoState);
+        entry->resize(size);
+        QApplication::processEvents();
+        auto *button = find<QPushButton>(entry.get(), "btnVisualizza");
+        const QPoint inWindow = button->mapTo(entry.get(), button->rect().center());
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        QApplication::processEvents();
+        EXPECT_TRUE(find(entry.get(), "lblAttendere")->isVisible());
+        QTest::mouseRelease(button, Qt::LeftButton, {}, button->mapFrom(entry.get(), inWindow));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(opened, 3);
+    CardDialogs::setRunner({});
 }

@@ -7,11 +7,20 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 class IncomeChartView : public QWidget
 {
     Q_OBJECT
 public:
     using Kind = IncomeChartPlot::Kind;
+    using Axis = IncomeChartPlot::Axis;
+    using PieLabel = IncomeChartPlot::PieLabel;
+    static Axis valueAxis(double lowest, double highest)
+    {
+        return IncomeChartPlot::valueAxis(lowest, highest);
+    }
+    static QColor pointColor(int month) { return IncomeChartPlot::pointColor(month); }
 
     explicit IncomeChartView(QWidget *parent = nullptr);
 
@@ -22,6 +31,14 @@ public:
     Kind kind() const { return m_kind; }
     bool hasValues() const { return m_hasValues; }
     const InvoiceSummary::MonthlyIncome &values() const { return m_values; }
+
+    // Every month of the year is 0.
+    bool isEmptyYear() const
+    {
+        return std::all_of(m_values.begin(), m_values.end(), [](double v) { return v == 0; });
+    }
+    // Where the pie's labels stand (none without the module, or as bars).
+    QList<PieLabel> pieLabels() const { return m_plot ? m_plot->pieLabels() : QList<PieLabel>(); }
 
     // The chart drawn at a size of its own, for printing.
     QImage picture(const QSize &size) const;

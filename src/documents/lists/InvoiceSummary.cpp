@@ -2,6 +2,7 @@
 
 #include "common/Layouts.h"
 #include "common/Numbers.h"
+#include "common/SkippedNote.h"
 #include "common/Text.h"
 #include "documents/lists/DocumentList.h"
 
@@ -10,43 +11,95 @@ namespace InvoiceSummary {
 const QStringList kAmountFields{QStringLiteral("TotImponibile"), QStringLiteral("TotImposta"),
                                 QStringLiteral("TotEsente"), QStringLiteral("TotFattura")};
 
+namespace {
+
+// The fields read, resolved once.
+struct Fields {
+    int date;
+    std::array<int, AmountCount> amounts;
+};
+
+const Fields &fields()
+{
+    static const Fields f = [] {
+        const RecordLayout &l = Layouts::document();
+        Fields out{l.indexOf(QStringLiteral("Data")), {}};
+        for (int a = 0; a < AmountCount; ++a)
+            out.amounts[a] = l.indexOf(kAmountFields.at(a));
+        return out;
+    }();
+    return f;
+}
+
+// The four amounts of an invoice; false when one is no number.
+bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
+{
+    for (int a = 0; a < AmountCount; ++a) {
+        const auto value = Numbers::fromText(rec.text(fields().amounts[a]));
+        if (!value)
+            return false;
+        out[a] = *value;
+    }
+    return true;
+}
+
+// One pass over the records: hands each invoice of `year` dated in months first..last to
+// `take` with its month and amounts. Counts in `skipped` the invoices left out because their
+// date is no real date (its period cannot be told, so every summary names it) or because an
+// amount of an invoice of the period is no number; an invoice without a date is none.
+template <typename Take>
+void scan(const QByteArray &records, const QString &year, int first, int last, bool &dated,
+          int &skipped, Take take)
+{
+    const QString wanted = Text::trim(year);
+    forEachRecordIn(records, Layouts::document(), [&](const ListRecord &rec) {
+        const QString date = rec.text(fields().date);
+        if (date.isEmpty())
+            return;
+        if (!IsDate(date)) {
+            ++skipped;
+            return;
+        }
+        dated = true;
+        if (QStringView(date).mid(6, 4) != wanted)
+            return;
+        const int month = QStringView(date).mid(3, 2).toInt();
+        if (month < first || month > last)
+            return;
+        std::array<double, AmountCount> amounts{};
+        if (!readAmounts(rec, amounts)) {
+            ++skipped;
+            return;
+        }
+        take(rec, month, amounts);
+    });
+}
+
+} // namespace
+
 std::optional<Invoice> read(const ListRecord &rec)
 {
-    const QString date = rec.text(QStringLiteral("Data"));
+    const QString date = rec.text(fields().date);
     if (!IsDate(date))
         return std::nullopt;
     Invoice inv;
     inv.month = date.mid(3, 2).toInt();
     inv.year = date.mid(6, 4);
-    for (int a = 0; a < AmountCount; ++a) {
-        const auto value = Numbers::fromText(rec.text(kAmountFields.at(a)));
-        if (!value)
-            return std::nullopt;
-        inv.amounts[a] = *value;
-    }
+    if (!readAmounts(rec, inv.amounts))
+        return std::nullopt;
     return inv;
 }
 
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
     Result r;
-    const QString wanted = Text::trim(year);
     const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
-    forEachRecordIn(records, Layouts::document(), [&](const ListRecord &rec) {
-        if (IsDate(rec.text(QStringLiteral("Data"))))
-            r.dated = true;
-        const std::optional<Invoice> inv = read(rec);
-        if (!inv) {
-            if (!rec.text(QStringLiteral("Data")).isEmpty())
-                ++r.skipped;
-            return;
-        }
-        if (inv->year != wanted || inv->month < first || inv->month > last)
-            return;
-        r.lines.append({line.build(rec), rec.number()});
-        for (int a = 0; a < AmountCount; ++a)
-            r.sums[a] += inv->amounts[a];
-    });
+    scan(records, year, first, last, r.dated, r.skipped,
+         [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
+             r.lines.append({line.build(rec), rec.number()});
+             for (int a = 0; a < AmountCount; ++a)
+                 r.sums[a] += amounts[a];
+         });
     return r;
 }
 
@@ -69,24 +122,38 @@ QStringList totalTexts(const Result &r)
 
 QString counterText(const Result &r)
 {
-    return QStringLiteral("Il presente riepilogo contiene ") + QString::number(r.lines.size()) +
-           QStringLiteral(" fatture.");
+    const QString counter = QStringLiteral("Il presente riepilogo contiene ") +
+                            QString::number(r.lines.size()) + QStringLiteral(" fatture.");
+    const QString note =
+        SkippedNote::text(r.skipped, SkippedNote::kInvoices, SkippedNote::kDateOrAmount);
+    return note.isEmpty() ? counter : counter + QStringLiteral("   ") + note;
 }
 
-MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year)
+MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped)
 {
+    // Each month's sum is the monthly summary's document total: the same invoices added in the
+    // same order, all twelve in one pass.
+    std::array<double, 12> sums{};
+    bool dated = false;
+    int left = 0;
+    scan(records, year, 1, 12, dated, left,
+         [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
+             sums[month - 1] += amounts[Totale];
+         });
     MonthlyIncome out{};
-    for (int m = 1; m <= 12; ++m)
-        out[m - 1] = Rounder(Numbers::shown(compute(records, year, m, m).sums[Totale]), 0);
+    for (int m = 0; m < 12; ++m)
+        out[m] = Rounder(Numbers::shown(sums[m]), 0);
+    if (skipped)
+        *skipped = left;
     return out;
 }
 
-bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out)
+bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out, int *skipped)
 {
     QByteArray all;
     if (!readArchive(path, Layouts::document(), all))
         return false;
-    out = monthlyIncome(all, year);
+    out = monthlyIncome(all, year, skipped);
     return true;
 }
 

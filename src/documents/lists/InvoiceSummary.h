@@ -30,7 +30,7 @@ struct Result {
     QVector<NumberedLine> lines; // file order
     std::array<double, AmountCount> sums{};
     bool dated = false; // the archive holds a dated invoice: the title names the period
-    int skipped = 0;    // invoices whose date or amounts do not convert
+    int skipped = 0;    // invoices of the period, or of no telling date, that do not convert
 };
 
 // The invoices of `year` dated in months first..last (1 to 12).
@@ -38,15 +38,18 @@ Result compute(const QByteArray &records, const QString &year, int first, int la
 // The same over a year archive; false when it cannot be read.
 bool computeFile(const QString &path, const QString &year, int first, int last, Result &out);
 
-// The four totals as shown ("€ 1234,50") and the counter line.
+// The four totals as shown ("€ 1234,50") and the counter line, which names the invoices left
+// out when there are any.
 QStringList totalTexts(const Result &r);
 QString counterText(const Result &r);
 
 // The gross income of each month of `year`: each monthly summary's document total rounded to
-// the euro.
+// the euro. `skipped` receives the number of invoices of the year left out, as the yearly
+// summary counts them.
 using MonthlyIncome = std::array<double, 12>;
-MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year);
-bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out);
+MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped = nullptr);
+bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out,
+                       int *skipped = nullptr);
 
 // "gennaio" ... "dicembre".
 QString monthName(int month);

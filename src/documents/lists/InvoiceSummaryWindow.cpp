@@ -52,6 +52,13 @@ InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, QWidget *pare
     m_panSelezione = buildSelection();
     mainLayout()->insertWidget(0, m_panSelezione, 1);
     resultsPanel()->hide();
+    // The choice of the period is a small window; the list it leads to takes the room the
+    // list window takes.
+    m_resultState = windowState();
+    m_resultSize = size();
+    setWindowState(Qt::WindowNoState);
+    resize(m_panSelezione->sizeHint().expandedTo(m_panSelezione->minimumSizeHint()) +
+           QSize(24, 24));
 }
 
 QWidget *InvoiceSummaryWindow::buildSelection()
@@ -116,9 +123,9 @@ QString InvoiceSummaryWindow::helpText()
 
 QString InvoiceSummaryWindow::year() const
 {
-    const QString text = m_lblAnno
-                             ? m_lblAnno->text()
-                             : FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblAnno"));
+    const QString text =
+        m_lblAnno ? m_lblAnno->text()
+                  : FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblAnno"));
     return Text::trim(text);
 }
 
@@ -134,7 +141,8 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
 
 bool InvoiceSummaryWindow::compute()
 {
-    const QString path = Text::trim(FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblFile")));
+    const QString path =
+        Text::trim(FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblFile")));
     const auto [first, last] = months();
     InvoiceSummary::Result r;
     if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {
@@ -168,6 +176,8 @@ void InvoiceSummaryWindow::btnVisualizzaClick()
     if (m_panSelezione) {
         m_panSelezione->hide();
         resultsPanel()->show();
+        resize(m_resultSize);
+        setWindowState(m_resultState);
     }
     // The list was filled while hidden: the find text takes the focus now it shows.
     if (auto *find = findChild<QWidget *>(QStringLiteral("txtTrova")))

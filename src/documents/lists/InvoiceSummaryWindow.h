@@ -12,9 +12,9 @@ struct SummaryVariant {
     QString objectName;
     QString caption;
     QString designTitle;
-    QString titlePrefix;  // followed by the period and the year
-    QStringList periods;  // the choices of cboSelezione; none: the whole year
-    QString prompt;       // the selection prompt
+    QString titlePrefix; // followed by the period and the year
+    QStringList periods; // the choices of cboSelezione; none: the whole year
+    QString prompt;      // the selection prompt
 };
 
 class InvoiceSummaryWindow : public TotalsListWindow
@@ -42,4 +42,7 @@ private:
     QWidget *m_panSelezione = nullptr;
     QLabel *m_lblAnno = nullptr;
     QComboBox *m_cboSelezione = nullptr;
+    // How the list window opens, kept while the small period window shows.
+    Qt::WindowStates m_resultState;
+    QSize m_resultSize;
 };

@@ -8,6 +8,7 @@
 #include "common/RecordFile.h"
 #include "common/ReportOutput.h"
 #include "common/Services.h"
+#include "common/SkippedNote.h"
 #include "common/Text.h"
 
 #include <QEvent>
@@ -60,6 +61,8 @@ const QSize kPrintSize(1040, 700);
 
 const QString TfrmStatistiche::kPrintQuestion =
     QStringLiteral("Si vuole stampare il presente grafico statistico?");
+const QString TfrmStatistiche::kCopiesMessage =
+    QStringLiteral("Attenzione: indicare un numero di copie compreso tra 1 e 99.");
 
 TfrmStatistiche::TfrmStatistiche(QWidget *parent) : AreaWindow(parent)
 {
@@ -75,8 +78,26 @@ TfrmStatistiche::TfrmStatistiche(QWidget *parent) : AreaWindow(parent)
     setCentralWidget(central);
     central->setMouseTracking(true);
     central->installEventFilter(this);
-    resize(1000, 700);
-    setWindowState(Qt::WindowMaximized);
+    showYearPanel();
+}
+
+// The year is asked in a small window; the chart then takes the screen.
+void TfrmStatistiche::showYearPanel()
+{
+    m_panContainer->hide();
+    m_panAvvio->show();
+    setWindowState(Qt::WindowNoState);
+    resize(m_panAvvio->sizeHint().expandedTo(QSize(480, 260)));
+}
+
+void TfrmStatistiche::showChartPanel()
+{
+    m_panAvvio->hide();
+    m_panContainer->show();
+    if (!(windowState() & Qt::WindowMaximized)) {
+        resize(1000, 700);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
 }
 
 QWidget *TfrmStatistiche::buildYearPanel()
@@ -151,6 +172,12 @@ QWidget *TfrmStatistiche::buildChartPanel()
     v->addWidget(text(panel, "lblRigo02",
                       QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di "
                                      "grafico desiderato e per mandarlo in stampa.")));
+    // Invoices of the year the chart could not count, named only when there are any.
+    m_lblNonConteggiate = new QLabel(panel);
+    m_lblNonConteggiate->setObjectName(QStringLiteral("lblNonConteggiate"));
+    m_lblNonConteggiate->setStyleSheet(QStringLiteral("color: #8b0000; font-weight: bold;"));
+    m_lblNonConteggiate->hide();
+    v->addWidget(m_lblNonConteggiate);
     m_chart = new IncomeChartView(panel);
     m_chart->setMinimumHeight(320);
     m_chart->setMouseTracking(true);
@@ -202,8 +229,7 @@ void TfrmStatistiche::showEvent(QShowEvent *event)
         return;
     m_txtAnno->setText(Clock::today().toString(QStringLiteral("yyyy")));
     m_chart->clearValues();
-    m_panContainer->hide();
-    m_panAvvio->show();
+    showYearPanel();
     m_txtAnno->setFocus();
 }
 
@@ -238,19 +264,23 @@ void TfrmStatistiche::btnApriClick()
             QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year +
             u'.');
         InvoiceSummary::MonthlyIncome income{};
-        if (!InvoiceSummary::monthlyIncomeFile(m_lblFile->text(), year, income)) {
+        int skipped = 0;
+        if (!InvoiceSummary::monthlyIncomeFile(m_lblFile->text(), year, income, &skipped)) {
             Msg::warning(kArchiveMessage);
             return;
         }
         for (int m = 0; m < 12; ++m)
             m_months.at(m)->setText(Numbers::toText(income[m]));
         m_chart->setValues(income, m_kind);
+        const QString note =
+            SkippedNote::text(skipped, SkippedNote::kInvoices, SkippedNote::kDateOrAmount);
+        m_lblNonConteggiate->setText(note);
+        m_lblNonConteggiate->setVisible(!note.isEmpty());
     } catch (...) {
         Msg::warning(kArchiveMessage);
         return;
     }
-    m_panAvvio->hide();
-    m_panContainer->show();
+    showChartPanel();
 }
 
 void TfrmStatistiche::btnBarreClick()
@@ -278,10 +308,8 @@ PreparedReport TfrmStatistiche::printed(int copies) const
     chart.picture = m_chart->picture(kPrintSize);
     def.add(chart);
     PreparedReport report = ReportPreparer::prepare(def);
-    const PreparedPage page = report.pages.value(0);
-    report.pages.clear();
-    for (int i = 0; i < copies; ++i)
-        report.pages.append(page);
+    // One page; the print dialog opens with the copies asked for and prints as many as it says.
+    report.copies = copies;
     return report;
 }
 
@@ -295,16 +323,29 @@ void TfrmStatistiche::btnStampaClick()
                      QStringLiteral("1"));
         if (!answer)
             return;
-        // A blank answer, or one with anything but digits, prints one copy.
-        const QString digits = *answer;
-        const bool valid = !Text::trim(digits).isEmpty() && IsStrANumber(digits);
-        const int copies = valid ? int(std::min<qlonglong>(digits.toLongLong(), 99)) : 1;
-        if (copies <= 0)
+        const std::optional<int> copies = copiesAsked(*answer);
+        if (!copies) {
+            Msg::warning(kCopiesMessage);
             return;
-        ReportOutput::printReport(printed(copies), this);
+        }
+        ReportOutput::printReport(printed(*copies), this);
     } catch (...) {
         Msg::warning(ReportMessages::kPrintFailed);
     }
+}
+
+std::optional<int> TfrmStatistiche::copiesAsked(const QString &answer)
+{
+    // A blank answer keeps the one copy proposed.
+    const QString digits = Text::trim(answer);
+    if (digits.isEmpty())
+        return 1;
+    if (!IsStrANumber(digits) || digits.size() > 2)
+        return std::nullopt;
+    const int copies = digits.toInt();
+    if (copies < 1 || copies > kMaxCopies)
+        return std::nullopt;
+    return copies;
 }
 
 void TfrmStatistiche::imgGuidaClick()

@@ -7,6 +7,7 @@
 #include "documents/lists/IncomeChart.h"
 
 #include <QHash>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,10 +25,14 @@ public:
     void imgGuidaClick();
 
     IncomeChartView *chartView() const { return m_chart; }
-    // The printed chart: one landscape page a copy.
+    // The printed chart: one landscape page, with the copies the print dialog proposes.
     PreparedReport printed(int copies) const;
+    // The copies typed: a blank answer is one copy; anything but 1 to 99 copies is nothing.
+    static std::optional<int> copiesAsked(const QString &answer);
 
+    static constexpr int kMaxCopies = 99;
     static const QString kPrintQuestion;
+    static const QString kCopiesMessage;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -36,6 +41,8 @@ protected:
 private:
     QWidget *buildYearPanel();
     QWidget *buildChartPanel();
+    void showYearPanel();
+    void showChartPanel();
     void hint(QWidget *w, const QString &text);
 
     QWidget *m_panAvvio = nullptr;
@@ -45,6 +52,7 @@ private:
     QLabel *m_lblFile = nullptr;
     QLabel *m_lblTitolo = nullptr;
     QLabel *m_panInfo = nullptr;
+    QLabel *m_lblNonConteggiate = nullptr;
     QList<QLabel *> m_months;
     IncomeChartView *m_chart = nullptr;
     IncomeChartView::Kind m_kind = IncomeChartView::Kind::Bars;

@@ -4,6 +4,7 @@
 #include "summary_fixture.h"
 
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "documents/lists/InvoiceSummary.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,16 @@ struct Period {
     int last;
     QStringList numbers;
     QStringList totals; // taxable, tax, exempt, total
+    // Left out: the two dates that are no real date belong to no telling period, so every
+    // summary names them; the amount "abc" of April only the periods holding April.
+    int skipped = 2;
 };
 
 void PrintTo(const Period &p, std::ostream *os) { *os << p.name; }
 
 class SummaryPeriods : public ::testing::TestWithParam<Period>
-{};
+{
+};
 
 TEST_P(SummaryPeriods, ListsItsInvoicesWithTheirFourTotals)
 {
@@ -35,8 +40,12 @@ TEST_P(SummaryPeriods, ListsItsInvoicesWithTheirFourTotals)
         numbers << numberOf(l.line);
     EXPECT_EQ(numbers, p.numbers);
     EXPECT_EQ(InvoiceSummary::totalTexts(r), p.totals);
+    EXPECT_EQ(r.skipped, p.skipped);
     EXPECT_EQ(InvoiceSummary::counterText(r),
-              QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(p.numbers.size()));
+              QStringLiteral("Il presente riepilogo contiene %1 fatture.   %2 fatture non "
+                             "conteggiate: data o importo non validi.")
+                  .arg(p.numbers.size())
+                  .arg(p.skipped));
     EXPECT_TRUE(r.dated);
 }
 
@@ -46,23 +55,35 @@ TEST_P(SummaryPeriods, ListsItsInvoicesWithTheirFourTotals)
 INSTANTIATE_TEST_SUITE_P(
     Year2014, SummaryPeriods,
     ::testing::Values(
-        Period{"january", 1, 1, {"1/2014", "2/2014"},
-               {"€ 100,10", "€ 22,20", "€ 10,00", "€ 132,30"}},
+        Period{
+            "january", 1, 1, {"1/2014", "2/2014"}, {"€ 100,10", "€ 22,20", "€ 10,00", "€ 132,30"}},
         Period{"february", 2, 2, {"3/2014"}, {"€ -50,00", "€ -11,00", "€ -0,30", "€ -61,30"}},
         Period{"march", 3, 3, {"7/2014", "8/2014"}, {"€ 82,50", "€ 18,10", "€ 0,00", "€ 100,60"}},
-        Period{"april skips the amount that is no number", 4, 4, {"9/2014"},
-               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"}},
+        Period{"april skips the amount that is no number",
+               4,
+               4,
+               {"9/2014"},
+               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"},
+               3},
         Period{"may", 5, 5, {}, {"€ 0,00", "€ 0,00", "€ 0,00", "€ 0,00"}},
-        Period{"first quarter", 1, 3, {"1/2014", "2/2014", "3/2014", "7/2014", "8/2014"},
+        Period{"first quarter",
+               1,
+               3,
+               {"1/2014", "2/2014", "3/2014", "7/2014", "8/2014"},
                {"€ 132,60", "€ 29,30", "€ 9,70", "€ 171,60"}},
-        Period{"second quarter", 4, 6, {"9/2014"},
-               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"}},
+        Period{"second quarter",
+               4,
+               6,
+               {"9/2014"},
+               {"€ 1000,00", "€ 220,00", "€ 0,00", "€ 1220,00"},
+               3},
         Period{"fourth quarter", 10, 12, {"11/2014"}, {"€ 99,50", "€ 0,00", "€ 0,00", "€ 99,50"}},
         Period{"year",
                1,
                12,
                {"1/2014", "2/2014", "3/2014", "7/2014", "8/2014", "9/2014", "11/2014"},
-               {"€ 1232,10", "€ 249,30", "€ 9,70", "€ 1491,10"}}),
+               {"€ 1232,10", "€ 249,30", "€ 9,70", "€ 1491,10"},
+               3}),
     [](const auto &info) {
         std::string n = info.param.name;
         for (char &c : n)
@@ -78,6 +99,39 @@ TEST(InvoiceSummary, SkipsWhatDoesNotConvertAndCountsIt)
     // 31/02/2014, 1/6/2014 and the taxable amount "abc"; the invoice without a date is no
     // conversion failure, and the one of 2013 simply belongs to another year.
     EXPECT_EQ(r.skipped, 3);
+}
+
+// The counter keeps its own words when nothing was left out, and names one invoice in the
+// singular.
+TEST(InvoiceSummary, CounterNamesWhatWasLeftOutOnlyWhenAnyWas)
+{
+    QByteArray clean, one;
+    for (const Invoice &i : year2014()) {
+        const QByteArray bytes = makeRecord(Layouts::document(), fields(i)).bytes();
+        const QString date = QString::fromUtf8(i.date);
+        const bool converts =
+            date.isEmpty() || (IsDate(date) && QString::fromUtf8(i.imponibile) != u"abc");
+        if (converts)
+            clean += bytes;
+        if (converts || date == u"31/02/2014")
+            one += bytes;
+    }
+    EXPECT_EQ(
+        InvoiceSummary::counterText(InvoiceSummary::compute(clean, QStringLiteral("2014"), 1, 12)),
+        QStringLiteral("Il presente riepilogo contiene 7 fatture."));
+    EXPECT_EQ(
+        InvoiceSummary::counterText(InvoiceSummary::compute(one, QStringLiteral("2014"), 1, 12)),
+        QStringLiteral("Il presente riepilogo contiene 7 fatture.   1 fattura non "
+                       "conteggiata: data o importo non validi."));
+    // An invoice of another year whose amount is no number is none of this year's business.
+    QByteArray other = clean;
+    other += makeRecord(Layouts::document(),
+                        fields({"1/2013", "05/05/2013", "Altro Anno", "x", "0", "0", "0", "No"}))
+                 .bytes();
+    EXPECT_EQ(InvoiceSummary::compute(other, QStringLiteral("2014"), 1, 12).skipped, 0);
+    int chartSkipped = -1;
+    InvoiceSummary::monthlyIncome(one, QStringLiteral("2014"), &chartSkipped);
+    EXPECT_EQ(chartSkipped, 1);
 }
 
 TEST(InvoiceSummary, RecordsKeepTheirNumbersAndTheLineOfTheList)
@@ -113,12 +167,11 @@ TEST(InvoiceSummary, SumsTotalsToTheCent)
     // 100,10 + 0,2 is 100,30000000000001 in binary: the shown total is € 100,30.
     QByteArray bytes;
     for (const char *total : {"100,10", "0,2"})
-        bytes += makeRecord(Layouts::document(),
-                            F({{"Data", QStringLiteral("10/05/2014")},
-                               {"TotImponibile", QStringLiteral("0")},
-                               {"TotImposta", QStringLiteral("0")},
-                               {"TotEsente", QStringLiteral("0")},
-                               {"TotFattura", QString::fromLatin1(total)}}))
+        bytes += makeRecord(Layouts::document(), F({{"Data", QStringLiteral("10/05/2014")},
+                                                    {"TotImponibile", QStringLiteral("0")},
+                                                    {"TotImposta", QStringLiteral("0")},
+                                                    {"TotEsente", QStringLiteral("0")},
+                                                    {"TotFattura", QString::fromLatin1(total)}}))
                      .bytes();
     const auto r = InvoiceSummary::compute(bytes, QStringLiteral("2014"), 5, 5);
     EXPECT_EQ(InvoiceSummary::totalTexts(r).at(InvoiceSummary::Totale), QStringLiteral("€ 100,30"));

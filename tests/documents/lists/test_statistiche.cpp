@@ -19,9 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPieSeries>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTest>
+#include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,8 +91,8 @@ TEST_F(ChartTest, TheTwelveValuesAreTheTwelveMonthlySummariesRoundedToTheEuro)
     EXPECT_EQ(msgs.count(), 0);
     EXPECT_TRUE(w.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
-    EXPECT_EQ(monthLabels(), (QStringList{"132", "-61", "101", "1220", "0", "0", "0", "0", "0",
-                                          "0", "0", "100"}));
+    EXPECT_EQ(monthLabels(),
+              (QStringList{"132", "-61", "101", "1220", "0", "0", "0", "0", "0", "0", "0", "100"}));
     EXPECT_EQ(FormBinder::namedText(&w, QStringLiteral("lblTitolo")),
               QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2014."));
     EXPECT_EQ(FormBinder::namedText(&w, QStringLiteral("lblFile")),
@@ -185,7 +188,109 @@ TEST_F(ChartTest, WithoutTheChartModuleTheYearIsStillRead)
     EXPECT_EQ(FormBinder::namedText(&bare, QStringLiteral("memAprile")), QStringLiteral("1220"));
     EXPECT_EQ(bare.chartView()->values()[3], 1220);
     EXPECT_TRUE(bare.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
-    EXPECT_EQ(bare.printed(2).pages.size(), 2);
+    EXPECT_EQ(bare.printed(2).pages.size(), 1);
+    EXPECT_EQ(bare.printed(2).copies, 2);
+}
+
+// Every tick of the value axis is a whole number of euros, and the axis holds every bar.
+TEST(ChartAxis, TicksAreWholeEurosAroundEveryValue)
+{
+    struct Case {
+        double lowest, highest;
+    } cases[] = {{0, 0},     {0, 1},    {0, 3},   {0, 7},         {-61, 1220}, {0, 100},
+                 {0, 99999}, {-500, 0}, {-3, -1}, {0, 123456789}, {0.4, 0.4}};
+    for (const Case &c : cases) {
+        const IncomeChartView::Axis a = IncomeChartView::valueAxis(c.lowest, c.highest);
+        const std::string at = std::to_string(c.lowest) + ".." + std::to_string(c.highest);
+        ASSERT_GE(a.ticks, 2) << at;
+        EXPECT_LE(a.ticks, 10) << at;
+        const double step = (a.top - a.bottom) / (a.ticks - 1);
+        EXPECT_GE(step, 1) << at;
+        for (int t = 0; t < a.ticks; ++t) {
+            const double tick = a.bottom + t * step;
+            EXPECT_EQ(tick, std::round(tick)) << at << " tick " << t;
+        }
+        EXPECT_LE(a.bottom, std::min(c.lowest, 0.0)) << at;
+        EXPECT_GT(a.top, std::max(c.highest, 0.0)) << at;
+        EXPECT_LE(a.bottom, 0) << at;
+        EXPECT_GE(a.top, 0) << at;
+    }
+}
+
+// A year without income: a scale of whole euros from 0, bars with no solid, and a line that
+// says the year has no income, in bars and in the pie alike.
+TEST_F(ChartTest, AYearWithoutIncomeShowsAClearEmptyChart)
+{
+    openYear(QStringLiteral("2019"));
+    IncomeChartView *view = w.chartView();
+    EXPECT_TRUE(view->isEmptyYear());
+    const auto axes = qobject_cast<QChartView *>(view->view())->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto *y = qobject_cast<QValueAxis *>(axes.first());
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->min(), 0);
+    EXPECT_EQ(y->max(), 5);
+    EXPECT_EQ(y->tickCount(), 6);
+    QCoreApplication::processEvents();
+    const QImage bars = view->grab().toImage();
+    // Nothing of any month's colour is drawn: no solid, no flat line at zero.
+    const QRectF plot = qobject_cast<QChartView *>(view->view())->chart()->plotArea();
+    int coloured = 0;
+    for (int x = int(plot.left()); x < int(plot.right()); ++x)
+        for (int yy = int(plot.top()); yy < int(plot.bottom()); ++yy)
+            for (int m : {1, 2, 4, 6, 7, 11, 12}) // the colours no text or background uses
+                if (bars.pixelColor(x, yy) == IncomeChartView::pointColor(m))
+                    ++coloured;
+    EXPECT_EQ(coloured, 0);
+    EXPECT_TRUE(view->pieLabels().isEmpty());
+    clickButton("btnTorta");
+    EXPECT_TRUE(view->pieLabels().isEmpty());
+    EXPECT_TRUE(view->isEmptyYear());
+}
+
+// Thin slices side by side (a few euros in several months next to large ones): every label is
+// drawn, and no two of them overlap.
+TEST_F(ChartTest, PieLabelsOfSmallNeighbouringMonthsDoNotOverlap)
+{
+    QByteArray bytes;
+    const char *const totals[12] = {"5000", "3", "4", "2", "5", "3",
+                                    "6000", "2", "1", "4", "3", "4000"};
+    for (int m = 1; m <= 12; ++m) {
+        const QByteArray date = QStringLiteral("10/%1/2015").arg(m, 2, 10, QChar(u'0')).toLatin1();
+        bytes += makeRecord(Layouts::document(), fields({"1/2015", date.constData(), "Cliente", "0",
+                                                         "0", "0", totals[m - 1], "No"}))
+                     .bytes();
+    }
+    folder.write(QStringLiteral("2015.fat"), bytes);
+    openYear(QStringLiteral("2015"));
+    clickButton("btnTorta");
+    QCoreApplication::processEvents();
+    w.chartView()->grab();
+    const QList<IncomeChartView::PieLabel> labels = w.chartView()->pieLabels();
+    ASSERT_EQ(labels.size(), 12);
+    const QRectF chart = qobject_cast<QChartView *>(w.chartView()->view())->chart()->geometry();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(chart.contains(labels.at(i).rect)) << labels.at(i).text.toStdString();
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels.at(i).rect.intersects(labels.at(j).rect))
+                << labels.at(i).text.toStdString() << " / " << labels.at(j).text.toStdString();
+    }
+    w.chartView()->grab().save(QDir::tempPath() + QStringLiteral("/chart-pie-small.png"));
+}
+
+// Invoices of the year left out of the chart are named under its title; none, no line.
+TEST_F(ChartTest, InvoicesTheChartCouldNotCountAreNamed)
+{
+    openYear(QStringLiteral("2014"));
+    auto *note = w.findChild<QLabel *>(QStringLiteral("lblNonConteggiate"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("3 fatture non conteggiate: data o importo non validi."));
+    w.close();
+    w.show();
+    openYear(QStringLiteral("2019"));
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(ChartTest, AnArchiveThatCannotBeReadIsReported)
@@ -200,37 +305,44 @@ struct CopiesCase {
     const char *name;
     MsgAnswer confirm;
     std::optional<QString> copies;
-    int pages; // -1: nothing sent to the printer
+    int printed;          // copies the print dialog proposes; -1: nothing sent to the printer
+    bool refused = false; // the count is refused with a message
 };
 
 class ChartPrint : public ChartTest, public ::testing::WithParamInterface<CopiesCase>
-{};
+{
+};
 
-TEST_P(ChartPrint, AsksThenPrintsOnePageACopy)
+// The chart goes to the printer as one page with the copies asked for, which the print dialog
+// proposes and prints as many times as it says.
+TEST_P(ChartPrint, AsksThenPrintsOnePageWithTheCopiesAskedFor)
 {
     RecordingOutput output;
     openYear(QStringLiteral("2014"));
     msgs.answers = {GetParam().confirm};
     msgs.inputs = {GetParam().copies};
     clickButton("btnStampa");
-    EXPECT_EQ(msgs.texts(), QStringList{TfrmStatistiche::kPrintQuestion});
+    QStringList texts{TfrmStatistiche::kPrintQuestion};
+    if (GetParam().refused)
+        texts << TfrmStatistiche::kCopiesMessage;
+    EXPECT_EQ(msgs.texts(), texts);
     if (GetParam().confirm == MsgAnswer::No) {
         EXPECT_TRUE(msgs.asked.isEmpty());
     } else {
         EXPECT_EQ(msgs.asked, QStringList{"Numero copie da stampare: Copie:: 1"});
     }
-    if (GetParam().pages < 0) {
+    if (GetParam().printed < 0) {
         EXPECT_TRUE(output.printed.isEmpty());
         return;
     }
     ASSERT_EQ(output.printed.size(), 1);
     const PreparedReport &report = output.printed.first();
     EXPECT_EQ(report.orientation, QPageLayout::Landscape);
-    ASSERT_EQ(report.pages.size(), GetParam().pages);
+    ASSERT_EQ(report.pages.size(), 1);
+    EXPECT_EQ(report.copies, GetParam().printed);
     const PreparedItem *picture = report.pages.first().find(QStringLiteral("picGrafico"));
     ASSERT_NE(picture, nullptr);
     EXPECT_FALSE(picture->object.picture.isNull());
-    picture->object.picture.save(QDir::tempPath() + QStringLiteral("/chart-print.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -238,11 +350,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CopiesCase{"declined", MsgAnswer::No, QStringLiteral("1"), -1},
                       CopiesCase{"cancelled", MsgAnswer::Yes, std::nullopt, -1},
                       CopiesCase{"one", MsgAnswer::Yes, QStringLiteral("1"), 1},
-                      CopiesCase{"three", MsgAnswer::Yes, QStringLiteral("3"), 3},
-                      CopiesCase{"letters", MsgAnswer::Yes, QStringLiteral("tre"), 1},
+                      CopiesCase{"two", MsgAnswer::Yes, QStringLiteral("2"), 2},
+                      CopiesCase{"ninety_nine", MsgAnswer::Yes, QStringLiteral(" 99 "), 99},
                       CopiesCase{"blank", MsgAnswer::Yes, QStringLiteral("  "), 1},
-                      CopiesCase{"zero", MsgAnswer::Yes, QStringLiteral("0"), -1}),
+                      CopiesCase{"letters", MsgAnswer::Yes, QStringLiteral("tre"), -1, true},
+                      CopiesCase{"hundred", MsgAnswer::Yes, QStringLiteral("100"), -1, true},
+                      CopiesCase{"huge", MsgAnswer::Yes, QStringLiteral("99999999999999999999"), -1,
+                                 true},
+                      CopiesCase{"zero", MsgAnswer::Yes, QStringLiteral("0"), -1, true},
+                      CopiesCase{"negative", MsgAnswer::Yes, QStringLiteral("-2"), -1, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// What the print dialog says is what comes out: two copies of the one page are two sheets, and
+// the printer is left making no copies of its own on top.
+TEST(ChartPrintCopies, ThePrinterPrintsTheDialogsCopiesOnce)
+{
+    TestFolder folder;
+    PreparedReport report;
+    ReportDefinition def;
+    def.orientation = QPageLayout::Landscape;
+    def.add(ReportObject::makeText(QStringLiteral("txt"), QRectF(10, 10, 50, 5), 10));
+    report = ReportPreparer::prepare(def);
+    ASSERT_EQ(report.pages.size(), 1);
+    for (int copies : {1, 2, 5}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder.file(QStringLiteral("copie%1.pdf").arg(copies));
+        printer.setOutputFileName(path);
+        printer.setFullPage(true);
+        printer.setCopyCount(copies); // as the dialog leaves it
+        ASSERT_TRUE(PrinterOutput::printCopies(report, printer, printer.resolution() / 25.4,
+                                               printer.copyCount()));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        qsizetype pages = 0;
+        for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0;
+             at = bytes.indexOf("/Type /Page", at + 1))
+            if (bytes.mid(at + 11, 1) != "s")
+                ++pages;
+        EXPECT_EQ(pages, copies);
+    }
+}
 
 TEST_F(ChartTest, PrintingWithoutAPrinterWarnsAndGoesOn)
 {

@@ -91,11 +91,11 @@ TEST_F(SummaryWindowTest, YearlySummaryListsTheYearsInvoicesWhenShown)
                   QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo annuale fatture emesse"));
         EXPECT_EQ(numbers(d), (QStringList{"1/2014", "2/2014", "3/2014", "7/2014", "8/2014",
                                            "9/2014", "11/2014"}));
-        EXPECT_EQ(totals(d),
-                  (QStringList{"€ 1232,10", "€ 249,30", "€ 9,70", "€ 1491,10"}));
+        EXPECT_EQ(totals(d), (QStringList{"€ 1232,10", "€ 249,30", "€ 9,70", "€ 1491,10"}));
         EXPECT_EQ(label(d, "titTipologia"), QStringLiteral("Fatture emesse nell'anno 2014"));
         EXPECT_EQ(label(d, "panInfo"),
-                  QStringLiteral("Il presente riepilogo contiene 7 fatture."));
+                  QStringLiteral("Il presente riepilogo contiene 7 fatture.   3 fatture non "
+                                 "conteggiate: data o importo non validi."));
     });
     EXPECT_EQ(msgs.count(), 0);
 }
@@ -116,7 +116,8 @@ TEST_F(SummaryWindowTest, MonthlySummaryShowsTheChosenMonth)
         EXPECT_EQ(label(d, "titTipologia"),
                   QStringLiteral("Fatture emesse nel mese di febbraio 2014"));
         EXPECT_EQ(label(d, "panInfo"),
-                  QStringLiteral("Il presente riepilogo contiene 1 fatture."));
+                  QStringLiteral("Il presente riepilogo contiene 1 fatture.   2 fatture non "
+                                 "conteggiate: data o importo non validi."));
     });
 }
 
@@ -219,8 +220,7 @@ TEST_F(SummaryWindowTest, AMissingArchiveIsAnEmptyYear)
     open("cmdRiepAnnuale", [](QDialog *d) {
         EXPECT_EQ(totals(d), (QStringList{"€ 0,00", "€ 0,00", "€ 0,00", "€ 0,00"}));
         EXPECT_EQ(label(d, "titTipologia"), QStringLiteral("Fatture emesse nell'anno solare."));
-        EXPECT_EQ(label(d, "panInfo"),
-                  QStringLiteral("Il presente riepilogo contiene 0 fatture."));
+        EXPECT_EQ(label(d, "panInfo"), QStringLiteral("Il presente riepilogo contiene 0 fatture."));
     });
     EXPECT_EQ(msgs.count(), 0);
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("2014.fat"))));

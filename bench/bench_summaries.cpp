@@ -1,0 +1,131 @@
+// The yearly invoice summary and the income chart over a year of 30,000 invoices, each beside
+// a read of the same archive from memory (its bytes, already loaded, read once: no page
+// faults, the same on any machine). Prints summary / read and chart / read.
+#include "common/Layouts.h"
+#include "common/Record.h"
+#include "common/Services.h"
+#include "documents/lists/InvoiceSummary.h"
+#include "documents/lists/TfrmRiepAnnuale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "RatioReporter.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kInvoices = 30000;
+
+QByteArray &archive()
+{
+    static QByteArray bytes = [] {
+        const RecordLayout &l = Layouts::document();
+        Record r(l);
+        QByteArray out;
+        for (int i = 0; i < kInvoices; ++i) {
+            r.setText(l.indexOf(QStringLiteral("NumFatt")), QStringLiteral("%1/2014").arg(i + 1));
+            r.setText(l.indexOf(QStringLiteral("Data")), QStringLiteral("%1/%2/2014")
+                                                             .arg(i % 28 + 1, 2, 10, QChar(u'0'))
+                                                             .arg(i % 12 + 1, 2, 10, QChar(u'0')));
+            r.setText(l.indexOf(QStringLiteral("Cliente")),
+                      QStringLiteral("Cliente n. %1 Termoidraulica Rossi").arg(i));
+            r.setText(l.indexOf(QStringLiteral("IvaCliente")), QStringLiteral("01234567890"));
+            r.setText(l.indexOf(QStringLiteral("Riferimenti")),
+                      QStringLiteral("Intervento caldaia"));
+            r.setText(l.indexOf(QStringLiteral("TotImponibile")), QStringLiteral("1000,50"));
+            r.setText(l.indexOf(QStringLiteral("TotImposta")), QStringLiteral("220,11"));
+            r.setText(l.indexOf(QStringLiteral("TotEsente")), QStringLiteral("0,00"));
+            r.setText(l.indexOf(QStringLiteral("TotFattura")), QStringLiteral("1220,61"));
+            out += r.bytes();
+        }
+        return out;
+    }();
+    return bytes;
+}
+
+// The baseline: every byte of the archive, already in memory, read once (no allocation, so no
+// page faults of fresh memory).
+void BM_ReadArchiveFromMemory(benchmark::State &state)
+{
+    const QByteArray &source = archive();
+    for (auto _ : state) {
+        quint64 sum = 0;
+        const char *p = source.constData();
+        for (qsizetype i = 0; i + 8 <= source.size(); i += 8) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            sum += word;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void BM_YearlySummary(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const InvoiceSummary::Result r =
+            InvoiceSummary::compute(archive(), QStringLiteral("2014"), 1, 12);
+        benchmark::DoNotOptimize(r.sums);
+    }
+}
+
+void BM_IncomeChart(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InvoiceSummary::monthlyIncome(archive(), QStringLiteral("2014")));
+}
+
+// The yearly summary window as the user sees it: opened on the archive file, listed and
+// laid out.
+void BM_YearlySummaryWindow(benchmark::State &state)
+{
+    QWidget editor;
+    (new QLabel(QStringLiteral("2014"), &editor))->setObjectName(QStringLiteral("lblAnno"));
+    (new QLabel(ProgramFolder::file(QStringLiteral("2014.fat")), &editor))
+        ->setObjectName(QStringLiteral("lblFile"));
+    for (auto _ : state) {
+        TfrmRiepAnnuale w(&editor);
+        w.show();
+        QApplication::processEvents();
+        w.close();
+    }
+}
+
+BENCHMARK(BM_ReadArchiveFromMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncomeChart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearlySummaryWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir dir;
+    ProgramFolder::setOverride(dir.path());
+    // Built before timing anything.
+    QFile f(ProgramFolder::file(QStringLiteral("2014.fat")));
+    f.open(QIODevice::WriteOnly);
+    f.write(archive());
+    f.close();
+    RatioReporter reporter([](RatioReporter::Times &t) {
+        const double read = t["BM_ReadArchiveFromMemory"];
+        if (read <= 0)
+            return;
+        std::printf("riepilogo annuale/lettura = %.2f (obiettivo <= 2)\n",
+                    t["BM_YearlySummary"] / read);
+        std::printf("grafico/lettura = %.2f (obiettivo <= 2)\n", t["BM_IncomeChart"] / read);
+        std::printf("finestra del riepilogo annuale/lettura = %.2f\n",
+                    t["BM_YearlySummaryWindow"] / read);
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
