@@ -1,37 +1,25 @@
 #include "common/CardInput.h"
 
+#include "common/KeyFilter.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 namespace CardInput {
 
 namespace {
-
-bool isEditingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:     // focus moves, the text does not change
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Key filters and casing rules of one edit.
 class RuleFilter : public QObject
@@ -48,13 +36,6 @@ public:
             if (m_rules & OnRelease)
                 fix();
             break;
-        case QEvent::FocusOut:
-            if (m_rules & OnLeave)
-                fix();
-            if (m_rules & Amount)
-                if (QLineEdit *line = lineEditOf(m_edit))
-                    line->setText(amountText(line->text()));
-            break;
         default:
             break;
         }
@@ -62,16 +43,13 @@ public:
     }
 
 private:
+    // Return and Enter pass on to the Enter chain; the digit rule decides the rest.
     bool swallows(const QKeyEvent *key) const
     {
-        if (!(m_rules & (Digits | DigitsComma)) || isEditingKey(key->key()))
+        if (!(m_rules & (Digits | DigitsComma)) || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter)
             return false;
-        const QString t = key->text();
-        if (t.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return true;
-        const QChar c = t.at(0);
-        const bool ok = (c >= u'0' && c <= u'9') || ((m_rules & DigitsComma) && c == u',');
-        return !ok;
+        return !KeyFilter::typed(*key, m_rules & DigitsComma);
     }
 
     void fix() const
@@ -173,10 +151,16 @@ public:
     {
         if (!m_line)
             return false;
-        if (event->type() == QEvent::Enter)
+        if (event->type() == QEvent::Enter) {
             m_line->setText(m_clearsOnly ? QString() : m_text);
-        else if (event->type() == QEvent::Leave && !m_clearsOnly)
+        } else if (event->type() == QEvent::Leave && !m_clearsOnly) {
             m_line->clear(); // the pointer goes back to the background
+        } else if (event->type() == QEvent::MouseMove) {
+            m_line->setText(m_clearsOnly ? QString() : m_text);
+            // A plain move over a control must not reach the background behind it, which
+            // clears; a move with a button held belongs to the control (a press being dragged).
+            return !m_clearsOnly && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
+        }
         return false;
     }
 
@@ -186,24 +170,51 @@ private:
     bool m_clearsOnly;
 };
 
+// A leave rule: the edit's text passes through `normalise` when the focus leaves the edit.
+// Switching to another program or opening a popup is not leaving it.
 class LeaveFilter : public QObject
 {
 public:
+    static constexpr const char *kName = "leaveRule";
+
     LeaveFilter(QLineEdit *edit, std::function<QString(const QString &)> normalise)
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
+        setObjectName(QString::fromLatin1(kName));
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
-            m_edit->setText(m_normalise(m_edit->text()));
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            run();
         return false;
     }
+    QString normalised(const QString &text) const { return m_normalise(text); }
+    void run() const
+    {
+        const QString text = m_normalise(m_edit->text());
+        if (text != m_edit->text())
+            m_edit->setText(text);
+    }
+    QLineEdit *edit() const { return m_edit; }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
 };
+
+QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
+{
+    QList<LeaveFilter *> out;
+    if (!holder)
+        return out;
+    for (QObject *o : holder->findChildren<QObject *>(QString::fromLatin1(LeaveFilter::kName), how))
+        if (auto *rule = dynamic_cast<LeaveFilter *>(o))
+            out << rule;
+    return out;
+}
 
 // The widgets an edit's key and focus events reach: an editable combo box passes them on to
 // its line edit, which may hold the focus itself.
@@ -268,7 +279,47 @@ QString wholeText(const QString &text)
 
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise)
 {
-    edit->installEventFilter(new LeaveFilter(edit, std::move(normalise)));
+    // The line edit of an editable combo box may pass its focus to the box.
+    auto *combo = qobject_cast<QComboBox *>(edit->parentWidget());
+    auto *rule = new LeaveFilter(edit, std::move(normalise));
+    for (QWidget *w :
+         targetsOf(combo && combo->lineEdit() == edit ? static_cast<QWidget *>(combo) : edit))
+        w->installEventFilter(rule);
+}
+
+void applyLeaveRules(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !window || (focus != window && !window->isAncestorOf(focus)))
+        return;
+    for (LeaveFilter *rule : leaveRulesOf(lineEditOf(focus), Qt::FindDirectChildrenOnly))
+        rule->run();
+}
+
+void asIfLeft(QWidget *window, const std::function<void()> &body)
+{
+    QList<std::pair<QLineEdit *, QString>> shown;
+    for (LeaveFilter *rule : leaveRulesOf(window, Qt::FindChildrenRecursively)) {
+        QLineEdit *line = rule->edit();
+        const QString text = line->text();
+        const QString left = rule->normalised(text);
+        if (left == text)
+            continue;
+        shown.append({line, text});
+        const QSignalBlocker quiet(line);
+        line->setText(left);
+    }
+    body();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const QSignalBlocker quiet(it->first);
+        it->first->setText(it->second);
+    }
+}
+
+void onUserEdit(QWidget *edit, const std::function<void()> &hook)
+{
+    if (QLineEdit *line = lineEditOf(edit))
+        QObject::connect(line, &QLineEdit::textEdited, line, [hook] { hook(); });
 }
 
 void apply(QWidget *edit, unsigned rules)
@@ -277,6 +328,13 @@ void apply(QWidget *edit, unsigned rules)
         return;
     for (QWidget *w : targetsOf(edit))
         w->installEventFilter(new RuleFilter(edit, rules));
+    if (QLineEdit *line = lineEditOf(edit); line && (rules & (OnLeave | Amount))) {
+        const unsigned leave = rules;
+        normaliseOnLeave(line, [leave](const QString &text) {
+            QString t = (leave & OnLeave) ? transformed(text, leave) : text;
+            return (leave & Amount) ? amountText(t) : t;
+        });
+    }
     // Pasted or dropped text follows the same rule as typed keys.
     if (rules & (Digits | DigitsComma))
         if (QLineEdit *line = lineEditOf(edit))
@@ -304,8 +362,8 @@ QFrame *focusFrame(QWidget *edit, const QString &name)
 {
     auto *frame = new QFrame(edit->parentWidget());
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #ffff00; border: none; }")
-                             .arg(name));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: #ffff00; border: none; }").arg(name));
     frame->hide();
     for (QWidget *w : targetsOf(edit))
         w->installEventFilter(new FrameFilter(edit, frame));
@@ -314,22 +372,27 @@ QFrame *focusFrame(QWidget *edit, const QString &name)
 
 void hint(QWidget *control, QLabel *line, const QString &text)
 {
+    control->setMouseTracking(true);
     control->installEventFilter(new HintFilter(control, line, text, false));
 }
 
 void clearsHint(QWidget *background, QLabel *line)
 {
+    background->setMouseTracking(true);
     background->installEventFilter(new HintFilter(background, line, QString(), true));
 }
 
 const QStringList &provinces()
 {
-    static const QStringList codes = QStringLiteral(
-        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS "
-        "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN "
-        "MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN "
-        "RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
-                                         .split(u' ');
+    static const QStringList codes =
+        QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL "
+                       "CN CO CR CS "
+                       "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC "
+                       "MD ME MI MN "
+                       "MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE "
+                       "RG RI RM RN "
+                       "RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+            .split(u' ');
     return codes;
 }
 

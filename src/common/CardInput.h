@@ -47,8 +47,17 @@ QString amountText(const QString &text);
 // A whole number: empty -> "0", else rounded to units; a text that is not a number, or one
 // that is or begins or ends with a comma, -> "0".
 QString wholeText(const QString &text);
-// The edit's text is passed through `normalise` whenever the edit loses the focus.
+// The edit's text is passed through `normalise` whenever the edit loses the focus (its leave
+// rule; OnLeave and Amount are leave rules too).
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
+// Runs the leave rules of the edit that has the focus in `window`, as if the focus left it: a
+// command that takes no focus (a tool button) sees the text the edit keeps.
+void applyLeaveRules(QWidget *window);
+// Runs `body` with every edit of `window` showing what its leave rule would make of its text,
+// then puts the texts back, signalling nothing: a normal form is not a change.
+void asIfLeft(QWidget *window, const std::function<void()> &body);
+// `hook` runs on every change of the edit's text by the user: typing, paste, cut or drop.
+void onUserEdit(QWidget *edit, const std::function<void()> &hook);
 
 // The 112 Italian province codes of the province combo boxes, in list order.
 const QStringList &provinces();

@@ -6,10 +6,12 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
+#include "common/CardInput.h"
+
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QShowEvent>
-#include <exception>
 
 const QString &CardWindow::kSaved = ArchiveCursor::kSaved;
 const QString &CardWindow::kInserted = ArchiveCursor::kInserted;
@@ -127,13 +129,8 @@ bool CardWindow::requireDate(const QString &name)
 
 void CardWindow::guarded(const std::function<void()> &command, const QString &name)
 {
-    try {
-        command();
-    } catch (const std::exception &) {
-        archiveFailure(name);
-    } catch (...) {
-        archiveFailure(name);
-    }
+    CommandGuard::run(name.isEmpty() ? objectName() : name, command,
+                      [this, name] { archiveFailure(name); });
 }
 
 void CardWindow::onClick(const QString &name, std::function<void()> command)
@@ -179,6 +176,23 @@ void CardWindow::showEvent(QShowEvent *event)
         return;
     SettingsBlock::read(this, m_spec.settings);
     clearCard();
+    m_shown->markUnchanged();
+}
+
+void CardWindow::closeEvent(QCloseEvent *event)
+{
+    bool leaves = true;
+    guarded([&] { leaves = leaveShown(); }, QStringLiteral("cmdEsci"));
+    if (!leaves) {
+        event->ignore();
+        return;
+    }
+    AreaWindow::closeEvent(event);
+}
+
+bool CardWindow::leaveShown()
+{
+    return m_shown->mayLeave([this] { return save(); });
 }
 
 void CardWindow::onClose()
@@ -188,23 +202,23 @@ void CardWindow::onClose()
 
 void CardWindow::cmdNuovoClick()
 {
+    if (!leaveShown() || !prepareNew())
+        return;
     clearCard();
     newRecord();
+    m_shown->markUnchanged();
 }
 
-void CardWindow::cmdSalvaClick()
+void CardWindow::cmdSalvaClick() { save(); }
+
+bool CardWindow::save()
 {
+    CardInput::applyLeaveRules(this);
     if (!checkSave())
-        return;
+        return false;
     Record rec(layout());
     storeRecord(rec);
-    ArchiveCursor cursor(archivePath(), layout());
-    const auto outcome = cursor.save(rec, lblPosizione->text());
-    if (outcome == ArchiveCursor::Outcome::Failed)
-        return archiveFailure(QStringLiteral("cmdSalva"), cursor.error());
-    lblPosizione->setText(QString::number(cursor.number()));
-    Msg::information(message(outcome == ArchiveCursor::Outcome::Inserted ? CardMessage::Inserted
-                                                                         : CardMessage::Saved));
+    return m_shown->save(rec, QStringLiteral("cmdSalva"));
 }
 
 void CardWindow::cmdDuplicaClick()
@@ -229,27 +243,17 @@ void CardWindow::cmdIndietroClick() { browse(ArchiveCursor::Move::Previous); }
 void CardWindow::cmdAvantiClick() { browse(ArchiveCursor::Move::Next); }
 void CardWindow::cmdUltimoClick() { browse(ArchiveCursor::Move::Last); }
 
-void CardWindow::loadChosen(const Record &rec, int number)
+bool CardWindow::loadChosen(const Record &rec, int number)
 {
-    loadRecord(rec);
-    lblPosizione->setText(QString::number(number));
+    if (!leaveShown())
+        return false;
+    m_shown->show(rec, number);
+    return true;
 }
 
 void CardWindow::browse(ArchiveCursor::Move how)
 {
     static const char *const names[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
-    ArchiveCursor cursor(archivePath(), layout());
-    switch (cursor.browse(how, lblPosizione->text())) {
-    case ArchiveCursor::Outcome::Loaded:
-        loadChosen(cursor.record(), cursor.number());
-        break;
-    case ArchiveCursor::Outcome::Empty:
-        Msg::information(message(CardMessage::EmptyArchive));
-        break;
-    case ArchiveCursor::Outcome::Failed:
-        archiveFailure(QString::fromLatin1(names[int(how)]), cursor.error());
-        break;
-    default:
-        break;
-    }
+    if (leaveShown())
+        m_shown->browse(how, QString::fromLatin1(names[int(how)]));
 }

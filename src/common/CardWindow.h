@@ -13,10 +13,18 @@
 //   reads them when shown and writes them when it closes (a failed write shows the settings
 //   warning; the window still closes). New leaves those controls as they are.
 // - Commands: connect your own with onClick(name, lambda); an exception escaping it is
-//   reported as the archive failure. The base commands are cmdNuovoClick() ... cmdUltimoClick().
+//   logged with the command's name and reported as the command's archive failure.
+// - Save applies the leave rule of the edit with the focus first, so it stores what the
+//   screen shows. The card counts as changed when the record Save would store differs from
+//   the one loaded (or the fresh one after New); the arrows, New, a record chosen in a list,
+//   Esci and the close button then ask first (leaveShown()). The base commands are cmdNuovoClick()
+//   ... cmdUltimoClick().
 // - Hooks (override as needed):
-//     newRecord()      after New has emptied the card: fill a number or a date (read the
-//                      settings file with IniFile(ProgramFolder::file(SettingsBlock::kFileName)))
+//     prepareNew()     before New empties the card: find the archive usable and work out
+//                      what the new record gets (its number); false keeps the card as it is
+//     newRecord()      after New has emptied the card: fill what prepareNew worked out, a
+//                      date (read the settings file with
+//                      IniFile(ProgramFolder::file(SettingsBlock::kFileName)))
 //     checkSave()      the checks before Save; return false to stop it (show your message)
 //     archivePath()    the file of a yearly archive (default: the layout's archive name)
 //     clearCard(), clearForDuplicate(), loadRecord(), storeRecord()  where the card differs
@@ -30,12 +38,14 @@
 #include "common/Record.h"
 #include "common/Services.h"
 #include "common/SettingsBlock.h"
+#include "common/ShownRecord.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class QLabel;
@@ -83,18 +93,19 @@ struct CardSpec {
     QVector<std::pair<const char *, const char *>> hints;
     const char *callerWord = nullptr; // how the attachment dialog knows this card
     const char *helpTitle = nullptr;
-    const char *helpText = nullptr; // paragraphs separated by CR LF CR LF
+    const char *helpText = nullptr;     // paragraphs separated by CR LF CR LF
     QVector<SettingsKey> settings = {}; // controls kept in the settings file
 };
 
 // The messages every card shows; a card may give its own text for any (CardWindow::message).
 enum class CardMessage { Saved, Inserted, EmptyArchive, DuplicateRefused, DuplicateReady };
 
-class CardWindow : public AreaWindow
+class CardWindow : public AreaWindow, public ChosenRecordTarget
 {
     Q_OBJECT
 public:
     CardWindow(const CardSpec &spec, QWidget *parent = nullptr);
+    ~CardWindow() override;
 
     void cmdNuovoClick();
     void cmdSalvaClick();
@@ -114,7 +125,15 @@ public:
 
     // Shows a record chosen elsewhere (a picker, a list) as the card's own browse commands do:
     // the card's load, with its editing state reset, and the record's number in lblPosizione.
-    void loadChosen(const Record &rec, int number);
+    // A changed card asks first; false when it stays on its record.
+    bool loadChosen(const Record &rec, int number) override;
+    // Save with all its checks; true when the record was stored.
+    bool save();
+    // The shown record differs from the one loaded (or the fresh one after New).
+    bool isChanged() const { return m_shown->changed(); }
+    // Before the shown record is left: a changed card asks whether to save it; true when the
+    // card may go on.
+    bool leaveShown();
 
     const RecordLayout &layout() const { return *m_spec.layout; }
     // The file the card works on.
@@ -137,6 +156,9 @@ public:
 protected:
     // Empties the card for a new record (New, and every time the window is shown).
     virtual void clearCard();
+    // Runs before New empties the card; false stops New with the card as it was (the hook
+    // has reported why).
+    virtual bool prepareNew() { return true; }
     // Runs after New has emptied the card (not when the window is shown).
     virtual void newRecord() {}
     // The checks before Save; false stops it (the check has shown its message).
@@ -152,7 +174,8 @@ protected:
     bool require(const QString &name, const QString &warning);
     // The invalid-date warning when the control's text is not a real date, with the focus on it.
     bool requireDate(const QString &name);
-    // Runs a command; an error escaping it is reported as the command's archive failure.
+    // Runs a command; an error escaping it is logged and reported as the command's archive
+    // failure.
     void guarded(const std::function<void()> &command, const QString &name = QString());
     void onClick(const QString &name, std::function<void()> command);
     // The archive message in the box chosen for the command (by its objectName); the file's
@@ -172,6 +195,8 @@ protected:
     CardDialogs::Texts attachmentTexts() const;
 
     void showEvent(QShowEvent *event) override;
+    // A changed card asks before it closes; Annulla keeps it open.
+    void closeEvent(QCloseEvent *event) override;
     // Writes the settings block; a card that overrides it calls the base.
     void onClose() override;
 
@@ -191,6 +216,7 @@ private:
     CardSpec m_spec;
     QWidget *m_first = nullptr;
     QGridLayout *m_grid = nullptr;
+    std::unique_ptr<ShownRecord> m_shown;
     MsgKind m_failureKind = MsgKind::Error;
     QHash<QString, MsgKind> m_commandFailureKinds;
 };

@@ -123,6 +123,22 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
         if (QWidget *w = control(str(name)); w && !isBrowseArrow(str(name)))
             CardInput::hint(w, panInfo, str(hint));
 
+    m_shown = std::make_unique<ShownRecord>(ShownRecord::Window{
+        this, spec.layout, lblPosizione, [this] { return archivePath(); },
+        [this](const Record &rec) { loadRecord(rec); },
+        [this] {
+            Record rec(layout());
+            storeRecord(rec);
+            return rec;
+        },
+        [this](const QString &command, const QString &error) { archiveFailure(command, error); },
+        [this](ArchiveCursor::Outcome outcome) {
+            Msg::information(
+                message(outcome == ArchiveCursor::Outcome::Inserted ? CardMessage::Inserted
+                        : outcome == ArchiveCursor::Outcome::Saved  ? CardMessage::Saved
+                                                                    : CardMessage::EmptyArchive));
+        }});
+
     onClick(QStringLiteral("cmdNuovo"), [this] { cmdNuovoClick(); });
     onClick(QStringLiteral("cmdSalva"), [this] { cmdSalvaClick(); });
     onClick(QStringLiteral("cmdDuplica"), [this] { cmdDuplicaClick(); });
@@ -139,6 +155,8 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     onClick(QStringLiteral("btnCarta"), [this] { btnCartaClick(); });
     onClick(QStringLiteral("btnIban"), [this] { btnIbanClick(); });
 }
+
+CardWindow::~CardWindow() = default;
 
 void CardWindow::buildCommands(QBoxLayout *bar)
 {
@@ -255,9 +273,8 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
         line = new QLineEdit(card);
         w = line;
     }
-    for (const FieldDef &def : layout().fields())
-        if (line && def.control == name)
-            line->setMaxLength(def.capacity);
+    if (const int capacity = FormBinder::capacity(layout(), name); line && capacity > 0)
+        line->setMaxLength(capacity);
     caption->setBuddy(w);
     // free text spanning several columns shows a whole name or address
     FieldWidth::fit(w, name, f.span > 1 ? 35 : 20);

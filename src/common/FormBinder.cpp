@@ -26,6 +26,19 @@ QHash<QString, QWidget *> controlsOf(QWidget *form)
 
 namespace FormBinder {
 
+int capacity(const RecordLayout &layout, const QString &control)
+{
+    for (const FieldDef &def : layout.fields()) {
+        if (def.count == 1 && def.control == control)
+            return def.capacity;
+        if (def.count > 1 && control.size() == def.control.size() + 2 &&
+            control.startsWith(def.control) && control.at(control.size() - 1).isDigit() &&
+            control.at(control.size() - 2).isDigit())
+            return def.capacity;
+    }
+    return 0;
+}
+
 QString controlText(const QWidget *w)
 {
     if (auto e = qobject_cast<const QLineEdit *>(w))

@@ -18,6 +18,9 @@ void store(QWidget *form, Record &rec);
 // The text a control shows (edit, combo, memo, label), empty for other widgets.
 QString controlText(const QWidget *w);
 void setControlText(QWidget *w, const QString &text);
+// The capacity of the field the control holds ("txtQuant07" an element of "txtQuant"); 0 when
+// the layout has no such control.
+int capacity(const RecordLayout &layout, const QString &control);
 } // namespace FormBinder
 
 namespace FormBinder {

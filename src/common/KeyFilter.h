@@ -1,6 +1,7 @@
 #pragma once
-// The key rule of the program's numeric fields: Return moves on, the four editing keys pass,
-// digits (and the comma where allowed) are typed, every other key is discarded.
+// The key rule of the program's numeric fields: Return moves on; the editing keys (Backspace,
+// Delete, the arrows, Home and End) and the focus keys (Tab, Shift+Tab) pass; digits (and the
+// comma where allowed) are typed; every other key, and any key with Ctrl or Alt, is discarded.
 #include <QString>
 
 class QKeyEvent;
@@ -8,7 +9,10 @@ class QWidget;
 
 namespace KeyFilter {
 enum class Verdict { MoveOn, Accept, Discard };
-Verdict numeric(int key, const QString &text, bool comma);
+Verdict numeric(int key, const QString &text, bool comma,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// True when the key passes the rule as typing or editing (Return is not typing).
+bool typed(const QKeyEvent &key, bool comma);
 // Applies the rule to a key press of a numeric field: Return puts the focus on `next`; Tab and
 // Shift+Tab pass, moving the focus as in any other field.
 // True when the key is used up (moved on or discarded).

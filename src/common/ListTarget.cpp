@@ -1,7 +1,7 @@
 #include "common/ListTarget.h"
 
-#include "common/CardWindow.h"
 #include "common/FormBinder.h"
+#include "common/ShownRecord.h"
 
 #include <QWidget>
 
@@ -23,8 +23,9 @@ void loadCard(const Record &rec, int number, QWidget *card)
 {
     if (!card)
         return;
-    // A card loads through its own load, which also resets what it tracks of the user's edits.
-    if (auto *window = qobject_cast<CardWindow *>(card)) {
+    // A card or an editor loads through its own load, which asks first when its record was
+    // changed and resets what it tracks of the user's edits.
+    if (auto *window = dynamic_cast<ChosenRecordTarget *>(card)) {
         window->loadChosen(rec, number);
         return;
     }

@@ -75,6 +75,10 @@ MsgAnswer DialogMessageSink::show(MsgKind kind, const QString &title, const QStr
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -138,6 +142,12 @@ void plain(const QString &text) { show(MsgKind::Plain, text, MsgButtons::Ok); }
 bool question(const QString &text)
 {
     return show(MsgKind::Question, text, MsgButtons::YesNo) != MsgAnswer::No;
+}
+
+MsgAnswer questionOrCancel(const QString &text)
+{
+    const MsgAnswer answer = show(MsgKind::Question, text, MsgButtons::YesNoCancel);
+    return answer == MsgAnswer::Yes || answer == MsgAnswer::No ? answer : MsgAnswer::Cancel;
 }
 
 std::optional<QString> ask(const QString &title, const QString &prompt, const QString &preset)

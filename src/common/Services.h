@@ -23,7 +23,7 @@ void setFixed(const QDateTime &when);
 } // namespace Clock
 
 enum class MsgKind { Information, Warning, Error, Question, Plain };
-enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 // Every message box of the program goes through one sink.
@@ -60,6 +60,8 @@ void information(const QString &text);
 void plain(const QString &text);
 // True unless the user answered No.
 bool question(const QString &text);
+// A question with Sì, No and Annulla: Yes, No or Cancel (closing the box is Annulla).
+MsgAnswer questionOrCancel(const QString &text);
 // The text typed into an input box; nothing when the box was cancelled.
 std::optional<QString> ask(const QString &title, const QString &prompt, const QString &preset);
 } // namespace Msg

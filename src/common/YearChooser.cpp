@@ -1,16 +1,15 @@
 #include "common/YearChooser.h"
 
 #include "common/CardDialogs.h"
+#include "common/CardInput.h"
 #include "common/CommandBar.h"
 #include "common/FieldWidth.h"
 #include "common/FormBinder.h"
-#include "common/KeyFilter.h"
 #include "common/Services.h"
 #include "common/Text.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,14 +21,16 @@
 
 namespace {
 
-std::function<QWidget *()> &statisticsWindow() {
+std::function<QWidget *()> &statisticsWindow()
+{
     static std::function<QWidget *()> w;
     return w;
 }
 
 const QString kStatistics = QStringLiteral("statistiche_fat");
 
-QToolButton *imageButton(const QString &name, const QString &caption, QWidget *parent) {
+QToolButton *imageButton(const QString &name, const QString &caption, QWidget *parent)
+{
     auto *b = new QToolButton(parent);
     b->setObjectName(name);
     b->setText(caption);
@@ -41,8 +42,19 @@ QToolButton *imageButton(const QString &name, const QString &caption, QWidget *p
 
 } // namespace
 
+YearEdit::YearEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(4);
+    CardInput::apply(this, CardInput::Digits);
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
+}
+
+void YearEdit::setEnterMovesTo(QWidget *next) { CardInput::enterMovesTo(this, next); }
+
 YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
-    : AreaWindow(parent), m_variant(std::move(variant)) {
+    : AreaWindow(parent), m_variant(std::move(variant))
+{
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.caption);
     // A small dialog-like window, as wide as its text reads well.
@@ -91,22 +103,19 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     central->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget *YearChooser::addRow(const YearChooserRow &row) {
+QWidget *YearChooser::addRow(const YearChooserRow &row)
+{
     const int index = int(m_years.size());
     auto *box = new QGroupBox(row.boxCaption);
     auto *h = new QHBoxLayout(box);
     h->addWidget(new QLabel(QStringLiteral("Anno:")));
-    auto *year = new QLineEdit;
+    auto *year = new YearEdit;
     year->setObjectName(row.yearEdit);
-    year->setMaxLength(4);
     year->setFixedWidth(FieldWidth::valueWidth(year, QStringLiteral("00000")));
-    // Typing, paste and drop alike: nothing but digits reaches the year.
-    year->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), year));
-    year->installEventFilter(this);
     h->addWidget(year);
     auto *open = new QPushButton(QStringLiteral("Apri"));
     open->setObjectName(row.openButton);
+    year->setEnterMovesTo(open);
     connect(open, &QPushButton::clicked, this, [this, index] { openArchive(index); });
     h->addWidget(open);
     h->addStretch();
@@ -120,11 +129,13 @@ void YearChooser::setWindow(int row, QWidget *window) { m_windows[row] = existin
 
 void YearChooser::setWindow(int row, WindowFactory window) { m_windows[row] = std::move(window); }
 
-void YearChooser::setStatisticsWindow(std::function<QWidget *()> window) {
+void YearChooser::setStatisticsWindow(std::function<QWidget *()> window)
+{
     statisticsWindow() = std::move(window);
 }
 
-bool YearChooser::isYear(const QString &text) {
+bool YearChooser::isYear(const QString &text)
+{
     if (text.size() != 4)
         return false;
     for (const QChar c : text)
@@ -133,7 +144,8 @@ bool YearChooser::isYear(const QString &text) {
     return true;
 }
 
-void YearChooser::showEvent(QShowEvent *event) {
+void YearChooser::showEvent(QShowEvent *event)
+{
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -144,14 +156,8 @@ void YearChooser::showEvent(QShowEvent *event) {
         m_years.first()->setFocus();
 }
 
-bool YearChooser::eventFilter(QObject *watched, QEvent *event) {
-    const auto index = m_years.indexOf(static_cast<QLineEdit *>(watched));
-    if (index >= 0 && event->type() == QEvent::KeyPress)
-        return KeyFilter::consume(static_cast<QKeyEvent *>(event), false, m_opens.at(index));
-    return AreaWindow::eventFilter(watched, event);
-}
-
-void YearChooser::openArchive(int index) {
+void YearChooser::openArchive(int index)
+{
     const YearChooserRow &row = m_variant.rows.at(index);
     QLineEdit *edit = m_years.at(index);
     const QString year = edit->text();
@@ -173,7 +179,8 @@ void YearChooser::openArchive(int index) {
     close();
 }
 
-bool YearChooser::returnsToStartScreen() const {
+bool YearChooser::returnsToStartScreen() const
+{
     const QString word = Text::trim(m_memory->text());
     if (word == QStringLiteral("avvio"))
         return true;
@@ -181,7 +188,8 @@ bool YearChooser::returnsToStartScreen() const {
     return m_variant.statistics && word == kStatistics && !statisticsWindow();
 }
 
-void YearChooser::onClose() {
+void YearChooser::onClose()
+{
     const QString word = Text::trim(m_memory->text());
     QWidget *next = nullptr;
     for (qsizetype i = 0; i < m_variant.rows.size(); ++i)
@@ -193,7 +201,8 @@ void YearChooser::onClose() {
         next->show();
 }
 
-void YearChooser::showHelp() {
+void YearChooser::showHelp()
+{
     CardDialogs::help(this, m_variant.helpTitle ? m_variant.helpTitle() : QString(),
                       m_variant.helpText ? m_variant.helpText() : QString());
 }

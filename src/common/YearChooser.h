@@ -9,6 +9,7 @@
 // each row its window with setWindow().
 #include "common/AreaWindow.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,16 @@
 #include <functional>
 
 class QLabel;
-class QLineEdit;
+
+// The year edit of every year chooser and year field: four digits at most, however the text
+// arrives (typing with the digit rule of the numeric fields, paste, drop).
+class YearEdit : public QLineEdit
+{
+public:
+    explicit YearEdit(QWidget *parent = nullptr);
+    // Enter in the year moves the focus to `next` (the chooser's Apri).
+    void setEnterMovesTo(QWidget *next);
+};
 
 struct YearChooserRow {
     QString yearEdit;   // "txtAnnoFatture"
@@ -38,7 +48,8 @@ struct YearChooserVariant {
     bool statistics = false; // the invoice chooser's chart button
 };
 
-class YearChooser : public AreaWindow {
+class YearChooser : public AreaWindow
+{
     Q_OBJECT
 public:
     YearChooser(YearChooserVariant variant, QWidget *parent = nullptr);
@@ -57,7 +68,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void onClose() override;
     bool returnsToStartScreen() const override;
 

@@ -305,8 +305,9 @@ void TfrmContratto::clearCard()
 }
 
 // The number proposed is the start of the numbering plus the contracts already saved; nothing
-// is reserved until Save.
-void TfrmContratto::newRecord()
+// is reserved until Save. It is found before New empties the card: an archive that cannot be
+// opened keeps the contract on screen.
+bool TfrmContratto::prepareNew()
 {
     IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     ini.load(); // a missing or unreadable file reads as empty
@@ -315,15 +316,25 @@ void TfrmContratto::newRecord()
         start = QStringLiteral("1");
     setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure(QStringLiteral("cmdNuovo"));
+    if (!file.open()) {
+        archiveFailure(QStringLiteral("cmdNuovo"));
+        return false;
+    }
     const int count = file.count();
     file.close();
     bool ok = false;
     const qint64 first = start.toLongLong(&ok);
-    if (!ok)
-        return archiveFailure(QStringLiteral("cmdNuovo"));
-    setFieldText(QStringLiteral("txtNumContratto"), QString::number(first + count));
+    if (!ok) {
+        archiveFailure(QStringLiteral("cmdNuovo"));
+        return false;
+    }
+    m_newNumber = QString::number(first + count);
+    return true;
+}
+
+void TfrmContratto::newRecord()
+{
+    setFieldText(QStringLiteral("txtNumContratto"), m_newNumber);
     control(QStringLiteral("txtCliente"))->setFocus();
 }
 

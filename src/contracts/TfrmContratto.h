@@ -33,6 +33,7 @@ public:
 
 protected:
     void clearCard() override;
+    bool prepareNew() override;
     void newRecord() override;
     bool checkSave() override;
     void clearForDuplicate() override;
@@ -42,4 +43,5 @@ protected:
 private:
     void compactLayout();
     QString today() const;
+    QString m_newNumber;
 };

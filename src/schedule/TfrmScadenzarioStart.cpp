@@ -86,13 +86,9 @@ QWidget *TfrmScadenzario::buildStartPanel()
     auto *yv = new QVBoxLayout(yearBox);
     yv->addWidget(text(yearBox, "Indicare l'anno solare e premere Apri."));
     auto *yh = new QHBoxLayout;
-    m_txtAnno = new QLineEdit(yearBox);
+    // Four digits however the text arrives: the path stays in the program folder.
+    m_txtAnno = new YearEdit(yearBox);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    m_txtAnno->setMaxLength(4);
-    // Four digits however the text arrives (typing, paste, drop): the path stays in the
-    // program folder.
-    m_txtAnno->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_txtAnno));
     m_txtAnno->setMaximumWidth(m_txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                                24);
     auto *btnApri = button(yearBox, "btnApri", "Apri");

@@ -182,8 +182,9 @@ void TfrmLavoro::clearCard()
         w->setFocus();
 }
 
-// New has emptied the sheet: it gets the next number of the year and today's date.
-void TfrmLavoro::newRecord()
+// The next number of the year, found before New empties the sheet: an archive that cannot be
+// opened keeps the sheet on screen.
+bool TfrmLavoro::prepareNew()
 {
     IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     ini.load();
@@ -192,15 +193,26 @@ void TfrmLavoro::newRecord()
         start = QStringLiteral("1");
     setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
-    if (!file.open())
-        return archiveFailure(QStringLiteral("cmdNuovo"));
+    if (!file.open()) {
+        archiveFailure(QStringLiteral("cmdNuovo"));
+        return false;
+    }
     const int count = file.count();
     file.close();
     const auto number =
         DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
-    if (!number)
-        return archiveFailure(QStringLiteral("cmdNuovo"));
-    setFieldText(QStringLiteral("txtNumScheda"), *number);
+    if (!number) {
+        archiveFailure(QStringLiteral("cmdNuovo"));
+        return false;
+    }
+    m_newNumber = *number;
+    return true;
+}
+
+// New has emptied the sheet: it gets the number worked out and today's date.
+void TfrmLavoro::newRecord()
+{
+    setFieldText(QStringLiteral("txtNumScheda"), m_newNumber);
     setFieldText(QStringLiteral("txtData"), dateToText(Clock::today()));
     control(QStringLiteral("txtTipoImpianto"))->setFocus();
 }

@@ -22,11 +22,14 @@ public:
     QString archivePath() const override;
 
 protected:
-    // Numbers the sheet from "Numerazione Schede Lavoro" and dates it today.
+    // Works out the sheet's number from "Numerazione Schede Lavoro" and the archive before New
+    // empties the card, then numbers the sheet and dates it today.
+    bool prepareNew() override;
     void newRecord() override;
     bool checkSave() override;
     void clearCard() override;
 
 private:
     void buildExtras();
+    QString m_newNumber;
 };

@@ -4,6 +4,7 @@
 #include "common/CardInput.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/YearChooser.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "worksheets/IncomeSummary.h"
 #include "worksheets/TfrmRiepCosti.h"
@@ -169,7 +170,9 @@ QWidget *TfrmMenuRiepCosti::buildFilters()
                       "lblRigo03", true));
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    txtAnno = edit(box, "txtAnno", 4, 5);
+    txtAnno = new YearEdit(box);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno->setMinimumWidth(txtAnno->fontMetrics().horizontalAdvance(QString(5, u'M')) / 2 + 24);
     txtCliente = edit(box, "txtCliente", 50, 36);
     txtMatricola = edit(box, "txtMatricola", 50, 36);
     auto *customer = new QHBoxLayout;
@@ -243,7 +246,6 @@ QWidget *TfrmMenuRiepCosti::buildPeriod()
 // Key rules, the Enter order and the normalisation of the period on leaving its fields.
 void TfrmMenuRiepCosti::buildInput()
 {
-    CardInput::apply(txtAnno, CardInput::Digits);
     CardInput::apply(txtGiornoInizio, CardInput::Digits);
     CardInput::apply(txtGiornoFine, CardInput::Digits);
     const QList<QWidget *> order{txtAnno,       txtCliente,    txtMatricola, txtGiornoInizio,

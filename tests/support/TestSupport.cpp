@@ -14,6 +14,10 @@
 MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
                              MsgButtons buttons)
 {
+    if (buttons == MsgButtons::YesNoCancel) {
+        leaveQuestions.append({kind, title, text, buttons});
+        return leaveAnswers.isEmpty() ? leaveAnswer : leaveAnswers.takeFirst();
+    }
     shown.append({kind, title, text, buttons});
     if (buttons != MsgButtons::YesNo)
         return MsgAnswer::Ok;
@@ -29,6 +33,14 @@ std::optional<QString> FakeMessages::ask(const QString &title, const QString &pr
     if (!inputs.isEmpty())
         return inputs.takeFirst();
     return preset;
+}
+
+QStringList FakeMessages::leaveTexts() const
+{
+    QStringList out;
+    for (const ShownMessage &m : leaveQuestions)
+        out << m.text;
+    return out;
 }
 
 QStringList FakeMessages::texts() const

@@ -33,6 +33,13 @@ public:
     QList<ShownMessage> shown;
     QList<MsgAnswer> answers;
     MsgAnswer defaultAnswer = MsgAnswer::Yes;
+    // The three-answer question asked before a changed record is left (Sì, No, Annulla) is
+    // kept apart in leaveQuestions and answered from its own queue, then with leaveAnswer: a
+    // test that leaves a changed card without a word about it discards the change.
+    QList<ShownMessage> leaveQuestions;
+    QList<MsgAnswer> leaveAnswers;
+    MsgAnswer leaveAnswer = MsgAnswer::No;
+    QStringList leaveTexts() const;
     QList<std::optional<QString>> inputs;
     QStringList asked; // "title: prompt: preset" of every input box
 
@@ -40,7 +47,11 @@ public:
     QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
     MsgKind lastKind() const { return shown.isEmpty() ? MsgKind::Plain : shown.last().kind; }
     QStringList texts() const;
-    void clear() { shown.clear(); }
+    void clear()
+    {
+        shown.clear();
+        leaveQuestions.clear();
+    }
 };
 
 // A fresh program folder for one test; the clock is fixed while it lives.

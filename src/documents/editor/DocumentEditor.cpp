@@ -1,16 +1,14 @@
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
-#include "documents/editor/DocumentFieldInput.h"
+#include "common/Services.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 
 namespace {
 QString nn(int n) { return QString::asprintf("%02d", n); }
@@ -21,6 +19,13 @@ DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.designCaption);
     buildUi();
+    m_shown = std::make_unique<ShownRecord>(ShownRecord::Window{
+        this, m_variant.layout, label(QStringLiteral("lblPosizione")),
+        [this] { return archivePath(); },
+        [this](const Record &rec) { DocumentMapping::load(rec, this); },
+        [this] { return currentRecord(); },
+        [this](const QString &command, const QString &error) { archiveFailure(command, error); },
+        [](ArchiveCursor::Outcome outcome) { Msg::information(ArchiveCursor::message(outcome)); }});
     resize(1016, 713); // its normal size fits a 1024x768 screen
     setWindowState(Qt::WindowMaximized);
 }
@@ -82,7 +87,7 @@ void DocumentEditor::wireCommands() {
     auto connectClick = [this](const QString &name, std::function<void()> run) {
         if (auto *b = qobject_cast<QAbstractButton *>(control(name)))
             connect(b, &QAbstractButton::clicked, this,
-                    [this, name, run] { runGuarded(name.toLatin1().constData(), run); });
+                    [this, name, run] { runGuarded(name, run); });
     };
     for (auto it = handlers.begin(); it != handlers.end(); ++it)
         connectClick(it.key(), it.value());
@@ -106,21 +111,4 @@ void DocumentEditor::wireCommands() {
     }
     for (int r = 1; r <= DocumentCalc::kRows; ++r)
         connectClick(QStringLiteral("impMag") + nn(r), [this, r] { impMagClick(r); });
-}
-
-bool DocumentEditor::eventFilter(QObject *watched, QEvent *event) {
-    const auto type = event->type();
-    if (type == QEvent::MouseMove || type == QEvent::Enter) {
-        auto hint = m_hints.constFind(watched);
-        if (hint != m_hints.constEnd()) {
-            m_panInfo->setText(hint.value());
-            // A plain move must not reach the background behind the command, which clears;
-            // a move with a button held belongs to the command (a press being dragged).
-            return type == QEvent::MouseMove &&
-                   static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
-        }
-        if (type == QEvent::MouseMove && m_backgrounds.contains(watched))
-            m_panInfo->clear();
-    }
-    return AreaWindow::eventFilter(watched, event);
 }

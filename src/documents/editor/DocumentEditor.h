@@ -4,11 +4,15 @@
 // Invoices, quotes and transport documents are variants of it.
 #include "common/ArchiveCursor.h"
 #include "common/AreaWindow.h"
+#include "common/CardWindow.h"
 #include "common/RecordSource.h"
+#include "common/ShownRecord.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 
 #include <QHash>
+#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,9 +20,8 @@ class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class DocumentFieldInput;
 
-class DocumentEditor : public AreaWindow, public RecordSource {
+class DocumentEditor : public AreaWindow, public RecordSource, public ChosenRecordTarget {
     Q_OBJECT
 public:
     DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);
@@ -31,6 +34,15 @@ public:
     // Commands, by their handler names.
     void cmdNuovoClick();
     void cmdSalvaClick();
+    // Save with all its checks; true when the document was stored.
+    bool save();
+    // Shows a document chosen in a list as the browse commands do; a changed document asks
+    // first. False when the editor stays on its document.
+    bool loadChosen(const Record &rec, int number) override;
+    // The document on screen differs from the one loaded (or the fresh one after New).
+    bool isChanged() const { return m_shown->changed(); }
+    // Before the shown document is left: a changed one asks whether to save it.
+    bool leaveShown();
     void cmdPrimoClick();
     void cmdIndietroClick();
     void cmdAvantiClick();
@@ -50,10 +62,14 @@ public:
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
 
+    // The edits that follow the input rules, in their order (the header, the rate, the rows).
+    static QStringList inputFieldNames();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void onClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A changed document asks before the window closes; Annulla keeps it open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Window building (DocumentEditorUi.cpp).
@@ -66,21 +82,22 @@ private:
     QWidget *buildRowPage(int page);
     QWidget *buildTotals();
     QWidget *buildBottom();
-    struct HeaderField {
-        const char *name, *caption, *button; // button: nullptr for none
-        int max;
-        int line; // fields of one line stand side by side, each caption over its edit
-    };
-    // Caption over edit (or province list) with its button at the right, line by line.
-    void addFieldRows(QBoxLayout *box, const QVector<HeaderField> &fields);
+    // Caption over edit (or province list) with its button at the right, line by line: the
+    // fields of one CardField row stand side by side; capacities come from the layout.
+    void addFieldRows(QBoxLayout *box, const QVector<CardField> &fields);
+    // The input rules of the edits: frames, Enter chain, digits, upper case, leave rules and
+    // the blanking of stale amounts.
+    void applyInputRules();
+    void blankAmounts(int row);
     QWidget *buildBrowse();
     static bool isBrowse(const QString &name);
     // A framed, right-aligned amount wide enough for `widest`.
     QLabel *addAmount(const QString &name, const QString &widest);
     template <class W> W *add(W *w, const QString &name);
-    QLineEdit *addEdit(const QString &name, int maxLength);
+    QLineEdit *addEdit(const QString &name);
     QComboBox *addProvince(const QString &name);
-    QWidget *addCommand(const QString &name, const QString &caption = QString());
+    QWidget *addCommand(const QString &name, const QString &caption = QString(),
+                        const QString &hint = QString());
     void addHint(QWidget *w, const QString &hint);
     void addBackground(QWidget *w);
     void wireCommands();
@@ -90,15 +107,18 @@ private:
     void writeIssuer();
     QString archivePath() const;
     // Moves the archive cursor and loads the record it reaches into the window.
-    void browse(const char *what, ArchiveCursor::Move how);
+    void browse(const QString &command, ArchiveCursor::Move how);
     void runDialog(const QString &command);
-    // Runs a command so that no failure escapes into the event loop; onFailure reports it.
-    void runGuarded(const char *what, const std::function<void()> &body,
-                    const std::function<void()> &onFailure = {});
+    // Runs a command so that no failure escapes into the event loop: it is logged with the
+    // command's name and reported as the command's archive failure.
+    void runGuarded(const QString &command, const std::function<void()> &body);
+    // The archive message for a failed command: a warning for Save and First, else an error.
+    void archiveFailure(const QString &command, const QString &error = QString());
+    // Reads the numbering and finds the archive usable; false (reported) keeps the document.
+    std::optional<QString> newNumber();
     DocumentCalc::Result calculateNow();
     // Save's checks, after the calculation, in their order; false after the warning.
     bool readyToSave();
-    void writeDocument();
     void focusControl(const QString &name);
 
     // Header buttons.
@@ -111,8 +131,7 @@ private:
 
     DocumentVariant m_variant;
     QHash<QString, QWidget *> m_controls;
-    QHash<QObject *, QString> m_hints;
-    QList<QObject *> m_backgrounds;
-    DocumentFieldInput *m_input = nullptr;
+    QHash<QString, unsigned> m_inputRules; // CardInput rules of the header's edits
     QLabel *m_panInfo = nullptr;
+    std::unique_ptr<ShownRecord> m_shown;
 };

@@ -2,9 +2,9 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
-#include "common/CardWindow.h"
 #include "common/ArchiveCursor.h"
 #include "common/CardDialogs.h"
+#include "common/CardInput.h"
 #include "common/DialogRunner.h"
 #include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
@@ -19,12 +19,12 @@
 #include "warehouse/TfrmImportaMagazzino.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
-#include <exception>
 #include <memory>
 
 namespace {
@@ -61,18 +61,18 @@ const QString kCalcFailure =
 
 } // namespace
 
-void DocumentEditor::runGuarded(const char *what, const std::function<void()> &body,
-                                const std::function<void()> &onFailure) {
-    try {
-        body();
-        return;
-    } catch (const std::exception &e) {
-        qWarning("%s: %s", what, e.what());
-    } catch (...) {
-        qWarning("%s: unexpected failure", what);
-    }
-    if (onFailure)
-        onFailure();
+void DocumentEditor::runGuarded(const QString &command, const std::function<void()> &body) {
+    CommandGuard::run(command, body, [this, command] { archiveFailure(command); });
+}
+
+void DocumentEditor::archiveFailure(const QString &command, const QString &error) {
+    if (!error.isEmpty())
+        qWarning("%s: %s", qPrintable(command), qPrintable(error));
+    // Save and First warn about a failing archive, the other commands show an error.
+    if (command == QLatin1String("cmdSalva") || command == QLatin1String("cmdPrimo"))
+        Msg::warning(kArchiveMessage);
+    else
+        Msg::error(kArchiveMessage);
 }
 
 // --- Showing and closing -------------------------------------------------------------------
@@ -81,10 +81,25 @@ void DocumentEditor::showEvent(QShowEvent *event) {
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    runGuarded("FormShow", [this] {
+    runGuarded(QStringLiteral("FormShow"), [this] {
         readIssuer();
         subNuovoRecord();
+        m_shown->markUnchanged();
     });
+}
+
+void DocumentEditor::closeEvent(QCloseEvent *event) {
+    bool leaves = true;
+    runGuarded(QStringLiteral("cmdEsci"), [&] { leaves = leaveShown(); });
+    if (!leaves) {
+        event->ignore();
+        return;
+    }
+    AreaWindow::closeEvent(event);
+}
+
+bool DocumentEditor::leaveShown() {
+    return m_shown->mayLeave([this] { return save(); });
 }
 
 void DocumentEditor::readIssuer() { SettingsBlock::read(this, issuerKeys()); }
@@ -92,7 +107,7 @@ void DocumentEditor::readIssuer() { SettingsBlock::read(this, issuerKeys()); }
 void DocumentEditor::writeIssuer() { SettingsBlock::write(this, issuerKeys()); }
 
 void DocumentEditor::onClose() {
-    runGuarded("FormClose", [this] { writeIssuer(); });
+    runGuarded(QStringLiteral("FormClose"), [this] { writeIssuer(); });
 }
 
 // --- New -----------------------------------------------------------------------------------
@@ -129,41 +144,47 @@ void DocumentEditor::subNuovoRecord() {
 
 QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
 
+std::optional<QString> DocumentEditor::newNumber() {
+    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
+    // Numbering from settings that could not be read would be a guess: New stops.
+    if (!SettingsBlock::load(ini))
+        return std::nullopt;
+    setText(QStringLiteral("lblInizio"),
+            ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
+    setText(QStringLiteral("lblSolare"),
+            ini.value(m_variant.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+    if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
+        setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
+    RecordFile file(archivePath(), *m_variant.layout);
+    if (!file.open()) {
+        archiveFailure(QStringLiteral("cmdNuovo"));
+        return std::nullopt;
+    }
+    const int count = file.count();
+    file.close();
+    const auto number =
+        DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
+                                     text(QStringLiteral("lblSolare")), count, Clock::today());
+    if (!number)
+        archiveFailure(QStringLiteral("cmdNuovo"));
+    return number;
+}
+
+// The number is found before the document is emptied: an archive that cannot be opened keeps
+// the document on screen.
 void DocumentEditor::cmdNuovoClick() {
-    runGuarded(
-        "cmdNuovoClick",
-        [this] {
-            IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-            // Numbering from settings that could not be read would be a guess: New stops.
-            if (!SettingsBlock::load(ini))
-                return;
-            setText(QStringLiteral("lblInizio"),
-                    ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
-            setText(
-                QStringLiteral("lblSolare"),
-                ini.value(m_variant.numberingSection, QStringLiteral("Indicazione Anno Solare")));
-            if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
-                setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
-            RecordFile file(archivePath(), *m_variant.layout);
-            if (!file.open()) {
-                Msg::error(kArchiveMessage);
-                return;
-            }
-            const int count = file.count();
-            file.close();
-            subNuovoRecord();
-            const auto number = DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
-                                                             text(QStringLiteral("lblSolare")),
-                                                             count, Clock::today());
-            if (!number) {
-                Msg::error(kArchiveMessage);
-                return;
-            }
-            setText(QStringLiteral("txtNumFatt"), *number);
-            setText(QStringLiteral("txtData"), dateToText(Clock::today()));
-            focusControl(QStringLiteral("txtCliente"));
-        },
-        [] { Msg::error(kArchiveMessage); });
+    runGuarded(QStringLiteral("cmdNuovo"), [this] {
+        if (!leaveShown())
+            return;
+        const auto number = newNumber();
+        if (!number)
+            return;
+        subNuovoRecord();
+        setText(QStringLiteral("txtNumFatt"), *number);
+        setText(QStringLiteral("txtData"), dateToText(Clock::today()));
+        focusControl(QStringLiteral("txtCliente"));
+        m_shown->markUnchanged();
+    });
 }
 
 // --- Calculation ---------------------------------------------------------------------------
@@ -200,7 +221,7 @@ DocumentCalc::Result DocumentEditor::calculateNow() {
 }
 
 void DocumentEditor::cmdCalcolaClick() {
-    runGuarded("cmdCalcolaClick", [this] { calculateNow(); });
+    runGuarded(QStringLiteral("cmdCalcola"), [this] { calculateNow(); });
 }
 
 void DocumentEditor::focusControl(const QString &name) {
@@ -237,8 +258,7 @@ bool DocumentEditor::readyToSave() {
          QStringLiteral("txtNumFatt")},
         {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
          QStringLiteral("txtData")},
-        {!IsDate(text(QStringLiteral("txtData"))),
-         CardWindow::kInvalidDate,
+        {!IsDate(text(QStringLiteral("txtData"))), CardWindow::kInvalidDate,
          QStringLiteral("txtData")}};
     for (const auto &c : checks) {
         if (c.failed) {
@@ -254,64 +274,48 @@ Record DocumentEditor::currentRecord() const {
     return DocumentMapping::store(const_cast<DocumentEditor *>(this), *m_variant.layout);
 }
 
-void DocumentEditor::writeDocument() {
-    const Record rec = currentRecord();
-    ArchiveCursor cursor(archivePath(), *m_variant.layout);
-    const auto outcome = cursor.save(rec, text(QStringLiteral("lblPosizione")));
-    if (outcome == ArchiveCursor::Outcome::Failed) {
-        qWarning("cmdSalvaClick: %s", qPrintable(cursor.error()));
-        Msg::warning(kArchiveMessage);
-        return;
-    }
-    setText(QStringLiteral("lblPosizione"), QString::number(cursor.number()));
-    Msg::information(ArchiveCursor::message(outcome));
+bool DocumentEditor::save() {
+    CardInput::applyLeaveRules(this);
+    if (!readyToSave())
+        return false;
+    return m_shown->save(currentRecord(), QStringLiteral("cmdSalva"));
 }
 
 void DocumentEditor::cmdSalvaClick() {
-    runGuarded(
-        "cmdSalvaClick",
-        [this] {
-            if (readyToSave())
-                writeDocument();
-        },
-        [] { Msg::warning(kArchiveMessage); });
+    runGuarded(QStringLiteral("cmdSalva"), [this] { save(); });
 }
 
 // --- Browsing ------------------------------------------------------------------------------
 
-void DocumentEditor::browse(const char *what, ArchiveCursor::Move how) {
-    // First warns about a failing archive, the other commands show an error.
-    const auto failed = [how] {
-        how == ArchiveCursor::Move::First ? Msg::warning(kArchiveMessage)
-                                          : Msg::error(kArchiveMessage);
-    };
-    runGuarded(
-        what,
-        [&] {
-            ArchiveCursor cursor(archivePath(), *m_variant.layout);
-            const auto outcome = cursor.browse(how, text(QStringLiteral("lblPosizione")));
-            if (outcome == ArchiveCursor::Outcome::Loaded) {
-                DocumentMapping::load(cursor.record(), this);
-                setText(QStringLiteral("lblPosizione"), QString::number(cursor.number()));
-            } else if (outcome == ArchiveCursor::Outcome::Empty) {
-                Msg::information(ArchiveCursor::message(outcome));
-            } else if (outcome == ArchiveCursor::Outcome::Failed) {
-                qWarning("%s: %s", what, qPrintable(cursor.error()));
-                failed();
-            }
-        },
-        failed);
+void DocumentEditor::browse(const QString &command, ArchiveCursor::Move how) {
+    runGuarded(command, [&] {
+        if (leaveShown())
+            m_shown->browse(how, command);
+    });
 }
 
-void DocumentEditor::cmdPrimoClick() { browse("cmdPrimoClick", ArchiveCursor::Move::First); }
+bool DocumentEditor::loadChosen(const Record &rec, int number) {
+    if (!leaveShown())
+        return false;
+    m_shown->show(rec, number);
+    return true;
+}
+
+void DocumentEditor::cmdPrimoClick() {
+    browse(QStringLiteral("cmdPrimo"), ArchiveCursor::Move::First);
+}
 
 void DocumentEditor::cmdIndietroClick() {
-    browse("cmdIndietroClick", ArchiveCursor::Move::Previous);
+    browse(QStringLiteral("cmdIndietro"), ArchiveCursor::Move::Previous);
 }
 
-void DocumentEditor::cmdAvantiClick() { browse("cmdAvantiClick", ArchiveCursor::Move::Next); }
+void DocumentEditor::cmdAvantiClick() {
+    browse(QStringLiteral("cmdAvanti"), ArchiveCursor::Move::Next);
+}
 
-void DocumentEditor::cmdUltimoClick() { browse("cmdUltimoClick", ArchiveCursor::Move::Last); }
+void DocumentEditor::cmdUltimoClick() {
+    browse(QStringLiteral("cmdUltimo"), ArchiveCursor::Move::Last);
+}
 
 // --- Windows opened by the commands --------------------------------------------------------
 
@@ -319,7 +323,7 @@ void DocumentEditor::runDialog(const QString &command) {
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
         return;
-    runGuarded(command.toLatin1().constData(), [this, &cmd] {
+    runGuarded(command, [this, &cmd] {
         std::unique_ptr<QDialog> dlg(cmd.create(this));
         if (!cmd.memoryWord.isEmpty())
             FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), cmd.memoryWord);

@@ -4,8 +4,9 @@
 #include "common/CardInput.h"
 #include "common/CommandBar.h"
 #include "common/FieldWidth.h"
+#include "common/FormBinder.h"
 #include "common/RowPager.h"
-#include "documents/editor/DocumentFieldInput.h"
+#include "documents/editor/DocumentCalc.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,27 +23,115 @@ namespace {
 
 // Captions of the commands: under their pictures in the command bar, alone beside the edits.
 const QHash<QString, QString> &commandCaptions() {
-    static const QHash<QString, QString> c{
-        {"cmdNuovo", "Nuovo"},      {"cmdSalva", "Salva"},
-        {"cmdTrova", "Trova"},      {"cmdSospese", "Sospese"},
-        {"cmdImporta", "Importa"},  {"cmdAnteprima", "Anteprima"},
-        {"cmdStampa", "Stampa"},    {"cmdPDF", "PDF"},
-        {"cmdPrimo", "|<"},         {"cmdIndietro", "<"},
-        {"cmdAvanti", ">"},         {"cmdUltimo", ">|"},
-        {"cmdNumerazione", "Numerazione"},   {"cmdEsporta", "Esporta"},
-        {"cmdRiepMensile", "Mese"}, {"cmdRiepTrimestrale", "Trimestre"},
-        {"cmdRiepAnnuale", "Anno"}, {"cmdGuida", "Guida"},
-        {"cmdEsci", "Esci"},        {"btnCancDitta", "x"},
-        {"btnLogo", "Logo"},        {"btnIvaDitta", "?"},
-        {"btnCodFiscDitta", "?"},   {"impCliente", "..."},
-        {"btnIvaCliente", "?"},     {"btnCodFiscCliente", "?"},
-        {"impOggi", "Oggi"}};
+    static const QHash<QString, QString> c{{"cmdNuovo", "Nuovo"},
+                                           {"cmdSalva", "Salva"},
+                                           {"cmdTrova", "Trova"},
+                                           {"cmdSospese", "Sospese"},
+                                           {"cmdImporta", "Importa"},
+                                           {"cmdAnteprima", "Anteprima"},
+                                           {"cmdStampa", "Stampa"},
+                                           {"cmdPDF", "PDF"},
+                                           {"cmdPrimo", "|<"},
+                                           {"cmdIndietro", "<"},
+                                           {"cmdAvanti", ">"},
+                                           {"cmdUltimo", ">|"},
+                                           {"cmdNumerazione", "Numerazione"},
+                                           {"cmdEsporta", "Esporta"},
+                                           {"cmdRiepMensile", "Mese"},
+                                           {"cmdRiepTrimestrale", "Trimestre"},
+                                           {"cmdRiepAnnuale", "Anno"},
+                                           {"cmdGuida", "Guida"},
+                                           {"cmdEsci", "Esci"},
+                                           {"btnCancDitta", "x"},
+                                           {"btnLogo", "Logo"},
+                                           {"btnIvaDitta", "?"},
+                                           {"btnCodFiscDitta", "?"},
+                                           {"impCliente", "..."},
+                                           {"btnIvaCliente", "?"},
+                                           {"btnCodFiscCliente", "?"},
+                                           {"impOggi", "Oggi"}};
     return c;
 }
 
 QString nn(int n) { return QString::asprintf("%02d", n); }
 
+// Codes and provinces are upper-cased as typed.
+constexpr unsigned kUpper = CardInput::Upper | CardInput::Trim | CardInput::OnRelease;
+
+// The header's closed Enter chain.
+const QStringList &headerChain() {
+    static const QStringList c{
+        "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
+        "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
+        "txtLibero02",     "txtCliente",     "txtViaCliente",   "txtCapCliente",
+        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",   "txtCodFiscCliente",
+        "txtRiferimenti",  "txtNumFatt",     "txtData",         "txtPagamento",
+        "txtBanca",        "txtIban",        "txtNote"};
+    return c;
+}
+
+// A row's Enter chain, ending on its exempt box; the row's edits are the first five.
+const QStringList &rowChain() {
+    static const QStringList c{"txtQuant",  "txtCodice",     "txtDesc",
+                               "txtPrezzo", "txtPercSconto", "chkEs"};
+    return c;
+}
+
 } // namespace
+
+QStringList DocumentEditor::inputFieldNames() {
+    QStringList names = headerChain();
+    names << QStringLiteral("txtPercIva");
+    for (int r = 1; r <= DocumentCalc::kRows; ++r)
+        for (int c = 0; c < 5; ++c)
+            names << rowChain().at(c) + nn(r);
+    return names;
+}
+
+// The editor's edits follow the card kit's rules; the numeric ones keep the calculation's
+// normal forms on leaving, and a user's edit of a quantity, price, discount or rate blanks the
+// amounts it makes stale.
+void DocumentEditor::applyInputRules() {
+    const auto number = [](const QString &t) { return DocumentCalc::normaliseNumber(t); };
+    const auto price = [](const QString &t) { return DocumentCalc::normalisePrice(t); };
+    for (const QString &name : inputFieldNames()) {
+        QWidget *w = control(name);
+        CardInput::focusFrame(w, QStringLiteral("eff") + name.mid(3));
+        if (m_inputRules.contains(name))
+            CardInput::apply(w, m_inputRules.value(name));
+    }
+    QWidget *rate = control(QStringLiteral("txtPercIva"));
+    CardInput::apply(rate, CardInput::DigitsComma);
+    CardInput::normaliseOnLeave(edit(QStringLiteral("txtPercIva")), number);
+    CardInput::onUserEdit(rate, [this] { blankAmounts(0); });
+    QList<QWidget *> header;
+    for (const QString &name : headerChain())
+        header << control(name);
+    CardInput::enterChain(header);
+    CardInput::enterMovesTo(rate, control(QStringLiteral("txtNote")));
+    for (int r = 1; r <= DocumentCalc::kRows; ++r) {
+        for (const char *f : {"txtQuant", "txtPrezzo", "txtPercSconto"}) {
+            QLineEdit *e = edit(QString::fromLatin1(f) + nn(r));
+            CardInput::apply(e, CardInput::DigitsComma);
+            CardInput::normaliseOnLeave(e, qstrcmp(f, "txtPrezzo") == 0
+                                               ? std::function<QString(const QString &)>(price)
+                                               : number);
+            CardInput::onUserEdit(e, [this, r] { blankAmounts(r); });
+        }
+        for (qsizetype c = 0; c + 1 < rowChain().size(); ++c)
+            CardInput::enterMovesTo(control(rowChain().at(c) + nn(r)),
+                                    control(rowChain().at(c + 1) + nn(r)));
+    }
+}
+
+// Row 0: the rate, which makes only the totals stale.
+void DocumentEditor::blankAmounts(int row) {
+    if (row > 0)
+        setText(QStringLiteral("txtImporto") + nn(row), QString());
+    for (const char *name :
+         {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})
+        setText(QString::fromLatin1(name), QString());
+}
 
 template <class W> W *DocumentEditor::add(W *w, const QString &name) {
     w->setObjectName(name);
@@ -50,9 +139,9 @@ template <class W> W *DocumentEditor::add(W *w, const QString &name) {
     return w;
 }
 
-QLineEdit *DocumentEditor::addEdit(const QString &name, int maxLength) {
+QLineEdit *DocumentEditor::addEdit(const QString &name) {
     auto *e = add(new QLineEdit, name);
-    e->setMaxLength(maxLength);
+    e->setMaxLength(FormBinder::capacity(*m_variant.layout, name));
     return e;
 }
 
@@ -63,33 +152,34 @@ QComboBox *DocumentEditor::addProvince(const QString &name) {
     c->setCompleter(nullptr); // typing is not limited to the list, nor completed from it
     c->addItems(CardInput::provinces());
     c->setCurrentIndex(-1);
-    c->lineEdit()->setMaxLength(2);
+    c->lineEdit()->setMaxLength(FormBinder::capacity(*m_variant.layout, name));
     return c;
 }
 
-QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption) {
+QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption,
+                                    const QString &hint) {
     auto *b = add(new QToolButton, name);
     b->setText(caption.isEmpty() ? commandCaptions().value(name, name) : caption);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::TabFocus); // Tab reaches it; a click leaves the focus where it was
     b->setCursor(Qt::PointingHandCursor);
-    addHint(b, CommandBar::dress(b, m_variant.hints.value(name)));
+    const QString text = hint.isEmpty() ? m_variant.hints.value(name) : hint;
+    addHint(b, CommandBar::dress(b, text));
     return b;
 }
 
 void DocumentEditor::addHint(QWidget *w, const QString &hint) {
-    m_hints.insert(w, hint);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
+    CardInput::hint(w, m_panInfo, hint);
 }
 
-void DocumentEditor::addBackground(QWidget *w) {
-    m_backgrounds.append(w);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-}
+void DocumentEditor::addBackground(QWidget *w) { CardInput::clearsHint(w, m_panInfo); }
 
 void DocumentEditor::buildUi() {
+    // The hint line under the command bar, as on the cards.
+    m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
+                    QStringLiteral("panInfo"));
+    m_panInfo->setFrameShape(QFrame::Panel);
+    m_panInfo->setFrameShadow(QFrame::Sunken);
     auto *central = new QWidget;
     central->setObjectName(QStringLiteral("panSfondo"));
     addBackground(central);
@@ -107,6 +197,7 @@ void DocumentEditor::buildUi() {
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(4);
     v->addWidget(buildCommandBar());
+    v->addWidget(m_panInfo);
     auto *header = new QHBoxLayout;
     header->addWidget(buildIssuer(), 3);
     header->addWidget(buildCustomer(), 3);
@@ -117,7 +208,7 @@ void DocumentEditor::buildUi() {
     v->addWidget(buildBottom());
     v->addStretch(1);
     setCentralWidget(central);
-    m_input = new DocumentFieldInput(this);
+    applyInputRules();
     wireCommands();
 }
 
@@ -172,7 +263,7 @@ QWidget *DocumentEditor::buildBrowse() {
     return box;
 }
 
-void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<HeaderField> &fields) {
+void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fields) {
     QHBoxLayout *line = nullptr;
     int current = -1;
     bool lineGrows = false;
@@ -181,15 +272,15 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<HeaderField> &f
             line->addStretch(1); // fixed-width fields keep to the left
     };
     for (const auto &f : fields) {
-        if (f.line != current) {
+        if (f.row != current) {
             endLine();
-            current = f.line;
+            current = f.row;
             lineGrows = false;
             line = new QHBoxLayout;
             line->setSpacing(6);
             box->addLayout(line);
         }
-        const QString name = QString::fromLatin1(f.name);
+        const QString name = QString::fromLatin1(f.control);
         auto *cell = new QVBoxLayout;
         cell->setSpacing(1);
         auto *caption = new QLabel(QString::fromUtf8(f.caption));
@@ -199,9 +290,10 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<HeaderField> &f
         cell->addWidget(caption);
         auto *row = new QHBoxLayout;
         row->setSpacing(2);
-        QWidget *w = name.startsWith(QStringLiteral("txtProv"))
-                         ? static_cast<QWidget *>(addProvince(name))
-                         : static_cast<QWidget *>(addEdit(name, f.max));
+        QWidget *w = f.kind == CardFieldKind::Province ? static_cast<QWidget *>(addProvince(name))
+                                                       : static_cast<QWidget *>(addEdit(name));
+        if (f.rules)
+            m_inputRules.insert(name, f.rules);
         caption->setBuddy(w);
         const bool grows = FieldWidth::fit(w, name);
         lineGrows = lineGrows || grows;
@@ -219,15 +311,18 @@ QWidget *DocumentEditor::buildIssuer() {
     addBackground(box);
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
-    addFieldRows(v, {{"txtDitta", "Ditta emittente:", "btnCancDitta", 50, 0},
-                     {"txtViaDitta", "Via e numero civico:", nullptr, 50, 1},
-                     {"txtCapDitta", "CAP:", nullptr, 12, 2},
-                     {"txtCittaDitta", "Città:", nullptr, 50, 2},
-                     {"txtProvDitta", "Prov.", "btnLogo", 2, 2},
-                     {"txtIvaDitta", "Partita IVA:", "btnIvaDitta", 30, 3},
-                     {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta", 30, 3},
-                     {"txtLibero01", "Campo libero 1:", nullptr, 50, 4},
-                     {"txtLibero02", "Campo libero 2:", nullptr, 50, 5}});
+    addFieldRows(v,
+                 {{"txtDitta", "Ditta emittente:", 0, 0, 1, 0, CardFieldKind::Edit, "btnCancDitta"},
+                  {"txtViaDitta", "Via e numero civico:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
+                  {"txtCapDitta", "CAP:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
+                  {"txtCittaDitta", "Città:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
+                  {"txtProvDitta", "Prov.", 2, 0, 1, kUpper, CardFieldKind::Province, "btnLogo"},
+                  {"txtIvaDitta", "Partita IVA:", 3, 0, 1, CardInput::Digits, CardFieldKind::Edit,
+                   "btnIvaDitta"},
+                  {"txtCodFiscDitta", "Codice fiscale:", 3, 0, 1, kUpper, CardFieldKind::Edit,
+                   "btnCodFiscDitta"},
+                  {"txtLibero01", "Campo libero 1:", 4, 0, 1, 0, CardFieldKind::Edit, nullptr},
+                  {"txtLibero02", "Campo libero 2:", 5, 0, 1, 0, CardFieldKind::Edit, nullptr}});
     v->addStretch(1);
     return box;
 }
@@ -237,15 +332,19 @@ QWidget *DocumentEditor::buildCustomer() {
     addBackground(box);
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
-    addFieldRows(v, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", "impCliente", 50,
-                      0},
-                     {"txtViaCliente", "Via e numero civico:", nullptr, 50, 1},
-                     {"txtCapCliente", "CAP:", nullptr, 12, 2},
-                     {"txtCittaCliente", "Città:", nullptr, 50, 2},
-                     {"txtProvCliente", "Prov.", nullptr, 2, 2},
-                     {"txtIvaCliente", "Partita IVA:", "btnIvaCliente", 30, 3},
-                     {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente", 30, 3},
-                     {"txtRiferimenti", "Riferimenti:", nullptr, 50, 4}});
+    addFieldRows(
+        v, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", 0, 0, 1, 0,
+             CardFieldKind::Edit, "impCliente"},
+            {"txtViaCliente", "Via e numero civico:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtCapCliente", "CAP:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtCittaCliente", "Città:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtProvCliente", "Prov.", 2, 0, 1, kUpper | CardInput::OnLeave,
+             CardFieldKind::Province, nullptr},
+            {"txtIvaCliente", "Partita IVA:", 3, 0, 1, CardInput::Digits, CardFieldKind::Edit,
+             "btnIvaCliente"},
+            {"txtCodFiscCliente", "Codice fiscale:", 3, 0, 1, kUpper, CardFieldKind::Edit,
+             "btnCodFiscCliente"},
+            {"txtRiferimenti", "Riferimenti:", 4, 0, 1, 0, CardFieldKind::Edit, nullptr}});
     auto *more = add(new QPushButton(m_variant.transportCaption), m_variant.transportCommand);
     more->setAutoDefault(false);
     addHint(more, m_variant.hints.value(m_variant.transportCommand));
@@ -267,11 +366,12 @@ QWidget *DocumentEditor::buildNumberBlock() {
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
     const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
-    addFieldRows(v, {{"txtNumFatt", numberCaption.constData(), nullptr, 30, 0},
-                     {"txtData", "Data emissione:", "impOggi", 20, 0},
-                     {"txtPagamento", "Pagamento:", nullptr, 50, 1},
-                     {"txtBanca", "Banca d'appoggio:", nullptr, 50, 2},
-                     {"txtIban", "IBAN:", nullptr, 50, 3}});
+    addFieldRows(
+        v, {{"txtNumFatt", numberCaption.constData(), 0, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtData", "Data emissione:", 0, 0, 1, 0, CardFieldKind::Edit, "impOggi"},
+            {"txtPagamento", "Pagamento:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtBanca", "Banca d'appoggio:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
+            {"txtIban", "IBAN:", 3, 0, 1, kUpper, CardFieldKind::Edit, nullptr}});
     v->addStretch(1);
     edit(QStringLiteral("txtNumFatt"))->setAlignment(Qt::AlignCenter);
     edit(QStringLiteral("txtData"))->setAlignment(Qt::AlignCenter);
@@ -318,11 +418,11 @@ QWidget *DocumentEditor::buildRowPage(int page) {
         const QString n = nn(r);
         g->addWidget(add(new QLabel(QString::number(r) + u'.'), QStringLiteral("lblNum") + n), line,
                      0);
-        addEdit(QStringLiteral("txtQuant") + n, 6)->setAlignment(Qt::AlignCenter);
-        addEdit(QStringLiteral("txtCodice") + n, 20);
-        addEdit(QStringLiteral("txtDesc") + n, 55);
-        addEdit(QStringLiteral("txtPrezzo") + n, 10)->setAlignment(Qt::AlignRight);
-        addEdit(QStringLiteral("txtPercSconto") + n, 6)->setAlignment(Qt::AlignCenter);
+        addEdit(QStringLiteral("txtQuant") + n)->setAlignment(Qt::AlignCenter);
+        addEdit(QStringLiteral("txtCodice") + n);
+        addEdit(QStringLiteral("txtDesc") + n);
+        addEdit(QStringLiteral("txtPrezzo") + n)->setAlignment(Qt::AlignRight);
+        addEdit(QStringLiteral("txtPercSconto") + n)->setAlignment(Qt::AlignCenter);
         addAmount(QStringLiteral("txtImporto") + n, QStringLiteral("9999999,99"));
         auto *es = add(new QCheckBox, QStringLiteral("chkEs") + n);
         addHint(es, QStringLiteral("Contrassegna come articolo esente da IVA."));
@@ -334,9 +434,9 @@ QWidget *DocumentEditor::buildRowPage(int page) {
                 FieldWidth::fit(control(name), name);
             g->addWidget(control(name), line, col++);
         }
-        g->addWidget(addCommand(QStringLiteral("impMag") + n, QStringLiteral("...")), line, col);
-        m_hints[control(QStringLiteral("impMag") + n)] =
-            QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+        g->addWidget(addCommand(QStringLiteral("impMag") + n, QStringLiteral("..."),
+                                QStringLiteral("Importa i dati dell'articolo dal magazzino.")),
+                     line, col);
     }
     g->setColumnStretch(3, 1);
     g->setColumnStretch(4, 4); // the description takes most of the room
@@ -373,7 +473,7 @@ QWidget *DocumentEditor::buildTotals() {
     auto *rateLine = new QHBoxLayout(rateBox);
     rateLine->setContentsMargins(0, 0, 0, 0);
     rateLine->setSpacing(2);
-    auto *rate = addEdit(QStringLiteral("txtPercIva"), 10);
+    auto *rate = addEdit(QStringLiteral("txtPercIva"));
     FieldWidth::fit(rate, QStringLiteral("txtPercIva"));
     rate->setAlignment(Qt::AlignRight);
     rateLine->addWidget(rate);
@@ -400,7 +500,7 @@ QWidget *DocumentEditor::buildTotals() {
     return line;
 }
 
-// The note and the state flag, with the browse arrows at the right; the hint line below.
+// The note and the state flag, with the browse arrows at the right.
 QWidget *DocumentEditor::buildBottom() {
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panFondo"));
@@ -410,7 +510,7 @@ QWidget *DocumentEditor::buildBottom() {
     auto *h = new QHBoxLayout;
     auto *note = new QLabel(QStringLiteral("NOTE:"));
     h->addWidget(note);
-    auto *notes = addEdit(QStringLiteral("txtNote"), 250);
+    auto *notes = addEdit(QStringLiteral("txtNote"));
     note->setBuddy(notes);
     h->addWidget(notes, 1);
     auto *flag = add(new QCheckBox(m_variant.flagCaption), QStringLiteral("chkSaldata"));
@@ -419,10 +519,5 @@ QWidget *DocumentEditor::buildBottom() {
     h->addSpacing(12);
     h->addWidget(buildBrowse());
     v->addLayout(h);
-    m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
-                    QStringLiteral("panInfo"));
-    m_panInfo->setFrameShape(QFrame::Panel);
-    m_panInfo->setFrameShadow(QFrame::Sunken);
-    v->addWidget(m_panInfo);
     return line;
 }

@@ -4,6 +4,7 @@
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/ListTarget.h"
+#include "common/ShownRecord.h"
 #include "common/Services.h"
 #include "common/Text.h"
 
@@ -140,18 +141,21 @@ void TransportDataDialog::showEvent(QShowEvent *event)
 
 void TransportDataDialog::btnApplicaClick()
 {
-    try {
-        QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
-                              ? ListTarget::callerOf(this)
-                              : nullptr;
-        if (target)
-            for (qsizetype i = 0; i < m_fields.size(); ++i)
-                FormBinder::setNamedText(target, m_fields.at(i).label,
-                                         Text::trim(FormBinder::controlText(m_edits.at(i))));
-        accept();
-    } catch (...) {
-        // Only copies texts: the dialog stays open, so nothing looks applied that was not.
-    }
+    // Only copies texts; a failure goes to the log and the dialog stays open, so nothing
+    // looks applied that was not.
+    CommandGuard::run(
+        QStringLiteral("btnApplica"),
+        [this] {
+            QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
+                                  ? ListTarget::callerOf(this)
+                                  : nullptr;
+            if (target)
+                for (qsizetype i = 0; i < m_fields.size(); ++i)
+                    FormBinder::setNamedText(target, m_fields.at(i).label,
+                                             Text::trim(FormBinder::controlText(m_edits.at(i))));
+            accept();
+        },
+        {});
 }
 
 void TransportDataDialog::btnAnnullaClick() { reject(); }

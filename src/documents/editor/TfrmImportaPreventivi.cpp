@@ -67,9 +67,8 @@ QWidget *TfrmImportaPreventivi::buildYearPanel()
                       QStringLiteral("Utilizzare questo ambiente per compilare il documento "
                                      "attingendo i dati da un preventivo.")));
     v->addWidget(text(panel, "lblRigo08", QStringLiteral("Indicare l'anno solare e premere Apri.")));
-    m_txtAnno = new QLineEdit(panel);
+    m_txtAnno = new YearEdit(panel);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
-    m_txtAnno->setMaxLength(4);
     m_txtAnno->setAlignment(Qt::AlignCenter);
     m_txtAnno->setFixedWidth(m_txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
                              24);

@@ -1,6 +1,5 @@
 #include "documents/lists/DocumentList.h"
 
-#include "common/DocumentMapping.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
@@ -119,9 +118,5 @@ void DocumentList::loadChosen(const Record &rec, int number)
 {
     if (m_mode == Mode::Search && callerWord() != m_kind.callerWord)
         return;
-    QWidget *editor = ListTarget::callerOf(this);
-    if (!editor)
-        return;
-    DocumentMapping::load(rec, editor);
-    FormBinder::setNamedText(editor, QStringLiteral("lblPosizione"), QString::number(number));
+    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

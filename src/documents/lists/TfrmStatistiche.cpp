@@ -10,6 +10,7 @@
 #include "common/Services.h"
 #include "common/SkippedNote.h"
 #include "common/Text.h"
+#include "common/YearChooser.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -114,13 +115,9 @@ QWidget *TfrmStatistiche::buildYearPanel()
     v->addStretch();
     v->addWidget(text(box, "lblApri", QStringLiteral("Indicare l'anno solare e premere Apri.")));
     auto *row = new QHBoxLayout;
-    m_txtAnno = new QLineEdit(box);
+    m_txtAnno = new YearEdit(box);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
     m_txtAnno->setFont(verdana(28, true));
-    m_txtAnno->setMaxLength(4);
-    // Typing, paste and drop alike: nothing but digits reaches the year.
-    m_txtAnno->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_txtAnno));
     m_txtAnno->setMaximumWidth(QFontMetrics(m_txtAnno->font()).horizontalAdvance(u'0') * 5 + 16);
     m_txtAnno->installEventFilter(this);
     auto *apri = button(box, "btnApri", QStringLiteral("Apri"));

@@ -43,8 +43,9 @@ protected:
 };
 
 TEST_P(EditorHints, EachCommandShowsItsOwnHint) {
-    EXPECT_EQ(text(QStringLiteral("panInfo")),
-              QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    // The hint line sits under the command bar, as on the cards.
+    EXPECT_EQ(ed->findChild<QWidget *>(QStringLiteral("panInfo"))->parentWidget(),
+              ed->findChild<QWidget *>(QStringLiteral("panComandi"))->parentWidget());
     const QHash<QString, QString> &table = ed->variant().hints;
     int shown = 0;
     for (auto it = table.begin(); it != table.end(); ++it) {

@@ -105,14 +105,15 @@ TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument) {
     EXPECT_FALSE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsAfterClearing) {
+TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument) {
     folder.write(QStringLiteral("Quorvana.ini"), "[Numerazione Fatture]\r\nInizio=abc\r\n");
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
     ASSERT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.lastKind(), MsgKind::Error);
     EXPECT_EQ(msgs.lastText(), kArchiveFailure);
-    EXPECT_EQ(text(QStringLiteral("txtCliente")), QString());
+    // The number is worked out before the document is emptied: the failure keeps it.
+    EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("x"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString());
     EXPECT_EQ(text(QStringLiteral("txtData")), QString());
 }

@@ -4,7 +4,6 @@
 
 #include "common/IniFile.h"
 #include "common/SettingsBlock.h"
-#include "documents/editor/DocumentFieldInput.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -99,12 +98,12 @@ TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits) {
     EXPECT_EQ(edit(QStringLiteral("txtNumFatt"))->maxLength(), 30);
     EXPECT_EQ(edit(QStringLiteral("txtCapCliente"))->maxLength(), 12);
     // Every handled edit has its focus frame, shown only around the edit with the focus.
-    for (const QString &name : DocumentFieldInput::fieldNames()) {
+    for (const QString &name : DocumentEditor::inputFieldNames()) {
         auto *frame = ed->findChild<QWidget *>(QStringLiteral("eff") + name.mid(3));
         ASSERT_NE(frame, nullptr) << name.toStdString();
         EXPECT_EQ(frame->isHidden(), name != QStringLiteral("txtCliente")) << name.toStdString();
     }
-    EXPECT_EQ(DocumentFieldInput::fieldNames().size(), 174);
+    EXPECT_EQ(DocumentEditor::inputFieldNames().size(), 174);
     auto *prov = qobject_cast<QComboBox *>(ed->control(QStringLiteral("txtProvCliente")));
     EXPECT_EQ(prov->count(), 112);
     EXPECT_EQ(prov->itemText(0), QStringLiteral("AG"));
