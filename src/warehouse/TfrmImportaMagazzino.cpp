@@ -2,8 +2,8 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Layouts.h"
+#include "common/ListTarget.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
@@ -50,9 +50,8 @@ ListSpec importSpec()
 // The editors that send each word prefix.
 const QList<QPair<QString, QString>> &rowWords()
 {
-    static const QList<QPair<QString, QString>> words{{"fat_art_", "frmFatture"},
-                                                      {"pre_art_", "frmPreventivi"},
-                                                      {"ddt_art_", "frmDDT"}};
+    static const QList<QPair<QString, QString>> words{
+        {"fat_art_", "frmFatture"}, {"pre_art_", "frmPreventivi"}, {"ddt_art_", "frmDDT"}};
     return words;
 }
 
@@ -63,8 +62,8 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(importS
     // lblCodice and lblDescrizione name the chosen item's labels here, not the criteria's
     // captions.
     for (const char *name : {"Codice", "Descrizione"})
-        if (auto *caption = criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") +
-                                                                  QLatin1String(name)))
+        if (auto *caption =
+                criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") + QLatin1String(name)))
             caption->setObjectName(QStringLiteral("cap") + QLatin1String(name));
     auto *results = qobject_cast<QBoxLayout *>(resultsPanel()->layout());
     // The item block goes between the list's hint and the bottom row of buttons.
@@ -88,6 +87,8 @@ QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
         grid->addWidget(new QLabel(QString::fromUtf8(s.caption), block), row, 0);
         auto *value = new QLabel(block);
         value->setObjectName(QString::fromLatin1(s.name));
+        // The item's own texts: never read as markup, never a picture loaded from one.
+        value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QFont bold = value->font();
         bold.setBold(true);
@@ -226,7 +227,8 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         return;
     }
     const auto quantity = Numbers::fromText(Text::trim(m_txtQuant->text()));
-    if (!quantity || *quantity <= 0) {
+    // 0 is a quantity: the row is filled and the stock stays as it was.
+    if (!quantity || *quantity < 0) {
         Msg::warning(kInvalidQuantity);
         m_txtQuant->setFocus();
         return;

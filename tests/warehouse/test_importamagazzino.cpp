@@ -4,6 +4,7 @@
 #include "../common/test_list_support.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "WindowFit.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
@@ -242,7 +243,7 @@ TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAnd
     }
 }
 
-TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothing)
+TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyNegativeOrNotANumberWritesNothing)
 {
     writeArchive(folder, Layouts::warehouse(),
                  {item("A-1", "Pompa", "150", "10"), item("B-2", "Filtro", "8,00", "")});
@@ -255,8 +256,6 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothin
         {QStringLiteral("11"), 0, TfrmImportaMagazzino::kAboveStock},
         {QStringLiteral("10,001"), 0, TfrmImportaMagazzino::kAboveStock},
         {QString(), 0, invalid},
-        {QStringLiteral("0"), 0, invalid},
-        {QStringLiteral("0,00"), 0, invalid},
         {QStringLiteral("abc"), 0, invalid},
         {QStringLiteral(","), 0, invalid},
         {QStringLiteral("-3"), 0, invalid},
@@ -289,6 +288,63 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothin
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(editor.text("txtCodice01"), QStringLiteral("A-1"));
     EXPECT_EQ(archive(), before);
+}
+
+TEST_F(ImportaMagazzinoTest, QuantityZeroFillsTheRowClosesAndKeepsTheStock)
+{
+    for (const char *quant : {"0", "0,00"}) {
+        SCOPED_TRACE(quant);
+        writeArchive(folder, Layouts::warehouse(),
+                     {item("A-1", "Pompa", "150", "10"), item("B-2", "Filtro", "8,00", "10,50", "2")});
+        msgs.clear();
+        auto w = open(QStringLiteral("fat_art_04"), QString::fromLatin1(quant));
+        clickRow(w.get(), 1);
+        click(w.get(), "btnAggiorna");
+        EXPECT_TRUE(msgs.texts().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("10"));
+        // The same stock, in number-text form, and its value.
+        EXPECT_EQ(stored(2).text(QStringLiteral("Giacenza")), QStringLiteral("10,5"));
+        EXPECT_EQ(stored(2).text(QStringLiteral("Valore")), QStringLiteral("21,00"));
+        EXPECT_EQ(editor.text("txtCodice04"), QStringLiteral("B-2"));
+        EXPECT_EQ(editor.text("txtDesc04"), QStringLiteral("Filtro"));
+        EXPECT_EQ(editor.text("txtPrezzo04"), QStringLiteral("8,00"));
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, ItemTextsShowAsWrittenNeverAsMarkup)
+{
+    // A picture named in a description is never loaded: a FIFO there would hang the window.
+    const QString picture = folder.file(QStringLiteral("pic.png"));
+    writeArchive(folder, Layouts::warehouse(),
+                 {item(QStringLiteral("<b>VL</b>-10"),
+                       QStringLiteral("Valvola <img src=\"") + picture + QStringLiteral("\"> &amp;"),
+                       "12,00", "<i>4</i>")});
+    auto w = open(QStringLiteral("fat_art_01"));
+    clickRow(w.get(), 0);
+    for (const char *name : {"lblCodice", "lblDescrizione", "lblGiacenza"}) {
+        auto *l = w->findChild<QLabel *>(QString::fromLatin1(name));
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("<b>VL</b>-10"));
+    EXPECT_EQ(label(w.get(), "lblDescrizione"),
+              QStringLiteral("Valvola <img src=\"") + picture + QStringLiteral("\"> &amp;"));
+    EXPECT_EQ(label(w.get(), "lblGiacenza"), QStringLiteral("<i>4</i>"));
+    EXPECT_TRUE(list(w.get())->item(0)->text().startsWith(QStringLiteral("<b>VL</b>-10")));
+}
+
+TEST_F(ImportaMagazzinoTest, WindowStaysInsideASmallScreenAfterASearch)
+{
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+    TfrmImportaMagazzino w(&editor);
+    const QSize opened = WindowFit::showAt(&w, WindowFit::kSmallClient);
+    EXPECT_LE(opened.height(), WindowFit::kSmallClient.height());
+    click(&w, "btnCerca");
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), WindowFit::kSmallClient.width());
+    EXPECT_LE(w.height(), WindowFit::kSmallClient.height());
+    EXPECT_LE(w.minimumSizeHint().height(), WindowFit::kSmallClient.height());
+    EXPECT_EQ(w.height(), opened.height()); // a search does not make the window grow
 }
 
 TEST_F(ImportaMagazzinoTest, TwoItemsWithTheSameLineEachUpdateOnlyTheirOwnRecord)
