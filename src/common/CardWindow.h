@@ -28,6 +28,7 @@
 #include "common/AreaWindow.h"
 #include "common/CardDialogs.h"
 #include "common/Record.h"
+#include "common/RecordSource.h"
 #include "common/Services.h"
 #include "common/SettingsBlock.h"
 
@@ -90,7 +91,7 @@ struct CardSpec {
 // The messages every card shows; a card may give its own text for any (CardWindow::message).
 enum class CardMessage { Saved, Inserted, EmptyArchive, DuplicateRefused, DuplicateReady };
 
-class CardWindow : public AreaWindow
+class CardWindow : public AreaWindow, public RecordSource
 {
     Q_OBJECT
 public:
@@ -117,6 +118,8 @@ public:
     void loadChosen(const Record &rec, int number);
 
     const RecordLayout &layout() const { return *m_spec.layout; }
+    // The record the card shows, as Save would store it (its reports are filled from it).
+    Record currentRecord() const override;
     // The file the card works on.
     virtual QString archivePath() const;
     // A control of the card by objectName.

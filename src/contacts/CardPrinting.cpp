@@ -1,33 +1,22 @@
 #include "contacts/CardPrinting.h"
 
-#include "common/ReportOutput.h"
-#include "contacts/CardReport.h"
-
-namespace {
-
-// Fills the card report from what the card shows and sends it where the command asks.
-void output(const std::function<CardContent()> &content, ReportTarget where,
-            const QString &pdfName, QWidget *card)
-{
-    ReportOutput::send(
-        [&] { return ReportPreparer::prepare(CardReport::definition(content())); }, where,
-        pdfName, card);
-}
-
-} // namespace
-
 namespace CardPrinting {
 
-void customerCard(QWidget *card, ReportTarget where)
+bool send(const CardContent &content, ReportTarget where, const QString &pdfName, QWidget *parent)
 {
-    output([card] { return CardReport::customer(card); }, where, QStringLiteral("Cliente.pdf"),
-           card);
+    return ReportOutput::send(
+        [&] { return ReportPreparer::prepare(CardReport::definition(content)); }, where, pdfName,
+        parent);
 }
 
-void supplierCard(QWidget *card, ReportTarget where)
+void customerCard(const Record &customer, ReportTarget where, QWidget *parent)
 {
-    output([card] { return CardReport::supplier(card); }, where, QStringLiteral("Fornitore.pdf"),
-           card);
+    send(CardReport::customer(customer), where, QStringLiteral("Cliente.pdf"), parent);
+}
+
+void supplierCard(const Record &supplier, ReportTarget where, QWidget *parent)
+{
+    send(CardReport::supplier(supplier), where, QStringLiteral("Fornitore.pdf"), parent);
 }
 
 } // namespace CardPrinting

@@ -1,11 +1,14 @@
 #pragma once
-// Print, preview and PDF of the customer and supplier cards ("Cliente.pdf", "Fornitore.pdf").
-// The card commands cmdStampa, cmdAnteprima and cmdPDF call these with the card window.
+// Print, preview and PDF of the card report: the customer and supplier cards ("Cliente.pdf",
+// "Fornitore.pdf"), and the page of any card that fills a CardContent of its own.
 #include "common/ReportOutput.h"
+#include "contacts/CardReport.h"
 
 class QWidget;
 
 namespace CardPrinting {
-void customerCard(QWidget *card, ReportTarget output);
-void supplierCard(QWidget *card, ReportTarget output);
+// Fills the card report with the content and sends it to `where` (dialogs over `parent`).
+bool send(const CardContent &content, ReportTarget where, const QString &pdfName, QWidget *parent);
+void customerCard(const Record &customer, ReportTarget where, QWidget *parent);
+void supplierCard(const Record &supplier, ReportTarget where, QWidget *parent);
 } // namespace CardPrinting

@@ -1,59 +1,19 @@
 #include "contacts/CardReport.h"
 
-#include "common/FormBinder.h"
 #include "common/ReportLogo.h"
 #include "common/Services.h"
 #include "common/Text.h"
-
-#include <QCheckBox>
-#include <QWidget>
 
 namespace {
 
 const QColor kDarkOrange(0xFF, 0x8C, 0x00);
 const QColor kTeal(0x00, 0x80, 0x80);
 
-// A caption with the trimmed text of one control, or of several joined by `separator`.
-struct RowSource {
-    const char *caption;
-    QStringList controls;
-    QString separator = QStringLiteral(" ");
-};
+QStringList one(const char *field) { return {QString::fromLatin1(field)}; }
 
-class CardReader
+QStringList two(const char *first, const char *second)
 {
-public:
-    explicit CardReader(QWidget *card) : m_card(card) {}
-    QString text(const QString &control) const
-    {
-        return m_card ? Text::trim(FormBinder::namedText(m_card, control)) : QString();
-    }
-    QString flag(const QString &control) const
-    {
-        const auto *box = m_card ? m_card->findChild<QCheckBox *>(control) : nullptr;
-        return box && box->isChecked() ? kFlagYes : kFlagNo;
-    }
-    CardRow row(const RowSource &s) const
-    {
-        QStringList parts;
-        for (const QString &c : s.controls)
-            parts << text(c);
-        return {QString::fromUtf8(s.caption), parts.join(s.separator)};
-    }
-
-private:
-    QWidget *m_card;
-};
-
-QStringList one(const char *control) { return {QString::fromLatin1(control)}; }
-
-template <size_t N>
-CardContent build(const char *title, const CardReader &r, const RowSource (&rows)[N])
-{
-    CardContent c{QString::fromLatin1(title), {}, CardReport::footer()};
-    for (const RowSource &s : rows)
-        c.rows.append(r.row(s));
-    return c;
+    return {QString::fromLatin1(first), QString::fromLatin1(second)};
 }
 
 ReportObject textObject(const QString &name, const QRectF &mm, double points, const QColor &fill,
@@ -78,76 +38,87 @@ QString footer()
            QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-CardContent customer(QWidget *card)
+QVector<CardRow> rows(const Record &rec, const QVector<CardRowSource> &sources)
 {
-    const CardReader r(card);
-    const RowSource rows[] = {
-        {"Cognome e nome:", one("txtCliente")},
-        {"Data di nascita:", one("txtDataNasc")},
-        {"Comune di nascita:", {QStringLiteral("txtComuneNasc"), QStringLiteral("txtProvNasc")}},
-        {"Sesso:", one("txtSesso")},
-        {"Recapito preferenziale:", one("txtRecapito")},
-        {"Indirizzo di residenza:", one("txtIndirizzoRes")},
-        {"Comune di residenza:", {QStringLiteral("txtComuneRes"), QStringLiteral("txtProvRes")}},
-        {"Modalità pagamento:", one("txtEstremi")},
-        {"Tel. casa:", one("txtTelCasa")},
-        {"Tel. ufficio:", one("txtTelUff")},
-        {"Tel. cellulare:", one("txtTelCel")},
-        {"Fax:", one("txtFax")},
-        {"E-mail:", one("txtEmail")},
-        {"Codice fiscale:", one("txtCodFisc")},
-        {"Partita IVA:", one("txtPartitaIva")},
-        {"Carta di credito:", {}},
-        {"IBAN:", one("txtIban")},
-        {"Tipo impianto:",
-         {QStringLiteral("txtTipoImpianto"), QStringLiteral("txtDataScade")},
+    QVector<CardRow> out;
+    for (const CardRowSource &s : sources) {
+        QStringList parts;
+        for (const QString &f : s.fields)
+            parts << rec.text(f);
+        out.append({QString::fromUtf8(s.caption), parts.join(s.separator)});
+    }
+    return out;
+}
+
+QString flag(const Record &rec, const QString &field)
+{
+    return rec.flag(field).value_or(false) ? kFlagYes : kFlagNo;
+}
+
+CardContent customer(const Record &rec)
+{
+    const QVector<CardRowSource> sources{
+        {"Cognome e nome:", one("Cliente")},
+        {"Data di nascita:", one("DataNasc")},
+        {"Comune di nascita:", two("ComuneNasc", "ProvNasc")},
+        {"Sesso:", one("Sesso")},
+        {"Recapito preferenziale:", one("Recapito")},
+        {"Indirizzo di residenza:", one("IndirizzoRes")},
+        {"Comune di residenza:", two("ComuneRes", "ProvRes")},
+        {"Modalità pagamento:", one("Estremi")},
+        {"Tel. casa:", one("TelCasa")},
+        {"Tel. ufficio:", one("TelUff")},
+        {"Tel. cellulare:", one("TelCel")},
+        {"Fax:", one("Fax")},
+        {"E-mail:", one("Email")},
+        {"Codice fiscale:", one("CodFisc")},
+        {"Partita IVA:", one("PartitaIva")},
+        {"Carta di credito:", two("Carta", "ScadeCarta"), QStringLiteral("  -  Scadenza: ")},
+        {"IBAN:", one("Iban")},
+        {"Tipo impianto:", two("TipoImpianto", "DataScade"),
          QStringLiteral("  Scadenza manutenzione:  ")},
-        {"Marca e modello:", one("txtMarca")},
-        {"N. matricola:",
-         {QStringLiteral("txtMatricola"), QStringLiteral("txtAnnoCostruz")},
-         QStringLiteral("  Anno costruzione:  ")},
-        {"Alimentazione:", one("txtAlimentazione")},
-        {"Caratteristiche tecniche:", one("txtCaratteristiche")},
-        {"Questioni in sospeso:", one("txtQuestioni")},
-        {"Note:", one("txtNote")},
+        {"Marca e modello:", one("Marca")},
+        {"N. matricola:", two("Matricola", "AnnoCostruz"), QStringLiteral("  Anno costruzione:  ")},
+        {"Alimentazione:", one("Alimentazione")},
+        {"Caratteristiche tecniche:", one("Caratteristiche")},
+        {"Questioni in sospeso:", one("Questioni")},
+        {"Note:", one("Note")},
     };
-    CardContent c = build("SCHEDA ANAGRAFICA CLIENTE", r, rows);
-    c.rows[15].value = QStringLiteral("N. ") + r.text(QStringLiteral("txtCarta")) +
-                       QStringLiteral("  -  Scadenza: ") + r.text(QStringLiteral("txtScadeCarta"));
+    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows(rec, sources), footer()};
+    c.rows[15].value.prepend(QStringLiteral("N. "));
     return c;
 }
 
-CardContent supplier(QWidget *card)
+CardContent supplier(const Record &rec)
 {
-    const CardReader r(card);
-    const RowSource rows[] = {
-        {"Denominazione Ditta:", one("txtDitta")},
-        {"Titolare o responsabile:", one("txtTitolare")},
-        {"Recapito preferenziale:", one("txtRecapito")},
-        {"Indirizzo:", one("txtIndirizzoRes")},
-        {"Città:", one("txtComuneRes")},
-        {"Provincia:", one("txtProvRes")},
-        {"CAP:", one("txtCapRes")},
-        {"Modalità pagamento:", one("txtPagamento")},
-        {"Tel. casa:", one("txtTelCasa")},
-        {"Tel. ufficio:", one("txtTelUff")},
-        {"Tel. cellulare:", one("txtTelCel")},
-        {"Fax:", one("txtFax")},
-        {"E-mail:", one("txtEmail")},
-        {"Codice fiscale:", one("txtCodFisc")},
-        {"Partita IVA:", one("txtPartitaIva")},
-        {"Carta di credito n.", one("txtCarta")},
-        {"Scadenza carta di credito:", one("txtScadeCarta")},
-        {"IBAN:", one("txtIban")},
-        {"Articoli forniti:", one("txtArticoli")},
-        {"Offerte e sconti:", one("txtOfferte")},
-        {"Modalità di ordine merce:", one("txtOrdine")},
-        {"Questioni in sospeso:", one("txtQuestioni")},
+    const QVector<CardRowSource> sources{
+        {"Denominazione Ditta:", one("Ditta")},
+        {"Titolare o responsabile:", one("Titolare")},
+        {"Recapito preferenziale:", one("Recapito")},
+        {"Indirizzo:", one("IndirizzoRes")},
+        {"Città:", one("ComuneRes")},
+        {"Provincia:", one("ProvRes")},
+        {"CAP:", one("CapRes")},
+        {"Modalità pagamento:", one("Pagamento")},
+        {"Tel. casa:", one("TelCasa")},
+        {"Tel. ufficio:", one("TelUff")},
+        {"Tel. cellulare:", one("TelCel")},
+        {"Fax:", one("Fax")},
+        {"E-mail:", one("Email")},
+        {"Codice fiscale:", one("CodFisc")},
+        {"Partita IVA:", one("PartitaIva")},
+        {"Carta di credito n.", one("Carta")},
+        {"Scadenza carta di credito:", one("ScadeCarta")},
+        {"IBAN:", one("Iban")},
+        {"Articoli forniti:", one("Articoli")},
+        {"Offerte e sconti:", one("Offerte")},
+        {"Modalità di ordine merce:", one("Ordine")},
+        {"Questioni in sospeso:", one("Questioni")},
         {"Da ricontattare:", {}},
-        {"Note:", one("txtNote")},
+        {"Note:", one("Note")},
     };
-    CardContent c = build("SCHEDA ANAGRAFICA FORNITORE", r, rows);
-    c.rows[22].value = r.flag(QStringLiteral("chkRicontatta"));
+    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), rows(rec, sources), footer()};
+    c.rows[22].value = flag(rec, QStringLiteral("Ricontatta"));
     return c;
 }
 

@@ -1,6 +1,6 @@
 #include "contracts/ContractPrintDialog.h"
 
-#include "common/ListTarget.h"
+#include "common/Layouts.h"
 #include "contracts/ContractReport.h"
 
 ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)
@@ -30,6 +30,17 @@ const DocumentReportKind &ContractPrintDialog::kind()
 ReportDefinition ContractPrintDialog::filledReport() const
 {
     ReportDefinition report = ContractReport::definition();
-    ContractReport::fill(report, ContractReport::cardValues(ListTarget::callerOf(this)), logo());
+    const Record contract = sourceRecord(Layouts::contract());
+    // The page names its values by the card's control names; each is the field behind it.
+    ContractReport::fill(
+        report,
+        [&contract](const QString &control) {
+            const RecordLayout &layout = contract.layout();
+            for (int f = 0; f < layout.fieldCount(); ++f)
+                if (layout.controlName(f) == control)
+                    return contract.text(f);
+            return QString();
+        },
+        logo());
     return report;
 }

@@ -21,7 +21,9 @@ class TfrmStampaCon : public ContractPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card) {}
+    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card)
+    {
+    }
 };
 
 // Shows the contract page in the preview window.

@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include "common/ListTarget.h"
+#include "common/Layouts.h"
 #include "worksheets/WorkSheetReport.h"
 
 const DocumentReportKind &WorkSheetPrintDialog::kind()
@@ -24,11 +24,12 @@ const DocumentReportKind &WorkSheetPrintDialog::kind()
 
 WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
     : DocumentPrintDialog(kind(), output, sheet)
-{}
+{
+}
 
 ReportDefinition WorkSheetPrintDialog::filledReport() const
 {
     ReportDefinition report = WorkSheetReport::definition();
-    WorkSheetReport::fill(report, ListTarget::callerOf(this), logo());
+    WorkSheetReport::fill(report, sourceRecord(Layouts::workSheet()), logo());
     return report;
 }

@@ -24,9 +24,9 @@ class TfrmAnteprimaLav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaLav(QWidget *sheet)
-        : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
-    {}
+    explicit TfrmAnteprimaLav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
+    {
+    }
 };
 
 class TfrmCrea_PDF_Lav : public WorkSheetPrintDialog

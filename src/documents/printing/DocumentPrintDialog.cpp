@@ -1,8 +1,5 @@
 #include "documents/printing/DocumentPrintDialog.h"
 
-#include "common/ListTarget.h"
-#include "common/RecordSource.h"
-
 #include "common/ReportLogo.h"
 #include "common/ReportOutput.h"
 #include "common/Services.h"
@@ -115,7 +112,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 
 DocumentPrintDialog::DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                                          QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_output(output), m_logo(ReportLogo::defaultPicture())
+    : QDialog(parent), m_kind(kind), m_output(output),
+      m_source(dynamic_cast<const RecordSource *>(parent ? parent->window() : nullptr)),
+      m_logo(ReportLogo::defaultPicture())
 {
     setWindowFlags(Qt::Dialog | ShellUi::kNoButtons);
     buildTexts();
@@ -173,13 +172,19 @@ void DocumentPrintDialog::showEvent(QShowEvent *event)
 ReportDefinition DocumentPrintDialog::filledReport() const
 {
     ReportDefinition report = DocumentReport::definition(m_kind, m_output);
-    // The window that opened this one hands its document; without one the page is empty.
-    const auto *source = dynamic_cast<const RecordSource *>(ListTarget::callerOf(this));
-    DocumentReport::fill(report, m_kind,
-                         source ? source->currentRecord()
-                                : Record(DocumentReport::recordLayout(m_kind)),
+    DocumentReport::fill(report, m_kind, sourceRecord(DocumentReport::recordLayout(m_kind)),
                          m_logo);
     return report;
+}
+
+Record DocumentPrintDialog::sourceRecord(const RecordLayout &layout) const
+{
+    if (m_source) {
+        Record rec = m_source->currentRecord();
+        if (&rec.layout() == &layout)
+            return rec;
+    }
+    return Record(layout);
 }
 
 void DocumentPrintDialog::btnStampaClick()
