@@ -5,7 +5,7 @@
 #include "common/Layouts.h"
 #include "common/Misc.h"
 #include "common/Text.h"
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmListScadenzario.h"
 #include "contacts/TfrmRicontatta.h"

@@ -3,7 +3,7 @@
 #include "common/CardContacts.h"
 #include "common/CardInput.h"
 #include "common/Layouts.h"
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaFornitori.h"

@@ -4,16 +4,13 @@
 #include "contracts/ContractReport.h"
 
 ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)
-    : DocumentPrintDialog(kind(), output, card)
+    : PrintDialog(kind(), output, card)
 {
 }
 
-const DocumentReportKind &ContractPrintDialog::kind()
+const PrintWindowKind &ContractPrintDialog::kind()
 {
-    static const DocumentReportKind k{
-        ContractReport::reportName(),
-        QString(),
-        QString(),
+    static const PrintWindowKind k{
         QString(), // contracts have no PDF output
         QStringLiteral("Stampa contratto"),
         QStringLiteral("Stampa contratto"),
@@ -21,7 +18,6 @@ const DocumentReportKind &ContractPrintDialog::kind()
         {QStringLiteral("Premere il pulsante Stampa per"),
          QStringLiteral("dare avvio alla stampa su carta"),
          QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-        TransportBlock::Goods,
         16,
     };
     return k;

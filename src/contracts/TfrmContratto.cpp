@@ -10,6 +10,7 @@
 #include "common/Text.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
+#include "common/DocumentNumbering.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/TfrmExpContratti.h"
@@ -309,11 +310,11 @@ void TfrmContratto::newRecord()
         return archiveFailure(QStringLiteral("cmdNuovo"));
     const int count = file.count();
     file.close();
-    bool ok = false;
-    const qint64 first = start.toLongLong(&ok);
-    if (!ok)
+    const auto number =
+        DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
+    if (!number)
         return archiveFailure(QStringLiteral("cmdNuovo"));
-    setFieldText(QStringLiteral("txtNumContratto"), QString::number(first + count));
+    setFieldText(QStringLiteral("txtNumContratto"), *number);
     control(QStringLiteral("txtCliente"))->setFocus();
 }
 

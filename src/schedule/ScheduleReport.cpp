@@ -1,6 +1,7 @@
 #include "schedule/ScheduleReport.h"
 
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
+#include "common/PageReport.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CardContent content(const Record &card)
         {"Note:", one("Note")},
     };
     CardContent c{QStringLiteral("SCHEDA SCADENZA / APPUNTAMENTO"), CardReport::rows(card, sources),
-                  CardReport::footer()};
+                  PageReport::printedAt()};
     c.rows.append({QStringLiteral("Appuntamento da confermare:"),
                    CardReport::flag(card, QStringLiteral("DaConfermare"))});
     c.rows.append({QStringLiteral("Pagamento effettuato:"),

@@ -1,7 +1,7 @@
 #pragma once
 // The schedule card on paper: the card report "Scheda informativa" filled from the card's
 // record, saved or not, printed or previewed.
-#include "contacts/CardReport.h"
+#include "common/CardReport.h"
 
 class QWidget;
 

@@ -1,6 +1,7 @@
 #include "warehouse/WarehouseReport.h"
 
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
+#include "common/PageReport.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CardContent content(const Record &item)
         {"Note:", one("Note")},
     };
     CardContent c{QStringLiteral("SCHEDA ARTICOLO"), CardReport::rows(item, sources),
-                  CardReport::footer()};
+                  PageReport::printedAt()};
     c.rows[kThresholdRow].value += QStringLiteral(" pezzi rimasti");
     return c;
 }

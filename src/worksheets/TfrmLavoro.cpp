@@ -7,7 +7,7 @@
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"
-#include "documents/editor/DocumentNumbering.h"
+#include "common/DocumentNumbering.h"
 #include "common/TfrmNumerazione.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetArchive.h"

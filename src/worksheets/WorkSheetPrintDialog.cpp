@@ -3,12 +3,9 @@
 #include "common/Layouts.h"
 #include "worksheets/WorkSheetReport.h"
 
-const DocumentReportKind &WorkSheetPrintDialog::kind()
+const PrintWindowKind &WorkSheetPrintDialog::kind()
 {
-    static const DocumentReportKind kind{
-        QStringLiteral("Scheda di Lavoro"),
-        QStringLiteral("Scheda di Lavoro n. "),
-        QString(),
+    static const PrintWindowKind kind{
         WorkSheetReport::pdfFileName(),
         QStringLiteral("Stampa Scheda di Lavoro"),
         QStringLiteral("Stampa Scheda di Lavoro"),
@@ -16,14 +13,13 @@ const DocumentReportKind &WorkSheetPrintDialog::kind()
         {QStringLiteral("Premere il pulsante Stampa per"),
          QStringLiteral("dare avvio alla stampa su carta"),
          QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-        TransportBlock::Goods,
         16,
     };
     return kind;
 }
 
 WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
-    : DocumentPrintDialog(kind(), output, sheet)
+    : PrintDialog(kind(), output, sheet)
 {
 }
 

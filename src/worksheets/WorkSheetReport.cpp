@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetReport.h"
 
-#include "contacts/CardReport.h"
+#include "common/PageReport.h"
 
 namespace {
 
@@ -116,10 +116,7 @@ const Labelled kLabelled[] = {
 ReportObject text(const char *name, const QRectF &mm, double points,
                   Qt::Alignment align = Qt::AlignLeft, const char *fixed = "")
 {
-    ReportObject o = ReportObject::makeText(str(name), mm, points, false, align);
-    o.fontFamily = QStringLiteral("Liberation Sans"); // Arial
-    o.text = str(fixed);
-    return o;
+    return PageReport::text(str(name), mm, points, align, str(fixed));
 }
 
 void addHeader(ReportDefinition &def)
@@ -198,11 +195,7 @@ QString pdfFileName() { return QStringLiteral("Scheda_di_Lavoro.pdf"); }
 
 ReportDefinition definition()
 {
-    ReportDefinition def;
-    def.name = QStringLiteral("Scheda di Lavoro");
-    def.author = QStringLiteral("Ostravel Software");
-    def.creator = QStringLiteral("Ostravel Software");
-    def.orientation = QPageLayout::Portrait;
+    ReportDefinition def = PageReport::page(QStringLiteral("Scheda di Lavoro"));
     addHeader(def);
     addBoxes(def);
     addFooter(def);
@@ -224,7 +217,7 @@ void fill(ReportDefinition &report, const Record &sheet, const QImage &logo)
                    t("txtFattura") + QStringLiteral(" - Importo totale: € ") + t("txtTotFattura"));
     report.setText(QStringLiteral("txtGaranzia"), QStringLiteral("Garanzia:  ") + yes("Garanzia"));
     report.setText(QStringLiteral("txtRiconsegnato"), yes("Riconsegnato"));
-    report.setText(QStringLiteral("txtCalce"), CardReport::footer());
+    report.setText(QStringLiteral("txtCalce"), PageReport::printedAt());
 }
 
 } // namespace WorkSheetReport

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
-#include "contacts/CardPrinting.h"
-#include "contacts/CardReport.h"
+#include "common/CardPrinting.h"
+#include "common/CardReport.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

@@ -15,7 +15,7 @@
 #include "common/Text.h"
 #include "common/TfrmCodFisc.h"
 #include "common/TfrmPartitaIva.h"
-#include "documents/editor/DocumentNumbering.h"
+#include "common/DocumentNumbering.h"
 #include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>

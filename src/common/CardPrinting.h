@@ -1,8 +1,8 @@
 #pragma once
 // Print, preview and PDF of the card report: the customer and supplier cards ("Cliente.pdf",
 // "Fornitore.pdf"), and the page of any card that fills a CardContent of its own.
+#include "common/CardReport.h"
 #include "common/ReportOutput.h"
-#include "contacts/CardReport.h"
 
 class QWidget;
 

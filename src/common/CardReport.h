@@ -33,8 +33,6 @@ QString flag(const Record &rec, const QString &field);
 // The customer's and the supplier's record, laid out as their report rows.
 CardContent customer(const Record &rec);
 CardContent supplier(const Record &rec);
-// "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss" for the clock's now.
-QString footer();
 // The report definition "repScheda" filled with the content.
 ReportDefinition definition(const CardContent &content);
 } // namespace CardReport

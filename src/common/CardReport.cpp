@@ -1,8 +1,7 @@
-#include "contacts/CardReport.h"
+#include "common/CardReport.h"
 
+#include "common/PageReport.h"
 #include "common/ReportLogo.h"
-#include "common/Services.h"
-#include "common/Text.h"
 
 namespace {
 
@@ -16,11 +15,11 @@ QStringList two(const char *first, const char *second)
     return {QString::fromLatin1(first), QString::fromLatin1(second)};
 }
 
+// A caption or value of the card page: one line, never wrapped.
 ReportObject textObject(const QString &name, const QRectF &mm, double points, const QColor &fill,
                         const QColor &colour, Qt::Alignment align)
 {
-    ReportObject o = ReportObject::makeText(name, mm, points, false, align);
-    o.fontFamily = QStringLiteral("Liberation Sans"); // Arial
+    ReportObject o = PageReport::text(name, mm, points, align);
     o.fill = fill;
     o.color = colour;
     o.wordWrap = false;
@@ -30,13 +29,6 @@ ReportObject textObject(const QString &name, const QRectF &mm, double points, co
 } // namespace
 
 namespace CardReport {
-
-QString footer()
-{
-    const QDateTime now = Clock::now();
-    return QStringLiteral("Stampa eseguita in data ") + dateToText(now.date()) +
-           QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss"));
-}
 
 QVector<CardRow> rows(const Record &rec, const QVector<CardRowSource> &sources)
 {
@@ -84,7 +76,8 @@ CardContent customer(const Record &rec)
         {"Questioni in sospeso:", one("Questioni")},
         {"Note:", one("Note")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows(rec, sources), footer()};
+    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows(rec, sources),
+                  PageReport::printedAt()};
     c.rows[15].value.prepend(QStringLiteral("N. "));
     return c;
 }
@@ -117,18 +110,15 @@ CardContent supplier(const Record &rec)
         {"Da ricontattare:", {}},
         {"Note:", one("Note")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), rows(rec, sources), footer()};
+    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), rows(rec, sources),
+                  PageReport::printedAt()};
     c.rows[22].value = flag(rec, QStringLiteral("Ricontatta"));
     return c;
 }
 
 ReportDefinition definition(const CardContent &content)
 {
-    ReportDefinition def;
-    def.name = QStringLiteral("Scheda informativa");
-    def.author = QStringLiteral("Ostravel Software");
-    def.creator = QStringLiteral("Ostravel Software");
-    def.orientation = QPageLayout::Portrait;
+    ReportDefinition def = PageReport::page(QStringLiteral("Scheda informativa"));
 
     def.add(ReportObject::makePicture(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13))).picture =
         ReportLogo::defaultPicture();

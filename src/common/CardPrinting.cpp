@@ -1,4 +1,4 @@
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
 
 namespace CardPrinting {
 
