@@ -86,6 +86,13 @@ void CardWindow::setFieldText(const QString &name, const QString &text)
         FormBinder::setControlText(w, text);
 }
 
+Record CardWindow::currentRecord() const
+{
+    Record rec(layout());
+    storeRecord(rec);
+    return rec;
+}
+
 void CardWindow::loadRecord(const Record &rec) { FormBinder::load(rec, this); }
 
 void CardWindow::storeRecord(Record &rec) const

@@ -36,6 +36,7 @@
 #include "common/AreaWindow.h"
 #include "common/CardDialogs.h"
 #include "common/Record.h"
+#include "common/RecordSource.h"
 #include "common/Services.h"
 #include "common/SettingsBlock.h"
 #include "common/ShownRecord.h"
@@ -100,7 +101,7 @@ struct CardSpec {
 // The messages every card shows; a card may give its own text for any (CardWindow::message).
 enum class CardMessage { Saved, Inserted, EmptyArchive, DuplicateRefused, DuplicateReady };
 
-class CardWindow : public AreaWindow, public ChosenRecordTarget
+class CardWindow : public AreaWindow, public ChosenRecordTarget, public RecordSource
 {
     Q_OBJECT
 public:
@@ -136,6 +137,8 @@ public:
     bool leaveShown();
 
     const RecordLayout &layout() const { return *m_spec.layout; }
+    // The record the card shows, as Save would store it (its reports are filled from it).
+    Record currentRecord() const override;
     // The file the card works on.
     virtual QString archivePath() const;
     // A control of the card by objectName.

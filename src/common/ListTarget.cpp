@@ -33,34 +33,10 @@ void loadCard(const Record &rec, int number, QWidget *card)
     FormBinder::setNamedText(card, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
-} // namespace ListTarget
-
-namespace ListTarget {
-
-const CallerRoute *find(const QVector<CallerRoute> &routes, const QString &word)
-{
-    for (const CallerRoute &r : routes)
-        if (r.word == word)
-            return &r;
-    return nullptr;
-}
-
 QWidget *callerOf(const QWidget *dialog)
 {
     QWidget *owner = dialog ? dialog->parentWidget() : nullptr;
     return owner ? owner->window() : nullptr;
-}
-
-void route(const QVector<CallerRoute> &routes, const QString &word, const Record &rec, int number,
-           QWidget *target)
-{
-    const CallerRoute *r = find(routes, word);
-    if (!r || !target)
-        return;
-    if (r->wholeCard)
-        loadCard(rec, number, target);
-    else
-        copy(rec, target, r->copies);
 }
 
 } // namespace ListTarget

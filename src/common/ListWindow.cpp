@@ -377,8 +377,9 @@ void ListWindow::btnCercaClick()
         return;
     }
     showCounter();
-    m_panContainer->show();
+    // The criteria go first: with both panels shown at once the window would grow to hold them.
     m_panAvvio->hide();
+    m_panContainer->show();
     m_txtTrova->clear();
     m_txtTrova->setFocus();
 }

@@ -5,7 +5,7 @@
 #include "common/Layouts.h"
 #include "common/Misc.h"
 #include "common/Text.h"
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmListScadenzario.h"
 #include "contacts/TfrmRicontatta.h"
@@ -118,10 +118,10 @@ TfrmClienti::TfrmClienti(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnScadenzario"), [this] { btnScadenzarioClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("btnInviaAvviso"), [this] { btnInviaAvvisoClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(this, ReportTarget::Print); });
+    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Print, this); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::customerCard(this, ReportTarget::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(this, ReportTarget::Pdf); });
+            [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Preview, this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Pdf, this); });
 }
 
 bool TfrmClienti::checkSave()
@@ -148,8 +148,8 @@ bool TfrmClienti::checkSave()
 
 void TfrmClienti::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"),
-                                                 QStringLiteral("clienti")}});
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
+        loadChosen(chosen->record, chosen->number);
 }
 
 void TfrmClienti::cmdRicontattaClick() { CardDialogs::open<TfrmRicontatta>(this); }

@@ -3,7 +3,7 @@
 #include "common/CardContacts.h"
 #include "common/CardInput.h"
 #include "common/Layouts.h"
-#include "contacts/CardPrinting.h"
+#include "common/CardPrinting.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaFornitori.h"
@@ -89,10 +89,10 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdRicontatta"), [this] { cmdRicontattaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("cmdStampa"),
-            [this] { CardPrinting::supplierCard(this, ReportTarget::Print); });
+            [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Print, this); });
     onClick(QStringLiteral("cmdAnteprima"),
-            [this] { CardPrinting::supplierCard(this, ReportTarget::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, ReportTarget::Pdf); });
+            [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Preview, this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Pdf, this); });
 }
 
 bool TfrmFornitori::checkSave()
@@ -112,8 +112,8 @@ void TfrmFornitori::clearCard()
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaFornitori>(this, {{QStringLiteral("lblMemory"),
-                                                   QStringLiteral("fornitori")}});
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaFornitori>(this))
+        loadChosen(chosen->record, chosen->number);
 }
 
 void TfrmFornitori::cmdRicontattaClick() { CardDialogs::open<TfrmRicontattaFor>(this); }

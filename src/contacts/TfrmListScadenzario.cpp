@@ -1,5 +1,7 @@
 #include "contacts/TfrmListScadenzario.h"
 
+#include "common/DueDates.h"
+
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
 #include "common/Numbers.h"
@@ -26,25 +28,10 @@ ListSpec deadlineList()
 
 TfrmListScadenzario::TfrmListScadenzario(QWidget *parent) : ListWindow(deadlineList(), parent) {}
 
-bool TfrmListScadenzario::fallsDue(const QString &dueDate, const QString &noticeDays,
-                                   const QDate &today)
-{
-    if (!IsDate(dueDate))
-        return false;
-    const QDate due = textToDate(dueDate);
-    const std::optional<double> notice = Numbers::fromText(noticeDays);
-    if (!due.isValid() || !notice || *notice != std::trunc(*notice))
-        return false;
-    // Days left until the due date, compared with the notice without ever computing a date
-    // from it, so that no notice can overflow.
-    const qint64 left = today.daysTo(due);
-    return left >= 0 && double(left) <= *notice;
-}
-
 bool TfrmListScadenzario::selects(const ListRecord &rec) const
 {
-    return fallsDue(rec.text(QStringLiteral("DataScade")), rec.text(QStringLiteral("Preavviso")),
-                    Clock::today());
+    return DueDates::fallsDue(rec.text(QStringLiteral("DataScade")),
+                              rec.text(QStringLiteral("Preavviso")), Clock::today());
 }
 
 void TfrmListScadenzario::loadChosen(const Record &rec, int number)

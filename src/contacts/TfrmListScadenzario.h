@@ -12,11 +12,6 @@ class TfrmListScadenzario : public ListWindow
 public:
     explicit TfrmListScadenzario(QWidget *parent = nullptr);
 
-    // True when `today` lies between the due date less the notice days and the due date, both
-    // included. A due date that is not a valid "dd/mm/yyyy" date or a notice that is not a
-    // whole number never falls due.
-    static bool fallsDue(const QString &dueDate, const QString &noticeDays, const QDate &today);
-
 protected:
     bool selects(const ListRecord &rec) const override;
     void loadChosen(const Record &rec, int number) override;

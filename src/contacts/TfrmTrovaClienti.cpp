@@ -35,92 +35,19 @@ ListSpec customerSearch()
     return s;
 }
 
-FieldCopy to(const char *control, const char *field)
-{
-    return {QString::fromLatin1(control), {QString::fromLatin1(field)}};
-}
-
-// The seven customer controls of the three document editors.
-QVector<FieldCopy> documentCustomer()
-{
-    return {to("txtCliente", "Cliente"),       to("txtViaCliente", "IndirizzoRes"),
-            to("txtCapCliente", "CapRes"),     to("txtCittaCliente", "ComuneRes"),
-            to("txtProvCliente", "ProvRes"),   to("txtIvaCliente", "PartitaIva"),
-            to("txtCodFiscCliente", "CodFisc")};
-}
-
-QVector<FieldCopy> contractCustomer()
-{
-    return {to("txtCliente", "Cliente"),
-            to("txtComuneCli", "ComuneRes"),
-            to("txtProvCli", "ProvRes"),
-            to("txtCapCli", "CapRes"),
-            to("txtPartitaIvaCli", "PartitaIva"),
-            to("txtCodFiscCli", "CodFisc"),
-            to("txtViaCli", "IndirizzoRes"),
-            to("txtTelCli", "Recapito"),
-            to("txtPagamento", "Estremi"),
-            to("txtTipoImpianto", "TipoImpianto"),
-            to("txtMarca", "Marca"),
-            to("txtAnnoCostruz", "AnnoCostruz"),
-            to("txtMatricola", "Matricola"),
-            to("txtAlimentazione", "Alimentazione"),
-            to("txtUbicazione", "Ubicazione"),
-            to("txtCaratteristiche", "Caratteristiche")};
-}
-
-QVector<FieldCopy> workSheetCustomer()
-{
-    return {to("txtCliente", "Cliente"),
-            {QStringLiteral("txtIndirizzoCli"),
-             {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
-            to("txtTelCli", "Recapito"),
-            to("txtCodFiscCli", "CodFisc"),
-            to("txtPagamento", "Estremi"),
-            to("txtTipoImpianto", "TipoImpianto"),
-            to("txtMarca", "Marca"),
-            to("txtAnnoCostruz", "AnnoCostruz"),
-            to("txtMatricola", "Matricola"),
-            to("txtAlimentazione", "Alimentazione"),
-            to("txtUbicazione", "Ubicazione"),
-            to("txtCaratteristiche", "Caratteristiche")};
-}
-
 } // namespace
 
-TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : ListWindow(customerSearch(), parent) {}
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent) : PickerWindow(customerSearch(), parent) {}
 
 ListLineLayout TfrmTrovaClienti::lineLayout(const QString &label, const QString &lastField)
 {
-    return ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Cliente"), 30),
-                                                LinePiece::literal(QStringLiteral("  Tel. ")),
-                                                LinePiece::column(QStringLiteral("Recapito"), 20),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::column(QStringLiteral("Marca"), 20),
-                                                LinePiece::literal(QStringLiteral("  Matr. n. ")),
-                                                LinePiece::column(QStringLiteral("Matricola"), 20),
-                                                LinePiece::literal(label),
-                                                LinePiece::tail(lastField)});
-}
-
-const QVector<CallerRoute> &TfrmTrovaClienti::routes()
-{
-    static const QVector<CallerRoute> table{
-        {QStringLiteral("clienti"), {}, true},
-        {QStringLiteral("contratto"), contractCustomer()},
-        {QStringLiteral("lavoro"), workSheetCustomer()},
-        {QStringLiteral("riepilogo"),
-         {to("txtCliente", "Cliente"), to("txtMatricola", "Matricola")}},
-        {QStringLiteral("scadenzario"),
-         {to("txtPagatore", "Cliente"), to("txtCodFisc", "CodFisc"), to("txtRecapito", "Recapito")}},
-        {QStringLiteral("ddt"), documentCustomer()},
-        {QStringLiteral("preventivi"), documentCustomer()},
-        {QStringLiteral("fatture"), documentCustomer()},
-    };
-    return table;
-}
-
-void TfrmTrovaClienti::loadChosen(const Record &rec, int number)
-{
-    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
+    return ListLineLayout(Layouts::customer(),
+                          {LinePiece::column(QStringLiteral("Cliente"), 30),
+                           LinePiece::literal(QStringLiteral("  Tel. ")),
+                           LinePiece::column(QStringLiteral("Recapito"), 20),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::column(QStringLiteral("Marca"), 20),
+                           LinePiece::literal(QStringLiteral("  Matr. n. ")),
+                           LinePiece::column(QStringLiteral("Matricola"), 20),
+                           LinePiece::literal(label), LinePiece::tail(lastField)});
 }

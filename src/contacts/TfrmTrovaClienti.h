@@ -1,10 +1,9 @@
 #pragma once
-// Customer search and picker: finds customers by ten criteria and, on a double-click, writes
-// the chosen customer into the window that called it (told by the CallerWord in lblMemory).
-#include "common/ListTarget.h"
-#include "common/ListWindow.h"
+// Customer search and picker: finds customers by ten criteria and, on a double-click, hands
+// the chosen customer back to the window that opened it (PickerWindow::chosen).
+#include "common/PickerWindow.h"
 
-class TfrmTrovaClienti : public ListWindow
+class TfrmTrovaClienti : public PickerWindow
 {
     Q_OBJECT
 public:
@@ -14,9 +13,4 @@ public:
     // The customer line; the call-back and deadline lists change its last label and field.
     static ListLineLayout lineLayout(const QString &label = QStringLiteral("  "),
                                      const QString &lastField = QStringLiteral("Note"));
-    // What each CallerWord writes, and where.
-    static const QVector<CallerRoute> &routes();
-
-protected:
-    void loadChosen(const Record &rec, int number) override;
 };

@@ -37,32 +37,15 @@ ListSpec supplierSearch()
 
 } // namespace
 
-TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : ListWindow(supplierSearch(), parent) {}
+TfrmTrovaFornitori::TfrmTrovaFornitori(QWidget *parent) : PickerWindow(supplierSearch(), parent) {}
 
 ListLineLayout TfrmTrovaFornitori::lineLayout(const QString &lastField)
 {
-    return ListLineLayout(Layouts::supplier(), {LinePiece::column(QStringLiteral("Ditta"), 30),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::column(QStringLiteral("Titolare"), 30),
-                                                LinePiece::literal(QStringLiteral("  Tel. ")),
-                                                LinePiece::column(QStringLiteral("Recapito"), 20),
-                                                LinePiece::literal(QStringLiteral("  ")),
-                                                LinePiece::tail(lastField)});
-}
-
-const QVector<CallerRoute> &TfrmTrovaFornitori::routes()
-{
-    static const QVector<CallerRoute> table{
-        {QStringLiteral("fornitori"), {}, true},
-        {QStringLiteral("magazzino"),
-         {{QStringLiteral("txtFornitore"), {QStringLiteral("Ditta")}},
-          {QStringLiteral("txtRecapiti"), {QStringLiteral("Recapito")}},
-          {QStringLiteral("txtOrdine"), {QStringLiteral("Ordine")}}}},
-    };
-    return table;
-}
-
-void TfrmTrovaFornitori::loadChosen(const Record &rec, int number)
-{
-    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
+    return ListLineLayout(Layouts::supplier(),
+                          {LinePiece::column(QStringLiteral("Ditta"), 30),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::column(QStringLiteral("Titolare"), 30),
+                           LinePiece::literal(QStringLiteral("  Tel. ")),
+                           LinePiece::column(QStringLiteral("Recapito"), 20),
+                           LinePiece::literal(QStringLiteral("  ")), LinePiece::tail(lastField)});
 }

@@ -1,19 +1,16 @@
 #include "contracts/ContractPrintDialog.h"
 
-#include "common/ListTarget.h"
+#include "common/Layouts.h"
 #include "contracts/ContractReport.h"
 
 ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)
-    : DocumentPrintDialog(kind(), output, card)
+    : PrintDialog(kind(), output, card)
 {
 }
 
-const DocumentReportKind &ContractPrintDialog::kind()
+const PrintWindowKind &ContractPrintDialog::kind()
 {
-    static const DocumentReportKind k{
-        ContractReport::reportName(),
-        QString(),
-        QString(),
+    static const PrintWindowKind k{
         QString(), // contracts have no PDF output
         QStringLiteral("Stampa contratto"),
         QStringLiteral("Stampa contratto"),
@@ -21,7 +18,6 @@ const DocumentReportKind &ContractPrintDialog::kind()
         {QStringLiteral("Premere il pulsante Stampa per"),
          QStringLiteral("dare avvio alla stampa su carta"),
          QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-        TransportBlock::Goods,
         16,
     };
     return k;
@@ -30,6 +26,17 @@ const DocumentReportKind &ContractPrintDialog::kind()
 ReportDefinition ContractPrintDialog::filledReport() const
 {
     ReportDefinition report = ContractReport::definition();
-    ContractReport::fill(report, ContractReport::cardValues(ListTarget::callerOf(this)), logo());
+    const Record contract = sourceRecord(Layouts::contract());
+    // The page names its values by the card's control names; each is the field behind it.
+    ContractReport::fill(
+        report,
+        [&contract](const QString &control) {
+            const RecordLayout &layout = contract.layout();
+            for (int f = 0; f < layout.fieldCount(); ++f)
+                if (layout.controlName(f) == control)
+                    return contract.text(f);
+            return QString();
+        },
+        logo());
     return report;
 }

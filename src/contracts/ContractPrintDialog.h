@@ -1,19 +1,19 @@
 #pragma once
-// The print and preview windows of the contract card: the document print window, filled with
-// the contract page from the card that opened it.
-#include "documents/printing/DocumentPrintDialog.h"
+// The print and preview windows of the contract card: the print window, filled with the
+// contract page from the record of the card that opened it.
+#include "common/PrintDialog.h"
 
-class ContractPrintDialog : public DocumentPrintDialog
+class ContractPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
     ContractPrintDialog(ReportTarget output, QWidget *card);
 
-    // The contract page filled from the card that opened the window and the logo.
+    // The contract page filled from the record of the card that opened the window and the logo.
     ReportDefinition filledReport() const override;
 
     // What the print window of contracts says.
-    static const DocumentReportKind &kind();
+    static const PrintWindowKind &kind();
 };
 
 // Prints the contract shown on the card.
@@ -21,7 +21,9 @@ class TfrmStampaCon : public ContractPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card) {}
+    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card)
+    {
+    }
 };
 
 // Shows the contract page in the preview window.

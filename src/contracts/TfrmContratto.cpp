@@ -11,6 +11,7 @@
 #include "common/Text.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
+#include "common/DocumentNumbering.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/TfrmExpContratti.h"
@@ -322,13 +323,13 @@ bool TfrmContratto::prepareNew()
     }
     const int count = file.count();
     file.close();
-    bool ok = false;
-    const qint64 first = start.toLongLong(&ok);
-    if (!ok) {
+    const auto number =
+        DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
+    if (!number) {
         archiveFailure(QStringLiteral("cmdNuovo"));
         return false;
     }
-    m_newNumber = QString::number(first + count);
+    m_newNumber = *number;
     return true;
 }
 
@@ -393,8 +394,26 @@ void TfrmContratto::cmdTrovaClick()
 
 void TfrmContratto::cmdImportaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"),
-                                                 QStringLiteral("contratto")}});
+    // The customer and the installation of the customer's card.
+    static const QVector<FieldCopy> customer{
+        FieldCopy::of("txtCliente", "Cliente"),
+        FieldCopy::of("txtComuneCli", "ComuneRes"),
+        FieldCopy::of("txtProvCli", "ProvRes"),
+        FieldCopy::of("txtCapCli", "CapRes"),
+        FieldCopy::of("txtPartitaIvaCli", "PartitaIva"),
+        FieldCopy::of("txtCodFiscCli", "CodFisc"),
+        FieldCopy::of("txtViaCli", "IndirizzoRes"),
+        FieldCopy::of("txtTelCli", "Recapito"),
+        FieldCopy::of("txtPagamento", "Estremi"),
+        FieldCopy::of("txtTipoImpianto", "TipoImpianto"),
+        FieldCopy::of("txtMarca", "Marca"),
+        FieldCopy::of("txtAnnoCostruz", "AnnoCostruz"),
+        FieldCopy::of("txtMatricola", "Matricola"),
+        FieldCopy::of("txtAlimentazione", "Alimentazione"),
+        FieldCopy::of("txtUbicazione", "Ubicazione"),
+        FieldCopy::of("txtCaratteristiche", "Caratteristiche")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
+        ListTarget::copy(chosen->record, this, customer);
 }
 
 void TfrmContratto::cmdAllegaClick() { cmdFileClick(); }

@@ -1,69 +1,61 @@
 #include "schedule/ScheduleReport.h"
 
-#include "common/FormBinder.h"
-#include "common/Record.h"
-#include "common/ReportOutput.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/CardPrinting.h"
+#include "common/PageReport.h"
 
-#include <QCheckBox>
-#include <QWidget>
+namespace {
+
+QStringList one(const char *field) { return {QString::fromLatin1(field)}; }
+
+QStringList fields(std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *n : names)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+} // namespace
 
 namespace ScheduleReport {
 
-CardContent content(QWidget *card)
+CardContent content(const Record &card)
 {
-    auto text = [card](const char *name) {
-        return Text::trim(FormBinder::namedText(card, QString::fromLatin1(name)));
+    const QVector<CardRowSource> sources{
+        {"Data scadenza:", fields({"Giorno", "Mese", "Anno"})},
+        {"Ora appuntamento:", fields({"OreApp", "MinutiApp"}), QStringLiteral(":")},
+        {"Giorni preavviso:", one("Avviso")},
+        {"Pagatore:", one("Pagatore")},
+        {"Codice fiscale:", one("CodFisc")},
+        {"Recapito preferenziale:", one("Recapito")},
+        {"Codice articolo:", one("Codice")},
+        {"Tipologia:", one("Tipologia")},
+        {"Marca e modello:", one("Marca")},
+        {"Descrizione:", one("Descrizione")},
+        {"Accessori:", one("Accessori")},
+        {"Fornitore:", one("Fornitore")},
+        {"Beneficiario:", one("Beneficiario")},
+        {"Causale scadenza:", one("Dettagli")},
+        {"Modalità di pagamento:", one("Officina")},
+        {"Importo in euro:", one("Costo")},
+        {"Estremi ricevuta:", one("Contatto")},
+        {"Note:", one("Note")},
     };
-    auto flag = [card](const char *name) {
-        const auto *box = card->findChild<QCheckBox *>(QString::fromLatin1(name));
-        return box && box->isChecked() ? kFlagYes : kFlagNo;
-    };
-    const char *const single[][2] = {
-        {"Giorni preavviso:", "txtAvviso"},
-        {"Pagatore:", "txtPagatore"},
-        {"Codice fiscale:", "txtCodFisc"},
-        {"Recapito preferenziale:", "txtRecapito"},
-        {"Codice articolo:", "txtCodice"},
-        {"Tipologia:", "txtTipologia"},
-        {"Marca e modello:", "txtMarca"},
-        {"Descrizione:", "txtDescrizione"},
-        {"Accessori:", "txtAccessori"},
-        {"Fornitore:", "txtFornitore"},
-        {"Beneficiario:", "txtBeneficiario"},
-        {"Causale scadenza:", "txtDettagli"},
-        {"Modalità di pagamento:", "txtOfficina"},
-        {"Importo in euro:", "txtCosto"},
-        {"Estremi ricevuta:", "txtContatto"},
-        {"Note:", "txtNote"},
-    };
-    CardContent c{QStringLiteral("SCHEDA SCADENZA / APPUNTAMENTO"), {}, CardReport::footer()};
-    c.rows.append({QStringLiteral("Data scadenza:"),
-                   text("txtGiorno") + u' ' + text("txtMese") + u' ' + text("lblAnno")});
-    c.rows.append(
-        {QStringLiteral("Ora appuntamento:"), text("txtOreApp") + u':' + text("txtMinutiApp")});
-    for (const auto &row : single)
-        c.rows.append({QString::fromUtf8(row[0]), text(row[1])});
-    c.rows.append({QStringLiteral("Appuntamento da confermare:"), flag("chkDaConfermare")});
-    c.rows.append({QStringLiteral("Pagamento effettuato:"), flag("chkEffettuata")});
+    CardContent c{QStringLiteral("SCHEDA SCADENZA / APPUNTAMENTO"), CardReport::rows(card, sources),
+                  PageReport::printedAt()};
+    c.rows.append({QStringLiteral("Appuntamento da confermare:"),
+                   CardReport::flag(card, QStringLiteral("DaConfermare"))});
+    c.rows.append({QStringLiteral("Pagamento effettuato:"),
+                   CardReport::flag(card, QStringLiteral("Effettuata"))});
     while (c.rows.size() < 24)
         c.rows.append({QStringLiteral(" "), QStringLiteral(" ")});
     return c;
 }
 
-void output(QWidget *card, Output where)
+void output(const Record &card, Output where, QWidget *parent)
 {
-    try {
-        const PreparedReport report =
-            ReportPreparer::prepare(CardReport::definition(content(card)));
-        if (where == Print)
-            ReportOutput::printReport(report, card);
-        else
-            ReportOutput::previewReport(report, card);
-    } catch (...) {
-        Msg::warning(ReportMessages::kPrintFailed);
-    }
+    CardPrinting::send(content(card), where == Print ? ReportTarget::Print : ReportTarget::Preview,
+                       QString(), parent);
 }
 
 } // namespace ScheduleReport

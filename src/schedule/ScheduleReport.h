@@ -1,13 +1,13 @@
 #pragma once
-// The schedule card on paper: the card report "Scheda informativa" filled from what the card
-// shows, saved or not, printed or previewed.
-#include "contacts/CardReport.h"
+// The schedule card on paper: the card report "Scheda informativa" filled from the card's
+// record, saved or not, printed or previewed.
+#include "common/CardReport.h"
 
 class QWidget;
 
 namespace ScheduleReport {
-// The title, the 24 caption and value rows and the footer of the card shown in `card`.
-CardContent content(QWidget *card);
+// The title, the 24 caption and value rows and the footer of a schedule record.
+CardContent content(const Record &card);
 enum Output { Print, Preview };
-void output(QWidget *card, Output where);
+void output(const Record &card, Output where, QWidget *parent);
 } // namespace ScheduleReport

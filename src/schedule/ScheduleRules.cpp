@@ -4,14 +4,14 @@
 #include "common/Layouts.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "contacts/TfrmListScadenzario.h"
+#include "common/DueDates.h"
 
 namespace Schedule {
 
 // The customers' maintenance deadlines follow the same rule; one implementation serves both.
 bool IsImminent(const QString &data, const QString &avviso, const QDate &today)
 {
-    return TfrmListScadenzario::fallsDue(Text::trim(data), Text::trim(avviso), today);
+    return DueDates::fallsDue(Text::trim(data), Text::trim(avviso), today);
 }
 
 bool IsImminent(const ListRecord &rec, const QDate &today)

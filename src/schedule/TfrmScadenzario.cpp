@@ -282,14 +282,26 @@ QString TfrmScadenzario::message(CardMessage which) const
 
 void TfrmScadenzario::impPagClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(
-        this, {{QStringLiteral("lblMemory"), QStringLiteral("scadenzario")}});
+    // The payer is the customer.
+    static const QVector<FieldCopy> payer{FieldCopy::of("txtPagatore", "Cliente"),
+                                          FieldCopy::of("txtCodFisc", "CodFisc"),
+                                          FieldCopy::of("txtRecapito", "Recapito")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
+        ListTarget::copy(chosen->record, this, payer);
 }
 
 void TfrmScadenzario::impMagClick()
 {
-    CardDialogs::open<TfrmTrovaMagazzino>(
-        this, {{QStringLiteral("lblMemory"), QStringLiteral("scadenzario")}});
+    // Nothing records which item was picked: only its texts are copied.
+    static const QVector<FieldCopy> item{
+        FieldCopy::of("txtCodice", "Codice"),
+        FieldCopy::of("txtTipologia", "Tipologia"),
+        {QStringLiteral("txtMarca"), {QStringLiteral("Marca"), QStringLiteral("Modello")}},
+        FieldCopy::of("txtAccessori", "Accessori"),
+        FieldCopy::of("txtDescrizione", "Descrizione"),
+        FieldCopy::of("txtFornitore", "Fornitore")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaMagazzino>(this))
+        ListTarget::copy(chosen->record, this, item);
 }
 
 void TfrmScadenzario::cmdTrovaClick()
@@ -300,10 +312,10 @@ void TfrmScadenzario::cmdTrovaClick()
 
 void TfrmScadenzario::cmdStampaClick()
 {
-    ScheduleReport::output(this, ScheduleReport::Print);
+    ScheduleReport::output(currentRecord(), ScheduleReport::Print, this);
 }
 
 void TfrmScadenzario::cmdImportaClick()
 {
-    ScheduleReport::output(this, ScheduleReport::Preview);
+    ScheduleReport::output(currentRecord(), ScheduleReport::Preview, this);
 }

@@ -2,7 +2,6 @@
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Layouts.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 
 const QString TfrmImportaMagazzino::kNoSelection =
     QStringLiteral("Attenzione: selezionare un articolo dall'elenco prima di premere il pulsante "
@@ -47,30 +45,29 @@ ListSpec importSpec()
     return s;
 }
 
-// The editors that send each word prefix.
-const QList<QPair<QString, QString>> &rowWords()
-{
-    static const QList<QPair<QString, QString>> words{{"fat_art_", "frmFatture"},
-                                                      {"pre_art_", "frmPreventivi"},
-                                                      {"ddt_art_", "frmDDT"}};
-    return words;
-}
-
 } // namespace
 
-TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent) : ListWindow(importSpec(), parent)
+TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent)
+    : TfrmImportaMagazzino(QString(), parent)
+{
+}
+
+TfrmImportaMagazzino::TfrmImportaMagazzino(const QString &quantity, QWidget *parent)
+    : PickerWindow(importSpec(), parent)
 {
     // lblCodice and lblDescrizione name the chosen item's labels here, not the criteria's
     // captions.
     for (const char *name : {"Codice", "Descrizione"})
-        if (auto *caption = criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") +
-                                                                  QLatin1String(name)))
+        if (auto *caption =
+                criteriaPanel()->findChild<QLabel *>(QStringLiteral("lbl") + QLatin1String(name)))
             caption->setObjectName(QStringLiteral("cap") + QLatin1String(name));
     auto *results = qobject_cast<QBoxLayout *>(resultsPanel()->layout());
     // The item block goes between the list's hint and the bottom row of buttons.
     results->insertWidget(results->count() - 1, buildItemBlock(resultsPanel()));
     connect(list(), &QListWidget::itemClicked, this, [this] { lstRecordsClick(); });
     resize(900, 680);
+    if (!quantity.isEmpty())
+        m_txtQuant->setText(quantity);
 }
 
 QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
@@ -88,6 +85,8 @@ QWidget *TfrmImportaMagazzino::buildItemBlock(QWidget *panel)
         grid->addWidget(new QLabel(QString::fromUtf8(s.caption), block), row, 0);
         auto *value = new QLabel(block);
         value->setObjectName(QString::fromLatin1(s.name));
+        // The item's own texts: never read as markup, never a picture loaded from one.
+        value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QFont bold = value->font();
         bold.setBold(true);
@@ -141,21 +140,6 @@ ListLineLayout TfrmImportaMagazzino::lineLayout()
         .trimmed();
 }
 
-TfrmImportaMagazzino::RowTarget TfrmImportaMagazzino::rowOf(const QString &word)
-{
-    static const QRegularExpression shape(QStringLiteral("^([a-z]{3}_art_)([0-9]{2})$"));
-    const auto m = shape.match(word);
-    if (!m.hasMatch())
-        return {};
-    const int row = m.captured(2).toInt();
-    if (row < 1 || row > 30)
-        return {};
-    for (const auto &[prefix, editor] : rowWords())
-        if (prefix == m.captured(1))
-            return {editor, row};
-    return {};
-}
-
 QLabel *TfrmImportaMagazzino::label(const char *name) const
 {
     return findChild<QLabel *>(QString::fromLatin1(name));
@@ -194,19 +178,10 @@ bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &n
     return spec().line.build(rec.bytes().constData()) == list()->item(row)->text();
 }
 
-void TfrmImportaMagazzino::fillRow(const Record &rec)
+void TfrmImportaMagazzino::imported(const Record &rec, int number)
 {
-    const RowTarget target = rowOf(callerWord());
-    QWidget *caller = ListTarget::callerOf(this);
-    if (!target.row || !caller || caller->objectName() != target.editor)
-        return;
-    const QString nn = QString::asprintf("%02d", target.row);
-    FormBinder::setNamedText(caller, QStringLiteral("txtCodice") + nn,
-                             rec.text(QStringLiteral("Codice")));
-    FormBinder::setNamedText(caller, QStringLiteral("txtDesc") + nn,
-                             rec.text(QStringLiteral("Descrizione")));
-    FormBinder::setNamedText(caller, QStringLiteral("txtPrezzo") + nn,
-                             rec.text(QStringLiteral("Prezzo")));
+    loadChosen(rec, number);
+    accept();
 }
 
 void TfrmImportaMagazzino::btnValoreClick()
@@ -226,7 +201,8 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         return;
     }
     const auto quantity = Numbers::fromText(Text::trim(m_txtQuant->text()));
-    if (!quantity || *quantity <= 0) {
+    // 0 is a quantity: the row is filled and the stock stays as it was.
+    if (!quantity || *quantity < 0) {
         Msg::warning(kInvalidQuantity);
         m_txtQuant->setFocus();
         return;
@@ -258,8 +234,7 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         if (!file.write(number, rec))
             return reject();
         file.close();
-        fillRow(rec);
-        accept();
+        imported(rec, number);
     } catch (...) {
         reject(); // the window closes without a message
     }
@@ -277,10 +252,10 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
         int number = 0;
         if (readHighlighted(file, rec, number)) {
             file.close();
-            fillRow(rec);
+            return imported(rec, number);
         }
     } catch (...) {
         // The window closes without a message.
     }
-    accept();
+    reject();
 }

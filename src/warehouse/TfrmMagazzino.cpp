@@ -183,8 +183,8 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     }
 
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { WarehouseReport::print(this); });
-    onClick(QStringLiteral("cmdPDF"), [this] { WarehouseReport::pdf(this); });
+    onClick(QStringLiteral("cmdStampa"), [this] { WarehouseReport::send(currentRecord(), ReportTarget::Print, this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { WarehouseReport::send(currentRecord(), ReportTarget::Pdf, this); });
     onClick(QStringLiteral("cmdWeb"), [this] { cmdWebClick(); });
     onClick(QStringLiteral("cmdSottoscorta"), [this] { cmdSottoscortaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
@@ -273,8 +273,8 @@ bool TfrmMagazzino::checkSave()
 
 void TfrmMagazzino::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaMagazzino>(this, {{QStringLiteral("lblMemory"),
-                                                   QStringLiteral("magazzino")}});
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaMagazzino>(this))
+        loadChosen(chosen->record, chosen->number);
 }
 
 void TfrmMagazzino::cmdSottoscortaClick() { CardDialogs::open<TfrmSottoscorta>(this); }
@@ -283,8 +283,12 @@ void TfrmMagazzino::cmdEsportaClick() { CardDialogs::open<TfrmExpMagazzino>(this
 
 void TfrmMagazzino::impFornitoreClick()
 {
-    CardDialogs::open<TfrmTrovaFornitori>(this, {{QStringLiteral("lblMemory"),
-                                                   QStringLiteral("magazzino")}});
+    // The supplier's firm, preferred contact and ordering method.
+    static const QVector<FieldCopy> supplier{FieldCopy::of("txtFornitore", "Ditta"),
+                                             FieldCopy::of("txtRecapiti", "Recapito"),
+                                             FieldCopy::of("txtOrdine", "Ordine")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaFornitori>(this))
+        ListTarget::copy(chosen->record, this, supplier);
 }
 
 void TfrmMagazzino::cmdWebClick()

@@ -39,18 +39,7 @@ QVector<ListCriterion> TfrmTrovaMagazzino::criteria()
     };
 }
 
-namespace {
-
-FieldCopy to(const char *control, const char *field)
-{
-    return {QString::fromLatin1(control), {QString::fromLatin1(field)}};
-}
-
-} // namespace
-
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *parent) : ListWindow(itemSearch(), parent)
-{
-}
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget *parent) : PickerWindow(itemSearch(), parent) {}
 
 ListLineLayout TfrmTrovaMagazzino::lineLayout()
 {
@@ -64,24 +53,4 @@ ListLineLayout TfrmTrovaMagazzino::lineLayout()
          LinePiece::literal(QStringLiteral("  Giacenza: ")),
          LinePiece::column(QStringLiteral("Giacenza"), 12),
          LinePiece::literal(QStringLiteral("  Note: ")), LinePiece::tail(QStringLiteral("Note"))});
-}
-
-const QVector<CallerRoute> &TfrmTrovaMagazzino::routes()
-{
-    static const QVector<CallerRoute> table{
-        {QStringLiteral("magazzino"), {}, true},
-        {QStringLiteral("scadenzario"),
-         {to("txtCodice", "Codice"),
-          to("txtTipologia", "Tipologia"),
-          {QStringLiteral("txtMarca"), {QStringLiteral("Marca"), QStringLiteral("Modello")}},
-          to("txtAccessori", "Accessori"),
-          to("txtDescrizione", "Descrizione"),
-          to("txtFornitore", "Fornitore")}},
-    };
-    return table;
-}
-
-void TfrmTrovaMagazzino::loadChosen(const Record &rec, int number)
-{
-    ListTarget::route(routes(), callerWord(), rec, number, ListTarget::callerOf(this));
 }

@@ -1,11 +1,10 @@
 #pragma once
 // Item search and picker: finds items of the warehouse by ten criteria and, on a double-click,
-// writes the chosen item into the window that called it (told by the CallerWord in lblMemory):
-// the whole record into the item card, six fields into the schedule window.
-#include "common/ListTarget.h"
-#include "common/ListWindow.h"
+// hands the chosen item back to the window that opened it: the item card loads it whole, the
+// schedule window copies six of its fields.
+#include "common/PickerWindow.h"
 
-class TfrmTrovaMagazzino : public ListWindow
+class TfrmTrovaMagazzino : public PickerWindow
 {
     Q_OBJECT
 public:
@@ -15,9 +14,4 @@ public:
     static ListLineLayout lineLayout();
     // The ten criteria of the item searches, in their order.
     static QVector<ListCriterion> criteria();
-    // What each CallerWord writes, and where.
-    static const QVector<CallerRoute> &routes();
-
-protected:
-    void loadChosen(const Record &rec, int number) override;
 };

@@ -1,43 +1,11 @@
 #include "warehouse/WarehouseReport.h"
 
-#include "common/FormBinder.h"
-#include "common/ReportOutput.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/CardPrinting.h"
+#include "common/PageReport.h"
 
 namespace {
 
-struct RowSource {
-    const char *caption;
-    const char *control;
-};
-
-constexpr RowSource kRows[] = {
-    {"Codice articolo:", "txtCodice"},
-    {"Tipologia:", "txtTipologia"},
-    {"Marca:", "txtMarca"},
-    {"Modello:", "txtModello"},
-    {"Descrizione:", "txtDescrizione"},
-    {"Accessori:", "txtAccessori"},
-    {"Fornitore:", "txtFornitore"},
-    {"Recapito preferenziale:", "txtRecapiti"},
-    {"Data acquisto:", "txtData"},
-    {"Documento acquisto:", "txtDocumento"},
-    {"Modalità ordine merce:", "txtOrdine"},
-    {"Giacenza:", "txtGiacenza"},
-    {"Costo:", "txtCosto"},
-    {"Valore (costo x giacenza):", "txtValore"},
-    {"Preavviso sottoscorta:", "txtSottoscorta"},
-    {"Prezzo:", "txtPrezzo"},
-    {"Aliquota IVA:", "txtPercIva"},
-    {"Prezzo con IVA:", "txtPrezzo_con_Iva"},
-    {"Collocazione in magazzino:", "txtCollocazione"},
-    {"Altezza:", "memConsumo"},
-    {"Larghezza:", "memAderenza"},
-    {"Lunghezza:", "memRumore"},
-    {"Scadenza:", "memOnde"},
-    {"Note:", "txtNote"},
-};
+QStringList one(const char *field) { return {QString::fromLatin1(field)}; }
 
 constexpr int kThresholdRow = 14;
 
@@ -45,28 +13,43 @@ constexpr int kThresholdRow = 14;
 
 namespace WarehouseReport {
 
-CardContent content(QWidget *card)
+CardContent content(const Record &item)
 {
-    CardContent c{QStringLiteral("SCHEDA ARTICOLO"), {}, CardReport::footer()};
-    for (const RowSource &s : kRows) {
-        const QString value =
-            card ? Text::trim(FormBinder::namedText(card, QString::fromLatin1(s.control)))
-                 : QString();
-        c.rows.append({QString::fromUtf8(s.caption), value});
-    }
+    const QVector<CardRowSource> sources{
+        {"Codice articolo:", one("Codice")},
+        {"Tipologia:", one("Tipologia")},
+        {"Marca:", one("Marca")},
+        {"Modello:", one("Modello")},
+        {"Descrizione:", one("Descrizione")},
+        {"Accessori:", one("Accessori")},
+        {"Fornitore:", one("Fornitore")},
+        {"Recapito preferenziale:", one("Recapiti")},
+        {"Data acquisto:", one("Data")},
+        {"Documento acquisto:", one("Documento")},
+        {"Modalità ordine merce:", one("Ordine")},
+        {"Giacenza:", one("Giacenza")},
+        {"Costo:", one("Costo")},
+        {"Valore (costo x giacenza):", one("Valore")},
+        {"Preavviso sottoscorta:", one("Sottoscorta")},
+        {"Prezzo:", one("Prezzo")},
+        {"Aliquota IVA:", one("PercIva")},
+        {"Prezzo con IVA:", one("Prezzo_con_Iva")},
+        {"Collocazione in magazzino:", one("Collocazione")},
+        {"Altezza:", one("Consumo")},
+        {"Larghezza:", one("Aderenza")},
+        {"Lunghezza:", one("Rumore")},
+        {"Scadenza:", one("Onde")},
+        {"Note:", one("Note")},
+    };
+    CardContent c{QStringLiteral("SCHEDA ARTICOLO"), CardReport::rows(item, sources),
+                  PageReport::printedAt()};
     c.rows[kThresholdRow].value += QStringLiteral(" pezzi rimasti");
     return c;
 }
 
-void print(QWidget *card) { send(card, ReportTarget::Print); }
-
-void pdf(QWidget *card) { send(card, ReportTarget::Pdf); }
-
-void send(QWidget *card, ReportTarget where)
+void send(const Record &item, ReportTarget where, QWidget *parent)
 {
-    ReportOutput::send(
-        [card] { return ReportPreparer::prepare(CardReport::definition(content(card))); }, where,
-        QStringLiteral("Articolo.pdf"), card);
+    CardPrinting::send(content(item), where, QStringLiteral("Articolo.pdf"), parent);
 }
 
 } // namespace WarehouseReport

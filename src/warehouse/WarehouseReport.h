@@ -1,18 +1,15 @@
 #pragma once
 // The one-page item card report ("Scheda informativa", "SCHEDA ARTICOLO"), laid out as the
-// customer and supplier card report, and its print and PDF ("Articolo.pdf") commands.
+// customer and supplier card report and filled from the item's record, and its print and PDF
+// ("Articolo.pdf") commands.
+#include "common/CardReport.h"
 #include "common/ReportOutput.h"
-#include "contacts/CardReport.h"
 
 class QWidget;
 
 namespace WarehouseReport {
-// What the item card shows, trimmed, as the 24 report rows.
-CardContent content(QWidget *card);
-// Fills the report from the card and prints it.
-void print(QWidget *card);
-// Fills the report from the card, writes "Articolo.pdf" and offers to open it.
-void pdf(QWidget *card);
-// Fills the report from the card and sends it to `where`.
-void send(QWidget *card, ReportTarget where);
+// The item's record as the 24 report rows.
+CardContent content(const Record &item);
+// Fills the report from the record and sends it to `where` (dialogs over `parent`).
+void send(const Record &item, ReportTarget where, QWidget *parent);
 } // namespace WarehouseReport

@@ -8,7 +8,7 @@
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"
-#include "documents/editor/DocumentNumbering.h"
+#include "common/DocumentNumbering.h"
 #include "common/TfrmNumerazione.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetArchive.h"
@@ -243,7 +243,23 @@ void TfrmLavoro::cmdTrovaClick()
 
 void TfrmLavoro::cmdImportaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(this, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+    // The customer and the installation; the address is street and town joined by one blank.
+    static const QVector<FieldCopy> customer{
+        FieldCopy::of("txtCliente", "Cliente"),
+        {QStringLiteral("txtIndirizzoCli"),
+         {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
+        FieldCopy::of("txtTelCli", "Recapito"),
+        FieldCopy::of("txtCodFiscCli", "CodFisc"),
+        FieldCopy::of("txtPagamento", "Estremi"),
+        FieldCopy::of("txtTipoImpianto", "TipoImpianto"),
+        FieldCopy::of("txtMarca", "Marca"),
+        FieldCopy::of("txtAnnoCostruz", "AnnoCostruz"),
+        FieldCopy::of("txtMatricola", "Matricola"),
+        FieldCopy::of("txtAlimentazione", "Alimentazione"),
+        FieldCopy::of("txtUbicazione", "Ubicazione"),
+        FieldCopy::of("txtCaratteristiche", "Caratteristiche")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
+        ListTarget::copy(chosen->record, this, customer);
 }
 
 void TfrmLavoro::cmdAllegaClick()

@@ -286,8 +286,10 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent *event)
 
 void TfrmMenuRiepCosti::impCodTariffaClick()
 {
-    CardDialogs::open<TfrmTrovaClienti>(
-        this, {{QStringLiteral("lblMemory"), QStringLiteral("riepilogo")}});
+    static const QVector<FieldCopy> customer{FieldCopy::of("txtCliente", "Cliente"),
+                                            FieldCopy::of("txtMatricola", "Matricola")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
+        ListTarget::copy(chosen->record, this, customer);
 }
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()

@@ -1,14 +1,11 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include "common/ListTarget.h"
+#include "common/Layouts.h"
 #include "worksheets/WorkSheetReport.h"
 
-const DocumentReportKind &WorkSheetPrintDialog::kind()
+const PrintWindowKind &WorkSheetPrintDialog::kind()
 {
-    static const DocumentReportKind kind{
-        QStringLiteral("Scheda di Lavoro"),
-        QStringLiteral("Scheda di Lavoro n. "),
-        QString(),
+    static const PrintWindowKind kind{
         WorkSheetReport::pdfFileName(),
         QStringLiteral("Stampa Scheda di Lavoro"),
         QStringLiteral("Stampa Scheda di Lavoro"),
@@ -16,19 +13,19 @@ const DocumentReportKind &WorkSheetPrintDialog::kind()
         {QStringLiteral("Premere il pulsante Stampa per"),
          QStringLiteral("dare avvio alla stampa su carta"),
          QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")},
-        TransportBlock::Goods,
         16,
     };
     return kind;
 }
 
 WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
-    : DocumentPrintDialog(kind(), output, sheet)
-{}
+    : PrintDialog(kind(), output, sheet)
+{
+}
 
 ReportDefinition WorkSheetPrintDialog::filledReport() const
 {
     ReportDefinition report = WorkSheetReport::definition();
-    WorkSheetReport::fill(report, ListTarget::callerOf(this), logo());
+    WorkSheetReport::fill(report, sourceRecord(Layouts::workSheet()), logo());
     return report;
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The print, preview and PDF windows of the work sheet: the document print windows with the
-// work-sheet report, filled from the work-sheet window that opened them.
-#include "documents/printing/DocumentPrintDialog.h"
+// The print, preview and PDF windows of the work sheet: the print window with the work-sheet
+// report, filled from the record of the work-sheet window that opened them.
+#include "common/PrintDialog.h"
 
-class WorkSheetPrintDialog : public DocumentPrintDialog
+class WorkSheetPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
     WorkSheetPrintDialog(ReportTarget output, QWidget *sheet);
     ReportDefinition filledReport() const override;
     // What the print window says and the PDF file it writes.
-    static const DocumentReportKind &kind();
+    static const PrintWindowKind &kind();
 };
 
 class TfrmStampaLav : public WorkSheetPrintDialog
@@ -24,9 +24,9 @@ class TfrmAnteprimaLav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaLav(QWidget *sheet)
-        : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
-    {}
+    explicit TfrmAnteprimaLav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
+    {
+    }
 };
 
 class TfrmCrea_PDF_Lav : public WorkSheetPrintDialog

@@ -1,10 +1,6 @@
 #include "worksheets/WorkSheetReport.h"
 
-#include "common/FormBinder.h"
-#include "common/Text.h"
-#include "contacts/CardReport.h"
-
-#include <QCheckBox>
+#include "common/PageReport.h"
 
 namespace {
 
@@ -43,8 +39,8 @@ struct Box {
 
 // The one-line free-text boxes.
 const Box kBoxes[] = {
-    {"Shape8", 131.0, "txtAnomalie"},   {"Shape10", 146.0, "txtControlli"},
-    {"Shape12", 161.0, "txtLavori"},    {"Shape14", 176.0, "txtRicambi"},
+    {"Shape8", 131.0, "txtAnomalie"},         {"Shape10", 146.0, "txtControlli"},
+    {"Shape12", 161.0, "txtLavori"},          {"Shape14", 176.0, "txtRicambi"},
     {"Shape16", 191.0, "txtRaccomandazioni"}, {"Shape22", 256.0, "txtAnnotazioni"},
 };
 
@@ -72,16 +68,16 @@ struct Line {
 };
 
 const Line kLines[] = {
-    {"Line1", 1.0, 55.0, 189.0, 55.0},        {"Line2", 116.5, 49.0, 116.5, 61.0},
-    {"linSepara03", 1.0, 76.0, 189.0, 76.0},  {"linSepara04", 1.0, 81.5, 189.0, 81.5},
-    {"linSepara15", 92.5, 70.0, 92.5, 76.0},  {"linSepara17", 157.0, 76.0, 157.0, 81.5},
-    {"linSepara16", 92.5, 81.8, 92.5, 87.3},  {"Line4", 1.0, 95.0, 189.0, 95.0},
-    {"Line7", 64.0, 110.0, 64.0, 122.0},      {"Line8", 108.0, 110.0, 108.0, 122.0},
-    {"Line9", 1.0, 116.4, 189.0, 116.4},      {"Line10", 2.0, 241.0, 80.0, 241.0},
+    {"Line1", 1.0, 55.0, 189.0, 55.0},       {"Line2", 116.5, 49.0, 116.5, 61.0},
+    {"linSepara03", 1.0, 76.0, 189.0, 76.0}, {"linSepara04", 1.0, 81.5, 189.0, 81.5},
+    {"linSepara15", 92.5, 70.0, 92.5, 76.0}, {"linSepara17", 157.0, 76.0, 157.0, 81.5},
+    {"linSepara16", 92.5, 81.8, 92.5, 87.3}, {"Line4", 1.0, 95.0, 189.0, 95.0},
+    {"Line7", 64.0, 110.0, 64.0, 122.0},     {"Line8", 108.0, 110.0, 108.0, 122.0},
+    {"Line9", 1.0, 116.4, 189.0, 116.4},     {"Line10", 2.0, 241.0, 80.0, 241.0},
     {"Line11", 100.0, 241.0, 178.0, 241.0},
 };
 
-// Label + value: the value of each labelled object is its editor control's trimmed text.
+// Label + value: the value of each labelled object "txtX" is the sheet's field X.
 struct Labelled {
     const char *object;
     const char *label;
@@ -120,16 +116,13 @@ const Labelled kLabelled[] = {
 ReportObject text(const char *name, const QRectF &mm, double points,
                   Qt::Alignment align = Qt::AlignLeft, const char *fixed = "")
 {
-    ReportObject o = ReportObject::makeText(str(name), mm, points, false, align);
-    o.fontFamily = QStringLiteral("Liberation Sans"); // Arial
-    o.text = str(fixed);
-    return o;
+    return PageReport::text(str(name), mm, points, align, str(fixed));
 }
 
 void addHeader(ReportDefinition &def)
 {
-    ReportObject logo = ReportObject::makePicture(QStringLiteral("imgLogo"),
-                                                  QRectF(1.0, 1.0, 79.0, 39.0));
+    ReportObject logo =
+        ReportObject::makePicture(QStringLiteral("imgLogo"), QRectF(1.0, 1.0, 79.0, 39.0));
     logo.fill = Qt::white; // not transparent
     def.add(logo);
     def.add(ReportObject::makeRect(QStringLiteral("shpNumFatt"), QRectF(83.0, 1.0, 106.0, 14.0),
@@ -141,8 +134,8 @@ void addHeader(ReportDefinition &def)
     def.add(text("titPagamento", QRectF(86.0, 20.5, 101.0, 3.5), 8, Qt::AlignLeft,
                  "Modalità di pagamento:"));
     def.add(text("txtPagamento", QRectF(91.0, 25.0, 96.0, 4.0), 9));
-    def.add(text("titFattura", QRectF(86.0, 30.0, 101.0, 3.5), 8, Qt::AlignLeft,
-                 "Documento fiscale:"));
+    def.add(
+        text("titFattura", QRectF(86.0, 30.0, 101.0, 3.5), 8, Qt::AlignLeft, "Documento fiscale:"));
     def.add(text("txtFattura", QRectF(91.0, 34.5, 96.0, 4.0), 9));
 }
 
@@ -153,8 +146,8 @@ void addBoxes(ReportDefinition &def)
         def.add(text(s.title, QRectF(2.0, s.top + 1.0, 185.8, 4.2), 9, Qt::AlignHCenter, s.text));
     }
     def.add(ReportObject::makeRect(QStringLiteral("Shape2"), QRectF(1.0, 49.0, 188.0, 12.0)));
-    def.add(ReportObject::makeRect(QStringLiteral("shpDatiVeicolo"),
-                                   QRectF(1.0, 70.0, 188.0, 17.0)));
+    def.add(
+        ReportObject::makeRect(QStringLiteral("shpDatiVeicolo"), QRectF(1.0, 70.0, 188.0, 17.0)));
     def.add(ReportObject::makeRect(QStringLiteral("Shape4"), QRectF(1.0, 89.0, 188.0, 12.0)));
     def.add(ReportObject::makeRect(QStringLiteral("Shape6"), QRectF(1.0, 110.0, 188.0, 12.0)));
     for (const Field &f : kFields)
@@ -167,10 +160,12 @@ void addBoxes(ReportDefinition &def)
 
 void addFooter(ReportDefinition &def)
 {
-    def.add(ReportObject::makeRect(QStringLiteral("Shape17"), QRectF(1.0, 203.0, 90.0, 5.8), kGold));
-    def.add(text("titStato", QRectF(2.0, 204.0, 88.0, 4.2), 9, Qt::AlignHCenter,
-                 "STATO DEI LAVORI"));
-    def.add(ReportObject::makeRect(QStringLiteral("Shape19"), QRectF(99.0, 203.0, 90.0, 5.8), kGold));
+    def.add(
+        ReportObject::makeRect(QStringLiteral("Shape17"), QRectF(1.0, 203.0, 90.0, 5.8), kGold));
+    def.add(
+        text("titStato", QRectF(2.0, 204.0, 88.0, 4.2), 9, Qt::AlignHCenter, "STATO DEI LAVORI"));
+    def.add(
+        ReportObject::makeRect(QStringLiteral("Shape19"), QRectF(99.0, 203.0, 90.0, 5.8), kGold));
     def.add(text("titRiconsegnato", QRectF(100.0, 204.0, 88.0, 4.2), 9, Qt::AlignHCenter,
                  "IMPIANTO RICONSEGNATO AL CLIENTE"));
     def.add(ReportObject::makeRect(QStringLiteral("Shape18"), QRectF(1.0, 209.0, 90.0, 6.0)));
@@ -187,14 +182,9 @@ void addFooter(ReportDefinition &def)
                  "I dati personali del Cliente saranno trattati in base al D.Lgs. 196/2003 "
                  "esclusivamente per l'erogazione del servizio e non saranno forniti a terzi o "
                  "utilizzati per l'invio di pubblicità."));
-    def.add(ReportObject::makeRect(QStringLiteral("Shape23"), QRectF(1.0, 270.0, 188.0, 5.8), kGold));
+    def.add(
+        ReportObject::makeRect(QStringLiteral("Shape23"), QRectF(1.0, 270.0, 188.0, 5.8), kGold));
     def.add(text("txtCalce", QRectF(2.0, 271.0, 185.8, 4.2), 8, Qt::AlignHCenter));
-}
-
-bool checked(QWidget *sheet, const char *name)
-{
-    auto *box = sheet ? sheet->findChild<QCheckBox *>(str(name)) : nullptr;
-    return box && box->isChecked();
 }
 
 } // namespace
@@ -205,21 +195,19 @@ QString pdfFileName() { return QStringLiteral("Scheda_di_Lavoro.pdf"); }
 
 ReportDefinition definition()
 {
-    ReportDefinition def;
-    def.name = QStringLiteral("Scheda di Lavoro");
-    def.author = QStringLiteral("Ostravel Software");
-    def.creator = QStringLiteral("Ostravel Software");
-    def.orientation = QPageLayout::Portrait;
+    ReportDefinition def = PageReport::page(QStringLiteral("Scheda di Lavoro"));
     addHeader(def);
     addBoxes(def);
     addFooter(def);
     return def;
 }
 
-void fill(ReportDefinition &report, QWidget *sheet, const QImage &logo)
+void fill(ReportDefinition &report, const Record &sheet, const QImage &logo)
 {
-    auto t = [sheet](const char *name) {
-        return sheet ? Text::trim(FormBinder::namedText(sheet, str(name))) : QString();
+    // Each object "txtX" shows the field X.
+    auto t = [&sheet](const char *object) { return sheet.text(str(object).mid(3)); };
+    auto yes = [&sheet](const char *field) {
+        return sheet.flag(str(field)).value_or(false) ? QStringLiteral("Sì") : QStringLiteral("No");
     };
     report.orientation = QPageLayout::Portrait;
     report.setPicture(QStringLiteral("imgLogo"), logo);
@@ -227,13 +215,9 @@ void fill(ReportDefinition &report, QWidget *sheet, const QImage &logo)
         report.setText(str(l.object), str(l.label) + t(l.object));
     report.setText(QStringLiteral("txtFattura"),
                    t("txtFattura") + QStringLiteral(" - Importo totale: € ") + t("txtTotFattura"));
-    report.setText(QStringLiteral("txtGaranzia"),
-                   checked(sheet, "chkGaranzia") ? QStringLiteral("Garanzia:  Sì")
-                                                 : QStringLiteral("Garanzia:  No"));
-    report.setText(QStringLiteral("txtRiconsegnato"), checked(sheet, "chkRiconsegnato")
-                                                          ? QStringLiteral("Sì")
-                                                          : QStringLiteral("No"));
-    report.setText(QStringLiteral("txtCalce"), CardReport::footer());
+    report.setText(QStringLiteral("txtGaranzia"), QStringLiteral("Garanzia:  ") + yes("Garanzia"));
+    report.setText(QStringLiteral("txtRiconsegnato"), yes("Riconsegnato"));
+    report.setText(QStringLiteral("txtCalce"), PageReport::printedAt());
 }
 
 } // namespace WorkSheetReport

@@ -1,17 +1,16 @@
 #pragma once
 // The printed work sheet: one A4 page with the logo, the number and payment boxes, the
 // customer, installation, start and return boxes, the free-text boxes, the state and return
-// flag, the signatures and a footer, filled from what the work-sheet window shows.
+// flag, the signatures and a footer, filled from the work sheet's record.
+#include "common/Record.h"
 #include "common/ReportDefinition.h"
-
-class QWidget;
 
 namespace WorkSheetReport {
 // The report "Scheda di Lavoro" with every object in place and the fixed texts set.
 ReportDefinition definition();
-// Writes every variable object from the window's controls (trimmed), the logo and the
+// Writes every variable object from the work sheet's record (trimmed), the logo and the
 // moment of printing (the clock's now). User texts are never read as mark-up.
-void fill(ReportDefinition &report, QWidget *sheet, const QImage &logo);
+void fill(ReportDefinition &report, const Record &sheet, const QImage &logo);
 // "Scheda_di_Lavoro.pdf"
 QString pdfFileName();
 } // namespace WorkSheetReport

@@ -1,10 +1,11 @@
-// Card printing: the customer and supplier card reports filled from what the card shows, and
+// Card printing: the customer and supplier card reports filled from the card's record, and
 // "Cliente.pdf" / "Fornitore.pdf" read back with pdftotext.
 #include "../common/test_report_tools.h"
 #include "TestSupport.h"
 #include "common/FormBinder.h"
-#include "contacts/CardPrinting.h"
-#include "contacts/CardReport.h"
+#include "common/Layouts.h"
+#include "common/CardPrinting.h"
+#include "common/CardReport.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 
@@ -18,10 +19,18 @@
 
 namespace {
 
-// A card as the printing sees it: named edits and the call-back check box.
+// A card's controls, named as the cards name them, and its record as a card stores it.
 class FakeCard : public QWidget
 {
 public:
+    Record customer() { return stored(Layouts::customer()); }
+    Record supplier() { return stored(Layouts::supplier()); }
+    Record stored(const RecordLayout &layout)
+    {
+        Record rec(layout);
+        FormBinder::store(this, rec);
+        return rec;
+    }
     void set(const char *name, const QString &text)
     {
         auto *e = findChild<QLineEdit *>(QString::fromLatin1(name));
@@ -78,7 +87,7 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     card.set("txtCapRes", QStringLiteral("06012"));
     card.set("txtUbicazione", QStringLiteral("cantina"));
     messages.answers = {MsgAnswer::Yes};
-    CardPrinting::customerCard(&card, ReportTarget::Pdf);
+    CardPrinting::customerCard(card.customer(), ReportTarget::Pdf, &card);
 
     ASSERT_EQ(messages.texts(), QStringList{ReportMessages::kPdfDone});
     const QString pdf = folder.file(QStringLiteral("Cliente.pdf"));
@@ -126,7 +135,7 @@ TEST_F(CardPrintTest, CustomerRowsKeepTheirFixedPiecesExactly)
 {
     FakeCard card;
     card.set("txtCarta", QStringLiteral("4111"));
-    const CardContent c = CardReport::customer(&card);
+    const CardContent c = CardReport::customer(card.customer());
     ASSERT_EQ(c.rows.size(), 24);
     EXPECT_EQ(c.rows.at(15).value, QStringLiteral("N. 4111  -  Scadenza: "));
     EXPECT_EQ(c.rows.at(17).value, QStringLiteral("  Scadenza manutenzione:  "));
@@ -149,7 +158,7 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
     card.set("txtOrdine", QStringLiteral("via fax"));
     card.check()->setChecked(true);
     messages.answers = {MsgAnswer::No};
-    CardPrinting::supplierCard(&card, ReportTarget::Pdf);
+    CardPrinting::supplierCard(card.supplier(), ReportTarget::Pdf, &card);
     EXPECT_TRUE(desktop.opened.isEmpty());
     const QString text = pdfText(folder.file(QStringLiteral("Fornitore.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ANAGRAFICA FORNITORE")));
@@ -163,11 +172,11 @@ TEST_F(CardPrintTest, SupplierPdfPrintsTheCallBackFlagAsShown)
               QStringLiteral("Da ricontattare: Sì"));
 
     card.check()->setChecked(false);
-    CardPrinting::supplierCard(&card, ReportTarget::Print);
+    CardPrinting::supplierCard(card.supplier(), ReportTarget::Print, &card);
     ASSERT_EQ(output.printed.size(), 1);
     EXPECT_EQ(output.printed.first().pages.first().find(QStringLiteral("txtCampo23"))->text(),
               QStringLiteral("No"));
-    CardPrinting::supplierCard(&card, ReportTarget::Preview);
+    CardPrinting::supplierCard(card.supplier(), ReportTarget::Preview, &card);
     ASSERT_EQ(output.previewed.size(), 1);
     EXPECT_EQ(output.previewed.first().pages.size(), 1);
 }
@@ -176,7 +185,7 @@ TEST_F(CardPrintTest, APdfThatCannotBeWrittenIsAnErrorNotASuccess)
 {
     QDir(folder.path()).mkdir(QStringLiteral("Cliente.pdf"));
     FakeCard card;
-    CardPrinting::customerCard(&card, ReportTarget::Pdf);
+    CardPrinting::customerCard(card.customer(), ReportTarget::Pdf, &card);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastKind(), MsgKind::Error);
     EXPECT_EQ(messages.lastText(),

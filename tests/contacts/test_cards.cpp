@@ -432,7 +432,6 @@ TEST_P(CardTest, DialogsGetTheCallerWordAndTheFieldTexts)
     const auto &d = recorder.dialogs;
     ASSERT_EQ(d.size(), 8);
     EXPECT_EQ(d[0].className, profile().searchClass);
-    EXPECT_EQ(d[0].value("lblMemory"), profile().callerWord);
     EXPECT_EQ(d[1].className, profile().callBackClass);
     EXPECT_EQ(d[2].className, profile().exportClass);
     EXPECT_EQ(d[3].className, "TfrmAllegaCartella");

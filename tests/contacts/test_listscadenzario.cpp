@@ -4,6 +4,7 @@
 
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
+#include "common/DueDates.h"
 #include "contacts/TfrmListScadenzario.h"
 
 #include <QDir>
@@ -69,8 +70,7 @@ TEST(FallsDue, FromTheFirstNoticeDayUpToTheDueDateOnly)
         {"10-03-2025", "30", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TfrmListScadenzario::fallsDue(QString::fromLatin1(c.due),
-                                                QString::fromLatin1(c.notice), today),
+        EXPECT_EQ(DueDates::fallsDue(QString::fromLatin1(c.due), QString::fromLatin1(c.notice), today),
                   c.listed)
             << c.due << " / " << c.notice;
 }

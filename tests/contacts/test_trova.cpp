@@ -1,6 +1,8 @@
-// Customer and supplier search and pickers: the search window, and for every CallerWord the
-// controls of its target window that a double-click writes, and nothing else.
+// Customer and supplier search and pickers: the search window, the record a double-click hands
+// back, and for every window that opens a picker the controls its own table fills from it, and
+// nothing else.
 #include "../common/test_list_support.h"
+#include "common/DialogRunner.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/Text.h"
@@ -14,6 +16,8 @@
 #include "documents/editor/TfrmPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
+#include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmMenuRiepCosti.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -28,97 +32,23 @@
 
 namespace {
 
-using Snapshot = QMap<QString, QString>; // "window/control" -> text
+using Snapshot = QMap<QString, QString>; // control -> text
 
-// Every window that opens a picker and receives what it writes, by the caller word it opens
-// the picker with, each with the controls its routes name (real windows already have them).
-class Targets
+// Every named control of a window, check boxes as "[x]" or "[ ]".
+Snapshot snapshot(QWidget *w)
 {
-public:
-    Targets()
-    {
-        make<TfrmClienti>("frmClienti", "clienti");
-        make<TfrmFornitori>("frmFornitori", "fornitori");
-        make<TfrmContratto>("frmContratto", "contratto");
-        make<TfrmScadenzario>("frmScadenzario", "scadenzario");
-        make<TfrmDDT>("frmDDT", "ddt");
-        make<TfrmPreventivi>("frmPreventivi", "preventivi");
-        make<TfrmFatture>("frmFatture", "fatture");
-        make<TfrmMagazzino>("frmMagazzino", "magazzino");
-        for (const auto *routes : {&TfrmTrovaClienti::routes(), &TfrmTrovaFornitori::routes()})
-            for (const CallerRoute &r : *routes)
-                if (QWidget *w = window(r.word))
-                    ensureControls(r, w);
+    Snapshot s;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (c->objectName().isEmpty() || c->window() != w)
+            continue;
+        if (auto *box = qobject_cast<QCheckBox *>(c))
+            s.insert(c->objectName(),
+                     box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        else
+            s.insert(c->objectName(), FormBinder::controlText(c));
     }
-    ~Targets() { qDeleteAll(m_windows); }
-
-    // The window that uses this word (compared trimmed and lower-cased), nullptr for a word
-    // no window uses.
-    QWidget *window(const QString &word) const
-    {
-        return m_byWord.value(Text::lowerAZ(Text::trim(word)));
-    }
-
-    Snapshot snapshot() const
-    {
-        Snapshot s;
-        for (QWidget *w : m_windows) {
-            for (QWidget *c : w->findChildren<QWidget *>()) {
-                if (c->objectName().isEmpty())
-                    continue;
-                const QString key = w->objectName() + u'/' + c->objectName();
-                if (auto *box = qobject_cast<QCheckBox *>(c))
-                    s.insert(key, box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
-                else
-                    s.insert(key, FormBinder::controlText(c));
-            }
-        }
-        return s;
-    }
-
-    // Puts back the texts of a snapshot.
-    void restore(const Snapshot &s) const
-    {
-        for (QWidget *w : m_windows)
-            for (QWidget *c : w->findChildren<QWidget *>())
-                if (!qobject_cast<QCheckBox *>(c) && !c->objectName().isEmpty())
-                    FormBinder::setControlText(c,
-                                               s.value(w->objectName() + u'/' + c->objectName()));
-    }
-
-private:
-    template <typename T> void make(const char *name, const char *word)
-    {
-        auto *w = new T;
-        w->setObjectName(QString::fromLatin1(name));
-        m_windows << w;
-        m_byWord.insert(QString::fromLatin1(word), w);
-    }
-    static void addEdit(QWidget *w, const QString &name)
-    {
-        if (w->findChild<QWidget *>(name))
-            return;
-        QWidget *c = name.startsWith(QLatin1String("chk"))
-                         ? static_cast<QWidget *>(new QCheckBox(w))
-                     : name.startsWith(QLatin1String("lbl")) ? static_cast<QWidget *>(new QLabel(w))
-                                                             : new QLineEdit(w);
-        c->setObjectName(name);
-    }
-    static void ensureControls(const CallerRoute &r, QWidget *w)
-    {
-        for (const FieldCopy &c : r.copies)
-            addEdit(w, c.control);
-        if (r.wholeCard) {
-            const RecordLayout &layout =
-                r.word == QLatin1String("clienti") ? Layouts::customer() : Layouts::supplier();
-            for (int f = 0; f < layout.fieldCount(); ++f)
-                addEdit(w, layout.controlName(f));
-            addEdit(w, QStringLiteral("lblPosizione"));
-        }
-    }
-    QList<QWidget *> m_windows;
-    QHash<QString, QWidget *> m_byWord;
-};
+    return s;
+}
 
 Snapshot changes(const Snapshot &before, const Snapshot &after)
 {
@@ -167,16 +97,42 @@ void search(QWidget *w)
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
 }
 
-// Opens the picker as its caller does (with itself as owner), searches everything and
-// double-clicks a row.
-template <typename Picker> void pick(const QString &word, QWidget *caller, int row = 0)
+// Runs every picker a command opens as the user does: searches everything and double-clicks a
+// row (or closes it when `row` is -1). Remembers the class of each picker it ran.
+class PickerDriver
 {
-    Picker w(caller);
-    FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
-    w.show();
-    search(&w);
-    doubleClickRow(&w, row);
-    EXPECT_FALSE(w.isVisible()) << qPrintable(word);
+public:
+    explicit PickerDriver(int row = 0)
+    {
+        DialogRunner::setRunner([this, row](QDialog *d) {
+            ran << QString::fromLatin1(d->metaObject()->className());
+            d->show();
+            if (auto *picker = qobject_cast<ListWindow *>(d)) {
+                search(picker);
+                if (row >= 0)
+                    doubleClickRow(picker, row);
+                else
+                    picker->reject();
+            }
+            EXPECT_FALSE(d->isVisible());
+            return d->result();
+        });
+    }
+    ~PickerDriver() { DialogRunner::setRunner(nullptr); }
+    QStringList ran;
+};
+
+// Clicks the command of a window that opens a picker and returns what changed in the window.
+Snapshot changesAfter(QWidget *w, const char *command)
+{
+    const Snapshot before = snapshot(w);
+    auto *button = w->findChild<QWidget *>(QString::fromLatin1(command));
+    EXPECT_NE(button, nullptr) << command;
+    if (auto *b = qobject_cast<QAbstractButton *>(button))
+        b->click();
+    else if (button)
+        QTest::mouseClick(button, Qt::LeftButton);
+    return changes(before, snapshot(w));
 }
 
 class TrovaTest : public ::testing::Test
@@ -185,11 +141,6 @@ protected:
     TestFolder folder;
     FakeMessages messages;
 };
-
-QString key(const char *window, const char *control)
-{
-    return QString::fromLatin1(window) + u'/' + QString::fromLatin1(control);
-}
 
 } // namespace
 
@@ -282,84 +233,103 @@ TEST_F(TrovaTest, AnArchiveThatCannotBeOpenedKeepsTheCriteriaPanel)
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panContainer"))->isVisible());
 }
 
-TEST_F(TrovaTest, EachCustomerCallerWordWritesExactlyItsTargetsControls)
+TEST_F(TrovaTest, ADoubleClickHandsBackTheChosenRecordAndWritesNothing)
+{
+    writeArchive(
+        folder, Layouts::customer(),
+        {fullCustomer(QStringLiteral("Rossi Mario")), fullCustomer(QStringLiteral("Alfa"))});
+    TfrmFatture editor;
+    const Snapshot before = snapshot(&editor);
+    TfrmTrovaClienti w(&editor);
+    w.show();
+    search(&w);
+    EXPECT_FALSE(w.chosen());
+    doubleClickRow(&w, 1);
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(w.chosen());
+    EXPECT_EQ(w.chosen()->number, 1);
+    EXPECT_EQ(w.chosen()->record.text(QStringLiteral("Cliente")), QStringLiteral("Rossi Mario"));
+    EXPECT_TRUE(changes(before, snapshot(&editor)).isEmpty());
+
+    TfrmTrovaClienti closed(&editor);
+    closed.show();
+    search(&closed);
+    QTest::mouseClick(closed.findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    EXPECT_FALSE(closed.chosen());
+}
+
+TEST_F(TrovaTest, EachWindowTakesExactlyItsOwnControlsFromTheChosenCustomer)
 {
     writeArchive(folder, Layouts::customer(), {fullCustomer(QStringLiteral("Rossi Mario"))});
-    Targets targets;
-    const QStringList documentControls{
-        QStringLiteral("txtCliente"),       QStringLiteral("txtViaCliente"),
-        QStringLiteral("txtCapCliente"),    QStringLiteral("txtCittaCliente"),
-        QStringLiteral("txtProvCliente"),   QStringLiteral("txtIvaCliente"),
-        QStringLiteral("txtCodFiscCliente")};
-    const QStringList documentValues{QStringLiteral("Rossi Mario"), QStringLiteral("IndirizzoRes"),
-                                     QStringLiteral("80100"),       QStringLiteral("ComuneRes"),
-                                     QStringLiteral("NA"),          QStringLiteral("01234567890"),
-                                     QStringLiteral("CodFisc")};
-    auto expectDocument = [&](const char *window) {
-        Snapshot s;
-        for (int i = 0; i < documentControls.size(); ++i)
-            s.insert(QString::fromLatin1(window) + u'/' + documentControls.at(i),
-                     documentValues.at(i));
-        return s;
+    const Snapshot document{{"txtCliente", "Rossi Mario"},   {"txtViaCliente", "IndirizzoRes"},
+                            {"txtCapCliente", "80100"},      {"txtCittaCliente", "ComuneRes"},
+                            {"txtProvCliente", "NA"},        {"txtIvaCliente", "01234567890"},
+                            {"txtCodFiscCliente", "CodFisc"}};
+    const Snapshot installation{
+        {"txtTipoImpianto", "TipoImpianto"},      {"txtMarca", "Marca"},
+        {"txtAnnoCostruz", "AnnoCostruz"},        {"txtMatricola", "Matricola"},
+        {"txtAlimentazione", "Alimentazione"},    {"txtUbicazione", "Ubicazione"},
+        {"txtCaratteristiche", "Caratteristiche"}};
+    Snapshot contract = installation;
+    contract.insert({{"txtCliente", "Rossi Mario"},
+                     {"txtComuneCli", "ComuneRes"},
+                     {"txtProvCli", "NA"},
+                     {"txtCapCli", "80100"},
+                     {"txtPartitaIvaCli", "01234567890"},
+                     {"txtCodFiscCli", "CodFisc"},
+                     {"txtViaCli", "IndirizzoRes"},
+                     {"txtTelCli", "Recapito"},
+                     {"txtPagamento", "Estremi"}});
+    Snapshot sheet = installation;
+    sheet.insert({{"txtCliente", "Rossi Mario"},
+                  {"txtIndirizzoCli", "IndirizzoRes ComuneRes"},
+                  {"txtTelCli", "Recapito"},
+                  {"txtCodFiscCli", "CodFisc"},
+                  {"txtPagamento", "Estremi"}});
+    auto run = [](auto window, const char *command) {
+        PickerDriver driver;
+        const Snapshot changed = changesAfter(window.get(), command);
+        EXPECT_EQ(driver.ran, QStringList{QStringLiteral("TfrmTrovaClienti")}) << command;
+        return changed;
     };
-    const QList<std::pair<QString, Snapshot>> cases{
-        {QStringLiteral("fatture"), expectDocument("frmFatture")},
-        {QStringLiteral("preventivi"), expectDocument("frmPreventivi")},
-        {QStringLiteral("ddt"), expectDocument("frmDDT")},
-        {QStringLiteral("scadenzario"),
-         {{key("frmScadenzario", "txtPagatore"), QStringLiteral("Rossi Mario")},
-          {key("frmScadenzario", "txtCodFisc"), QStringLiteral("CodFisc")},
-          {key("frmScadenzario", "txtRecapito"), QStringLiteral("Recapito")}}},
-        {QStringLiteral("contratto"),
-         {{key("frmContratto", "txtCliente"), QStringLiteral("Rossi Mario")},
-          {key("frmContratto", "txtComuneCli"), QStringLiteral("ComuneRes")},
-          {key("frmContratto", "txtProvCli"), QStringLiteral("NA")},
-          {key("frmContratto", "txtCapCli"), QStringLiteral("80100")},
-          {key("frmContratto", "txtPartitaIvaCli"), QStringLiteral("01234567890")},
-          {key("frmContratto", "txtCodFiscCli"), QStringLiteral("CodFisc")},
-          {key("frmContratto", "txtViaCli"), QStringLiteral("IndirizzoRes")},
-          {key("frmContratto", "txtTelCli"), QStringLiteral("Recapito")},
-          {key("frmContratto", "txtPagamento"), QStringLiteral("Estremi")},
-          {key("frmContratto", "txtTipoImpianto"), QStringLiteral("TipoImpianto")},
-          {key("frmContratto", "txtMarca"), QStringLiteral("Marca")},
-          {key("frmContratto", "txtAnnoCostruz"), QStringLiteral("AnnoCostruz")},
-          {key("frmContratto", "txtMatricola"), QStringLiteral("Matricola")},
-          {key("frmContratto", "txtAlimentazione"), QStringLiteral("Alimentazione")},
-          {key("frmContratto", "txtUbicazione"), QStringLiteral("Ubicazione")},
-          {key("frmContratto", "txtCaratteristiche"), QStringLiteral("Caratteristiche")}}},
-        // Words whose window the program does not have yet, and words it does not know (opened
-        // by the window whose word differs only in case, or by a window of another picker).
-        {QStringLiteral("lavoro"), {}},
-        {QStringLiteral("riepilogo"), {}},
-        {QStringLiteral("Fatture"), {}},
-        {QStringLiteral("magazzino"), {}},
-        {QString(), {}},
-    };
-    for (const auto &[word, expected] : cases) {
-        const Snapshot before = targets.snapshot();
-        pick<TfrmTrovaClienti>(word, targets.window(word));
-        EXPECT_EQ(changes(before, targets.snapshot()), expected) << qPrintable(word);
-        targets.restore(before);
-    }
+    EXPECT_EQ(run(std::make_unique<TfrmFatture>(), "impCliente"), document);
+    EXPECT_EQ(run(std::make_unique<TfrmPreventivi>(), "impCliente"), document);
+    EXPECT_EQ(run(std::make_unique<TfrmDDT>(), "impCliente"), document);
+    EXPECT_EQ(run(std::make_unique<TfrmContratto>(), "cmdImporta"), contract);
+    EXPECT_EQ(run(std::make_unique<TfrmLavoro>(), "cmdImporta"), sheet);
+    EXPECT_EQ(run(std::make_unique<TfrmMenuRiepCosti>(), "impCodTariffa"),
+              (Snapshot{{"txtCliente", "Rossi Mario"}, {"txtMatricola", "Matricola"}}));
+    EXPECT_EQ(run(std::make_unique<TfrmScadenzario>(), "impPag"),
+              (Snapshot{{"txtPagatore", "Rossi Mario"},
+                        {"txtCodFisc", "CodFisc"},
+                        {"txtRecapito", "Recapito"}}));
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(TrovaTest, APickerClosedWithoutAChoiceChangesNothing)
+{
+    writeArchive(folder, Layouts::customer(), {fullCustomer(QStringLiteral("Rossi Mario"))});
+    PickerDriver driver(-1);
+    TfrmContratto contract;
+    EXPECT_TRUE(changesAfter(&contract, "cmdImporta").isEmpty());
+    TfrmFatture editor;
+    EXPECT_TRUE(changesAfter(&editor, "impCliente").isEmpty());
+    EXPECT_EQ(driver.ran.size(), 2);
 }
 
 TEST_F(TrovaTest, WorkSheetAddressJoinsStreetAndTownWithOneBlank)
 {
-    const CallerRoute *lavoro =
-        ListTarget::find(TfrmTrovaClienti::routes(), QStringLiteral("lavoro"));
-    ASSERT_NE(lavoro, nullptr);
-    QWidget sheet;
-    auto *indirizzo = new QLineEdit(&sheet);
-    indirizzo->setObjectName(QStringLiteral("txtIndirizzoCli"));
-    Record rec = makeRecord(Layouts::customer(), F({{"IndirizzoRes", QStringLiteral("Via Roma 1")},
-                                                    {"ComuneRes", QStringLiteral("Napoli")}}));
-    ListTarget::copy(rec, &sheet, lavoro->copies);
-    EXPECT_EQ(indirizzo->text(), QStringLiteral("Via Roma 1 Napoli"));
-    rec.setText(QStringLiteral("ComuneRes"), QString());
-    ListTarget::copy(rec, &sheet, lavoro->copies);
-    EXPECT_EQ(indirizzo->text(), QStringLiteral("Via Roma 1 "));
-    EXPECT_EQ(lavoro->copies.size(), 12);
+    for (const char *town : {"Napoli", ""}) {
+        writeArchive(folder, Layouts::customer(),
+                     {F({{"Cliente", QStringLiteral("Rossi")},
+                         {"IndirizzoRes", QStringLiteral("Via Roma 1")},
+                         {"ComuneRes", QString::fromLatin1(town)}})});
+        PickerDriver driver;
+        TfrmLavoro sheet;
+        changesAfter(&sheet, "cmdImporta");
+        EXPECT_EQ(FormBinder::namedText(&sheet, QStringLiteral("txtIndirizzoCli")),
+                  QStringLiteral("Via Roma 1 ") + QString::fromLatin1(town));
+    }
 }
 
 TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
@@ -371,32 +341,34 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
             p.second = QStringLiteral("bonifico"); // not in the line: the two lines are equal
     writeArchive(folder, Layouts::customer(),
                  {first, F({{"Cliente", QStringLiteral("Alfa")}}), second});
-    Targets targets;
-    QWidget *frmClienti = targets.window(QStringLiteral("clienti"));
+    TfrmClienti card;
     for (int row : {1, 2}) {
-        TfrmTrovaClienti w(frmClienti);
-        FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QStringLiteral(" clienti "));
-        w.show();
-        search(&w);
-        ASSERT_EQ(w.lines().at(1), w.lines().at(2));
-        const int number = w.recordNumberAt(row);
-        doubleClickRow(&w, row);
-        EXPECT_EQ(FormBinder::namedText(frmClienti, QStringLiteral("lblPosizione")),
+        int number = 0;
+        DialogRunner::setRunner([&](QDialog *d) {
+            auto *w = qobject_cast<TfrmTrovaClienti *>(d);
+            EXPECT_NE(w, nullptr);
+            w->show();
+            search(w);
+            EXPECT_EQ(w->lines().at(1), w->lines().at(2));
+            number = w->recordNumberAt(row);
+            doubleClickRow(w, row);
+            return w->result();
+        });
+        card.findChild<QAbstractButton *>(QStringLiteral("cmdTrova"))->click();
+        DialogRunner::setRunner(nullptr);
+        EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("lblPosizione")),
                   QString::number(number));
-        EXPECT_EQ(FormBinder::namedText(frmClienti, QStringLiteral("txtEstremi")),
+        EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("txtEstremi")),
                   number == 1 ? QStringLiteral("Estremi") : QStringLiteral("bonifico"));
-        EXPECT_EQ(Text::trim(FormBinder::namedText(frmClienti, QStringLiteral("txtCliente"))),
+        EXPECT_EQ(Text::trim(FormBinder::namedText(&card, QStringLiteral("txtCliente"))),
                   QStringLiteral("Gialli"));
-        EXPECT_EQ(FormBinder::namedText(frmClienti, QStringLiteral("lblFile01")),
+        EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("lblFile01")),
                   QStringLiteral("File01"));
-        EXPECT_TRUE(
-            frmClienti->findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
+        EXPECT_TRUE(card.findChild<QCheckBox *>(QStringLiteral("chkRicontatta"))->isChecked());
     }
     // The card's Save then overwrites the record it was given.
-    auto *salva = frmClienti->findChild<QAbstractButton *>(QStringLiteral("cmdSalva"));
-    ASSERT_NE(salva, nullptr);
-    FormBinder::setNamedText(frmClienti, QStringLiteral("txtNote"), QStringLiteral("rivista"));
-    QTest::mouseClick(salva, Qt::LeftButton);
+    FormBinder::setNamedText(&card, QStringLiteral("txtNote"), QStringLiteral("rivista"));
+    card.findChild<QAbstractButton *>(QStringLiteral("cmdSalva"))->click();
     RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
     Record rec(Layouts::customer());
     ASSERT_TRUE(file.open());
@@ -405,7 +377,7 @@ TEST_F(TrovaTest, CustomerCardLoadsTheChosenOfTwoEqualLines)
     EXPECT_EQ(rec.text(QStringLiteral("Note")), QStringLiteral("rivista"));
 }
 
-TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
+TEST_F(TrovaTest, SupplierGoesWholeIntoTheSupplierCardAndThreeFieldsIntoTheItemCard)
 {
     writeArchive(folder, Layouts::supplier(),
                  {F({{"Ditta", QStringLiteral("Termo Srl")},
@@ -413,24 +385,17 @@ TEST_F(TrovaTest, SupplierWordsWriteTheSupplierCardOrTheItemCardOnly)
                      {"Recapito", QStringLiteral("081 1")},
                      {"Ordine", QStringLiteral("via fax")},
                      {"Note", QStringLiteral("n")}})});
-    Targets targets;
-    Snapshot before = targets.snapshot();
-    pick<TfrmTrovaFornitori>(QStringLiteral("magazzino"), targets.window("magazzino"));
-    EXPECT_EQ(changes(before, targets.snapshot()),
-              (Snapshot{{key("frmMagazzino", "txtFornitore"), QStringLiteral("Termo Srl")},
-                        {key("frmMagazzino", "txtRecapiti"), QStringLiteral("081 1")},
-                        {key("frmMagazzino", "txtOrdine"), QStringLiteral("via fax")}}));
-
-    before = targets.snapshot();
-    pick<TfrmTrovaFornitori>(QStringLiteral("clienti"), targets.window("clienti")); // nothing
-    EXPECT_TRUE(changes(before, targets.snapshot()).isEmpty());
-
-    QWidget *frmFornitori = targets.window(QStringLiteral("fornitori"));
-    pick<TfrmTrovaFornitori>(QStringLiteral("fornitori"), frmFornitori);
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtDitta")),
+    PickerDriver driver;
+    TfrmMagazzino item;
+    EXPECT_EQ(changesAfter(&item, "impFornitore"), (Snapshot{{"txtFornitore", "Termo Srl"},
+                                                             {"txtRecapiti", "081 1"},
+                                                             {"txtOrdine", "via fax"}}));
+    TfrmFornitori card;
+    changesAfter(&card, "cmdTrova");
+    EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("txtDitta")),
               QStringLiteral("Termo Srl"));
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("txtOrdine")),
-              QStringLiteral("via fax"));
-    EXPECT_EQ(FormBinder::namedText(frmFornitori, QStringLiteral("lblPosizione")),
-              QStringLiteral("1"));
+    EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("txtOrdine")), QStringLiteral("via fax"));
+    EXPECT_EQ(FormBinder::namedText(&card, QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    EXPECT_EQ(driver.ran, (QStringList{QStringLiteral("TfrmTrovaFornitori"),
+                                       QStringLiteral("TfrmTrovaFornitori")}));
 }

@@ -470,7 +470,6 @@ TEST_F(Contratto, CommandsOpenTheirWindowsWithTheCallerWords)
     for (int i = 0; i < d.size(); ++i)
         EXPECT_EQ(d[i].className, classes[i]);
     EXPECT_EQ(d[0].value("lblMemory"), "contratti");
-    EXPECT_EQ(d[1].value("lblMemory"), "contratto");
     EXPECT_EQ(d[2].value("lblMemory"), "contratti");
     EXPECT_EQ(d[2].value("txtFile02"), "/b/due.pdf");
     EXPECT_EQ(d[3].value("lblMemory"), "contratti");

@@ -457,8 +457,6 @@ TEST_F(ScheduleCard, CommandsOpenTheirWindows)
             .value(QStringLiteral("lblMemory"));
     };
     EXPECT_EQ(memory(8), QStringLiteral("Scadenzario"));
-    EXPECT_EQ(memory(3), QStringLiteral("scadenzario"));
-    EXPECT_EQ(memory(2), QStringLiteral("scadenzario"));
 }
 
 TEST_F(ScheduleCard, HintsAndClosing)

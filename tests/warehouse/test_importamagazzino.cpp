@@ -1,7 +1,8 @@
 // Item import into a document row: the item line, the click and find, the stock update on the
 // chosen line's own record (bytes of "Magazzino.pro"), the quantity checks and key rules, the
-// import without update, and which row of which caller a CallerWord fills.
+// import without update, and the item handed back to the editor (which fills its own row).
 #include "../common/test_list_support.h"
+#include "WindowFit.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "warehouse/TfrmImportaMagazzino.h"
@@ -22,7 +23,8 @@ namespace {
 
 QString nn(int n) { return QString::asprintf("%02d", n); }
 
-// A window standing for a document editor: the three item edits of its 30 rows and a quantity.
+// A window standing for a document editor: the three item edits of its 30 rows and a quantity,
+// none of which the import window may write.
 class FakeEditor : public QWidget
 {
 public:
@@ -44,8 +46,8 @@ public:
     }
 };
 
-Fields item(const QString &code, const QString &descr, const QString &price,
-            const QString &stock, const QString &cost = QStringLiteral("2,50"))
+Fields item(const QString &code, const QString &descr, const QString &price, const QString &stock,
+            const QString &cost = QStringLiteral("2,50"))
 {
     return F({{"Codice", code},
               {"Descrizione", descr},
@@ -60,13 +62,10 @@ Fields item(const QString &code, const QString &descr, const QString &price,
 class ImportaMagazzinoTest : public ::testing::Test
 {
 protected:
-    // Opens the window as an editor does, with the row's word and quantity, and searches all.
-    std::unique_ptr<TfrmImportaMagazzino> open(const QString &word, const QString &quant = {})
+    // Opens the window as an editor does, with the row's quantity, and searches all.
+    std::unique_ptr<TfrmImportaMagazzino> open(const QString &quant = {})
     {
-        auto w = std::make_unique<TfrmImportaMagazzino>(&editor);
-        FormBinder::setNamedText(w.get(), QStringLiteral("lblMemory"), word);
-        if (!quant.isEmpty())
-            FormBinder::setNamedText(w.get(), QStringLiteral("txtQuant"), quant);
+        auto w = std::make_unique<TfrmImportaMagazzino>(quant, &editor);
         w->show();
         click(w.get(), "btnCerca");
         return w;
@@ -76,6 +75,15 @@ protected:
         auto *b = w->findChild<QPushButton *>(QString::fromLatin1(name));
         ASSERT_NE(b, nullptr) << name;
         b->click();
+    }
+    // Code, description and net price of the item the window handed back; empty for none.
+    static QStringList imported(const TfrmImportaMagazzino *w)
+    {
+        if (!w->chosen())
+            return {};
+        const Record &rec = w->chosen()->record;
+        return {rec.text(QStringLiteral("Codice")), rec.text(QStringLiteral("Descrizione")),
+                rec.text(QStringLiteral("Prezzo"))};
     }
     static QListWidget *list(QWidget *w)
     {
@@ -129,7 +137,7 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
     writeArchive(folder, Layouts::warehouse(),
                  {item("Z-9", "Valvola", "12,00", "4"), item("A-1", "Pompa", "150", ""),
                   item(QString(35, u'C'), QString(50, u'd'), "1234567890123456", "3,5")});
-    auto w = open(QStringLiteral("fat_art_01"));
+    auto w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Importa articoli da magazzino"));
     QStringList criteria;
     for (const ListCriterion &c : w->spec().criteria)
@@ -139,7 +147,8 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
         expected << c.edit + u':' + c.field;
     EXPECT_EQ(criteria, expected);
     EXPECT_EQ(criteria.size(), 10);
-    EXPECT_EQ(label(w.get(), "lblTrovate"), QStringLiteral("Il presente elenco contiene 3 schede."));
+    EXPECT_EQ(label(w.get(), "lblTrovate"),
+              QStringLiteral("Il presente elenco contiene 3 schede."));
     EXPECT_EQ(label(w.get(), "lblRigo03"),
               QStringLiteral("Richiamare i dati di una scheda selezionandola con un clic."));
     // The lines' font is at most 11 points, small enough that the widest line shows whole.
@@ -152,13 +161,13 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
             << i;
     EXPECT_EQ(w->spec().reportTitle, QStringLiteral("Riepilogo articoli in magazzino"));
     const auto pad = ListLineLayout::padded;
-    EXPECT_EQ(w->lines(),
-              QStringList({pad("A-1", 30) + "  " + pad("Pompa", 45) + "  Prezzo: " +
-                               pad("150", 15) + "  Giacenza:", // no stock: the line is trimmed
-                           QString(30, u'C') + "  " + QString(45, u'd') + "  Prezzo: " +
-                               "123456789012345" + "  Giacenza: 3,5",
-                           pad("Z-9", 30) + "  " + pad("Valvola", 45) + "  Prezzo: " +
-                               pad("12,00", 15) + "  Giacenza: 4"}));
+    EXPECT_EQ(w->lines(), QStringList({pad("A-1", 30) + "  " + pad("Pompa", 45) +
+                                           "  Prezzo: " + pad("150", 15) +
+                                           "  Giacenza:", // no stock: the line is trimmed
+                                       QString(30, u'C') + "  " + QString(45, u'd') +
+                                           "  Prezzo: " + "123456789012345" + "  Giacenza: 3,5",
+                                       pad("Z-9", 30) + "  " + pad("Valvola", 45) +
+                                           "  Prezzo: " + pad("12,00", 15) + "  Giacenza: 4"}));
     // The two import commands, the item labels and the quantity sit on the result panel.
     for (const char *name : {"btnAggiorna", "btnNonAggiornare", "btnStampa", "btnChiudi",
                              "txtQuant", "lblCodice", "lblDescrizione", "lblGiacenza"})
@@ -176,14 +185,14 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("Z-9"));
     EXPECT_EQ(archive(), before);
-    EXPECT_EQ(editor.text("txtCodice01"), QString());
+    EXPECT_FALSE(w->chosen());
 }
 
 TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindOnlyMovesTheHighlight)
 {
     writeArchive(folder, Layouts::warehouse(),
                  {item("B-2", "Filtro", "8,00", "6", "1,20"), item("A-1", "Pompa", "150", "2")});
-    auto w = open(QStringLiteral("fat_art_01"));
+    auto w = open();
     clickRow(w.get(), 1);
     EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("B-2"));
     EXPECT_EQ(label(w.get(), "lblDescrizione"), QStringLiteral("Filtro"));
@@ -192,7 +201,8 @@ TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindOnlyMovesTheHighlight)
     EXPECT_EQ(label(w.get(), "lblValore"), QStringLiteral("99,99"));
     EXPECT_EQ(label(w.get(), "lblPosizione"), QStringLiteral("1"));
 
-    QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("txtTrova")), QStringLiteral("pompa"));
+    QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("txtTrova")),
+                     QStringLiteral("pompa"));
     click(w.get(), "btnTrova");
     EXPECT_EQ(list(w.get())->currentRow(), 0);
     EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("B-2"));
@@ -205,12 +215,12 @@ TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAnd
         const char *stock, *cost, *quant, *left, *value;
     } cases[] = {
         {"10", "2,50", "3", "7", "17,50"},
-        {"10", "2,50", "10", "0", "0,00"},       // equal to the stock passes
+        {"10", "2,50", "10", "0", "0,00"}, // equal to the stock passes
         {"4", "2,00", "1,5", "2,5", "5,00"},
         {"10,50", "1", "0,5", "10", "10,00"},
-        {"3", "", "1", "2", "0,00"},             // no cost
-        {"3", "abc", "1", "2", "0,00"},          // a cost that is not a number
-        {"0,3", "1", "0,1", "0,2", "0,20"},      // no binary noise in the stored text
+        {"3", "", "1", "2", "0,00"},        // no cost
+        {"3", "abc", "1", "2", "0,00"},     // a cost that is not a number
+        {"0,3", "1", "0,1", "0,2", "0,20"}, // no binary noise in the stored text
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quant);
@@ -218,31 +228,30 @@ TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAnd
                      {item("A-1", "Pompa", "150", "9"),
                       item("K-7", "Caldaia murale", "1.200,00", c.stock, c.cost),
                       item("Z-9", "Valvola", "12,00", "4")});
-        editor.findChild<QLineEdit *>(QStringLiteral("txtQuant07"))->setText(QStringLiteral("x"));
         const auto rowsBefore = editor.texts();
         const QByteArray before = archive();
-        auto w = open(QStringLiteral("fat_art_07"), QString::fromLatin1(c.quant));
+        auto w = open(QString::fromLatin1(c.quant));
         clickRow(w.get(), 1);
         click(w.get(), "btnAggiorna");
         EXPECT_FALSE(w->isVisible());
         EXPECT_TRUE(msgs.texts().isEmpty());
         EXPECT_EQ(changedRecords(before, archive()), QList<int>{2});
-        Record expected(Layouts::warehouse(), before.mid(Layouts::warehouse().size(),
-                                                         Layouts::warehouse().size()));
+        Record expected(Layouts::warehouse(),
+                        before.mid(Layouts::warehouse().size(), Layouts::warehouse().size()));
         expected.setText(QStringLiteral("Giacenza"), QString::fromLatin1(c.left));
         expected.setText(QStringLiteral("Valore"), QString::fromLatin1(c.value));
-        EXPECT_EQ(stored(2).bytes(), expected.bytes()); // only stock and value changed
+        EXPECT_EQ(stored(2).bytes(), expected.bytes());          // only stock and value changed
         if (QString::fromLatin1(c.cost) != QLatin1String("abc")) // else reset with the cost
             EXPECT_EQ(label(w.get(), "lblGiacenza"), QString::fromLatin1(c.left));
-        QMap<QString, QString> rows = rowsBefore;
-        rows[QStringLiteral("txtCodice07")] = QStringLiteral("K-7");
-        rows[QStringLiteral("txtDesc07")] = QStringLiteral("Caldaia murale");
-        rows[QStringLiteral("txtPrezzo07")] = QStringLiteral("1.200,00");
-        EXPECT_EQ(editor.texts(), rows); // the quantity of the row stays as typed
+        EXPECT_EQ(imported(w.get()),
+                  (QStringList{"K-7", "Caldaia murale", "1.200,00"})); // the net price as stored
+        EXPECT_EQ(w->chosen()->number, 2);
+        EXPECT_EQ(w->chosen()->record.bytes(), stored(2).bytes());
+        EXPECT_EQ(editor.texts(), rowsBefore); // the editor fills its row itself
     }
 }
 
-TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothing)
+TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyNegativeOrNotANumberWritesNothing)
 {
     writeArchive(folder, Layouts::warehouse(),
                  {item("A-1", "Pompa", "150", "10"), item("B-2", "Filtro", "8,00", "")});
@@ -255,8 +264,6 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothin
         {QStringLiteral("11"), 0, TfrmImportaMagazzino::kAboveStock},
         {QStringLiteral("10,001"), 0, TfrmImportaMagazzino::kAboveStock},
         {QString(), 0, invalid},
-        {QStringLiteral("0"), 0, invalid},
-        {QStringLiteral("0,00"), 0, invalid},
         {QStringLiteral("abc"), 0, invalid},
         {QStringLiteral(","), 0, invalid},
         {QStringLiteral("-3"), 0, invalid},
@@ -266,7 +273,7 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothin
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quant.toStdString());
         msgs.clear();
-        auto w = open(QStringLiteral("fat_art_01"));
+        auto w = open();
         w->findChild<QLineEdit *>(QStringLiteral("txtQuant"))->setText(c.quant);
         clickRow(w.get(), c.row);
         click(w.get(), "btnAggiorna");
@@ -279,16 +286,73 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyZeroOrNotANumberWritesNothin
             EXPECT_TRUE(w->isVisible()); // another quantity, or the import without update
         }
         EXPECT_EQ(archive(), before);
-        EXPECT_EQ(editor.text("txtCodice01"), QString());
+        EXPECT_FALSE(w->chosen());
     }
     // Refused above the stock, the same item still comes in without the update.
-    auto w = open(QStringLiteral("fat_art_01"), QStringLiteral("11"));
+    auto w = open(QStringLiteral("11"));
     clickRow(w.get(), 0);
     click(w.get(), "btnAggiorna");
     click(w.get(), "btnNonAggiornare");
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(editor.text("txtCodice01"), QStringLiteral("A-1"));
+    EXPECT_EQ(imported(w.get()), (QStringList{"A-1", "Pompa", "150"}));
     EXPECT_EQ(archive(), before);
+}
+
+TEST_F(ImportaMagazzinoTest, QuantityZeroFillsTheRowClosesAndKeepsTheStock)
+{
+    for (const char *quant : {"0", "0,00"}) {
+        SCOPED_TRACE(quant);
+        writeArchive(
+            folder, Layouts::warehouse(),
+            {item("A-1", "Pompa", "150", "10"), item("B-2", "Filtro", "8,00", "10,50", "2")});
+        msgs.clear();
+        auto w = open(QString::fromLatin1(quant));
+        clickRow(w.get(), 1);
+        click(w.get(), "btnAggiorna");
+        EXPECT_TRUE(msgs.texts().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("10"));
+        // The same stock, in number-text form, and its value.
+        EXPECT_EQ(stored(2).text(QStringLiteral("Giacenza")), QStringLiteral("10,5"));
+        EXPECT_EQ(stored(2).text(QStringLiteral("Valore")), QStringLiteral("21,00"));
+        EXPECT_EQ(imported(w.get()), (QStringList{"B-2", "Filtro", "8,00"}));
+    }
+}
+
+TEST_F(ImportaMagazzinoTest, ItemTextsShowAsWrittenNeverAsMarkup)
+{
+    // A picture named in a description is never loaded: a FIFO there would hang the window.
+    const QString picture = folder.file(QStringLiteral("pic.png"));
+    writeArchive(
+        folder, Layouts::warehouse(),
+        {item(QStringLiteral("<b>VL</b>-10"),
+              QStringLiteral("Valvola <img src=\"") + picture + QStringLiteral("\"> &amp;"),
+              "12,00", "<i>4</i>")});
+    auto w = open();
+    clickRow(w.get(), 0);
+    for (const char *name : {"lblCodice", "lblDescrizione", "lblGiacenza"}) {
+        auto *l = w->findChild<QLabel *>(QString::fromLatin1(name));
+        EXPECT_EQ(l->textFormat(), Qt::PlainText) << name;
+    }
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("<b>VL</b>-10"));
+    EXPECT_EQ(label(w.get(), "lblDescrizione"),
+              QStringLiteral("Valvola <img src=\"") + picture + QStringLiteral("\"> &amp;"));
+    EXPECT_EQ(label(w.get(), "lblGiacenza"), QStringLiteral("<i>4</i>"));
+    EXPECT_TRUE(list(w.get())->item(0)->text().startsWith(QStringLiteral("<b>VL</b>-10")));
+}
+
+TEST_F(ImportaMagazzinoTest, WindowStaysInsideASmallScreenAfterASearch)
+{
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+    TfrmImportaMagazzino w(&editor);
+    const QSize opened = WindowFit::showAt(&w, WindowFit::kSmallClient);
+    EXPECT_LE(opened.height(), WindowFit::kSmallClient.height());
+    click(&w, "btnCerca");
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), WindowFit::kSmallClient.width());
+    EXPECT_LE(w.height(), WindowFit::kSmallClient.height());
+    EXPECT_LE(w.minimumSizeHint().height(), WindowFit::kSmallClient.height());
+    EXPECT_EQ(w.height(), opened.height()); // a search does not make the window grow
 }
 
 TEST_F(ImportaMagazzinoTest, TwoItemsWithTheSameLineEachUpdateOnlyTheirOwnRecord)
@@ -300,7 +364,7 @@ TEST_F(ImportaMagazzinoTest, TwoItemsWithTheSameLineEachUpdateOnlyTheirOwnRecord
                      {item("A-1", "Pompa", "150", "9"), item("K-7", "Caldaia", "100", "5", "1"),
                       item("K-7", "Caldaia", "100", "5", "3")});
         const QByteArray before = archive();
-        auto w = open(QStringLiteral("pre_art_30"), QStringLiteral("2"));
+        auto w = open(QStringLiteral("2"));
         ASSERT_EQ(w->lines().at(1), w->lines().at(2));
         clickRow(w.get(), rowOf(w.get(), number));
         click(w.get(), "btnAggiorna");
@@ -318,7 +382,7 @@ TEST_F(ImportaMagazzinoTest, TheHighlightedLineIsImportedAfterFindOrKeysMovedIt)
                   item("C-3", "Valvola", "12,00", "4")});
     {
         const QByteArray before = archive();
-        auto w = open(QStringLiteral("fat_art_02"), QStringLiteral("1"));
+        auto w = open(QStringLiteral("1"));
         clickRow(w.get(), 0);
         QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("txtTrova")),
                          QStringLiteral("valvola"));
@@ -326,16 +390,16 @@ TEST_F(ImportaMagazzinoTest, TheHighlightedLineIsImportedAfterFindOrKeysMovedIt)
         click(w.get(), "btnAggiorna");
         EXPECT_EQ(changedRecords(before, archive()), QList<int>{3});
         EXPECT_EQ(stored(3).text(QStringLiteral("Giacenza")), QStringLiteral("3"));
-        EXPECT_EQ(editor.text("txtCodice02"), QStringLiteral("C-3"));
+        EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("C-3"));
     }
     {
         const QByteArray before = archive();
-        auto w = open(QStringLiteral("fat_art_03"), QStringLiteral("1"));
+        auto w = open(QStringLiteral("1"));
         clickRow(w.get(), 0);
         QTest::keyClick(list(w.get()), Qt::Key_Down);
         click(w.get(), "btnAggiorna");
         EXPECT_EQ(changedRecords(before, archive()), QList<int>{2});
-        EXPECT_EQ(editor.text("txtCodice03"), QStringLiteral("B-2"));
+        EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("B-2"));
     }
 }
 
@@ -345,63 +409,41 @@ TEST_F(ImportaMagazzinoTest, NoHighlightedLineAsksForAChoice)
     const QByteArray before = archive();
     for (const char *command : {"btnAggiorna", "btnNonAggiornare"}) {
         msgs.clear();
-        auto w = open(QStringLiteral("fat_art_01"), QStringLiteral("1"));
+        auto w = open(QStringLiteral("1"));
         click(w.get(), command);
         EXPECT_EQ(msgs.texts(), QStringList{TfrmImportaMagazzino::kNoSelection}) << command;
         EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->chosen());
     }
     EXPECT_EQ(archive(), before);
-    EXPECT_EQ(editor.text("txtCodice01"), QString());
 }
 
-TEST_F(ImportaMagazzinoTest, EachWordFillsOnlyItsOwnRowOfItsOwnEditor)
+TEST_F(ImportaMagazzinoTest, TheQuantityComesFromTheEditorAndNoOtherWindowIsWritten)
 {
     writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150,5", "9")});
-    const struct {
-        const char *prefix, *editor;
-    } kinds[] = {{"fat_art_", "frmFatture"}, {"pre_art_", "frmPreventivi"}, {"ddt_art_", "frmDDT"}};
-    for (const auto &k : kinds) {
-        for (int r = 1; r <= 30; ++r) {
-            const QString word = QString::fromLatin1(k.prefix) + nn(r);
-            const auto target = TfrmImportaMagazzino::rowOf(word);
-            EXPECT_EQ(target.row, r) << qPrintable(word);
-            EXPECT_EQ(target.editor, QString::fromLatin1(k.editor)) << qPrintable(word);
-        }
+    for (const char *command : {"btnNonAggiornare", "btnAggiorna"}) {
+        SCOPED_TRACE(command);
+        const auto before = editor.texts();
+        auto w = open(QStringLiteral("2"));
+        EXPECT_EQ(label(w.get(), "txtQuant"), QStringLiteral("2"));
+        clickRow(w.get(), 0);
+        click(w.get(), command);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(imported(w.get()), (QStringList{"A-1", "Pompa", "150,5"}));
+        EXPECT_EQ(editor.texts(), before);
     }
-    for (const char *word : {"fat_art_00", "fat_art_31", "fat_art_1", "FAT_art_01", "fat_art_01 ",
-                             "xyz_art_01", "fatture", ""})
-        EXPECT_EQ(TfrmImportaMagazzino::rowOf(QString::fromLatin1(word)).row, 0) << word;
-
-    const struct {
-        const char *word;
-        int row; // 0: nothing filled
-    } sent[] = {{"fat_art_01", 1}, {"fat_art_30", 30}, {"fat_art_12", 12},
-                {"pre_art_05", 0}, // the quote editor's word reaching the invoice editor
-                {"fat_art_31", 0}};
-    for (const auto &s : sent) {
-        SCOPED_TRACE(s.word);
-        FakeEditor target(QStringLiteral("frmFatture"));
-        const auto before = target.texts();
-        TfrmImportaMagazzino w(&target);
-        FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QString::fromLatin1(s.word));
-        w.show();
-        click(&w, "btnCerca");
-        clickRow(&w, 0);
-        click(&w, "btnNonAggiornare");
-        auto expected = before;
-        if (s.row) {
-            expected[QStringLiteral("txtCodice") + nn(s.row)] = QStringLiteral("A-1");
-            expected[QStringLiteral("txtDesc") + nn(s.row)] = QStringLiteral("Pompa");
-            expected[QStringLiteral("txtPrezzo") + nn(s.row)] = QStringLiteral("150,5");
-        }
-        EXPECT_EQ(target.texts(), expected);
-    }
+    // Closed without an import, the window hands nothing back.
+    auto w = open();
+    EXPECT_EQ(label(w.get(), "txtQuant"), QStringLiteral("0"));
+    clickRow(w.get(), 0);
+    click(w.get(), "btnChiudi");
+    EXPECT_FALSE(w->chosen());
 }
 
 TEST_F(ImportaMagazzinoTest, QuantityTakesDigitsAndACommaAndEnterMovesToTheUpdate)
 {
     writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
-    auto w = open(QStringLiteral("fat_art_01"));
+    auto w = open();
     QApplication::setActiveWindow(w.get());
     auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
     EXPECT_EQ(quant->text(), QStringLiteral("0"));
@@ -419,7 +461,8 @@ TEST_F(ImportaMagazzinoTest, QuantityTakesDigitsAndACommaAndEnterMovesToTheUpdat
 
     const struct {
         const char *typed, *left;
-    } leaving[] = {{",00005", "0,0001"}, {"5,5000", "5,5"}, {",5", "0,5"}, {"5,", "5"}, {",", "0"}, {"", ""}};
+    } leaving[] = {{",00005", "0,0001"}, {"5,5000", "5,5"}, {",5", "0,5"},
+                   {"5,", "5"},          {",", "0"},        {"", ""}};
     for (const auto &l : leaving) {
         quant->setFocus();
         quant->setText(QString::fromLatin1(l.typed));
@@ -431,7 +474,7 @@ TEST_F(ImportaMagazzinoTest, QuantityTakesDigitsAndACommaAndEnterMovesToTheUpdat
 TEST_F(ImportaMagazzinoTest, MissingArchiveListsNothingAndAFailingOneInforms)
 {
     {
-        auto w = open(QStringLiteral("fat_art_01"));
+        auto w = open();
         EXPECT_EQ(label(w.get(), "lblTrovate"),
                   QStringLiteral("Il presente elenco contiene 0 schede."));
         EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Magazzino.pro"))));
@@ -439,7 +482,7 @@ TEST_F(ImportaMagazzinoTest, MissingArchiveListsNothingAndAFailingOneInforms)
     }
     QFile::remove(folder.file(QStringLiteral("Magazzino.pro")));
     QDir(folder.path()).mkdir(QStringLiteral("Magazzino.pro"));
-    auto w = open(QStringLiteral("fat_art_01"));
+    auto w = open();
     EXPECT_EQ(msgs.lastKind(), MsgKind::Information);
     EXPECT_EQ(msgs.lastText(), kArchiveMessage);
     EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());

@@ -358,9 +358,7 @@ TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
     const auto &d = recorder.dialogs;
     ASSERT_EQ(d.size(), 8);
     EXPECT_EQ(d[0].className, "TfrmTrovaMagazzino");
-    EXPECT_EQ(d[0].value("lblMemory"), "magazzino");
     EXPECT_EQ(d[1].className, "TfrmTrovaFornitori");
-    EXPECT_EQ(d[1].value("lblMemory"), "magazzino");
     EXPECT_EQ(d[2].value("lblMemory"), "magazzino");
     EXPECT_EQ(d[2].value("txtFile01"), "a.pdf");
     EXPECT_EQ(d[3].className, "TfrmGiacenza");

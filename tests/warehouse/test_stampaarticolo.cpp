@@ -46,7 +46,7 @@ TEST_F(StampaArticoloTest, RowsHoldTheCardsTrimmedControlsInOrder)
     set("memConsumo", QStringLiteral("10 cm")); // extra data set but not saved
     set("memOnde", QStringLiteral("12/2027"));
     set("txtNote", QStringLiteral("nota"));
-    const CardContent c = WarehouseReport::content(&card);
+    const CardContent c = WarehouseReport::content(card.currentRecord());
     EXPECT_EQ(c.title, QStringLiteral("SCHEDA ARTICOLO"));
     ASSERT_EQ(c.rows.size(), 24);
     EXPECT_EQ(c.rows.at(0).caption, QStringLiteral("Codice articolo:"));
@@ -62,7 +62,7 @@ TEST_F(StampaArticoloTest, RowsHoldTheCardsTrimmedControlsInOrder)
     EXPECT_EQ(c.footer, QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
 
     set("txtSottoscorta", QString());
-    EXPECT_EQ(WarehouseReport::content(&card).rows.at(14).value, QStringLiteral(" pezzi rimasti"));
+    EXPECT_EQ(WarehouseReport::content(card.currentRecord()).rows.at(14).value, QStringLiteral(" pezzi rimasti"));
 }
 
 TEST_F(StampaArticoloTest, StampaPrintsOnePortraitPage)

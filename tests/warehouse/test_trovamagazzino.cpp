@@ -1,6 +1,7 @@
 // Item search and picker: criteria, the item line, and what a double-click writes into the
 // item card ("magazzino") and the schedule window ("scadenzario"), and nothing else.
 #include "../common/test_list_support.h"
+#include "common/DialogRunner.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "schedule/TfrmScadenzario.h"
@@ -47,17 +48,24 @@ void search(QWidget *w)
 
 using ListTest::doubleClickRow;
 
-// Opens the picker as a caller does, searches everything and double-clicks a row.
-// Opens the picker as a window does, with itself as owner, and double-clicks a row.
-void pick(const QString &word, int row, QWidget *caller)
+// Clicks the caller's command that opens the picker; the picker is run as the user does:
+// search everything, double-click a row.
+void pick(const char *command, int row, QWidget *caller)
 {
-    TfrmTrovaMagazzino w(caller);
-    FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), word);
-    w.show();
-    search(&w);
-    ASSERT_GT(w.lines().size(), row);
-    doubleClickRow(&w, row);
-    EXPECT_FALSE(w.isVisible()) << qPrintable(word);
+    DialogRunner::setRunner([row](QDialog *d) {
+        auto *w = qobject_cast<TfrmTrovaMagazzino *>(d);
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return int(QDialog::Rejected);
+        w->show();
+        search(w);
+        EXPECT_GT(w->lines().size(), row);
+        doubleClickRow(w, row);
+        EXPECT_FALSE(w->isVisible());
+        return w->result();
+    });
+    caller->findChild<QAbstractButton *>(QString::fromLatin1(command))->click();
+    DialogRunner::setRunner(nullptr);
 }
 
 const QString kLongMake = QStringLiteral("Costruzioni Meccaniche Riunite"); // 30
@@ -205,7 +213,6 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
     const Snapshot scheduleBefore = snapshot(&schedule);
     {
         TfrmTrovaMagazzino w(&card);
-        FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QStringLiteral("magazzino"));
         w.show();
         search(&w);
         ASSERT_EQ(w.lines().size(), 3);
@@ -213,6 +220,11 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
         const int row = w.recordNumberAt(0) == 3 ? 0 : 1;
         doubleClickRow(&w, row);
         EXPECT_FALSE(w.isVisible());
+        // The picker hands the record back; the card loads it.
+        ASSERT_TRUE(w.chosen());
+        EXPECT_EQ(w.chosen()->number, 3);
+        EXPECT_TRUE(changes(scheduleBefore, snapshot(&schedule)).isEmpty());
+        card.loadChosen(w.chosen()->record, w.chosen()->number);
     }
     auto text = [this](const char *name) {
         return FormBinder::namedText(&card, QString::fromLatin1(name));
@@ -226,7 +238,7 @@ TEST_F(TrovaMagazzinoTest, MagazzinoLoadsTheChosenLinesOwnRecordIntoTheCard)
     EXPECT_EQ(text("lblCartellaDesc"), QStringLiteral("CartellaDesc"));
     EXPECT_TRUE(changes(scheduleBefore, snapshot(&schedule)).isEmpty());
 
-    pick(QStringLiteral("magazzino"), 2, &card);
+    pick("cmdTrova", 2, &card);
     EXPECT_EQ(text("lblPosizione"), QStringLiteral("1"));
     EXPECT_EQ(text("txtCodice"), QStringLiteral("Z-1"));
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -238,7 +250,7 @@ TEST_F(TrovaMagazzinoTest, ScadenzarioGetsExactlyItsSixControls)
                  {fullItem(QStringLiteral("K-9"), QStringLiteral("gomma"))});
     const Snapshot cardBefore = snapshot(&card);
     const Snapshot before = snapshot(&schedule);
-    pick(QStringLiteral("scadenzario"), 0, &schedule);
+    pick("impMag", 0, &schedule);
     const Snapshot expected{{QStringLiteral("txtCodice"), QStringLiteral("K-9")},
                             {QStringLiteral("txtTipologia"), QStringLiteral("Tipologia")},
                             {QStringLiteral("txtMarca"), QStringLiteral("Marca ")}, // empty model
@@ -249,15 +261,19 @@ TEST_F(TrovaMagazzinoTest, ScadenzarioGetsExactlyItsSixControls)
     EXPECT_TRUE(changes(cardBefore, snapshot(&card)).isEmpty());
 }
 
-TEST_F(TrovaMagazzinoTest, UnknownOrEmptyWordWritesNothing)
+TEST_F(TrovaMagazzinoTest, ThePickerItselfWritesNoWindow)
 {
     writeArchive(folder, Layouts::warehouse(), items());
     const Snapshot cardBefore = snapshot(&card);
     const Snapshot before = snapshot(&schedule);
-    for (const QString &word : {QString(), QStringLiteral("Magazzino"), QStringLiteral("fatture")})
-        for (QWidget *caller : {static_cast<QWidget *>(&card), static_cast<QWidget *>(&schedule)})
-            pick(word, 0, caller);
-    pick(QStringLiteral("magazzino"), 0, nullptr); // opened by no window
+    for (QWidget *caller : {static_cast<QWidget *>(&card), static_cast<QWidget *>(&schedule),
+                            static_cast<QWidget *>(nullptr)}) {
+        TfrmTrovaMagazzino w(caller);
+        w.show();
+        search(&w);
+        doubleClickRow(&w, 0);
+        EXPECT_TRUE(w.chosen());
+    }
     EXPECT_TRUE(changes(before, snapshot(&schedule)).isEmpty());
     EXPECT_TRUE(changes(cardBefore, snapshot(&card)).isEmpty());
     EXPECT_TRUE(messages.texts().isEmpty());
@@ -288,7 +304,7 @@ TEST_F(TrovaMagazzinoTest, AStockWithDecimalsLoadedByThePickerIsSavedAsItWas)
                      {"Costo", QStringLiteral("2,00")}})});
     auto *stock = card.findChild<QLineEdit *>(QStringLiteral("txtGiacenza"));
     QTest::keyClicks(stock, QStringLiteral("8"));
-    pick(QStringLiteral("magazzino"), 1, &card);
+    pick("cmdTrova", 1, &card);
     ASSERT_EQ(FormBinder::namedText(&card, QStringLiteral("lblPosizione")), QStringLiteral("2"));
     ASSERT_EQ(stock->text(), QStringLiteral("2,5"));
     card.findChild<QAbstractButton *>(QStringLiteral("cmdSalva"))->click();

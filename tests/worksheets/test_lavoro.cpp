@@ -315,7 +315,7 @@ TEST_F(WorkSheetWindow, CommandsOpenTheirWindowsWithTheirWords)
         const char *command, *dialog, *control, *value;
     } cases[] = {
         {"cmdTrova", "TfrmTrovaLavoro", "lblMemory", "lavoro"},
-        {"cmdImporta", "TfrmTrovaClienti", "lblMemory", "lavoro"},
+        {"cmdImporta", "TfrmTrovaClienti", nullptr, nullptr},
         {"cmdAllega", "TfrmAllegaCartella", "lblMemory", "lavoro"},
         {"cmdAllega", "TfrmAllegaCartella", "txtFile01", "a.pdf"},
         {"cmdAllega", "TfrmAllegaCartella", "txtDesc01", "Foto"},

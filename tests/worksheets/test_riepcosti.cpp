@@ -290,7 +290,6 @@ TEST_F(IncomeSummaryWindows, FindHelpAndTheCustomerPicker)
     click(entry.get(), "impCodTariffa");
     ASSERT_EQ(recorder.dialogs.size(), 1);
     EXPECT_EQ(recorder.dialogs.first().className, QStringLiteral("TfrmTrovaClienti"));
-    EXPECT_EQ(recorder.dialogs.first().value("lblMemory"), QStringLiteral("riepilogo"));
 }
 
 TEST_F(IncomeSummaryWindows, EsciReturnsToTheStartScreen)

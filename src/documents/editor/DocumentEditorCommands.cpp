@@ -15,8 +15,8 @@
 #include "common/Text.h"
 #include "common/TfrmCodFisc.h"
 #include "common/TfrmPartitaIva.h"
-#include "documents/editor/DocumentNumbering.h"
-#include "warehouse/TfrmImportaMagazzino.h"
+#include "common/DocumentNumbering.h"
+#include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -361,13 +361,7 @@ void DocumentEditor::checkVatNumber(const QString &field) {
 }
 
 void DocumentEditor::impMagClick(int row) {
-    auto dlg = std::make_unique<TfrmImportaMagazzino>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"),
-                             m_variant.rowWordPrefix + nn(row));
-    const QString quant = Text::trim(text(QStringLiteral("txtQuant") + nn(row)));
-    if (!quant.isEmpty())
-        FormBinder::setNamedText(dlg.get(), QStringLiteral("txtQuant"), quant);
-    DialogRunner::exec(dlg.get());
+    DocumentImports::item(this, row, text(QStringLiteral("txtQuant") + nn(row)));
 }
 
 void DocumentEditor::impOggiClick() {

@@ -34,7 +34,6 @@ struct DocumentVariant {
     QString objectName;       // "frmFatture"
     QString designCaption;    // caption until a year chooser sets its own
     QString callerWord;       // "fatture": word handed to pickers and dialogs
-    QString rowWordPrefix;    // "fat_art_": the item import's word, followed by the row number
     QString numberingSection; // settings section read by New
     const RecordLayout *layout = nullptr;
 

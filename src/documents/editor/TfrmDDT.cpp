@@ -4,7 +4,7 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
 #include "documents/lists/TfrmExpDDT.h"
@@ -19,7 +19,6 @@ DocumentVariant TfrmDDT::transportVariant() {
     v.objectName = QStringLiteral("frmDDT");
     v.designCaption = Caption::of(QStringLiteral("Archivio Documenti di Trasporto"));
     v.callerWord = QStringLiteral("ddt");
-    v.rowWordPrefix = QStringLiteral("ddt_art_");
     v.numberingSection = QStringLiteral("Numerazione Documenti di Trasporto");
     v.layout = &Layouts::ddt();
     v.numberCaption = QStringLiteral("DDT n.");
@@ -72,7 +71,7 @@ DocumentVariant TfrmDDT::transportVariant() {
                                          "Impostazione inizio numerazione Documenti di Trasporto")},
                  {"cmdEsporta", D::of<TfrmExpDDT>()},
                  {"cmdDatiTrasporto", D::of<TfrmDatiTrasporto>(v.callerWord, {}, transport)},
-                 {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+                 {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }

@@ -4,10 +4,9 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
-#include "documents/editor/TfrmImportaPreventivi.h"
 #include "documents/lists/TfrmExpFatture.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 #include "documents/lists/TfrmRiepMensile.h"
@@ -23,7 +22,6 @@ DocumentVariant TfrmFatture::invoiceVariant() {
     v.objectName = QStringLiteral("frmFatture");
     v.designCaption = Caption::of(QStringLiteral("Archivio Fatture"));
     v.callerWord = QStringLiteral("fatture");
-    v.rowWordPrefix = QStringLiteral("fat_art_");
     v.numberingSection = QStringLiteral("Numerazione Fatture");
     v.layout = &Layouts::document();
     v.numberCaption = QStringLiteral("Fattura n.");
@@ -67,7 +65,7 @@ DocumentVariant TfrmFatture::invoiceVariant() {
     using D = DialogCommand;
     v.dialogs = {{"cmdTrova", D::of<TfrmTrovaFatture>(v.callerWord)},
                  {"cmdSospese", D::of<TfrmSospese>()},
-                 {"cmdImporta", D::of<TfrmImportaPreventivi>(v.callerWord)},
+                 {"cmdImporta", DocumentImports::quote()},
                  {"cmdAnteprima", D::of<TfrmAnteprimaFat>()},
                  {"cmdStampa", D::of<TfrmStampaFat>()},
                  {"cmdPDF", D::of<TfrmCrea_PDF_Fat>()},
@@ -78,7 +76,7 @@ DocumentVariant TfrmFatture::invoiceVariant() {
                  {"cmdRiepTrimestrale", D::of<TfrmRiepTrimestrale>({}, {}, year)},
                  {"cmdRiepAnnuale", D::of<TfrmRiepAnnuale>()},
                  {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
-                 {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+                 {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }

@@ -1,10 +1,7 @@
 #include "documents/editor/TfrmImportaPreventivi.h"
 
 #include "common/CardInput.h"
-#include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Text.h"
-#include "common/DocumentMapping.h"
 #include "common/YearChooser.h"
 #include "documents/lists/DocumentList.h"
 
@@ -20,30 +17,23 @@ const QString TfrmImportaPreventivi::kYearRefused =
 
 namespace {
 
-ListSpec importSpec()
-{
+ListSpec importSpec() {
     ListSpec s = DocumentList::spec(DocumentKind::quotes(), DocumentList::Mode::Search);
     s.caption = QStringLiteral(" Importa dati da preventivo");
     s.searchFailure = MsgKind::Information;
     return s;
 }
 
-QLabel *text(QWidget *parent, const char *name, const QString &caption)
-{
+QLabel *text(QWidget *parent, const char *name, const QString &caption) {
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
     return l;
 }
 
-// The only editor this window serves, and the word it sends.
-const QString kInvoiceWord = QStringLiteral("fatture");
-const QString kInvoiceEditor = QStringLiteral("frmFatture");
-
 } // namespace
 
-TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : ListWindow(importSpec(), parent)
-{
+TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : PickerWindow(importSpec(), parent) {
     m_lblFile = new QLabel(QStringLiteral("lblFile"), this);
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
     m_lblFile->hide();
@@ -52,13 +42,12 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : ListWindow(impor
     criteriaPanel()->hide();
 }
 
-QWidget *TfrmImportaPreventivi::buildYearPanel()
-{
+QWidget *TfrmImportaPreventivi::buildYearPanel() {
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panAnno"));
     auto *v = new QVBoxLayout(panel);
-    auto *title = text(panel, "lblTitolo",
-                       QStringLiteral("Importa dati da archivio annuale preventivi."));
+    auto *title =
+        text(panel, "lblTitolo", QStringLiteral("Importa dati da archivio annuale preventivi."));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -66,7 +55,8 @@ QWidget *TfrmImportaPreventivi::buildYearPanel()
     v->addWidget(text(panel, "lblRigo07",
                       QStringLiteral("Utilizzare questo ambiente per compilare il documento "
                                      "attingendo i dati da un preventivo.")));
-    v->addWidget(text(panel, "lblRigo08", QStringLiteral("Indicare l'anno solare e premere Apri.")));
+    v->addWidget(
+        text(panel, "lblRigo08", QStringLiteral("Indicare l'anno solare e premere Apri.")));
     m_txtAnno = new YearEdit(panel);
     m_txtAnno->setObjectName(QStringLiteral("txtAnno"));
     m_txtAnno->setAlignment(Qt::AlignCenter);
@@ -96,8 +86,7 @@ QWidget *TfrmImportaPreventivi::buildYearPanel()
     return panel;
 }
 
-void TfrmImportaPreventivi::showEvent(QShowEvent *event)
-{
+void TfrmImportaPreventivi::showEvent(QShowEvent *event) {
     ListWindow::showEvent(event);
     if (event->spontaneous() || m_panAnno->isHidden())
         return;
@@ -105,8 +94,7 @@ void TfrmImportaPreventivi::showEvent(QShowEvent *event)
     m_txtAnno->setFocus();
 }
 
-void TfrmImportaPreventivi::btnApriClick()
-{
+void TfrmImportaPreventivi::btnApriClick() {
     const QString year = m_txtAnno->text();
     if (!YearChooser::isYear(year)) {
         Msg::warning(kYearRefused);
@@ -121,11 +109,3 @@ void TfrmImportaPreventivi::btnApriClick()
 }
 
 QString TfrmImportaPreventivi::archivePath() const { return Text::trim(m_lblFile->text()); }
-
-void TfrmImportaPreventivi::loadChosen(const Record &rec, int)
-{
-    QWidget *caller = ListTarget::callerOf(this);
-    if (callerWord() != kInvoiceWord || !caller || caller->objectName() != kInvoiceEditor)
-        return;
-    DocumentMapping::loadContent(rec, caller);
-}

@@ -1,14 +1,13 @@
 #pragma once
 // Quote import into an invoice: the user names a year, searches that year's quotes and
-// double-clicks one; its whole content but number, date and state flag is copied into the
-// invoice editor that opened the window. No record is written: the invoice is stored when the
-// user saves it in the editor.
-#include "common/ListWindow.h"
+// double-clicks one; the window hands the quote back to the invoice editor that opened it, which
+// takes its whole content but number, date and state flag. No record is written: the invoice is
+// stored when the user saves it in the editor.
+#include "common/PickerWindow.h"
 
 class QLineEdit;
 
-class TfrmImportaPreventivi : public ListWindow
-{
+class TfrmImportaPreventivi : public PickerWindow {
     Q_OBJECT
 public:
     explicit TfrmImportaPreventivi(QWidget *parent = nullptr);
@@ -20,7 +19,6 @@ public:
 protected:
     // The year archive chosen with Apri (lblFile, trimmed).
     QString archivePath() const override;
-    void loadChosen(const Record &rec, int number) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -4,7 +4,7 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/lists/TfrmExpPreventivi.h"
@@ -19,7 +19,6 @@ DocumentVariant TfrmPreventivi::quoteVariant() {
     v.objectName = QStringLiteral("frmPreventivi");
     v.designCaption = Caption::of(QStringLiteral("Archivio Preventivi"));
     v.callerWord = QStringLiteral("preventivi");
-    v.rowWordPrefix = QStringLiteral("pre_art_");
     v.numberingSection = QStringLiteral("Numerazione Preventivi");
     v.layout = &Layouts::document();
     v.numberCaption = QStringLiteral("Preventivo n.");
@@ -67,7 +66,7 @@ DocumentVariant TfrmPreventivi::quoteVariant() {
          D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione preventivi")},
         {"cmdEsporta", D::of<TfrmExpPreventivi>()},
         {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
-        {"impCliente", D::of<TfrmTrovaClienti>(v.callerWord)},
+        {"impCliente", DocumentImports::customer()},
         {"btnLogo", D::of<TfrmLogo>()}};
     return v;
 }

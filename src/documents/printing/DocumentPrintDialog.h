@@ -1,35 +1,19 @@
 #pragma once
-// The print, preview and PDF windows of a document: a small modal window that explains the
-// operation, fills the document report from the record its editor hands (RecordSource) on
-// "btnStampa" and sends it to its output.
+// The print, preview and PDF windows of an invoice, quote or transport document: the print
+// window filled with the document report from the editor's record.
+#include "common/PrintDialog.h"
 #include "documents/printing/DocumentReport.h"
 
-#include <QDialog>
-#include <QImage>
-
-class DocumentPrintDialog : public QDialog
+class DocumentPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
     DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
                         QWidget *parent = nullptr);
 
-    // The report as the command fills it from the editor's record now; a window printing another
-    // report fills its own.
-    virtual ReportDefinition filledReport() const;
-
-    void btnStampaClick();
-    void btnAnnullaClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    // The logo read when the window was shown.
-    const QImage &logo() const { return m_logo; }
+    ReportDefinition filledReport() const override;
 
 private:
-    void buildTexts();
-
     const DocumentReportKind &m_kind;
     ReportTarget m_output;
-    QImage m_logo;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The printed invoice, quote and transport document: one A4 page with the logo, issuer,
 // customer, thirty rows, totals and transport data, filled from the document's record.
+#include "common/PrintDialog.h"
 #include "common/Record.h"
 #include "common/ReportDefinition.h"
 #include "common/ReportOutput.h"
@@ -18,16 +19,8 @@ struct DocumentReportKind {
     QString reportName;   // "Fattura": report name, PDF title and subject
     QString numberPrefix; // "Fattura n. "
     QString totalCaption; // "TOT. FATTURA"
-    QString pdfFileName;  // "Fattura.pdf"
-
-    // Texts of the print window.
-    QString printCaption;
-    QString printTitle;
-    QString printButton;
-    QStringList printInstructions;
-
+    PrintWindowKind window; // the print window's texts and the PDF file ("Fattura.pdf")
     TransportBlock transport = TransportBlock::Goods;
-    int printTitlePoints = 20; // size of the print window's title
 };
 
 namespace DocumentReport {

@@ -1,5 +1,5 @@
 // The number New gives a document.
-#include "documents/editor/DocumentNumbering.h"
+#include "common/DocumentNumbering.h"
 
 #include <gtest/gtest.h>
 

@@ -120,7 +120,6 @@ TEST_F(EditorKeyboard, F4OpensThePickerOfTheFieldsLine) {
         ASSERT_EQ(dialogs.opened.size(), 1) << c.field;
         EXPECT_EQ(dialogs.opened.first().className, c.dialog);
     }
-    EXPECT_EQ(dialogs.opened.first().texts.value(QStringLiteral("lblMemory")), "fat_art_04");
     // A field with no picker on its line opens nothing.
     dialogs.opened.clear();
     focusOn(QStringLiteral("txtNumFatt"));

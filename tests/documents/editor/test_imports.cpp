@@ -16,7 +16,6 @@ namespace {
 
 struct ImportKind {
     EditorKind editor;
-    QString prefix;
 };
 
 void PrintTo(const ImportKind &k, std::ostream *os) { *os << k.editor.name; }
@@ -73,10 +72,9 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
         const auto otherBefore = FormBinder::namedText(other.get(), QStringLiteral("txtCodice") + n);
         const QByteArray archiveBefore = folder.read(QStringLiteral("Magazzino.pro"));
 
-        QString word, quant, className;
+        QString quant, className;
         DialogRunner::setRunner([&](QDialog *d) {
             className = QString::fromLatin1(d->metaObject()->className());
-            word = FormBinder::namedText(d, QStringLiteral("lblMemory"));
             quant = FormBinder::namedText(d, QStringLiteral("txtQuant"));
             auto *w = qobject_cast<TfrmImportaMagazzino *>(d);
             if (!w)
@@ -92,7 +90,6 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
         DialogRunner::setRunner(nullptr);
 
         EXPECT_EQ(className, QStringLiteral("TfrmImportaMagazzino"));
-        EXPECT_EQ(word, GetParam().prefix + n);
         EXPECT_EQ(quant, QStringLiteral("2"));
         auto expected = before;
         expected[QStringLiteral("txtCodice") + n] = QStringLiteral("K-7");
@@ -122,15 +119,12 @@ TEST_P(ItemImportFromEditors, AnEmptyRowQuantityOpensTheImportWithZero)
     click(QStringLiteral("impMag12"));
     ASSERT_EQ(dialogs.opened.size(), 1);
     EXPECT_EQ(dialogs.opened.first().className, QStringLiteral("TfrmImportaMagazzino"));
-    EXPECT_EQ(dialogs.opened.first().texts.value(QStringLiteral("lblMemory")),
-              GetParam().prefix + QStringLiteral("12"));
     EXPECT_EQ(dialogs.opened.first().texts.value(QStringLiteral("txtQuant")), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, ItemImportFromEditors,
-                         ::testing::Values(ImportKind{invoiceKind(), QStringLiteral("fat_art_")},
-                                           ImportKind{quoteKind(), QStringLiteral("pre_art_")},
-                                           ImportKind{transportKind(), QStringLiteral("ddt_art_")}));
+                         ::testing::Values(ImportKind{invoiceKind()}, ImportKind{quoteKind()},
+                                           ImportKind{transportKind()}));
 
 namespace {
 
@@ -209,7 +203,6 @@ TEST_F(QuoteImportTest, ADoubleClickCopiesTheChosenQuoteButNumberDateAndFlag)
     QStringList lines;
     importa([&](TfrmImportaPreventivi *w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral(" Importa dati da preventivo"));
-        EXPECT_EQ(FormBinder::namedText(w, QStringLiteral("lblMemory")), QStringLiteral("fatture"));
         EXPECT_EQ(FormBinder::namedText(w, QStringLiteral("txtAnno")), QStringLiteral("2026"));
         EXPECT_TRUE(shown(w, "panAnno"));
         typeYear(w, QStringLiteral("2025"));
@@ -290,16 +283,18 @@ TEST_F(QuoteImportTest, AYearOfOtherThanFourDigitsIsRefusedAndAMissingYearListsN
     EXPECT_EQ(dir.entryList({QStringLiteral("*.pre")}, QDir::Files), QStringList{"2031.pre"});
 }
 
-TEST_F(QuoteImportTest, OnlyTheInvoiceWordCopiesAnything)
+TEST_F(QuoteImportTest, TheWindowHandsTheQuoteBackAndWritesNothingItself)
 {
     folder.write(QStringLiteral("2026.pre"), quote("1", "a", 2).bytes());
     const auto before = snapshot();
     TfrmImportaPreventivi w(ed);
-    FormBinder::setNamedText(&w, QStringLiteral("lblMemory"), QStringLiteral("preventivi"));
     w.show();
     button(&w, "btnApri")->click();
     button(&w, "btnCerca")->click();
     ListTest::doubleClickRow(&w, 0);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(w.chosen());
+    EXPECT_EQ(w.chosen()->number, 1);
+    EXPECT_EQ(w.chosen()->record.bytes(), quote("1", "a", 2).bytes());
 }

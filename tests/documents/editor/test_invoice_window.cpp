@@ -137,7 +137,7 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
         const char *command, *className, *control, *value;
     } cases[] = {{"cmdTrova", "TfrmTrovaFatture", "lblMemory", "fatture"},
                  {"cmdSospese", "TfrmSospese", "lblMemory", ""},
-                 {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", "fatture"},
+                 {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", ""},
                  {"cmdAnteprima", "TfrmAnteprimaFat", "lblMemory", ""},
                  {"cmdStampa", "TfrmStampaFat", "lblMemory", ""},
                  {"cmdPDF", "TfrmCrea_PDF_Fat", "lblMemory", ""},
@@ -147,7 +147,7 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
                  {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", "lblAnno", "2026"},
                  {"cmdRiepAnnuale", "TfrmRiepAnnuale", "lblMemory", ""},
                  {"cmdDatiComputer", "TfrmDatiVeicolo", "txtVeicolo", "Cantiere"},
-                 {"impCliente", "TfrmTrovaClienti", "lblMemory", "fatture"},
+                 {"impCliente", "TfrmTrovaClienti", "lblMemory", ""},
                  {"impMag07", "TfrmImportaMagazzino", "txtQuant", "2"},
                  {"impMag08", "TfrmImportaMagazzino", "txtQuant", "0"},
                  {"btnCodFiscCliente", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
@@ -165,12 +165,10 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
         EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
             << c.command;
     }
-    // The numbering dialog gets its caption; the item import its row's word.
+    // The numbering dialog gets its caption.
     click(QStringLiteral("cmdNumerazione"));
     EXPECT_EQ(dialogs.opened.last().caption,
               QStringLiteral("Impostazione inizio numerazione fatture"));
-    click(QStringLiteral("impMag07"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("lblMemory"), QStringLiteral("fat_art_07"));
     click(QStringLiteral("cmdDatiComputer"));
     EXPECT_EQ(dialogs.opened.last().texts.value("txtTarga"), QStringLiteral("4"));
     EXPECT_EQ(dialogs.opened.last().texts.value("lblMemory"), QStringLiteral("fatture"));

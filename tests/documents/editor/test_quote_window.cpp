@@ -58,9 +58,9 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
                  {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
                  {"cmdEsporta", "TfrmExpPreventivi", "<none>"},
                  {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
-                 {"impCliente", "TfrmTrovaClienti", "preventivi"},
-                 {"impMag12", "TfrmImportaMagazzino", "pre_art_12"},
-                 {"impMag30", "TfrmImportaMagazzino", "pre_art_30"},
+                 {"impCliente", "TfrmTrovaClienti", ""},
+                 {"impMag12", "TfrmImportaMagazzino", ""},
+                 {"impMag30", "TfrmImportaMagazzino", ""},
                  {"btnLogo", "TfrmLogo", "<none>"},
                  {"cmdGuida", "TfrmGuida", "<none>"}};
     for (const auto &c : cases) {

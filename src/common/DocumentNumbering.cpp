@@ -1,11 +1,12 @@
-#include "documents/editor/DocumentNumbering.h"
+#include "common/DocumentNumbering.h"
 
 #include "common/Text.h"
 
 namespace DocumentNumbering {
 
 std::optional<QString> newNumber(const QString &start, const QString &solarYear, int count,
-                                 const QDate &today) {
+                                 const QDate &today)
+{
     QString s = Text::trim(start);
     if (s.isEmpty())
         s = QStringLiteral("1");

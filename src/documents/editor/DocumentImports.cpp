@@ -1,0 +1,61 @@
+#include "documents/editor/DocumentImports.h"
+
+#include "common/DocumentMapping.h"
+#include "common/Text.h"
+#include "contacts/TfrmTrovaClienti.h"
+#include "documents/editor/TfrmImportaPreventivi.h"
+#include "warehouse/TfrmImportaMagazzino.h"
+
+namespace {
+
+// Opens a Picker owned by the editor; when the user chooses, `take` copies the chosen record
+// into the editor, once the picker has closed.
+template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWidget *editor)) {
+    DialogCommand command;
+    command.create = [take](QWidget *owner) -> QDialog * {
+        auto *picker = new Picker(owner);
+        QObject::connect(picker, &QDialog::accepted, owner, [picker, owner, take] {
+            if (const auto &chosen = picker->chosen())
+                take(chosen->record, owner);
+        });
+        return picker;
+    };
+    return command;
+}
+
+} // namespace
+
+namespace DocumentImports {
+
+const QVector<FieldCopy> &customerCopies() {
+    static const QVector<FieldCopy> copies{FieldCopy::of("txtCliente", "Cliente"),
+                                           FieldCopy::of("txtViaCliente", "IndirizzoRes"),
+                                           FieldCopy::of("txtCapCliente", "CapRes"),
+                                           FieldCopy::of("txtCittaCliente", "ComuneRes"),
+                                           FieldCopy::of("txtProvCliente", "ProvRes"),
+                                           FieldCopy::of("txtIvaCliente", "PartitaIva"),
+                                           FieldCopy::of("txtCodFiscCliente", "CodFisc")};
+    return copies;
+}
+
+QVector<FieldCopy> itemCopies(int row) {
+    const QString nn = QString::asprintf("%02d", row);
+    return {{QStringLiteral("txtCodice") + nn, {QStringLiteral("Codice")}},
+            {QStringLiteral("txtDesc") + nn, {QStringLiteral("Descrizione")}},
+            {QStringLiteral("txtPrezzo") + nn, {QStringLiteral("Prezzo")}}};
+}
+
+DialogCommand customer() {
+    return pickInto<TfrmTrovaClienti>([](const Record &rec, QWidget *editor) {
+        ListTarget::copy(rec, editor, customerCopies());
+    });
+}
+
+DialogCommand quote() { return pickInto<TfrmImportaPreventivi>(&DocumentMapping::loadContent); }
+
+void item(QWidget *editor, int row, const QString &quantity) {
+    if (const auto chosen = PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity)))
+        ListTarget::copy(chosen->record, editor, itemCopies(row));
+}
+
+} // namespace DocumentImports
