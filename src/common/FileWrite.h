@@ -3,10 +3,18 @@
 // not at all: beside the old file, synced, then renamed over it.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace FileWrite {
 // Replaces the file at path with bytes. False, with the old file (or no file) left as it
 // was and no temporary file behind, when any step fails (a full disk, a size limit, no
 // right to write); error then tells why.
 bool whole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Writes one piece of the new file; false when it could not be written whole.
+using Sink = std::function<bool(const QByteArray &piece)>;
+// whole() for a file made piece by piece: `produce` hands the pieces to the sink in order and
+// answers false to give up. Nothing replaces the old file unless every piece was written.
+bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce,
+              QString *error = nullptr);
 } // namespace FileWrite

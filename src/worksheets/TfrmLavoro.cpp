@@ -219,7 +219,8 @@ bool TfrmLavoro::checkSave()
 
 void TfrmLavoro::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaLavoro>(this, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+    TfrmTrovaLavoro list(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(list, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -232,7 +233,11 @@ void TfrmLavoro::cmdAllegaClick()
     CardDialogs::attachments(this, QStringLiteral("lavoro"), attachmentTexts());
 }
 
-void TfrmLavoro::cmdRiconsegnatiClick() { CardDialogs::open<TfrmDaRiconsegnare>(this); }
+void TfrmLavoro::cmdRiconsegnatiClick()
+{
+    TfrmDaRiconsegnare list(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(list, {});
+}
 
 void TfrmLavoro::cmdNumerazioneClick()
 {
@@ -241,7 +246,11 @@ void TfrmLavoro::cmdNumerazioneClick()
     CardDialogs::fillAndRun(*dialog, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
 }
 
-void TfrmLavoro::cmdEsportaClick() { CardDialogs::open<TfrmExpLavoro>(this); }
+void TfrmLavoro::cmdEsportaClick()
+{
+    TfrmExpLavoro grid(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(grid, {});
+}
 
 void TfrmLavoro::btnCodFiscCliClick()
 {
