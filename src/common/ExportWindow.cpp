@@ -1,6 +1,7 @@
 #include "common/ExportWindow.h"
 
 #include "common/CardDialogs.h"
+#include "common/ExportWindowModel.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
 #include "common/RecordFile.h"
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,7 +30,10 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
       m_spec(std::move(spec))
 {
     setWindowTitle(m_spec.caption);
-    setFixedSize(862, 560);
+    // Opens as large as the screen allows; restored, it has the size of the design.
+    resize(862, 560);
+    setSizeGripEnabled(true);
+    setWindowState(Qt::WindowMaximized);
     auto *v = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addStretch();
@@ -44,16 +48,22 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     }
     v->addLayout(top);
 
-    m_grid = new QTableWidget(kDesignRows, int(m_spec.columns.size()) + 1, this);
-    m_grid->setObjectName(QStringLiteral("grdRecords"));
-    m_grid->setAlternatingRowColors(true);
-    m_grid->verticalHeader()->setDefaultSectionSize(21);
-    m_grid->verticalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QStringList headers{QStringLiteral("N.")};
+    QStringList headers;
     for (const ExportColumn &c : m_spec.columns)
         headers << c.gridHeader;
-    m_grid->setHorizontalHeaderLabels(headers);
+    m_model = new ExportWindowModel(
+        *m_spec.layout, headers,
+        [this](const ListRecord &rec, QStringList &out) { cells(rec, out); }, this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("grdRecords"));
+    m_grid->setModel(m_model);
+    m_grid->setAlternatingRowColors(true);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(21);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
     m_grid->setColumnWidth(0, 60);
     for (int c = 0; c < m_spec.columns.size(); ++c)
         m_grid->setColumnWidth(c + 1, m_spec.columns.at(c).gridWidth > 0
@@ -92,7 +102,11 @@ QString ExportWindow::archivePath() const
 
 QString ExportWindow::outputPath() const { return ProgramFolder::file(m_spec.fileName); }
 
-bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
+bool ExportWindow::selects(const ListRecord &) const { return true; }
+
+QString ExportWindow::sortKey(const ListRecord &) const { return {}; }
+
+void ExportWindow::cells(const ListRecord &rec, QStringList &out) const
 {
     for (const ExportColumn &c : m_spec.columns) {
         QStringList parts;
@@ -100,45 +114,31 @@ bool ExportWindow::cells(const ListRecord &rec, QStringList &out) const
             parts << rec.text(f);
         out << parts.join(u' ');
     }
-    return true;
 }
 
 bool ExportWindow::fillGrid()
 {
-    QVector<QStringList> rows;
-    QVector<int> numbers;
-    const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
-        QStringList row;
-        if (cells(rec, row)) {
-            rows.append(row);
-            numbers.append(rec.number());
-        }
-    });
-    if (!ok || rows.isEmpty())
-        return ok; // an empty archive keeps the empty design rows
-    m_grid->clearContents();
-    m_grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        // Column 0 shows the record's number in the file.
-        m_grid->setItem(r, 0, new QTableWidgetItem(QString::number(numbers.at(r))));
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            m_grid->setItem(r, c + 1, new QTableWidgetItem(rows.at(r).at(c)));
-    }
-    return true;
+    const bool ok =
+        m_model->load(archivePath(), [this](const ListRecord &rec) { return selects(rec); });
+    if (ok && sortsRows())
+        m_model->sortBy([this](const ListRecord &rec) { return sortKey(rec); });
+    return ok;
 }
 
 QVector<QStringList> ExportWindow::gridRows() const
 {
     QVector<QStringList> rows;
-    for (int r = 0; r < m_grid->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 1; c < m_grid->columnCount(); ++c) {
-            const QTableWidgetItem *item = m_grid->item(r, c);
-            row << (item ? item->text() : QString());
-        }
-        rows.append(row);
-    }
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        rows.append(m_model->rowCells(r));
     return rows;
+}
+
+QVector<ExportHeader> ExportWindow::fileHeaders() const
+{
+    QVector<ExportHeader> headers;
+    for (const ExportColumn &c : m_spec.columns)
+        headers.append({c.fileHeader, c.fileWidth, c.alignRight, c.alignRight || c.number});
+    return headers;
 }
 
 void ExportWindow::showEvent(QShowEvent *event)
@@ -169,12 +169,17 @@ void ExportWindow::cmdEsportaClick()
     try {
         if (!Msg::question(SpreadsheetExport::kFirstQuestion))
             return;
-        QVector<ExportHeader> headers;
-        for (const ExportColumn &c : m_spec.columns)
-            headers.append({c.fileHeader, c.fileWidth, c.alignRight});
+        // The rows go from the records to the file one at a time: the file is never whole
+        // in memory.
         const QString path = outputPath();
-        if (!SpreadsheetExport::write(
-                path, SpreadsheetExport::bytes(m_spec.sheetName, headers, gridRows()))) {
+        const bool written = SpreadsheetExport::write(
+            path, m_spec.sheetName, fileHeaders(), [this](SpreadsheetExport::Writer &w) {
+                for (int r = 0; r < m_model->rowCount(); ++r)
+                    if (!w.row(m_model->rowCells(r)))
+                        return false;
+                return true;
+            });
+        if (!written) {
             Msg::plain(SpreadsheetExport::kFailureMessage);
             return;
         }

@@ -6,8 +6,9 @@
 
 #include <QDialog>
 
+class ExportWindowModel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 struct ExportColumn {
     QString gridHeader;
@@ -16,6 +17,9 @@ struct ExportColumn {
     int fileWidth = 250;
     bool alignRight = false; // data cells of the file align right (amounts)
     int gridWidth = 0;       // 0: as wide as in the file
+    // The cells hold amounts or quantities a spreadsheet calculates with: they stay numbers
+    // (the right-aligned columns always do).
+    bool number = false;
 
     // A column whose grid and file headers are the same.
     static ExportColumn same(const QString &header, const QStringList &fields, int width)
@@ -49,15 +53,22 @@ public:
     void cmdGuidaClick();
 
     static constexpr int kDesignRows = 10;
+    // The headers of the file's columns.
+    QVector<ExportHeader> fileHeaders() const;
     // The help text of an archive's export ("Clienti e impianti").
     static QString helpText(const QString &archive);
 
 protected:
     // The archive exported; by default the layout's file in the program folder.
     virtual QString archivePath() const;
-    // The cells of one record (grid columns 1 to n); false skips a record whose data do not
-    // convert.
-    virtual bool cells(const ListRecord &rec, QStringList &out) const;
+    // Whether a record has a row (all of them, by default).
+    virtual bool selects(const ListRecord &rec) const;
+    // The cells of one record (grid columns 1 to n).
+    virtual void cells(const ListRecord &rec, QStringList &out) const;
+    // Rows in the order of sortKey() (case ignored, equal keys in file order) and numbered 1,
+    // 2, ... in file order; otherwise in file order, numbered by their record.
+    virtual bool sortsRows() const { return false; }
+    virtual QString sortKey(const ListRecord &rec) const;
     // Fills the grid from the archive; false on a file failure.
     bool fillGrid();
 
@@ -66,7 +77,8 @@ protected:
 
 private:
     ExportSpec m_spec;
-    QTableWidget *m_grid = nullptr;
+    QTableView *m_grid = nullptr;
+    ExportWindowModel *m_model = nullptr;
     QLabel *m_info = nullptr;
     // The archive could not be read: the grid is not the archive, and nothing is exported.
     bool m_readFailed = false;

@@ -51,6 +51,12 @@ bool syncFolderOf(const QString &path)
 
 bool whole(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return streamed(
+        path, [&bytes](const Sink &sink) { return sink(bytes); }, error);
+}
+
+bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce, QString *error)
+{
     QSaveFile file(path);
     auto fail = [&](const QString &why) {
         if (error)
@@ -69,10 +75,13 @@ bool whole(const QString &path, const QByteArray &bytes, QString *error)
     if (::fchmod(file.handle(), kOwnerOnly) != 0)
         return fail(QStringLiteral("permessi"));
 #endif
+    const Sink sink = [&file](const QByteArray &piece) {
+        return file.write(piece) == piece.size();
+    };
     // The flush is checked here: a failure of the final flush inside commit() would go
     // unnoticed and a cut file would replace the old one. The bytes are on the disk before
     // the rename makes them the file.
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!produce(sink) || !file.flush())
         return fail(file.errorString());
     if (!syncData(file.handle()))
         return fail(QStringLiteral("sincronizzazione"));

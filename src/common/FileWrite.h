@@ -4,6 +4,7 @@
 // is its user's alone (0600): archives, settings and exports hold tax codes and IBANs.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace FileWrite {
 // The permissions of every file the program creates.
@@ -20,4 +21,10 @@ bool syncData(int fd);
 // Puts the folder entries of the folder holding path on the disk, so a file just created,
 // renamed or removed there stays so after a power cut.
 bool syncFolderOf(const QString &path);
+// Writes one piece of the new file; false when it could not be written whole.
+using Sink = std::function<bool(const QByteArray &piece)>;
+// whole() for a file made piece by piece: `produce` hands the pieces to the sink in order and
+// answers false to give up. Nothing replaces the old file unless every piece was written.
+bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce,
+              QString *error = nullptr);
 } // namespace FileWrite

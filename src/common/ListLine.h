@@ -16,7 +16,8 @@ class ListRecord
 public:
     ListRecord(const RecordLayout &layout, const char *data, int number)
         : m_layout(&layout), m_data(data), m_number(number)
-    {}
+    {
+    }
     // The field's trimmed text.
     QString text(int field, int element = 1) const;
     QString text(const QString &field, int element = 1) const;
@@ -64,8 +65,12 @@ public:
         return *this;
     }
     QString build(const char *record) const;
-    // The heading over the lines: each column's field names, padded as the column.
+    // The heading over the lines: each column's name in words, starting where the column
+    // starts, so that it lines up with the lines in a fixed-width font. Columns after the
+    // first unpadded one have no fixed place; their names follow it.
     QString header() const;
+    // The words that name a field's column ("TelCli": "Telefono").
+    static QString headingOf(const QString &field);
     const RecordLayout *recordLayout() const { return m_layout; }
 
     // The text followed by `width` blanks, cut to its first `width` characters.
@@ -79,6 +84,7 @@ private:
     };
     const RecordLayout *m_layout = nullptr;
     QVector<Part> m_parts;
+    int m_reserve = 0; // the usual length of a line
     bool m_trimmed = false;
 };
 
@@ -88,6 +94,7 @@ struct NumberedLine {
     int number;
 };
 // The order of a sorted list: case-insensitive, equal texts by case, then by record number.
+// Each line is case-folded once, not at every comparison.
 void sortLines(QVector<NumberedLine> &lines);
 
 // Hands each whole record of a buffer of `layout` records to `visit`, in order, numbered
@@ -99,7 +106,7 @@ void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
 // false when it can be neither opened nor read.
 bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out);
 
-// Maps the whole archive (or reads it in one sequential read) and hands each record, in file order, to
-// `visit`. False when the file can be neither opened (a missing one is created) nor read.
+// Maps the whole archive (or reads it in one sequential read) and hands each record, in file order,
+// to `visit`. False when the file can be neither opened (a missing one is created) nor read.
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit);

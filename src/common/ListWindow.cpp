@@ -1,6 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/ListFind.h"
+#include "common/ListLineView.h"
 #include "common/ListReport.h"
 #include "common/RecordFile.h"
 #include "common/SearchRule.h"
@@ -52,9 +53,10 @@ QFont boldFont()
 ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec(std::move(spec))
 {
     setWindowTitle(m_spec.caption);
-    // Opens inside a 1024x768 screen; it can be enlarged, and its lines follow.
+    // Opens as large as the screen allows; restored, it keeps the size of the design.
     resize(1000, 640);
     setSizeGripEnabled(true);
+    setWindowState(Qt::WindowMaximized);
     auto *layout = new QVBoxLayout(this);
     m_lblMemory = hiddenLabel(this, "lblMemory");
     if (isSearch()) {
@@ -151,16 +153,9 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     find->addWidget(m_txtTrova, 1);
     find->addWidget(trova);
     v->addLayout(find);
-    m_lblColonne = new QLabel(panel);
-    m_lblColonne->setObjectName(QStringLiteral("lblColonne"));
-    m_lblColonne->setText(m_spec.line.header());
-    m_lblColonne->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    m_list = new QListWidget(panel);
+    m_list = new ListLineView(m_spec.fontSize, m_spec.itemWidth, panel);
     m_list->setObjectName(QStringLiteral("lstRecords"));
-    m_list->setFont(listFont(m_spec.fontSize));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->installEventFilter(this);
-    v->addWidget(m_lblColonne);
+    m_list->setHeading(m_spec.line.header(), QStringLiteral("lblColonne"));
     v->addWidget(m_list, 1);
     v->addWidget(fixedText(panel, "lblRigo03", m_spec.pickHint, "crimson"));
     auto *bottom = new QHBoxLayout;
@@ -193,15 +188,9 @@ QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString
     return b;
 }
 
-QFont ListWindow::listFont(int pointSize)
-{
-    // A fixed-width font in place of "Courier New", so that the columns of the lines align.
-    QFont f(QStringLiteral("Liberation Mono"));
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSize(pointSize);
-    return f;
-}
+QFont ListWindow::listFont(int pointSize) { return ListLineView::lineFont(pointSize); }
+
+QListWidget *ListWindow::list() const { return m_list; }
 
 QString ListWindow::archivePath() const
 {
@@ -220,11 +209,7 @@ QStringList ListWindow::lines() const
     return out;
 }
 
-int ListWindow::recordNumberAt(int row) const
-{
-    const QListWidgetItem *item = m_list->item(row);
-    return item ? item->data(Qt::UserRole).toInt() : 0;
-}
+int ListWindow::recordNumberAt(int row) const { return m_numbers.value(row, 0); }
 
 int ListWindow::highlightedRow() const
 {
@@ -249,92 +234,19 @@ bool ListWindow::refill()
     return fill([this](const ListRecord &rec) { return selects(rec); });
 }
 
-namespace {
-// A line's length without its trailing blanks.
-int visibleLength(const QString &line)
-{
-    qsizetype n = line.size();
-    while (n > 0 && line.at(n - 1).isSpace())
-        --n;
-    return int(n);
-}
-} // namespace
-
 void ListWindow::showEntries(QVector<NumberedLine> entries)
 {
     if (m_spec.sorted)
         sortLines(entries);
-    m_list->clear();
-    int widest = 0;
-    for (const NumberedLine &e : entries)
-        widest = std::max(widest, visibleLength(e.line));
-    const QFont font = fittedFont(widest);
-    // Every item is made whole before it joins the list, so the list hears of each once.
+    QStringList lines;
+    lines.reserve(entries.size());
+    m_numbers.clear();
+    m_numbers.reserve(entries.size());
     for (NumberedLine &e : entries) {
-        auto *item = new QListWidgetItem;
-        item->setText(std::move(e.line));
-        item->setForeground(Qt::black);
-        item->setData(Qt::UserRole, e.number);
-        item->setFont(font);
-        m_list->addItem(item);
+        lines.append(std::move(e.line));
+        m_numbers.append(e.number);
     }
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    applyFont(font);
-}
-
-// The list's font as large as the window's own size, and small enough that the widest line
-// (and the heading) shows whole.
-QFont ListWindow::fittedFont(int widestLine) const
-{
-    return fittingFont(m_list, m_spec.fontSize,
-                       std::max(int(m_spec.line.header().size()), widestLine), width() - 60);
-}
-
-QFont ListWindow::fittingFont(const QListWidget *list, int largest, int widestChars,
-                              int windowRoom)
-{
-    // A list not laid out yet (just shown with its panel) counts the window's own width.
-    const int room = std::max(list->viewport()->width(), windowRoom) - 8;
-    int size = largest;
-    while (size > 7 &&
-           QFontMetrics(listFont(size)).horizontalAdvance(QString(widestChars, u'M')) > room)
-        --size;
-    return listFont(size);
-}
-
-QFont ListWindow::fitListFont(QListWidget *list, int largest, int windowRoom)
-{
-    int widest = 0;
-    for (int i = 0; i < list->count(); ++i)
-        widest = std::max(widest, visibleLength(list->item(i)->text()));
-    const QFont font = fittingFont(list, largest, widest, windowRoom);
-    if (font != list->font() || (list->count() > 0 && list->item(0)->font() != font)) {
-        list->setFont(font);
-        for (int i = 0; i < list->count(); ++i)
-            list->item(i)->setFont(font);
-    }
-    return font;
-}
-
-void ListWindow::applyFont(const QFont &font)
-{
-    m_list->setFont(font);
-    m_lblColonne->setFont(font);
-    // the heading sits over the lines' first character
-    m_lblColonne->setIndent(m_list->frameWidth() + 2);
-}
-
-void ListWindow::fitLines()
-{
-    int widest = 0;
-    for (int i = 0; i < m_list->count(); ++i)
-        widest = std::max(widest, visibleLength(m_list->item(i)->text()));
-    const QFont font = fittedFont(widest);
-    if (font != m_list->font())
-        for (int i = 0; i < m_list->count(); ++i)
-            m_list->item(i)->setFont(font);
-    applyFont(font);
+    m_list->setLines(lines);
 }
 
 void ListWindow::showEvent(QShowEvent *event)
@@ -440,6 +352,7 @@ void ListWindow::lstRecordsDblClick()
 void ListWindow::done(int result)
 {
     m_list->clear();
+    m_numbers.clear();
     if (m_lblAttendere)
         m_lblAttendere->hide();
     QDialog::done(result);
@@ -455,8 +368,6 @@ void ListWindow::keyPressEvent(QKeyEvent *event)
 
 bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::Resize)
-        fitLines();
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (auto *edit = qobject_cast<QLineEdit *>(watched)) {
             if (auto *frame =

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ListLineView;
 
 struct ListCriterion {
     QString edit;    // objectName of the edit ("txtCliente"); its focus frame is "eff" + the rest
@@ -26,8 +27,8 @@ struct ListCriterion {
 struct ListSpec {
     const RecordLayout *layout = nullptr;
     ListLineLayout line;
-    QString caption;                 // window title
-    QString reportTitle;             // title of the printed list
+    QString caption;     // window title
+    QString reportTitle; // title of the printed list
     // "Il presente riepilogo contiene ": the counter of a search window, and of a fixed list
     // that shows one.
     QString counterPrefix;
@@ -61,12 +62,6 @@ public:
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
-    // Sets the list's font as large as `largest` and small enough that its widest line shows
-    // whole in the list, or in `windowRoom` pixels while the list is not laid out yet.
-    static QFont fitListFont(class QListWidget *list, int largest, int windowRoom);
-    // The largest list font up to `largest` in which `widestChars` characters fit.
-    static QFont fittingFont(const class QListWidget *list, int largest, int widestChars,
-                             int windowRoom);
     // A push button of a list window: Enter in an edit never presses it.
     static QPushButton *button(QWidget *parent, const char *name, const QString &text);
 
@@ -88,7 +83,7 @@ protected:
     // The two panels and the list, for windows that add controls of their own.
     QWidget *criteriaPanel() const { return m_panAvvio; }
     QWidget *resultsPanel() const { return m_panContainer; }
-    QListWidget *list() const { return m_list; }
+    QListWidget *list() const;
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -102,20 +97,17 @@ private:
     template <typename Keep> bool fill(Keep keep);
     void showEntries(QVector<NumberedLine> entries);
     void showCounter();
-    void fitLines();
-    QFont fittedFont(int widestLine) const;
-    void applyFont(const QFont &font);
     void searchFailed() const;
 
     ListSpec m_spec;
     QWidget *m_panAvvio = nullptr;
     QWidget *m_panContainer = nullptr;
-    QListWidget *m_list = nullptr;
+    ListLineView *m_list = nullptr;
+    QVector<int> m_numbers; // the record of each line, in list order
     QLineEdit *m_txtTrova = nullptr;
     QLabel *m_lblTrovate = nullptr;
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
-    QLabel *m_lblColonne = nullptr;
     QLabel *m_lblMemory = nullptr;
     QVector<QLineEdit *> m_criteria;
     QString m_lastFind;

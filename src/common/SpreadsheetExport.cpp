@@ -4,8 +4,6 @@
 #include "common/FileWrite.h"
 #include "common/Text.h"
 
-#include <QFile>
-
 namespace SpreadsheetExport {
 
 const QString kFirstQuestion = QStringLiteral(
@@ -17,6 +15,12 @@ const QString kDoneQuestion = QStringLiteral(
 const QString kFailureMessage =
     QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                    "Accertarsi che il file di Excel non sia già aperto.");
+
+namespace {
+constexpr qsizetype kPiece = 1 << 20; // bytes handed on at a time
+// "text" for LibreOffice Calc (Italian number format, text category); Excel ignores it.
+constexpr char kTextCell[] = " sdnum=\"1040;0;@\"";
+} // namespace
 
 QString escape(const QString &text)
 {
@@ -35,55 +39,123 @@ QString escape(const QString &text)
     return out;
 }
 
-QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
-                 const QVector<QStringList> &rows)
+Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink)
+    : m_headers(std::move(headers)), m_sink(std::move(sink))
 {
-    QString s;
-    s += QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                        "xmlns=\"http://www.w3.org/TR/REC-html40\">");
-    s += QStringLiteral("<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
-                        "charset=windows-1252\">");
-    s += QStringLiteral("<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets>"
-                        "<x:ExcelWorksheet>");
-    s += QStringLiteral("<x:Name>") + escape(sheetName) + QStringLiteral("</x:Name>");
-    s += QStringLiteral("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-                        "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
-                        "<x:ProtectContents>False</x:ProtectContents>"
-                        "<x:ProtectObjects>False</x:ProtectObjects>"
-                        "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>");
-    s += QStringLiteral("</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>");
-    s += QStringLiteral("</xml><![endif]--></head><body><table x:str>");
-    s += QStringLiteral("<tr>");
-    for (const ExportHeader &h : headers)
-        s += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=%1>")
-                 .arg(h.width) +
-             escape(h.text) + QStringLiteral("</td>");
-    s += QStringLiteral("</tr>");
-    for (const QStringList &row : rows) {
-        s += QStringLiteral("<tr>");
-        for (int c = 0; c < headers.size(); ++c) {
-            s += headers.at(c).alignRight ? QStringLiteral("<td style=\"text-align: right;\">")
-                                          : QStringLiteral("<td style=\"text-align: left;\">");
-            if (c < row.size())
-                s += escape(Text::trim(row.at(c)));
-            s += QStringLiteral("</td>");
-        }
-        s += QStringLiteral("</tr>");
+    m_buffer.reserve(kPiece + 4096);
+    m_buffer += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+                "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                "charset=windows-1252\">"
+                "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets>"
+                "<x:ExcelWorksheet><x:Name>";
+    text(sheetName, true);
+    m_buffer += "</x:Name>"
+                "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+                "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+                "<x:ProtectContents>False</x:ProtectContents>"
+                "<x:ProtectObjects>False</x:ProtectObjects>"
+                "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
+                "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+                "</xml><![endif]--></head><body><table x:str><tr>";
+    for (const ExportHeader &h : m_headers) {
+        m_buffer += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        m_buffer += QByteArray::number(h.width);
+        m_buffer += kTextCell;
+        m_buffer += '>';
+        text(h.text, true);
+        m_buffer += "</td>";
     }
-    s += QStringLiteral("</table></body></html>");
-    return s;
+    m_buffer += "</tr>";
+}
+
+// The text in Windows-1252 as Cp1252::encode gives it (a character the code page cannot hold,
+// or a pair of surrogates, is one '?'), escaped where asked.
+void Writer::text(QStringView s, bool escaped)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = s.at(i);
+        if (escaped && (ch == u'&' || ch == u'<' || ch == u'>')) {
+            m_buffer += ch == u'&' ? "&amp;" : ch == u'<' ? "&lt;" : "&gt;";
+            continue;
+        }
+        if (ch.isHighSurrogate() && i + 1 < n && s.at(i + 1).isLowSurrogate()) {
+            m_buffer += '?';
+            ++i;
+            continue;
+        }
+        const int b = ch.unicode() < 0x80 ? ch.unicode() : Cp1252::fromUnicode(ch);
+        m_buffer += b < 0 ? '?' : char(b);
+    }
+}
+
+bool Writer::flushIfFull()
+{
+    if (m_ok && m_buffer.size() >= kPiece) {
+        m_ok = m_sink(m_buffer);
+        m_buffer.clear();
+    }
+    return m_ok;
+}
+
+bool Writer::row(const QStringList &cells)
+{
+    m_buffer += "<tr>";
+    for (int c = 0; c < m_headers.size(); ++c) {
+        const ExportHeader &h = m_headers.at(c);
+        m_buffer +=
+            h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
+        if (!h.number)
+            m_buffer += kTextCell;
+        m_buffer += '>';
+        if (c < cells.size())
+            text(Text::trim(cells.at(c)), true);
+        m_buffer += "</td>";
+    }
+    m_buffer += "</tr>";
+    return flushIfFull();
+}
+
+bool Writer::finish()
+{
+    m_buffer += "</table></body></html>";
+    if (m_ok)
+        m_ok = m_sink(m_buffer);
+    m_buffer.clear();
+    return m_ok;
 }
 
 QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
                  const QVector<QStringList> &rows)
 {
-    return Cp1252::encode(document(sheetName, headers, rows));
+    QByteArray out;
+    Writer w(sheetName, headers, [&out](const QByteArray &piece) {
+        out += piece;
+        return true;
+    });
+    for (const QStringList &r : rows)
+        w.row(r);
+    w.finish();
+    return out;
 }
 
-bool write(const QString &path, const QByteArray &bytes)
+QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
+                 const QVector<QStringList> &rows)
 {
-    return FileWrite::whole(path, bytes);
+    return Cp1252::decode(bytes(sheetName, headers, rows));
+}
+
+bool write(const QString &path, const QByteArray &bytes) { return FileWrite::whole(path, bytes); }
+
+bool write(const QString &path, const QString &sheetName, const QVector<ExportHeader> &headers,
+           const std::function<bool(Writer &)> &rows)
+{
+    return FileWrite::streamed(path, [&](const FileWrite::Sink &sink) {
+        Writer w(sheetName, headers, sink);
+        return rows(w) && w.finish();
+    });
 }
 
 } // namespace SpreadsheetExport

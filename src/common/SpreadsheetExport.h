@@ -1,30 +1,71 @@
 #pragma once
 // The spreadsheet export file: an HTML table behind the spreadsheet program's XML header,
 // written as one line in Windows-1252 (the character set the header declares). Cell texts are
-// escaped, so a field holding "<", ">" or "&" comes out as typed.
+// escaped, so a field holding "<", ">" or "&" comes out as typed. Every text cell is marked as
+// text for the spreadsheet programs that read "sdnum", so VAT numbers, postal codes and phone
+// numbers keep their leading zeros; number cells (amounts) stay numbers.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 struct ExportHeader {
     QString text;
     int width;               // the header cell's width attribute
     bool alignRight = false; // data cells of this column align right (amounts)
+    bool number = false;     // data cells hold numbers to calculate with: not marked as text
+
+    ExportHeader(QString text, int width, bool alignRight = false)
+        : text(std::move(text)), width(width), alignRight(alignRight), number(alignRight)
+    {
+    }
+    ExportHeader(QString text, int width, bool alignRight, bool number)
+        : text(std::move(text)), width(width), alignRight(alignRight), number(number)
+    {
+    }
 };
 
 namespace SpreadsheetExport {
 // "&", "<" and ">" as entities.
 QString escape(const QString &text);
-// The whole file text; every row holds one cell per header (missing cells are empty) and each
-// cell is trimmed.
-QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
-                 const QVector<QStringList> &rows);
-// document() in Windows-1252.
+
+// Writes the file piece by piece in Windows-1252: the head, then each row as it comes, then the
+// end, handing the bytes to `sink` in large pieces. Every row holds one cell per header
+// (missing cells are empty) and each cell is trimmed.
+class Writer
+{
+public:
+    // Takes the next piece of the file; false stops the writing.
+    using Sink = std::function<bool(const QByteArray &piece)>;
+    Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink);
+
+    bool row(const QStringList &cells);
+    // The end of the file, and the last piece handed on.
+    bool finish();
+
+private:
+    void text(QStringView s, bool escaped);
+    bool flushIfFull();
+
+    QVector<ExportHeader> m_headers;
+    Sink m_sink;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+// The whole file's bytes.
 QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
+                 const QVector<QStringList> &rows);
+// The whole file text (bytes() decoded).
+QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
                  const QVector<QStringList> &rows);
 // Writes (replacing) the file; false when it cannot be created or written completely.
 bool write(const QString &path, const QByteArray &bytes);
+// Writes (replacing) the file with the rows `rows` hands to its writer, one at a time; false,
+// with an earlier file left as it was, when it cannot be created or written completely.
+bool write(const QString &path, const QString &sheetName, const QVector<ExportHeader> &headers,
+           const std::function<bool(Writer &)> &rows);
 
 extern const QString kFirstQuestion;  // asked before writing
 extern const QString kDoneQuestion;   // asked after writing: open the file?

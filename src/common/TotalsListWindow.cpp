@@ -3,8 +3,8 @@
 #include "common/CardDialogs.h"
 #include "common/Controls.h"
 #include "common/ListFind.h"
+#include "common/ListLineView.h"
 #include "common/ListReport.h"
-#include "common/ListWindow.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -51,12 +51,9 @@ TotalsListWindow::TotalsListWindow(TotalsListSpec spec, QWidget *parent)
     v->setContentsMargins(0, 0, 0, 0);
     buildTitle(v);
     buildFind(v);
-    m_list = new QListWidget(m_panContainer);
+    m_list = new ListLineView(12, 1600, m_panContainer);
     m_list->setObjectName(QStringLiteral("lstRecords"));
-    m_list->setFont(ListWindow::listFont(12));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumHeight(160);
-    m_list->installEventFilter(this);
     v->addWidget(m_list, 1);
     buildTotals(v);
     buildButtons(v);
@@ -111,7 +108,8 @@ void TotalsListWindow::buildTotals(QVBoxLayout *v)
     grid->setContentsMargins(0, 0, 0, 0);
     const QFont font = sansFont(12, true);
     // Room for the widest amount a total shows: "€ -999999999,9999".
-    const int valueWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("€ -999999999,9999"));
+    const int valueWidth =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("€ -999999999,9999"));
     for (int i = 0; i < m_spec.totals.size(); ++i) {
         const TotalRow &row = m_spec.totals.at(i);
         auto *caption = label(box, row.captionName, row.caption);
@@ -176,17 +174,7 @@ void TotalsListWindow::present(const TotalsListing &listing)
 {
     m_lastFind.clear();
     m_txtTrova->clear();
-    m_list->clear();
-    const QFont font = ListWindow::listFont(12);
-    for (const QString &line : listing.lines) {
-        auto *item = new QListWidgetItem(line);
-        item->setFont(font);
-        item->setForeground(Qt::black);
-        m_list->addItem(item);
-    }
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListWindow::fitListFont(m_list, 12, width() - 60);
+    m_list->setLines(listing.lines);
     if (!listing.title.isEmpty())
         m_title->setText(listing.title);
     for (int i = 0; i < m_totals.size(); ++i)
@@ -248,10 +236,7 @@ void TotalsListWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// The lines show whole at every size of the window.
 bool TotalsListWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list && event->type() == QEvent::Resize)
-        ListWindow::fitListFont(m_list, 12, width() - 60);
     return QDialog::eventFilter(watched, event);
 }

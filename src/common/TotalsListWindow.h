@@ -8,7 +8,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class ListLineView;
 class QVBoxLayout;
 
 struct TotalRow {
@@ -80,7 +80,7 @@ private:
     QWidget *m_panContainer = nullptr;
     QLabel *m_title = nullptr;
     QLineEdit *m_txtTrova = nullptr;
-    QListWidget *m_list = nullptr;
+    ListLineView *m_list = nullptr;
     QVector<QLabel *> m_totals;
     QLabel *m_panInfo = nullptr;
     QString m_lastFind;

@@ -8,8 +8,7 @@ namespace {
 ExportColumn column(const char *grid, int gridWidth, QStringList fields, const char *file,
                     int fileWidth)
 {
-    ExportColumn c{QString::fromUtf8(grid), std::move(fields), QString::fromUtf8(file),
-                   fileWidth};
+    ExportColumn c{QString::fromUtf8(grid), std::move(fields), QString::fromUtf8(file), fileWidth};
     c.gridWidth = gridWidth;
     return c;
 }
@@ -17,6 +16,13 @@ ExportColumn column(const char *grid, int gridWidth, QStringList fields, const c
 ExportColumn column(const char *header, int gridWidth, const char *field, int fileWidth)
 {
     return column(header, gridWidth, {QString::fromLatin1(field)}, header, fileWidth);
+}
+
+// A column of amounts: its cells stay numbers in the spreadsheet.
+ExportColumn amount(ExportColumn c)
+{
+    c.number = true;
+    return c;
 }
 
 const char kHelp[] =
@@ -43,10 +49,9 @@ ExportSpec TfrmExpContratti::exportSpec()
         column("Contratto n.", 150, "NumContratto", 200),
         column("Data stipula", 120, {QStringLiteral("Data")}, "Data", 150),
         column("Luogo stipula", 200, "Luogo", 250),
-        column("Cognome e nome Utente", 200, {QStringLiteral("Cliente")},
-               "Cognone e nome Utente", 250),
-        column("Comune di residenza", 200,
-               {QStringLiteral("ComuneCli"), QStringLiteral("ProvCli")},
+        column("Cognome e nome Utente", 200, {QStringLiteral("Cliente")}, "Cognone e nome Utente",
+               250),
+        column("Comune di residenza", 200, {QStringLiteral("ComuneCli"), QStringLiteral("ProvCli")},
                "Comune di residenza", 250),
         column("Via e numero civico", 250, "ViaCli", 300),
         column("Partita IVA", 120, "PartitaIvaCli", 200),
@@ -61,9 +66,9 @@ ExportSpec TfrmExpContratti::exportSpec()
         column("Caratteristiche tecniche", 350, "Caratteristiche", 350),
         column("Ubicazione", 250, "Ubicazione", 300),
         column("Durata contratto", 200, "Durata", 250),
-        column("Totale corrispettivo", 200, "Totale", 200),
+        amount(column("Totale corrispettivo", 200, "Totale", 200)),
         column("Periodicità canone", 200, "Periodicita", 250),
-        column("Importo canone", 200, "ImpCanone", 200),
+        amount(column("Importo canone", 200, "ImpCanone", 200)),
         column("Modalità di pagamento", 250, "Pagamento", 250),
         column("Operazione 1 inclusa in contratto", 300, "OpInc01", 300),
         column("Operazione 2 inclusa in contratto", 300, "OpInc02", 300),

@@ -9,7 +9,6 @@
 
 #include <QCalendarWidget>
 #include <QShowEvent>
-#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -19,6 +18,13 @@ ExportColumn column(const char *header, const char *field, int fileWidth, int gr
     ExportColumn c =
         ExportColumn::same(QString::fromUtf8(header), {QString::fromLatin1(field)}, fileWidth);
     c.gridWidth = gridWidth;
+    return c;
+}
+
+// A column of numbers: its cells stay numbers in the spreadsheet.
+ExportColumn amount(ExportColumn c)
+{
+    c.number = true;
     return c;
 }
 
@@ -60,7 +66,7 @@ ExportSpec exportSpec(ScheduleExport::Kind kind)
         column("Beneficiario", "Beneficiario", 250),
         column("Causale scadenza", "Dettagli", 300),
         column("Modalità di pagamento", "Officina", 300),
-        column("Importo in euro", "Costo", 200, 180),
+        amount(column("Importo in euro", "Costo", 200, 180)),
         column("Estremi ricevuta", "Contatto", 250),
         column("Appuntamento da confermare", "DaConfermare", 250, 200),
         column("Pagamento effettuato", "Effettuata", 250, 200),
@@ -126,44 +132,41 @@ QString ScheduleExport::archivePath() const
     case Kind::Year:
         return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
     case Kind::Imminent:
-        return Schedule::archivePath(QString::number(Clock::today().year()));
+        return Schedule::archivePath(QString::number(m_today.year()));
     case Kind::Day:
     case Kind::Month:
         break;
     }
-    return Schedule::archivePath(dateToText(day()).mid(6, 4));
+    return Schedule::archivePath(m_year);
 }
 
-bool ScheduleExport::cells(const ListRecord &rec, QStringList &out) const
+bool ScheduleExport::selects(const ListRecord &rec) const
 {
     switch (m_kind) {
     case Kind::Year:
-        break;
+        return true;
     case Kind::Imminent:
-        if (!Schedule::IsImminent(rec, Clock::today()))
-            return false;
-        break;
+        return Schedule::IsImminent(rec, m_today);
     case Kind::Day:
-        if (rec.text(QStringLiteral("Data")) != dateToText(day()))
-            return false;
-        break;
-    case Kind::Month: {
-        const QString date = dateToText(day());
-        if (Text::lowerAZ(rec.text(QStringLiteral("Mese"))) !=
-                Text::lowerAZ(Schedule::monthNames().at(date.mid(3, 2).toInt() - 1)) ||
-            rec.text(QStringLiteral("Anno")) != date.mid(6, 4))
-            return false;
-        break;
+        return rec.text(QStringLiteral("Data")) == m_dayText;
+    case Kind::Month:
+        return Text::lowerAZ(rec.text(QStringLiteral("Mese"))) == m_monthName &&
+               rec.text(QStringLiteral("Anno")) == m_year;
     }
-    }
+    return false;
+}
+
+void ScheduleExport::cells(const ListRecord &rec, QStringList &out) const
+{
     const int plain =
         m_kind == Kind::Year ? int(spec().columns.size()) : int(spec().columns.size()) - 1;
     for (int c = 0; c < plain; ++c)
         out << rec.text(spec().columns.at(c).fields.first());
     if (m_kind != Kind::Year)
         out << Schedule::sortKey(rec);
-    return true;
 }
+
+QString ScheduleExport::sortKey(const ListRecord &rec) const { return Schedule::sortKey(rec); }
 
 void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn)
 {
@@ -173,39 +176,18 @@ void ScheduleExport::sortRows(QVector<QStringList> &rows, int keyColumn)
         });
 }
 
-// The running number of each card among those shown goes with its row through the sort; a
-// year file with records but none shown leaves the grid without rows.
-bool ScheduleExport::fillSorted()
-{
-    QVector<QStringList> rows;
-    int records = 0;
-    const bool ok = forEachRecord(archivePath(), *spec().layout, [&](const ListRecord &rec) {
-        ++records;
-        QStringList row;
-        if (cells(rec, row))
-            rows.append(QStringList{QString::number(rows.size() + 1)} + row);
-    });
-    if (!ok || records == 0)
-        return ok;
-    sortRows(rows, int(spec().columns.size()));
-    auto *grid = findChild<QTableWidget *>(QStringLiteral("grdRecords"));
-    grid->clearContents();
-    grid->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
-    return true;
-}
-
+// The day and its texts are taken once, as the grid fills; each record is then compared with
+// them. A failed read leaves nothing to export, as in every export window.
 void ScheduleExport::showEvent(QShowEvent *event)
 {
-    if (m_kind == Kind::Year || event->spontaneous())
-        return ExportWindow::showEvent(event);
-    QDialog::showEvent(event);
-    try {
-        if (!fillSorted())
-            Msg::plain(kArchiveMessage);
-    } catch (...) {
-        Msg::plain(kArchiveMessage);
+    if (!event->spontaneous()) {
+        m_today = Clock::today();
+        m_dayText = dateToText(day());
+        m_year = m_dayText.mid(6, 4);
+        const int month = m_dayText.mid(3, 2).toInt();
+        m_monthName = month >= 1 && month <= 12
+                          ? Text::lowerAZ(Schedule::monthNames().at(month - 1))
+                          : QString();
     }
+    ExportWindow::showEvent(event);
 }

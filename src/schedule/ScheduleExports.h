@@ -18,14 +18,22 @@ public:
 
 protected:
     QString archivePath() const override;
-    bool cells(const ListRecord &rec, QStringList &out) const override;
+    bool selects(const ListRecord &rec) const override;
+    void cells(const ListRecord &rec, QStringList &out) const override;
+    bool sortsRows() const override { return m_kind != Kind::Year; }
+    QString sortKey(const ListRecord &rec) const override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool fillSorted();
     // The day the grid looks at: the calendar's date of the schedule window, or today.
     QDate day() const;
     Kind m_kind;
+    // Taken once as the grid fills, for every record: today, the day looked at as text, its
+    // month's name folded and its year.
+    QDate m_today;
+    QString m_dayText;
+    QString m_monthName;
+    QString m_year;
 };
 
 class TfrmExpScadenzario : public ScheduleExport

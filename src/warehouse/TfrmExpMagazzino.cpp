@@ -7,6 +7,13 @@ ExportColumn col(const char *header, const char *field, int width)
 {
     return ExportColumn::same(QString::fromUtf8(header), {QString::fromLatin1(field)}, width);
 }
+// Quantities, amounts and rates: their cells stay numbers in the spreadsheet.
+ExportColumn number(const char *header, const char *field, int width)
+{
+    ExportColumn c = col(header, field, width);
+    c.number = true;
+    return c;
+}
 } // namespace
 
 ExportSpec TfrmExpMagazzino::exportSpec()
@@ -39,12 +46,12 @@ ExportSpec TfrmExpMagazzino::exportSpec()
          QStringLiteral("Estremi documento acquisto"),
          350},
         col("Modalità ordine merce", "Ordine", 350),
-        col("Giacenza", "Giacenza", 200),
-        col("Costo", "Costo", 200),
-        col("Valore", "Valore", 200),
-        col("Prezzo senza IVA", "Prezzo", 200),
-        col("Perc. IVA", "PercIva", 150),
-        col("Prezzo con IVA", "Prezzo_con_Iva", 200),
+        number("Giacenza", "Giacenza", 200),
+        number("Costo", "Costo", 200),
+        number("Valore", "Valore", 200),
+        number("Prezzo senza IVA", "Prezzo", 200),
+        number("Perc. IVA", "PercIva", 150),
+        number("Prezzo con IVA", "Prezzo_con_Iva", 200),
         col("Collocazione in magazzino", "Collocazione", 350),
         col("Altezza", "Consumo", 200),
         col("Larghezza", "Aderenza", 200),

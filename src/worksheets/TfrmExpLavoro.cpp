@@ -10,8 +10,12 @@ namespace {
 ExportColumn column(const char *grid, const char *field, const char *file, int fileWidth,
                     int gridWidth)
 {
-    return {QString::fromUtf8(grid), {QString::fromLatin1(field)}, QString::fromUtf8(file),
-            fileWidth, false, gridWidth};
+    return {QString::fromUtf8(grid),
+            {QString::fromLatin1(field)},
+            QString::fromUtf8(file),
+            fileWidth,
+            false,
+            gridWidth};
 }
 
 constexpr int kReceiptColumn = 23; // grid column 24
@@ -42,8 +46,7 @@ ExportSpec TfrmExpLavoro::exportSpec()
         column("Anno costruzione", "AnnoCostruz", "Anno costruzione", 200, 180),
         column("Matricola n.", "Matricola", "Matricola n.", 250, 250),
         column("Alimentazione", "Alimentazione", "Alimentazione", 250, 250),
-        column("Caratteristiche tecniche", "Caratteristiche", "Caratteristiche tecniche", 350,
-               300),
+        column("Caratteristiche tecniche", "Caratteristiche", "Caratteristiche tecniche", 350, 300),
         column("Cognome e nome Cliente", "Cliente", "Cognome e nome Cliente", 250, 250),
         column("Codice Fiscale", "CodFiscCli", "Codice fiscale", 250, 200),
         column("Tel.", "TelCli", "Tel.", 200, 150),
@@ -51,34 +54,32 @@ ExportSpec TfrmExpLavoro::exportSpec()
         column("Data inizio lavori", "DataAccetta", "Data inizio lavori", 250, 200),
         column("Luogo intervento", "Luogo", "Luogo intervento", 250, 250),
         column("Tecnico esecutore", "Tecnico", "Tecnico esecutore", 250, 250),
-        column("Anomalie segnalate dal Cliente", "Anomalie", "Anomalie segnalate dal Cliente",
-               400, 350),
+        column("Anomalie segnalate dal Cliente", "Anomalie", "Anomalie segnalate dal Cliente", 400,
+               350),
         column("Controlli effettuati", "Controlli", "Controlli effettuati", 400, 350),
         column("Lavori eseguiti", "Lavori", "Lavori eseguiti", 400, 350),
-        column("Ricambi e materiali utilizzati", "Ricambi", "Ricambi e materiali utilizzati",
-               400, 350),
+        column("Ricambi e materiali utilizzati", "Ricambi", "Ricambi e materiali utilizzati", 400,
+               350),
         column("Raccomandazioni per il Cliente", "Raccomandazioni",
                "Raccomandazioni per il Cliente", 400, 350),
         column("Stato dei lavori", "Stato", "Stato dei lavori", 250, 250),
         column("Annotazioni", "Annotazioni", "Annotazioni", 400, 350),
         column("Estremi ricevuta o fattura", "Fattura", "Estremi ricevuta o fattura", 250, 250),
-        column("Data riconsegna impianto", "DataRiconsegna", "Data riconsegna impianto", 250,
-               200),
+        column("Data riconsegna impianto", "DataRiconsegna", "Data riconsegna impianto", 250, 200),
     };
     return s;
 }
 
-TfrmExpLavoro::TfrmExpLavoro(QWidget *sheetWindow) : ExportWindow(exportSpec(), sheetWindow) {}
-
-QString TfrmExpLavoro::archivePath() const
+TfrmExpLavoro::TfrmExpLavoro(YearArchive archive, QWidget *sheetWindow)
+    : ExportWindow(exportSpec(), sheetWindow), m_archive(std::move(archive))
 {
-    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
 }
 
-bool TfrmExpLavoro::cells(const ListRecord &rec, QStringList &out) const
+QString TfrmExpLavoro::archivePath() const { return m_archive.path; }
+
+void TfrmExpLavoro::cells(const ListRecord &rec, QStringList &out) const
 {
     ExportWindow::cells(rec, out);
     out[kReceiptColumn] = rec.text(QStringLiteral("Fattura")) + QStringLiteral(" € ") +
                           rec.text(QStringLiteral("TotFattura"));
-    return true;
 }

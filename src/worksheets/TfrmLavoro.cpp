@@ -238,7 +238,8 @@ bool TfrmLavoro::checkSave()
 
 void TfrmLavoro::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaLavoro>(this, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+    TfrmTrovaLavoro list(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(list, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -267,7 +268,11 @@ void TfrmLavoro::cmdAllegaClick()
     CardDialogs::attachments(this, QStringLiteral("lavoro"), attachmentTexts());
 }
 
-void TfrmLavoro::cmdRiconsegnatiClick() { CardDialogs::open<TfrmDaRiconsegnare>(this); }
+void TfrmLavoro::cmdRiconsegnatiClick()
+{
+    TfrmDaRiconsegnare list(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(list, {});
+}
 
 void TfrmLavoro::cmdNumerazioneClick()
 {
@@ -276,7 +281,11 @@ void TfrmLavoro::cmdNumerazioneClick()
     CardDialogs::fillAndRun(*dialog, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
 }
 
-void TfrmLavoro::cmdEsportaClick() { CardDialogs::open<TfrmExpLavoro>(this); }
+void TfrmLavoro::cmdEsportaClick()
+{
+    TfrmExpLavoro grid(WorkSheetArchive::of(this), this);
+    CardDialogs::fillAndRun(grid, {});
+}
 
 void TfrmLavoro::btnCodFiscCliClick()
 {

@@ -14,4 +14,12 @@ QString openedBy(QWidget *window)
                   : QString();
 }
 
+YearArchive of(QWidget *sheetWindow)
+{
+    if (!sheetWindow)
+        return {};
+    return {openedBy(sheetWindow),
+            Text::trim(FormBinder::namedText(sheetWindow, QStringLiteral("lblAnno")))};
+}
+
 } // namespace WorkSheetArchive

@@ -2,7 +2,6 @@
 
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
-#include "worksheets/WorkSheetArchive.h"
 
 ListLineLayout WorkSheetList::lineLayout()
 {
@@ -52,8 +51,8 @@ ListSpec WorkSheetList::spec(Mode mode)
     return s;
 }
 
-WorkSheetList::WorkSheetList(Mode mode, QWidget *sheetWindow)
-    : ListWindow(spec(mode), sheetWindow), m_mode(mode)
+WorkSheetList::WorkSheetList(Mode mode, YearArchive archive, QWidget *sheetWindow)
+    : ListWindow(spec(mode), sheetWindow), m_mode(mode), m_archive(std::move(archive))
 {
 }
 
@@ -62,10 +61,7 @@ bool WorkSheetList::isNotReturned(const ListRecord &rec)
     return rec.text(QStringLiteral("Riconsegnato")) == QLatin1String("No");
 }
 
-QString WorkSheetList::archivePath() const
-{
-    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
-}
+QString WorkSheetList::archivePath() const { return m_archive.path; }
 
 bool WorkSheetList::selects(const ListRecord &rec) const { return isNotReturned(rec); }
 

@@ -3,13 +3,16 @@
 // yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive named by
 // the work-sheet window that opens them and load a double-clicked sheet into it.
 #include "common/ListWindow.h"
+#include "common/YearArchive.h"
 
 class WorkSheetList : public ListWindow
 {
     Q_OBJECT
 public:
     enum class Mode { Search, NotReturned };
-    WorkSheetList(Mode mode, QWidget *sheetWindow);
+    // `archive`: the year archive of the work-sheet window that opens the list, and loads
+    // the chosen sheet.
+    WorkSheetList(Mode mode, YearArchive archive, QWidget *sheetWindow);
 
     // "Scheda n. " number and date, customer, telephone, make and model and the stored amount.
     static ListLineLayout lineLayout();
@@ -18,27 +21,31 @@ public:
     static bool isNotReturned(const ListRecord &rec);
 
 protected:
-    // The year archive of the work-sheet window (its lblFile, trimmed).
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
     void loadChosen(const Record &rec, int number) override;
 
 private:
     Mode m_mode;
+    YearArchive m_archive;
 };
 
 class TfrmTrovaLavoro : public WorkSheetList
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaLavoro(QWidget *sheetWindow) : WorkSheetList(Mode::Search, sheetWindow) {}
+    TfrmTrovaLavoro(YearArchive archive, QWidget *sheetWindow)
+        : WorkSheetList(Mode::Search, std::move(archive), sheetWindow)
+    {
+    }
 };
 
 class TfrmDaRiconsegnare : public WorkSheetList
 {
     Q_OBJECT
 public:
-    explicit TfrmDaRiconsegnare(QWidget *sheetWindow)
-        : WorkSheetList(Mode::NotReturned, sheetWindow)
-    {}
+    TfrmDaRiconsegnare(YearArchive archive, QWidget *sheetWindow)
+        : WorkSheetList(Mode::NotReturned, std::move(archive), sheetWindow)
+    {
+    }
 };

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -27,13 +29,16 @@ TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine)
         "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
         "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>"
-        "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Città</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=150>Totale</td></tr>"
-        "<tr><td style=\"text-align: left;\">Napoli NA</td>"
+        "<tr><td style=\"text-align: left; font-weight: bold;\" width=250 sdnum=\"1040;0;@\">"
+        "Città</td>"
+        "<td style=\"text-align: left; font-weight: bold;\" width=150 sdnum=\"1040;0;@\">"
+        "Totale</td></tr>"
+        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Napoli NA</td>"
         "<td style=\"text-align: right;\">12,50</td></tr>"
-        "<tr><td style=\"text-align: left;\">Roma</td><td style=\"text-align: right;\"></td></tr>"
+        "<tr><td style=\"text-align: left;\" sdnum=\"1040;0;@\">Roma</td>"
+        "<td style=\"text-align: right;\"></td></tr>"
         "</table></body></html>");
-    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.toStdString(), expected.toStdString());
     EXPECT_FALSE(text.contains(u'\n'));
     EXPECT_FALSE(text.contains(u'\r'));
 }
@@ -72,4 +77,90 @@ TEST(SpreadsheetExport, WriteReplacesTheFileAndFailsOnAFolder)
     EXPECT_EQ(folder.read(QStringLiteral("a.xls")), QByteArray("<html/>"));
     QDir(folder.path()).mkdir(QStringLiteral("b.xls"));
     EXPECT_FALSE(SpreadsheetExport::write(folder.file(QStringLiteral("b.xls")), "<html/>"));
+}
+
+// Text cells (VAT numbers, postal codes, phone numbers) are marked as text so that a spreadsheet
+// keeps their leading zeros; a column of numbers that aligns left stays numbers all the same.
+TEST(SpreadsheetExport, TextCellsAreMarkedAsTextAndNumberCellsAreNot)
+{
+    const QByteArray bytes = SpreadsheetExport::bytes(
+        QStringLiteral("Foglio"),
+        {{QStringLiteral("Partita IVA"), 200},
+         {QStringLiteral("CAP"), 100},
+         {QStringLiteral("Importo"), 150, false, true}},
+        {{QStringLiteral("02345678901"), QStringLiteral("06012"), QStringLiteral("120,50")}});
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">02345678901</td>"
+                               "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">06012</td>"
+                               "<td style=\"text-align: left;\">120,50</td>"));
+}
+
+// Written a row at a time, the file is the same as written whole, and a file larger than one
+// piece passes through the sink in several.
+TEST(SpreadsheetExport, StreamedRowsMakeTheSameFile)
+{
+    TestFolder folder;
+    const QVector<ExportHeader> headers{{QStringLiteral("Nome"), 250},
+                                        {QStringLiteral("Totale"), 150, true}};
+    QVector<QStringList> rows;
+    for (int i = 0; i < 30000; ++i)
+        rows.append({QStringLiteral("Cliente n. %1 & figli è €").arg(i), QStringLiteral("1,00")});
+    const QString path = folder.file(QStringLiteral("a.xls"));
+    ASSERT_TRUE(SpreadsheetExport::write(path, QStringLiteral("Foglio"), headers,
+                                         [&](SpreadsheetExport::Writer &w) {
+                                             for (const QStringList &r : rows)
+                                                 if (!w.row(r))
+                                                     return false;
+                                             return true;
+                                         }));
+    const QByteArray whole = SpreadsheetExport::bytes(QStringLiteral("Foglio"), headers, rows);
+    EXPECT_GT(whole.size(), 2 << 20);
+    EXPECT_EQ(folder.read(QStringLiteral("a.xls")), whole);
+}
+
+// A writing that stops half way (a full disk) leaves the earlier file as it was.
+TEST(SpreadsheetExport, AnUnfinishedStreamLeavesTheEarlierFile)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("a.xls"), "earlier");
+    const QString path = folder.file(QStringLiteral("a.xls"));
+    int written = 0;
+    EXPECT_FALSE(SpreadsheetExport::write(path, QStringLiteral("Foglio"),
+                                          {{QStringLiteral("Nome"), 250}},
+                                          [&](SpreadsheetExport::Writer &w) {
+                                              for (int i = 0; i < 50000; ++i) {
+                                                  if (i == 40000)
+                                                      return false;
+                                                  w.row({QString(40, u'x')});
+                                                  ++written;
+                                              }
+                                              return true;
+                                          }));
+    EXPECT_EQ(written, 40000);
+    EXPECT_EQ(folder.read(QStringLiteral("a.xls")), QByteArray("earlier"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.xls")});
+}
+
+// What LibreOffice Calc makes of the file: leading zeros kept, amounts numbers. Runs only where
+// LibreOffice is installed (it takes seconds).
+TEST(SpreadsheetExport, LibreOfficeKeepsLeadingZeros)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("Clienti.xls"));
+    ASSERT_TRUE(SpreadsheetExport::write(
+        path, SpreadsheetExport::bytes(QStringLiteral("Clienti"),
+                                       {{QStringLiteral("Partita IVA"), 200},
+                                        {QStringLiteral("CAP"), 100},
+                                        {QStringLiteral("Importo"), 150, true}},
+                                       {{QStringLiteral("02345678901"), QStringLiteral("06012"),
+                                         QStringLiteral("120.5")}})));
+    QProcess p;
+    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                      QStringLiteral("csv"), QStringLiteral("--outdir"), folder.path(), path});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QByteArray csv = folder.read(QStringLiteral("Clienti.csv"));
+    EXPECT_TRUE(csv.contains("02345678901")) << csv.constData();
+    EXPECT_TRUE(csv.contains("06012")) << csv.constData();
 }

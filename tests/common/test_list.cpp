@@ -1,5 +1,6 @@
 // List lines, find in list, and the list window: sorted lines in a fixed-width font, find with
 // wrap, and a double-click that loads the record the line was built from.
+#include "WindowFit.h"
 #include "common/Layouts.h"
 #include "common/ListFind.h"
 #include "common/ListLine.h"
@@ -9,9 +10,11 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,6 +109,64 @@ TEST(ListLine, JoinedColumnsArePaddedAsOne)
               QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |"));
 }
 
+TEST(ListLine, SortIsTheCaseInsensitiveOrderThenCaseThenRecord)
+{
+    const QStringList texts{
+        QStringLiteral("rossi"),    QStringLiteral("Rossi"),   QStringLiteral("ROSSI"),
+        QStringLiteral("Èlite"),    QStringLiteral("èlite"),   QStringLiteral("Zeta € 1"),
+        QStringLiteral("zeta € 1"), QStringLiteral("  a"),     QStringLiteral("Ärger"),
+        QStringLiteral("arger"),    QStringLiteral("Rossi"),   QStringLiteral("ß straße"),
+        QStringLiteral("SS"),       QStringLiteral("Ω omega"), QStringLiteral("ω omega"),
+        QStringLiteral("")};
+    QVector<NumberedLine> lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines.append({texts.at(i), int(texts.size()) - i});
+    QVector<NumberedLine> expected = lines;
+    std::sort(expected.begin(), expected.end(), [](const NumberedLine &a, const NumberedLine &b) {
+        if (const int c = a.line.compare(b.line, Qt::CaseInsensitive))
+            return c < 0;
+        if (const int c = a.line.compare(b.line))
+            return c < 0;
+        return a.number < b.number;
+    });
+    sortLines(lines);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines.at(i).line, expected.at(i).line) << i;
+        EXPECT_EQ(lines.at(i).number, expected.at(i).number) << i;
+    }
+}
+
+// The heading names each column in words, over the column's first character; the columns after
+// an unpadded one follow it.
+TEST(ListLine, HeadingNamesTheColumnsOverTheirFirstCharacter)
+{
+    const Record rec =
+        makeRecord(Layouts::customer(), F({{"Cliente", QStringLiteral("Rossi Mario")},
+                                           {"Recapito", QStringLiteral("0583 644123")},
+                                           {"Note", QStringLiteral("Cliente dal 2019")}}));
+    const QString line = customerLine().build(rec.bytes().constData());
+    const QString heading = customerLine().header();
+    EXPECT_EQ(heading, QStringLiteral("Cliente") + QString(30, u' ') + QStringLiteral("Recapito") +
+                           QString(14, u' ') + QStringLiteral("Note"));
+    EXPECT_EQ(heading.indexOf(QStringLiteral("Recapito")), line.indexOf(QStringLiteral("0583")));
+    EXPECT_EQ(heading.indexOf(QStringLiteral("Note")), line.indexOf(QStringLiteral("Cliente dal")));
+
+    const ListLineLayout document(
+        Layouts::document(),
+        {LinePiece::literal(QStringLiteral("Fatt. n. ")),
+         LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                           QStringLiteral(" del "), 25),
+         LinePiece::literal(QStringLiteral("  P.I. ")),
+         LinePiece::column(QStringLiteral("IvaCliente"), 11),
+         LinePiece::literal(QStringLiteral("  Tot. € ")),
+         LinePiece::tail(QStringLiteral("TotFattura")), LinePiece::literal(QStringLiteral(" ")),
+         LinePiece::tail(QStringLiteral("Note"))});
+    EXPECT_EQ(document.header(), QString(9, u' ') + QStringLiteral("Numero / Data") +
+                                     QString(12 + 7, u' ') + QStringLiteral("Partita IVA") +
+                                     QString(9, u' ') + QStringLiteral("Totale / Note"));
+}
+
 TEST(ListFind, FirstFromTheTopThenNextWithWrap)
 {
     const QStringList lines{QStringLiteral("Alfa rossi"), QStringLiteral("Beta"),
@@ -163,12 +224,86 @@ TEST_F(ListWindowTest, LinesSortIgnoringCaseInAFixedWidthFontAndSkipUnconvertibl
     for (const QString &l : lines)
         EXPECT_EQ(l.indexOf(QStringLiteral("  Tel. ")), 30) << qPrintable(l);
 
-    const QFontInfo font(listOf(&w)->item(0)->font());
+    const QFontInfo font(listOf(&w)->font());
     EXPECT_TRUE(font.fixedPitch());
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(font.pointSize(), 12);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(QApplication::focusWidget(), w.findChild<QLineEdit *>(QStringLiteral("txtTrova")));
+}
+
+// In a window narrower than its lines the list keeps its font and scrolls sideways; the heading
+// keeps its place over the columns as it does.
+TEST_F(ListWindowTest, AListNarrowerThanItsLinesKeepsItsFontAndScrollsSideways)
+{
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("Rossi Mario")},
+                     {"Recapito", QStringLiteral("0583 644123")},
+                     {"Note", QString(120, u'n')},
+                     {"Preavviso", QStringLiteral("1")}})});
+    NumberList w;
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(640, 480);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    QListWidget *list = listOf(&w);
+    EXPECT_EQ(QFontInfo(list->font()).pointSize(), 12);
+    EXPECT_TRUE(list->uniformItemSizes());
+    auto *heading = w.findChild<QLabel *>(QStringLiteral("lblColonne"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->font(), list->font());
+    EXPECT_TRUE(heading->isVisible());
+    const QString line = list->item(0)->text();
+    const int need = list->fontMetrics().horizontalAdvance(line);
+    QScrollBar *bar = list->horizontalScrollBar();
+    EXPECT_GE(list->viewport()->width() + bar->maximum(), need);
+
+    // The heading's "Recapito" and the line's number start at the same pixel, before and after
+    // a sideways scroll.
+    auto headingX = [&](const QString &word) {
+        return heading->mapTo(list, QPoint(heading->indent(), 0)).x() +
+               heading->fontMetrics().horizontalAdvance(
+                   heading->text().left(heading->text().indexOf(word)));
+    };
+    auto lineX = [&](const QString &text) {
+        const QRect item = list->visualItemRect(list->item(0));
+        return list->viewport()->mapTo(list, item.topLeft()).x() + heading->indent() +
+               list->fontMetrics().horizontalAdvance(line.left(line.indexOf(text)));
+    };
+    EXPECT_EQ(headingX(QStringLiteral("Recapito")), lineX(QStringLiteral("0583")));
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    EXPECT_EQ(headingX(QStringLiteral("Recapito")), lineX(QStringLiteral("0583")));
+    EXPECT_EQ(headingX(QStringLiteral("Note")), lineX(QStringLiteral("nnn")));
+}
+
+// The window opens as large as the screen allows and stays resizable: on a small screen its
+// lines keep their 12 points and every one can be read by scrolling; on a large one it takes the
+// room.
+TEST_F(ListWindowTest, OpensAsLargeAsTheScreenAllowsAndReadsWellOnASmallOne)
+{
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("Termoidraulica Rossi & Figli Srl")},
+                     {"Recapito", QStringLiteral("0583 644123")},
+                     {"Note", QStringLiteral("Cliente dal 2019, caldaia sostituita nel 2023")},
+                     {"Preavviso", QStringLiteral("1")}})});
+    {
+        NumberList small;
+        WindowFit::showAt(&small, WindowFit::kSmallClient);
+        EXPECT_EQ(small.size(), WindowFit::kSmallClient);
+        const QStringList faults = WindowFit::problems(&small, WindowFit::kSmallClient);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        EXPECT_EQ(WindowFit::cutListLines(&small), QStringList());
+        EXPECT_EQ(QFontInfo(listOf(&small)->font()).pointSize(), 12);
+        EXPECT_EQ(small.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    }
+    NumberList large;
+    const QSize size = WindowFit::showAt(&large, WindowFit::kLargeClient);
+    EXPECT_GE(size.width(), 1400);
+    EXPECT_GE(size.height(), 800);
+    EXPECT_GT(listOf(&large)->height(), 600);
 }
 
 TEST_F(ListWindowTest, AFixedListThatCannotReadItsArchiveSaysSo)

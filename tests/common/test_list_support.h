@@ -39,6 +39,7 @@ inline Fields F(std::initializer_list<std::pair<const char *, QString>> list)
 #include "common/Cp1252.h"
 
 #include <QListWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
@@ -71,6 +72,39 @@ inline void doubleClickRow(QWidget *w, int row)
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// An export window's grid "grdRecords" read as the user sees it: headers, cells, widths.
+struct GridCell {
+    QString value;
+    QString text() const { return value; }
+    const GridCell *operator->() const { return this; }
+    explicit operator bool() const { return true; }
+};
+class Grid
+{
+public:
+    explicit Grid(QTableView *view) : m_view(view) {}
+    const Grid *operator->() const { return this; }
+    int rowCount() const { return m_view->model()->rowCount(); }
+    int columnCount() const { return m_view->model()->columnCount(); }
+    int columnWidth(int column) const { return m_view->columnWidth(column); }
+    GridCell item(int row, int column) const
+    {
+        return {m_view->model()->index(row, column).data().toString()};
+    }
+    GridCell horizontalHeaderItem(int column) const
+    {
+        return {m_view->model()->headerData(column, Qt::Horizontal).toString()};
+    }
+    QTableView *view() const { return m_view; }
+
+private:
+    QTableView *m_view;
+};
+inline Grid grid(QWidget *window)
+{
+    return Grid(window->findChild<QTableView *>(QStringLiteral("grdRecords")));
 }
 
 } // namespace ListTest

@@ -2,6 +2,7 @@
 // the columns of each archive, and the questions and failures of the export.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
+#include "WindowFit.h"
 #include "common/Cp1252.h"
 #include "common/Layouts.h"
 #include "common/SpreadsheetExport.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
@@ -68,7 +68,7 @@ TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
                   F({{"Cliente", QStringLiteral("Verdi")}})});
     TfrmExpClienti w;
     w.show();
-    auto *grid = w.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
+    auto grid = ListTest::grid(&w);
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->columnCount(), 26);
     EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("3"));
@@ -83,7 +83,7 @@ TEST_F(ExportTest, CustomersExportOneRowPerRecordWithTheColumnsOfTheArchive)
               (QStringList{SpreadsheetExport::kFirstQuestion, SpreadsheetExport::kDoneQuestion}));
     const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
     EXPECT_TRUE(bytes.contains("<x:Name>Clienti e Impianti</x:Name>"));
-    EXPECT_TRUE(bytes.contains("width=250>Comune di nascita</td>"));
+    EXPECT_TRUE(bytes.contains("width=250 sdnum=\"1040;0;@\">Comune di nascita</td>"));
     EXPECT_TRUE(bytes.contains("Citt\xE0 di Castello</td>")); // Windows-1252, trimmed
     EXPECT_FALSE(bytes.contains('\n'));
     const QList<QStringList> sheet = readSheet(bytes);
@@ -122,7 +122,7 @@ TEST_F(ExportTest, OneSupplierGivesOneRowOfTwentyTwoCells)
     clickExport(&w);
     const QByteArray bytes = folder.read(QStringLiteral("Fornitori.xls"));
     EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo Fornitori</x:Name>"));
-    EXPECT_TRUE(bytes.contains("width=150>CAP</td>"));
+    EXPECT_TRUE(bytes.contains("width=150 sdnum=\"1040;0;@\">CAP</td>"));
     const QList<QStringList> sheet = readSheet(bytes);
     ASSERT_EQ(sheet.size(), 2);
     EXPECT_EQ(sheet.at(0).size(), 22);
@@ -172,7 +172,7 @@ TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer)
     TfrmExpClienti w;
     w.show();
     EXPECT_EQ(messages.lastText(), kArchiveMessage);
-    EXPECT_EQ(w.findChild<QTableWidget *>(QStringLiteral("grdRecords"))->rowCount(), 10);
+    EXPECT_EQ(ListTest::grid(&w)->rowCount(), 10);
 
     auto *info = w.findChild<QLabel *>(QStringLiteral("panInfo"));
     EXPECT_EQ(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
@@ -181,4 +181,31 @@ TEST_F(ExportTest, AnUnreadableArchiveIsReportedAndHintsFollowThePointer)
     EXPECT_EQ(info->text(), QStringLiteral("Esci da questo ambiente di lavoro."));
     QCoreApplication::sendEvent(w.findChild<QPushButton *>(QStringLiteral("cmdEsci")), &leave);
     EXPECT_EQ(info->text(), QString());
+}
+
+// The export window opens as large as the screen allows and stays resizable; the grid takes the
+// room and its columns keep their widths; a phone number keeps its leading zero as text.
+TEST_F(ExportTest, TheGridTakesTheRoomOfALargeScreenAndColumnsKeepTheirWidths)
+{
+    writeArchive(folder, Layouts::customer(),
+                 {F({{"Cliente", QStringLiteral("Rossi Mario")},
+                     {"TelCasa", QStringLiteral("06012345")},
+                     {"PartitaIva", QStringLiteral("02345678901")}})});
+    TfrmExpClienti w;
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    const QSize size = WindowFit::showAt(&w, WindowFit::kLargeClient);
+    EXPECT_GE(size.width(), 1400);
+    EXPECT_GE(size.height(), 800);
+    EXPECT_EQ(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    auto grid = ListTest::grid(&w);
+    EXPECT_GT(grid.view()->height(), size.height() - 150);
+    EXPECT_GT(grid.view()->width(), size.width() - 40);
+    EXPECT_EQ(grid->columnWidth(0), 60);
+    EXPECT_EQ(grid->columnWidth(1), 250);
+
+    messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    clickExport(&w);
+    const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">06012345</td>"));
+    EXPECT_TRUE(bytes.contains("sdnum=\"1040;0;@\">02345678901</td>"));
 }

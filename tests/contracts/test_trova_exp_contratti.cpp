@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -120,9 +119,9 @@ TEST_F(Contracts, CriteriaMatchTheirOwnFieldIgnoringCaseAndAllMustMatch)
         EXPECT_EQ(customers, c.customers) << qPrintable(c.criteria.first().second);
     }
     TfrmTrovaContratti w;
-    for (const char *edit : {"txtCliente", "txtComuneCli", "txtPartitaIvaCli", "txtCodFiscCli",
-                             "txtData", "txtMarca", "txtMatricola", "txtCaratteristiche",
-                             "txtOpInc01", "txtOpInc02"})
+    for (const char *edit :
+         {"txtCliente", "txtComuneCli", "txtPartitaIvaCli", "txtCodFiscCli", "txtData", "txtMarca",
+          "txtMatricola", "txtCaratteristiche", "txtOpInc01", "txtOpInc02"})
         EXPECT_NE(w.findChild<QWidget *>(edit), nullptr) << edit;
 }
 
@@ -159,14 +158,19 @@ TEST_F(Contracts, ExportWritesTheTwentyFiveColumnsLeftAligned)
 {
     writeArchive(folder, Layouts::contract(),
                  {contract("Rossi <b>& figli</b>", "05/03/2015", "1",
-                           F({{"ProvCli", "FC"}, {"Totale", "1250,00"}, {"OpInc03", "terza"},
-                              {"OpInc04", "quarta"}, {"OpEsc01", "esclusa"}, {"Sede", "Forlì"},
-                              {"QualitaCli", "Proprietario"}, {"Luogo", "Forlì"}})),
+                           F({{"ProvCli", "FC"},
+                              {"Totale", "1250,00"},
+                              {"OpInc03", "terza"},
+                              {"OpInc04", "quarta"},
+                              {"OpEsc01", "esclusa"},
+                              {"Sede", "Forlì"},
+                              {"QualitaCli", "Proprietario"},
+                              {"Luogo", "Forlì"}})),
                   contract("Bianchi", "10/10/2016", "2")});
     TfrmExpContratti w;
     w.show();
     EXPECT_EQ(w.windowTitle(), " Esporta archivio contratti in Microsoft Excel");
-    auto *grid = w.findChild<QTableWidget *>("grdRecords");
+    auto grid = ListTest::grid(&w);
     ASSERT_EQ(grid->rowCount(), 2);
     ASSERT_EQ(grid->columnCount(), 26);
     EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), "Cognome e nome Utente");
@@ -179,8 +183,8 @@ TEST_F(Contracts, ExportWritesTheTwentyFiveColumnsLeftAligned)
     QTest::mouseClick(w.findChild<QAbstractButton *>("cmdEsporta"), Qt::LeftButton);
     const QByteArray bytes = folder.read("Contratti.xls");
     EXPECT_TRUE(bytes.contains("<x:Name>Riepilogo Contratti</x:Name>"));
-    EXPECT_TRUE(bytes.contains("width=250>Cognone e nome Utente</td>"));
-    EXPECT_TRUE(bytes.contains("width=250>Recapito telefonico</td>"));
+    EXPECT_TRUE(bytes.contains("width=250 sdnum=\"1040;0;@\">Cognone e nome Utente</td>"));
+    EXPECT_TRUE(bytes.contains("width=250 sdnum=\"1040;0;@\">Recapito telefonico</td>"));
     EXPECT_TRUE(bytes.contains("Rossi &lt;b&gt;&amp; figli&lt;/b&gt;"));
     EXPECT_FALSE(bytes.contains("text-align: right"));
     const QList<QStringList> sheet = readSheet(bytes);
@@ -220,8 +224,7 @@ TEST_F(Contracts, AnEmptyArchiveExportsTenEmptyRows)
 // The general clauses come with the program: made at build time beside the executable.
 TEST(Clausole, ThePdfBesideTheProgramHoldsTheClausesAsText)
 {
-    const QString path =
-        QCoreApplication::applicationDirPath() + "/../src/app/Clausole.pdf";
+    const QString path = QCoreApplication::applicationDirPath() + "/../src/app/Clausole.pdf";
     ASSERT_TRUE(QFile::exists(path)) << qPrintable(path);
     QString text = pdfTool("pdftotext", {path, "-"});
     text = text.simplified();

@@ -7,8 +7,8 @@
 #include "schedule/ScheduleLists.h"
 
 #include <QCalendarWidget>
+#include <QDir>
 #include <QListWidget>
-#include <QTableWidget>
 
 namespace {
 
@@ -143,7 +143,7 @@ protected:
     // The grid as shown: every row's cells from column 0.
     static QList<QStringList> grid(QDialog &d)
     {
-        auto *g = d.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
+        auto g = ListTest::grid(&d);
         QList<QStringList> rows;
         for (int r = 0; r < g->rowCount(); ++r) {
             QStringList row;
@@ -247,6 +247,29 @@ TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays)
     EXPECT_EQ(exported(day).size(), 1);
 }
 
+// A year file that cannot be read: the grid says so, and Esporta writes nothing and says so
+// again, leaving an earlier export as it was.
+TEST_F(ScheduleGrids, DayAndMonthExportsAfterAFailedReadWriteNothing)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("2031.sca"));
+    pick(QDate(2031, 3, 5));
+    for (const char *file : {"Scadenze_Giornaliere.xls", "Scadenze_Mensili.xls"}) {
+        folder.write(QString::fromLatin1(file), "earlier export");
+        std::unique_ptr<ExportWindow> e;
+        if (QByteArray(file).contains("Giornaliere"))
+            e = std::make_unique<TfrmExpGiornaliere>(w);
+        else
+            e = std::make_unique<TfrmExpMensili>(w);
+        messages.clear();
+        e->show();
+        EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage}) << file;
+        messages.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+        click(e.get(), QStringLiteral("cmdEsporta"));
+        EXPECT_EQ(messages.texts(), (QStringList{kArchiveMessage, kArchiveMessage})) << file;
+        EXPECT_EQ(folder.read(QString::fromLatin1(file)), QByteArray("earlier export")) << file;
+    }
+}
+
 TEST_F(ScheduleGrids, ImminentGridOfTheCurrentYear)
 {
     writeYear(folder, QStringLiteral("2026"),
@@ -293,8 +316,8 @@ TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey)
     EXPECT_TRUE(bytes.contains("Modalit\xE0 di pagamento"));
     EXPECT_TRUE(bytes.contains("Bolletta &lt;gas&gt; &amp; luce"));
     EXPECT_TRUE(bytes.contains("Scadenze e appuntamenti"));
-    EXPECT_TRUE(bytes.contains(
-        "<td style=\"text-align: left; font-weight: bold;\" width=200>Codice fiscale</td>"));
+    EXPECT_TRUE(bytes.contains("<td style=\"text-align: left; font-weight: bold;\" width=200 "
+                               "sdnum=\"1040;0;@\">Codice fiscale</td>"));
     EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\">120,50</td>"));
     EXPECT_FALSE(bytes.contains("Codice univoco"));
     const auto sheet = ListTest::readSheet(bytes);

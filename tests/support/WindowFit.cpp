@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTest>
@@ -144,9 +145,16 @@ void checkButton(const QAbstractButton *b, QStringList &out)
                    .arg(b->width());
 }
 
+// A list's lines are read at the list's own font (never below 10 points); a line longer than
+// the list must be reachable by scrolling sideways.
 void checkList(const QListWidget *list, QStringList &out)
 {
-    const int room = list->viewport()->width() - 2 * list->spacing() - 6;
+    if (list->font().pointSize() < 10)
+        out << QStringLiteral("%1: list text of %2 points")
+                   .arg(nameOf(list))
+                   .arg(list->font().pointSize());
+    const int room = list->viewport()->width() + list->horizontalScrollBar()->maximum() -
+                     2 * list->spacing() - 6;
     for (int i = 0; i < list->count(); ++i) {
         const QString line = rightTrimmed(list->item(i)->text());
         const int need = list->fontMetrics().horizontalAdvance(line);
@@ -294,8 +302,8 @@ QStringList cutListLines(QWidget *window)
         QString line = list->item(i)->text();
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
-        if (QFontMetrics(list->item(i)->font()).horizontalAdvance(line) >
-            list->viewport()->width())
+        if (list->fontMetrics().horizontalAdvance(line) >
+            list->viewport()->width() + list->horizontalScrollBar()->maximum())
             cut << line;
     }
     return cut;

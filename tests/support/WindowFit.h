@@ -19,8 +19,9 @@ inline const QSize kLargeClient{1912, 1025};
 QSize showAt(QWidget *window, QSize client);
 // Every fault of the shown window; empty when it fits.
 QStringList problems(QWidget *window, QSize client);
-// The lines of the window's list "lstRecords" that do not show whole in it (a missing or empty
-// list is named as a fault too).
+// The lines of the window's list "lstRecords" that cannot be read whole in it, scrolling
+// sideways where they are longer than the list (a missing or empty list is named as a fault
+// too).
 QStringList cutListLines(QWidget *window);
 // Saves window->grab() as <dir>/<name>.png when QV_SHOTS names a folder (for looking at it).
 void shoot(QWidget *window, const QString &name);

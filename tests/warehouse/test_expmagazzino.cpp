@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,7 +77,7 @@ TEST_F(ExpMagazzinoTest, ThreeItemsGiveThreeRowsOfTwentyThreeCellsInColumnOrder)
     w.show();
     EXPECT_EQ(w.windowTitle(),
               QStringLiteral(" Esporta archivio prodotti e servizi in Microsoft Excel"));
-    auto *grid = w.findChild<QTableWidget *>(QStringLiteral("grdRecords"));
+    auto grid = ListTest::grid(&w);
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->columnCount(), 24);
     EXPECT_EQ(grid->horizontalHeaderItem(10)->text(),
@@ -92,8 +91,8 @@ TEST_F(ExpMagazzinoTest, ThreeItemsGiveThreeRowsOfTwentyThreeCellsInColumnOrder)
               (QStringList{SpreadsheetExport::kFirstQuestion, SpreadsheetExport::kDoneQuestion}));
     const QByteArray bytes = folder.read(QStringLiteral("Magazzino.xls"));
     EXPECT_TRUE(bytes.contains("<x:Name>Magazzino</x:Name>"));
-    EXPECT_TRUE(bytes.contains("width=350>Estremi documento acquisto</td>"));
-    EXPECT_TRUE(bytes.contains("width=150>Perc. IVA</td>"));
+    EXPECT_TRUE(bytes.contains("width=350 sdnum=\"1040;0;@\">Estremi documento acquisto</td>"));
+    EXPECT_TRUE(bytes.contains("width=150 sdnum=\"1040;0;@\">Perc. IVA</td>"));
     EXPECT_TRUE(bytes.contains("Modalit\xE0 ordine merce</td>")); // Windows-1252
     EXPECT_TRUE(bytes.contains("Pi\xF9 &lt;b&gt;forte&lt;/b&gt; &amp;"));
     const QList<QStringList> sheet = readSheet(bytes);

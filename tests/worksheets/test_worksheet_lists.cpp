@@ -7,10 +7,10 @@
 
 #include "common/Cp1252.h"
 #include "worksheets/TfrmExpLavoro.h"
+#include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
 #include <QListWidget>
-#include <QTableWidget>
 
 using namespace cards;
 
@@ -22,16 +22,20 @@ protected:
     void SetUp() override
     {
         ws::writeYear(folder, {
-            ws::sheet("2", "10/01/2026", "ROSSI MARIO", "Vaillant ecoTEC", "85,50", "No", "VT-1", "333 111"),
-            ws::sheet("10", "11/01/2026", "Bianchi Anna", "Ariston Clas", "120,00", "Sì", "AR-9", ""),
-            ws::sheet("3", "12/01/2026", "Verdi Luca", "Baxi Duo", "0,00", "", "BX-3", "075 22"),
-            ws::sheet("4", "13/01/2026", "Neri Sara", "Vaillant turboTEC", "40,00", "No", "VT-2", ""),
-        });
+                                  ws::sheet("2", "10/01/2026", "ROSSI MARIO", "Vaillant ecoTEC",
+                                            "85,50", "No", "VT-1", "333 111"),
+                                  ws::sheet("10", "11/01/2026", "Bianchi Anna", "Ariston Clas",
+                                            "120,00", "Sì", "AR-9", ""),
+                                  ws::sheet("3", "12/01/2026", "Verdi Luca", "Baxi Duo", "0,00", "",
+                                            "BX-3", "075 22"),
+                                  ws::sheet("4", "13/01/2026", "Neri Sara", "Vaillant turboTEC",
+                                            "40,00", "No", "VT-2", ""),
+                              });
         sheet = ws::openSheet(folder);
     }
     template <class W> std::unique_ptr<W> open(const QString &word = QStringLiteral("lavoro"))
     {
-        auto w = std::make_unique<W>(sheet.get());
+        auto w = std::make_unique<W>(WorkSheetArchive::of(sheet.get()), sheet.get());
         FormBinder::setNamedText(w.get(), QStringLiteral("lblMemory"), word);
         w->show();
         return w;
@@ -65,15 +69,16 @@ TEST(WorkSheetListLine, PadsAndCutsEachPieceToItsWidth)
                          "85,50", "No", "", "333 1234567 int. 22");
     const Record rec = makeRecord(ws::layout(), f);
     const QString line = WorkSheetList::lineLayout().build(rec.bytes().constData());
-    EXPECT_EQ(qPrintable(line),
-              QStringLiteral("Scheda n. 12 del 05/03/2026") + QString(7, u' ') + QStringLiteral("  ") +
-                  QString(30, u'C') + QStringLiteral("  Tel. 333 1234567 in  Vaillant ecoTEC plus "
-                                                     "VMW 246") +
-                  QString(7, u' ') + QStringLiteral("  Tot. € 85,50"));
+    EXPECT_EQ(qPrintable(line), QStringLiteral("Scheda n. 12 del 05/03/2026") + QString(7, u' ') +
+                                    QStringLiteral("  ") + QString(30, u'C') +
+                                    QStringLiteral("  Tel. 333 1234567 in  Vaillant ecoTEC plus "
+                                                   "VMW 246") +
+                                    QString(7, u' ') + QStringLiteral("  Tot. € 85,50"));
     const Record empty = makeRecord(ws::layout(), {});
     EXPECT_EQ(qPrintable(WorkSheetList::lineLayout().build(empty.bytes().constData())),
               QStringLiteral("Scheda n.  del ") + QString(19 + 2 + 30, u' ') +
-                  QStringLiteral("  Tel. ") + QString(14 + 2 + 35, u' ') + QStringLiteral("  Tot. € "));
+                  QStringLiteral("  Tel. ") + QString(14 + 2 + 35, u' ') +
+                  QStringLiteral("  Tot. € "));
 }
 
 TEST_F(WorkSheetLists, SearchSelectsByEveryFilledCriterionAndSortsByText)
@@ -192,7 +197,7 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
     full.append({QStringLiteral("Fattura"), QStringLiteral("Ric. 3")});
     full.append({QStringLiteral("Ubicazione"), QStringLiteral("non esportata")});
     ws::writeYear(folder, {full, ws::sheet("", "", "", "", "", "")});
-    auto w = std::make_unique<TfrmExpLavoro>(sheet.get());
+    auto w = std::make_unique<TfrmExpLavoro>(WorkSheetArchive::of(sheet.get()), sheet.get());
     w->show();
     const QVector<QStringList> grid = w->gridRows();
     ASSERT_EQ(grid.size(), 2);
@@ -201,7 +206,7 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
     EXPECT_EQ(grid.at(0).at(9), QStringLiteral("Rossi & <Figli>"));
     EXPECT_EQ(grid.at(0).at(23), QStringLiteral("Ric. 3 € 15,00"));
     EXPECT_EQ(grid.at(1).at(23), QStringLiteral(" € "));
-    auto *table = find<QTableWidget>(w.get(), "grdRecords");
+    auto table = ListTest::grid(w.get());
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("2"));
 
     messages.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
@@ -218,11 +223,15 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
     EXPECT_EQ(rows.at(0).last(), QStringLiteral("Data riconsegna impianto"));
     EXPECT_EQ(rows.at(1).at(23), QStringLiteral("Ric. 3 € 15,00"));
     EXPECT_EQ(rows.at(2).at(23), QStringLiteral("€"));
-    const QList<QPair<QString, int>> widths{{"Scheda n.", 160}, {"Anno costruzione", 200},
+    const QList<QPair<QString, int>> widths{{"Scheda n.", 160},
+                                            {"Anno costruzione", 200},
                                             {"Caratteristiche tecniche", 350},
                                             {"Anomalie segnalate dal Cliente", 400}};
     for (const auto &[header, width] : widths)
-        EXPECT_TRUE(bytes.contains(QStringLiteral("width=%1>%2</td>").arg(width).arg(header).toLatin1()))
+        EXPECT_TRUE(bytes.contains(QStringLiteral("width=%1 sdnum=\"1040;0;@\">%2</td>")
+                                       .arg(width)
+                                       .arg(header)
+                                       .toLatin1()))
             << qPrintable(header);
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened.first().toLocalFile().endsWith("/Schede_di_Lavoro.xls"));
@@ -231,12 +240,13 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
 TEST_F(WorkSheetLists, TheExportOfAnEmptyYearWritesTenEmptyRows)
 {
     FormBinder::setNamedText(sheet.get(), "lblFile", folder.file("2030.lav"));
-    auto w = std::make_unique<TfrmExpLavoro>(sheet.get());
+    auto w = std::make_unique<TfrmExpLavoro>(WorkSheetArchive::of(sheet.get()), sheet.get());
     w->show();
     messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
     click(w.get(), "cmdEsporta");
     const QList<QStringList> rows = ListTest::readSheet(folder.read("Schede_di_Lavoro.xls"));
     ASSERT_EQ(rows.size(), 11);
     EXPECT_EQ(rows.at(5), QStringList(25, QString()));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Esporta archivio Schede di Lavoro in Microsoft Excel"));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral(" Esporta archivio Schede di Lavoro in Microsoft Excel"));
 }

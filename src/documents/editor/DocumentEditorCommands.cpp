@@ -324,7 +324,8 @@ void DocumentEditor::runDialog(const QString &command) {
     if (!cmd.create)
         return;
     runGuarded(command, [this, &cmd] {
-        std::unique_ptr<QDialog> dlg(cmd.create(this));
+        std::unique_ptr<QDialog> dlg(
+            cmd.create(this, {archivePath(), Text::trim(text(QStringLiteral("lblAnno")))}));
         if (!cmd.memoryWord.isEmpty())
             FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), cmd.memoryWord);
         if (!cmd.caption.isEmpty())

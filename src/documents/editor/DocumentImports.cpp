@@ -12,7 +12,7 @@ namespace {
 // into the editor, once the picker has closed.
 template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWidget *editor)) {
     DialogCommand command;
-    command.create = [take](QWidget *owner) -> QDialog * {
+    command.create = [take](QWidget *owner, const YearArchive &) -> QDialog * {
         auto *picker = new Picker(owner);
         QObject::connect(picker, &QDialog::accepted, owner, [picker, owner, take] {
             if (const auto &chosen = picker->chosen())

@@ -2,6 +2,7 @@
 // What differs between the invoice, quote and transport-document editors: texts, settings
 // section, caller words, archive layout and the windows their commands open.
 #include "common/RecordLayout.h"
+#include "common/YearArchive.h"
 
 #include <QHash>
 #include <QList>
@@ -9,13 +10,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class QDialog;
 class QWidget;
 
 // A command that opens another window: created with the editor as owner, filled, run, freed.
 struct DialogCommand {
-    std::function<QDialog *(QWidget *owner)> create;
+    std::function<QDialog *(QWidget *owner, const YearArchive &archive)> create;
     QString memoryWord; // written into the window's lblMemory when not empty
     QString caption;    // window caption set by the caller when not empty
     // Controls of the window filled from the editor's, trimmed: {window control, editor control}.
@@ -25,7 +27,13 @@ struct DialogCommand {
     template <class D>
     static DialogCommand of(QString word = {}, QString caption = {},
                             QList<QPair<QString, QString>> copies = {}) {
-        return {[](QWidget *owner) -> QDialog * { return new D(owner); }, std::move(word),
+        return {[](QWidget *owner, const YearArchive &archive) -> QDialog * {
+                    if constexpr (std::is_constructible_v<D, YearArchive, QWidget *>)
+                        return new D(archive, owner); // the lists and exports of the year
+                    else
+                        return new D(owner);
+                },
+                std::move(word),
                 std::move(caption), std::move(copies)};
     }
 };

@@ -92,7 +92,11 @@ ExportSpec DocumentExport::exportSpec(const DocumentExportKind &kind)
          QStringLiteral("Cognome e nome Cliente"),
          250},
         column(QStringLiteral("Via e numero civico"), "ViaCliente", 250),
-        {QStringLiteral("CAP"), {QStringLiteral("CapCliente")}, QStringLiteral("CAP"), 70, false,
+        {QStringLiteral("CAP"),
+         {QStringLiteral("CapCliente")},
+         QStringLiteral("CAP"),
+         70,
+         false,
          100},
         column(city, "CittaCliente", 250),
         column(QStringLiteral("Prov."), "ProvCliente", 50),
@@ -114,14 +118,9 @@ ExportSpec DocumentExport::exportSpec(const DocumentExportKind &kind)
     return s;
 }
 
-DocumentExport::DocumentExport(const DocumentExportKind &kind, QWidget *parent)
-    : ExportWindow(exportSpec(kind), parent), m_kind(kind)
+DocumentExport::DocumentExport(const DocumentExportKind &kind, YearArchive archive, QWidget *parent)
+    : ExportWindow(exportSpec(kind), parent), m_kind(kind), m_archive(std::move(archive))
 {
 }
 
-QString DocumentExport::archivePath() const
-{
-    QWidget *editor = ListTarget::callerOf(this);
-    return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile")))
-                  : QString();
-}
+QString DocumentExport::archivePath() const { return m_archive.path; }

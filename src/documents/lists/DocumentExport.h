@@ -15,7 +15,7 @@ struct DocumentExportKind {
     QString totalFileHeader; // file header of the total column
     QString flagHeader;      // grid and file header of the state flag column
     QString helpTitle;
-    QString documents;       // "le fatture emesse", as the help text names them
+    QString documents; // "le fatture emesse", as the help text names them
 
     static const DocumentExportKind &invoices();
     static const DocumentExportKind &quotes();
@@ -26,13 +26,14 @@ class DocumentExport : public ExportWindow
 {
     Q_OBJECT
 public:
-    DocumentExport(const DocumentExportKind &kind, QWidget *parent = nullptr);
+    // `archive`: the year archive of the editor that opens the export.
+    DocumentExport(const DocumentExportKind &kind, YearArchive archive, QWidget *parent = nullptr);
     static ExportSpec exportSpec(const DocumentExportKind &kind);
 
 protected:
-    // The year archive the editor has open (its lblFile, trimmed).
     QString archivePath() const override;
 
 private:
     const DocumentExportKind &m_kind;
+    YearArchive m_archive;
 };

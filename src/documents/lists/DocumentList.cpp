@@ -37,32 +37,34 @@ const DocumentKind &DocumentKind::quotes()
 
 const DocumentKind &DocumentKind::transport()
 {
-    static const DocumentKind kind{&Layouts::ddt(),
-                                   QStringLiteral("DDT n. "),
-                                   QStringLiteral("ddt"),
-                                   QStringLiteral(" Trova Documenti di Trasporto in archivio"),
-                                   QStringLiteral("DOCUMENTO DI TRASPORTO N."),
-                                   QStringLiteral("Riepilogo Documenti di Trasporto emessi"),
-                                   QStringLiteral("Consegnato"),
-                                   QStringLiteral("No"),
-                                   QStringLiteral(" Riepilogo carichi non consegnati"),
-                                   QStringLiteral("Riepilogo DDT relativi a carichi non consegnati")};
+    static const DocumentKind kind{
+        &Layouts::ddt(),
+        QStringLiteral("DDT n. "),
+        QStringLiteral("ddt"),
+        QStringLiteral(" Trova Documenti di Trasporto in archivio"),
+        QStringLiteral("DOCUMENTO DI TRASPORTO N."),
+        QStringLiteral("Riepilogo Documenti di Trasporto emessi"),
+        QStringLiteral("Consegnato"),
+        QStringLiteral("No"),
+        QStringLiteral(" Riepilogo carichi non consegnati"),
+        QStringLiteral("Riepilogo DDT relativi a carichi non consegnati")};
     return kind;
 }
 
 ListLineLayout DocumentList::lineLayout(const DocumentKind &kind)
 {
-    return ListLineLayout(
-        *kind.layout,
-        {LinePiece::literal(kind.prefix),
-         LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
-                           QStringLiteral(" del "), 25),
-         LinePiece::literal(QStringLiteral("  ")), LinePiece::column(QStringLiteral("Cliente"), 35),
-         LinePiece::literal(QStringLiteral("  P.I. ")),
-         LinePiece::column(QStringLiteral("IvaCliente"), 11),
-         LinePiece::literal(QStringLiteral("  Rif. ")),
-         LinePiece::column(QStringLiteral("Riferimenti"), 35),
-         LinePiece::literal(QStringLiteral("  Tot. € ")), LinePiece::tail(QStringLiteral("TotFattura"))});
+    return ListLineLayout(*kind.layout,
+                          {LinePiece::literal(kind.prefix),
+                           LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                                             QStringLiteral(" del "), 25),
+                           LinePiece::literal(QStringLiteral("  ")),
+                           LinePiece::column(QStringLiteral("Cliente"), 35),
+                           LinePiece::literal(QStringLiteral("  P.I. ")),
+                           LinePiece::column(QStringLiteral("IvaCliente"), 11),
+                           LinePiece::literal(QStringLiteral("  Rif. ")),
+                           LinePiece::column(QStringLiteral("Riferimenti"), 35),
+                           LinePiece::literal(QStringLiteral("  Tot. € ")),
+                           LinePiece::tail(QStringLiteral("TotFattura"))});
 }
 
 ListSpec DocumentList::spec(const DocumentKind &kind, Mode mode)
@@ -99,15 +101,14 @@ ListSpec DocumentList::spec(const DocumentKind &kind, Mode mode)
     return s;
 }
 
-DocumentList::DocumentList(const DocumentKind &kind, Mode mode, QWidget *parent)
-    : ListWindow(spec(kind, mode), parent), m_kind(kind), m_mode(mode)
-{}
-
-QString DocumentList::archivePath() const
+DocumentList::DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
+                           QWidget *parent)
+    : ListWindow(spec(kind, mode), parent), m_kind(kind), m_mode(mode),
+      m_archive(std::move(archive))
 {
-    QWidget *editor = ListTarget::callerOf(this);
-    return editor ? Text::trim(FormBinder::namedText(editor, QStringLiteral("lblFile"))) : QString();
 }
+
+QString DocumentList::archivePath() const { return m_archive.path; }
 
 bool DocumentList::selects(const ListRecord &rec) const
 {

@@ -4,20 +4,21 @@
 // window serves every kind; it works for the editor that opened it, and the kind's data says
 // which archive layout it reads and what it shows.
 #include "common/ListWindow.h"
+#include "common/YearArchive.h"
 
 #include <functional>
 
 struct DocumentKind {
     const RecordLayout *layout = nullptr;
-    QString prefix;                    // first piece of every line ("Fatt. n. ")
-    QString callerWord;                // the word a search window expects in lblMemory
+    QString prefix;     // first piece of every line ("Fatt. n. ")
+    QString callerWord; // the word a search window expects in lblMemory
     QString searchCaption;
-    QString numberCaption;             // label of the first criterion
-    QString searchTitle;               // print title of the search window
-    QString flagField;                 // the state flag of a waiting document
-    QString flagValue;                 // the trimmed flag a waiting document holds
+    QString numberCaption; // label of the first criterion
+    QString searchTitle;   // print title of the search window
+    QString flagField;     // the state flag of a waiting document
+    QString flagValue;     // the trimmed flag a waiting document holds
     QString stateCaption;
-    QString stateTitle;                // print title of the waiting list
+    QString stateTitle; // print title of the waiting list
 
     static const DocumentKind &invoices();
     static const DocumentKind &quotes();
@@ -29,7 +30,10 @@ class DocumentList : public ListWindow
     Q_OBJECT
 public:
     enum class Mode { Search, Waiting };
-    DocumentList(const DocumentKind &kind, Mode mode, QWidget *parent = nullptr);
+    // `archive`: the year archive of the editor that opens the list, and loads the chosen
+    // document.
+    DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
+                 QWidget *parent = nullptr);
 
     // The line of one document: prefix, number and date, customer, VAT number, references and
     // the stored total.
@@ -37,7 +41,6 @@ public:
     static ListSpec spec(const DocumentKind &kind, Mode mode);
 
 protected:
-    // The year archive the editor has open (its lblFile, trimmed).
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
     void loadChosen(const Record &rec, int number) override;
@@ -45,4 +48,5 @@ protected:
 private:
     const DocumentKind &m_kind;
     Mode m_mode;
+    YearArchive m_archive;
 };

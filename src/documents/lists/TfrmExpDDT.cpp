@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmExpDDT.h"
 
-TfrmExpDDT::TfrmExpDDT(QWidget *parent) : DocumentExport(DocumentExportKind::transport(), parent) {}
+TfrmExpDDT::TfrmExpDDT(YearArchive archive, QWidget *parent)
+    : DocumentExport(DocumentExportKind::transport(), std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmExpDDT : public DocumentExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpDDT(QWidget *parent = nullptr);
+    TfrmExpDDT(YearArchive archive, QWidget *parent = nullptr);
 };

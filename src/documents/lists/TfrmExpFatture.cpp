@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmExpFatture.h"
 
-TfrmExpFatture::TfrmExpFatture(QWidget *parent) : DocumentExport(DocumentExportKind::invoices(), parent) {}
+TfrmExpFatture::TfrmExpFatture(YearArchive archive, QWidget *parent)
+    : DocumentExport(DocumentExportKind::invoices(), std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmExpFatture : public DocumentExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpFatture(QWidget *parent = nullptr);
+    TfrmExpFatture(YearArchive archive, QWidget *parent = nullptr);
 };

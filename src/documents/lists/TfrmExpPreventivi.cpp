@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmExpPreventivi.h"
 
-TfrmExpPreventivi::TfrmExpPreventivi(QWidget *parent) : DocumentExport(DocumentExportKind::quotes(), parent) {}
+TfrmExpPreventivi::TfrmExpPreventivi(YearArchive archive, QWidget *parent)
+    : DocumentExport(DocumentExportKind::quotes(), std::move(archive), parent)
+{
+}

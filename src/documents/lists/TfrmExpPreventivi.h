@@ -6,5 +6,5 @@ class TfrmExpPreventivi : public DocumentExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpPreventivi(QWidget *parent = nullptr);
+    TfrmExpPreventivi(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmSospese.h"
 
-TfrmSospese::TfrmSospese(QWidget *parent) : DocumentList(DocumentKind::invoices(), Mode::Waiting, parent) {}
+TfrmSospese::TfrmSospese(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::invoices(), Mode::Waiting, std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmSospese : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmSospese(QWidget *parent = nullptr);
+    TfrmSospese(YearArchive archive, QWidget *parent = nullptr);
 };

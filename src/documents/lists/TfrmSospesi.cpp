@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmSospesi.h"
 
-TfrmSospesi::TfrmSospesi(QWidget *parent) : DocumentList(DocumentKind::quotes(), Mode::Waiting, parent) {}
+TfrmSospesi::TfrmSospesi(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::quotes(), Mode::Waiting, std::move(archive), parent)
+{
+}

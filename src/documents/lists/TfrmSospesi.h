@@ -6,5 +6,5 @@ class TfrmSospesi : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmSospesi(QWidget *parent = nullptr);
+    TfrmSospesi(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmSospesiDDT.h"
 
-TfrmSospesiDDT::TfrmSospesiDDT(QWidget *parent) : DocumentList(DocumentKind::transport(), Mode::Waiting, parent) {}
+TfrmSospesiDDT::TfrmSospesiDDT(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::transport(), Mode::Waiting, std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmSospesiDDT : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmSospesiDDT(QWidget *parent = nullptr);
+    TfrmSospesiDDT(YearArchive archive, QWidget *parent = nullptr);
 };

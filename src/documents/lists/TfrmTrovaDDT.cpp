@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmTrovaDDT.h"
 
-TfrmTrovaDDT::TfrmTrovaDDT(QWidget *parent) : DocumentList(DocumentKind::transport(), Mode::Search, parent) {}
+TfrmTrovaDDT::TfrmTrovaDDT(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::transport(), Mode::Search, std::move(archive), parent)
+{
+}

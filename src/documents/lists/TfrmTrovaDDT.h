@@ -6,5 +6,5 @@ class TfrmTrovaDDT : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaDDT(QWidget *parent = nullptr);
+    TfrmTrovaDDT(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmTrovaFatture.h"
 
-TfrmTrovaFatture::TfrmTrovaFatture(QWidget *parent) : DocumentList(DocumentKind::invoices(), Mode::Search, parent) {}
+TfrmTrovaFatture::TfrmTrovaFatture(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::invoices(), Mode::Search, std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmTrovaFatture : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaFatture(QWidget *parent = nullptr);
+    TfrmTrovaFatture(YearArchive archive, QWidget *parent = nullptr);
 };

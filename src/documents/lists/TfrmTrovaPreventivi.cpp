@@ -1,3 +1,6 @@
 #include "documents/lists/TfrmTrovaPreventivi.h"
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(QWidget *parent) : DocumentList(DocumentKind::quotes(), Mode::Search, parent) {}
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(YearArchive archive, QWidget *parent)
+    : DocumentList(DocumentKind::quotes(), Mode::Search, std::move(archive), parent)
+{
+}

@@ -6,5 +6,5 @@ class TfrmTrovaPreventivi : public DocumentList
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaPreventivi(QWidget *parent = nullptr);
+    TfrmTrovaPreventivi(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -7,6 +7,7 @@
 #include "../editor/test_quote_support.h"
 
 #include "common/Cp1252.h"
+#include "common/FormBinder.h"
 #include "common/SpreadsheetExport.h"
 #include "documents/lists/TfrmExpDDT.h"
 #include "documents/lists/TfrmExpFatture.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextTable>
 #include <memory>
@@ -32,9 +32,14 @@ struct ExportKind {
     QString numberHeader, totalGrid, totalFile, flagField, flagHeader;
 };
 
+// Opened as the editor opens it: with the year archive the editor has open.
 template <class W> std::function<QDialog *(QWidget *)> make()
 {
-    return [](QWidget *parent) { return new W(parent); };
+    return [](QWidget *parent) {
+        return new W(YearArchive{FormBinder::namedText(parent, QStringLiteral("lblFile")).trimmed(),
+                                 FormBinder::namedText(parent, QStringLiteral("lblAnno"))},
+                     parent);
+    };
 }
 
 std::vector<ExportKind> kinds()
@@ -43,7 +48,8 @@ std::vector<ExportKind> kinds()
              QStringLiteral(" Esporta archivio fatture in Microsoft Excel"),
              QStringLiteral("Fatture.xls"), QStringLiteral("Riepilogo annuale fatture"),
              QStringLiteral("Fattura n."), QStringLiteral("TOTALE FATTURA"),
-             QStringLiteral("TOTALE FATTURA"), QStringLiteral("Saldata"), QStringLiteral("Saldata")},
+             QStringLiteral("TOTALE FATTURA"), QStringLiteral("Saldata"),
+             QStringLiteral("Saldata")},
             {"preventivi", quoteKind(), make<TfrmExpPreventivi>(), "TfrmExpPreventivi",
              QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"),
              QStringLiteral("Preventivi.xls"), QStringLiteral("Riepilogo annuale preventivi"),
@@ -61,11 +67,11 @@ void PrintTo(const ExportKind &k, std::ostream *os) { *os << k.name; }
 
 // The 25 record fields in the order of the file's columns; "?flag" is the kind's flag.
 const QStringList kFields = {
-    "NumFatt",     "Data",           "Ditta",       "CittaDitta",    "IvaDitta",
-    "CodFiscDitta", "Cliente",       "ViaCliente",  "CapCliente",    "CittaCliente",
-    "ProvCliente", "IvaCliente",     "CodFiscCliente", "Riferimenti", "Pagamento",
-    "Banca",       "Iban",           "TotImponibile", "PercIva",      "TotImposta",
-    "TotIva",      "TotEsente",      "TotFattura",  "Note",          "?flag"};
+    "NumFatt",      "Data",       "Ditta",          "CittaDitta",  "IvaDitta",
+    "CodFiscDitta", "Cliente",    "ViaCliente",     "CapCliente",  "CittaCliente",
+    "ProvCliente",  "IvaCliente", "CodFiscCliente", "Riferimenti", "Pagamento",
+    "Banca",        "Iban",       "TotImponibile",  "PercIva",     "TotImposta",
+    "TotIva",       "TotEsente",  "TotFattura",     "Note",        "?flag"};
 
 // A document with every exported field filled with a text of its own.
 QStringList document(const QString &number, const QString &date, const QString &note,
@@ -108,10 +114,7 @@ protected:
         w->show();
         return w;
     }
-    static QTableWidget *grid(QDialog *w)
-    {
-        return w->findChild<QTableWidget *>(QStringLiteral("grdRecords"));
-    }
+    static ListTest::Grid grid(QDialog *w) { return ListTest::grid(w); }
     static void press(QDialog *w, const char *name)
     {
         w->findChild<QPushButton *>(QString::fromLatin1(name))->click();
@@ -122,30 +125,48 @@ protected:
     QString expectedHeaderRow() const
     {
         const ExportKind &k = GetParam();
-        const QList<QPair<QString, int>> headers = {
-            {k.numberHeader, 160}, {"Data emissione", 120}, {"Ditta emittente", 250},
-            {"Città", 250}, {"Partita IVA", 150}, {"Codice fiscale", 150},
-            {"Cognome e nome Cliente", 250}, {"Via e numero civico", 250}, {"CAP", 70},
-            {"Città", 250}, {"Prov.", 50}, {"Partita IVA Cliente", 150},
-            {"Codice fiscale Cliente", 150}, {"Riferimenti", 250}, {"Pagamento", 250},
-            {"Banca d'appoggio", 250}, {"IBAN", 250}, {"Totale imponibile", 150},
-            {"% IVA", 100}, {"Totale imposta", 150}, {"Totale IVA inclusa", 150},
-            {"Totale esente", 150}, {k.totalFile, 150}, {"Note", 350}, {k.flagHeader, 100}};
+        const QList<QPair<QString, int>> headers = {{k.numberHeader, 160},
+                                                    {"Data emissione", 120},
+                                                    {"Ditta emittente", 250},
+                                                    {"Città", 250},
+                                                    {"Partita IVA", 150},
+                                                    {"Codice fiscale", 150},
+                                                    {"Cognome e nome Cliente", 250},
+                                                    {"Via e numero civico", 250},
+                                                    {"CAP", 70},
+                                                    {"Città", 250},
+                                                    {"Prov.", 50},
+                                                    {"Partita IVA Cliente", 150},
+                                                    {"Codice fiscale Cliente", 150},
+                                                    {"Riferimenti", 250},
+                                                    {"Pagamento", 250},
+                                                    {"Banca d'appoggio", 250},
+                                                    {"IBAN", 250},
+                                                    {"Totale imponibile", 150},
+                                                    {"% IVA", 100},
+                                                    {"Totale imposta", 150},
+                                                    {"Totale IVA inclusa", 150},
+                                                    {"Totale esente", 150},
+                                                    {k.totalFile, 150},
+                                                    {"Note", 350},
+                                                    {k.flagHeader, 100}};
         QString row = QStringLiteral("<tr>");
         for (const auto &h : headers)
             row += QStringLiteral("<td style=\"text-align: left; font-weight: bold;\" width=") +
-                   QString::number(h.second) + u'>' + h.first + QStringLiteral("</td>");
+                   QString::number(h.second) + QStringLiteral(" sdnum=\"1040;0;@\">") + h.first +
+                   QStringLiteral("</td>");
         return row + QStringLiteral("</tr>");
     }
-    // The data row of a document as the file must hold it (texts already escaped).
+    // The data row of a document as the file must hold it (texts already escaped): the
+    // amounts align right and stay numbers, every other cell is text.
     static QString expectedRow(const QStringList &cells)
     {
         QString row = QStringLiteral("<tr>");
         for (int c = 0; c < 25; ++c)
-            row += QStringLiteral("<td style=\"text-align: ") +
-                   (c >= 17 && c <= 22 ? QStringLiteral("right") : QStringLiteral("left")) +
-                   QStringLiteral(";\">") + SpreadsheetExport::escape(cells.value(c)) +
-                   QStringLiteral("</td>");
+            row += (c >= 17 && c <= 22
+                        ? QStringLiteral("<td style=\"text-align: right;\">")
+                        : QStringLiteral("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">")) +
+                   SpreadsheetExport::escape(cells.value(c)) + QStringLiteral("</td>");
         return row + QStringLiteral("</tr>");
     }
     // The table body as written: everything between "<table x:str>" and "</table>".
@@ -170,7 +191,7 @@ TEST_P(DocumentExportTest, WritesEveryDocumentWithTheKindsColumnsAndAlignment)
     auto w = openExport();
     EXPECT_EQ(w->windowTitle(), GetParam().caption);
 
-    QTableWidget *g = grid(w.get());
+    auto g = grid(w.get());
     ASSERT_EQ(g->rowCount(), 3);
     ASSERT_EQ(g->columnCount(), 26);
     EXPECT_EQ(g->horizontalHeaderItem(1)->text(), GetParam().numberHeader);
@@ -186,14 +207,13 @@ TEST_P(DocumentExportTest, WritesEveryDocumentWithTheKindsColumnsAndAlignment)
     }
 
     press(w.get(), "cmdEsporta");
-    EXPECT_EQ(msgs.texts(), QStringList({SpreadsheetExport::kFirstQuestion,
-                                         SpreadsheetExport::kDoneQuestion}));
+    EXPECT_EQ(msgs.texts(),
+              QStringList({SpreadsheetExport::kFirstQuestion, SpreadsheetExport::kDoneQuestion}));
     const QByteArray bytes = folder.read(GetParam().file);
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_FALSE(bytes.contains("\xC3")); // no UTF-8
     EXPECT_TRUE(bytes.contains("tubi \x80 \xE8"));
-    EXPECT_TRUE(bytes.contains(QByteArray("<x:Name>") + GetParam().sheet.toLatin1() +
-                               "</x:Name>"));
+    EXPECT_TRUE(bytes.contains(QByteArray("<x:Name>") + GetParam().sheet.toLatin1() + "</x:Name>"));
     EXPECT_EQ(table(), expectedHeaderRow() + expectedRow(docs.at(0)) + expectedRow(docs.at(1)) +
                            expectedRow(docs.at(2)));
 
@@ -237,7 +257,7 @@ TEST_P(DocumentExportTest, EveryDocumentOfTheYearIsExportedWhateverItsNumberOrDa
                                      document("6/2031", "", {}, QStringLiteral("No"))};
     writeYear(docs);
     auto w = openExport();
-    QTableWidget *g = grid(w.get());
+    auto g = grid(w.get());
     ASSERT_EQ(g->rowCount(), docs.size());
     for (int r = 0; r < docs.size(); ++r) {
         EXPECT_EQ(g->item(r, 0)->text(), QString::number(r + 1));

@@ -5,6 +5,7 @@
 #include "../common/test_report_tools.h"
 #include "../editor/test_quote_support.h"
 
+#include "common/FormBinder.h"
 #include "common/ListLine.h"
 #include "common/RecordFile.h"
 #include "documents/lists/TfrmSospese.h"
@@ -30,9 +31,14 @@ struct ListKind {
     QString waitingFlag; // the stored flag of a document the waiting list shows
 };
 
+// Opened as the editor opens it: with the year archive the editor has open.
 template <class W> std::function<QDialog *(QWidget *)> make()
 {
-    return [](QWidget *parent) { return new W(parent); };
+    return [](QWidget *parent) {
+        return new W(YearArchive{FormBinder::namedText(parent, QStringLiteral("lblFile")).trimmed(),
+                                 FormBinder::namedText(parent, QStringLiteral("lblAnno"))},
+                     parent);
+    };
 }
 
 std::vector<ListKind> kinds()
@@ -152,10 +158,11 @@ TEST_P(DocumentListTest, TheLineHasItsColumnsAtFixedPlacesAndCutsLongTexts)
 
 TEST_P(DocumentListTest, SearchListsTheDocumentsMatchingEveryFilledCriterion)
 {
-    writeYear({document(QStringLiteral("1"), QStringLiteral("Mario Rossi"), {}, QStringLiteral("a  b")),
-               document(QStringLiteral("10"), QStringLiteral("ROSSI LUIGI")),
-               document(QStringLiteral("21"), QStringLiteral("Bianchi Èva")),
-               document(QStringLiteral("3"), QStringLiteral("Verdi"), {}, QStringLiteral("x  y"))});
+    writeYear(
+        {document(QStringLiteral("1"), QStringLiteral("Mario Rossi"), {}, QStringLiteral("a  b")),
+         document(QStringLiteral("10"), QStringLiteral("ROSSI LUIGI")),
+         document(QStringLiteral("21"), QStringLiteral("Bianchi Èva")),
+         document(QStringLiteral("3"), QStringLiteral("Verdi"), {}, QStringLiteral("x  y"))});
     const struct {
         QHash<QString, QString> criteria;
         QStringList numbers; // sorted by line
@@ -164,9 +171,9 @@ TEST_P(DocumentListTest, SearchListsTheDocumentsMatchingEveryFilledCriterion)
         {{{"txtNumFatt", "   "}}, {"1", "10", "21", "3"}}, // blanks are no criterion
         {{{"txtNumFatt", "1"}}, {"1", "10", "21"}},        // compared as text
         {{{"txtData", "03/2026"}}, {"1", "10", "21", "3"}},
-        {{{"txtCliente", "rossi"}}, {"1", "10"}},           // A-Z case folded
-        {{{"txtCliente", "Rossi "}}, {"10"}},               // the blank must be there too
-        {{{"txtCliente", "èva"}}, {}},                      // accents are not folded
+        {{{"txtCliente", "rossi"}}, {"1", "10"}},                    // A-Z case folded
+        {{{"txtCliente", "Rossi "}}, {"10"}},                        // the blank must be there too
+        {{{"txtCliente", "èva"}}, {}},                               // accents are not folded
         {{{"txtCliente", "rossi"}, {"txtNote", "  "}}, {"1", "10"}}, // blank note matches nothing
         {{{"txtCliente", "rossi"}, {"txtNumFatt", "10"}}, {"10"}},
         {{{"txtNote", "x  y"}}, {"3"}},
@@ -215,7 +222,8 @@ TEST_P(DocumentListTest, SearchOfAMissingYearCreatesItEmptyAndAFileFailureIsRepo
 TEST_P(DocumentListTest, WaitingListShowsOnlyTheFlagValueInFileOrder)
 {
     const QString flag = GetParam().waitingFlag;
-    const QString other = flag == QStringLiteral("No") ? QStringLiteral("Sì") : QStringLiteral("No");
+    const QString other =
+        flag == QStringLiteral("No") ? QStringLiteral("Sì") : QStringLiteral("No");
     writeYear({document(QStringLiteral("9"), QStringLiteral("Zeta"), flag),
                document(QStringLiteral("8"), QStringLiteral("Beta"), other),
                document(QStringLiteral("7"), QStringLiteral("Alfa"), flag),
@@ -250,15 +258,16 @@ TEST_P(DocumentListTest, WaitingListOfAMissingYearIsEmptyAndAFileFailureIsReport
 TEST_P(DocumentListTest, DoubleClickLoadsTheChosenRecordAndSaveOverwritesIt)
 {
     // Two documents with equal lines: the one chosen is loaded, not the later one.
-    const Fields twin = document(QStringLiteral("5"), QStringLiteral("Rossi"), GetParam().waitingFlag,
-                                 QStringLiteral("prima"));
+    const Fields twin = document(QStringLiteral("5"), QStringLiteral("Rossi"),
+                                 GetParam().waitingFlag, QStringLiteral("prima"));
     Fields later = twin;
     later.last().second = GetParam().waitingFlag;
     later[later.size() - 2].second = QStringLiteral("seconda");
     writeYear({document(QStringLiteral("1"), QStringLiteral("Altro")), twin,
                document(QStringLiteral("2"), QStringLiteral("Terzo")), later});
     const QByteArray before = folder.read(QFileInfo(archive()).fileName());
-    ed->check(QStringLiteral("chkSaldata"))->setChecked(GetParam().waitingFlag != QStringLiteral("Sì"));
+    ed->check(QStringLiteral("chkSaldata"))
+        ->setChecked(GetParam().waitingFlag != QStringLiteral("Sì"));
 
     for (bool waiting : {false, true}) {
         std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed)
@@ -275,7 +284,8 @@ TEST_P(DocumentListTest, DoubleClickLoadsTheChosenRecordAndSaveOverwritesIt)
         EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Rossi"));
         EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("3"));
         EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("32,91"));
-        EXPECT_EQ(checked(QStringLiteral("chkSaldata")), GetParam().waitingFlag == QStringLiteral("Sì"));
+        EXPECT_EQ(checked(QStringLiteral("chkSaldata")),
+                  GetParam().waitingFlag == QStringLiteral("Sì"));
         set(QStringLiteral("lblPosizione"), QStringLiteral("1"));
         ed->check(QStringLiteral("chkSaldata"))->toggle();
     }

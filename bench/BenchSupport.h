@@ -1,0 +1,102 @@
+#pragma once
+// What the list and export benchmarks share: archives of realistic size written once, the
+// baseline they are compared with, a wait for what the user sees, and memory peaks.
+#include "common/Record.h"
+#include "common/RecordFile.h"
+#include "common/Services.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QWidget>
+
+#include <cstring>
+
+namespace Bench {
+
+// Writes `count` records of the layout, every field filled, into path; `fill` then sets the
+// fields that the benchmark looks at.
+template <typename Fill>
+void writeArchive(const QString &path, const RecordLayout &l, int count, Fill fill)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    Record r(l);
+    for (int i = 0; i < count; ++i) {
+        for (int fi = 0; fi < l.fieldCount(); ++fi)
+            r.setText(fi, QStringLiteral("Campo %1 n. %2").arg(fi).arg(i));
+        fill(r, i);
+        f.write(r.bytes());
+    }
+}
+
+// The baseline: the archive read into memory with one read, into a buffer the process has
+// already touched, from a file the system already holds in memory. It measures the copy of
+// the archive's bytes, the same on any machine, not the page faults of a fresh buffer.
+class ArchiveRead
+{
+public:
+    explicit ArchiveRead(const QString &path) : m_path(path)
+    {
+        m_buffer.resize(QFile(path).size());
+        std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+        once(); // into the system's cache
+    }
+    void once()
+    {
+        QFile f(m_path);
+        f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        f.read(m_buffer.data(), m_buffer.size());
+    }
+    qint64 bytes() const { return m_buffer.size(); }
+
+private:
+    QString m_path;
+    QByteArray m_buffer;
+};
+
+// Processes events until the event loop is idle: the list laid out, the window painted.
+inline void untilIdle(QWidget *window)
+{
+    for (int quiet = 0; quiet < 3;) {
+        QApplication::sendPostedEvents();
+        if (QApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents))
+            quiet = 0;
+        else
+            ++quiet;
+    }
+    window->repaint();
+}
+
+// Answers every question with Yes except "open the file?" (No), and shows nothing.
+class QuietMessages : public MessageSink
+{
+public:
+    int shown = 0;
+    MsgAnswer show(MsgKind, const QString &, const QString &text, MsgButtons) override
+    {
+        ++shown;
+        return text.contains(QStringLiteral("aprire il file")) ? MsgAnswer::No : MsgAnswer::Yes;
+    }
+};
+
+// The resident memory now, and the peak since the last reset (Linux), in bytes.
+inline qint64 statusBytes(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+inline void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+} // namespace Bench
