@@ -61,18 +61,19 @@ const CardSpec &spec()
             {"txtProvRes", "Prov.", 3, 0, 1, kProvince, K::Province},
             {"txtComuneRes", "Città:", 3, 1, 2},
             {"txtCapRes", "CAP:", 3, 3},
-            {"txtPagamento", "Modalità di pagamento:", 3, 4, 2},
-        } + CardContacts::contactFields(4) + QVector<CardField>{
-            {"hdrForniture", "Forniture", 6, 0, 6, 0, K::Heading},
-            {"txtArticoli", "Articoli forniti:", 7, 0, 6},
-            {"txtOfferte", "Offerte e sconti:", 8, 0, 6},
-            {"txtOrdine", "Modalità di ordine merce:", 9, 0, 6},
-            {"txtQuestioni", "Questioni in sospeso:", 10, 0, 6},
-            {"txtNote", "Note:", 11, 0, 6},
-            {"chkRicontatta", "Da ricontattare", 12, 0, 2, 0, K::Check},
-        },
-        {{"chkRicontatta",
-          "Annota che il Fornitore è da ricontattare per questioni in sospeso."}},
+            // the payment terms are a sentence: a row of their own
+            {"txtPagamento", "Modalità di pagamento:", 4, 0, 6},
+        } + CardContacts::contactFields(5) +
+            QVector<CardField>{
+                {"hdrForniture", "Forniture", 7, 0, 6, 0, K::Heading},
+                {"txtArticoli", "Articoli forniti:", 8, 0, 6},
+                {"txtOfferte", "Offerte e sconti:", 9, 0, 6},
+                {"txtOrdine", "Modalità di ordine merce:", 10, 0, 6},
+                {"txtQuestioni", "Questioni in sospeso:", 11, 0, 6},
+                {"txtNote", "Note:", 12, 0, 6},
+                {"chkRicontatta", "Da ricontattare", 13, 0, 2, 0, K::Check},
+            },
+        {{"chkRicontatta", "Annota che il Fornitore è da ricontattare per questioni in sospeso."}},
         "fornitori",
         "Anagrafica Fornitori.",
         kHelp,
@@ -92,7 +93,8 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
             [this] { CardPrinting::supplierCard(this, ReportTarget::Print); });
     onClick(QStringLiteral("cmdAnteprima"),
             [this] { CardPrinting::supplierCard(this, ReportTarget::Preview); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(this, ReportTarget::Pdf); });
+    onClick(QStringLiteral("cmdPDF"),
+            [this] { CardPrinting::supplierCard(this, ReportTarget::Pdf); });
 }
 
 bool TfrmFornitori::checkSave()
@@ -112,8 +114,8 @@ void TfrmFornitori::clearCard()
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaFornitori>(this, {{QStringLiteral("lblMemory"),
-                                                   QStringLiteral("fornitori")}});
+    CardDialogs::open<TfrmTrovaFornitori>(
+        this, {{QStringLiteral("lblMemory"), QStringLiteral("fornitori")}});
 }
 
 void TfrmFornitori::cmdRicontattaClick() { CardDialogs::open<TfrmRicontattaFor>(this); }

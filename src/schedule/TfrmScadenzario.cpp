@@ -99,7 +99,7 @@ const CardSpec &spec()
             {"chkEffettuata", "Pagamento effettuato", 2, 4, 2, 0, K::Check},
             {"txtPagatore", "Pagatore:", 3, 0, 3, 0, K::Edit, "impPag", "Importa Cliente"},
             {"txtCodFisc", "Codice fiscale:", 3, 3, 1, Upper | Trim | OnRelease, K::Edit,
-             "btnCodFisc", "Controlla"},
+             "btnCodFisc", "?"},
             {"txtRecapito", "Recapito preferenziale:", 3, 4, 2},
             {"txtCodice", "Codice articolo:", 4, 0, 2, 0, K::Edit, "impMag", "Importa articolo"},
             {"txtTipologia", "Tipologia:", 4, 2, 2},
@@ -179,10 +179,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
 
-QString TfrmScadenzario::archivePath() const
-{
-    return Text::trim(m_lblFile->text());
-}
+QString TfrmScadenzario::archivePath() const { return Text::trim(m_lblFile->text()); }
 
 // New keeps the open year and the date and time of the last save.
 void TfrmScadenzario::clearCard()
@@ -291,12 +288,6 @@ void TfrmScadenzario::cmdTrovaClick()
         this, {{QStringLiteral("lblMemory"), QStringLiteral("Scadenzario")}});
 }
 
-void TfrmScadenzario::cmdStampaClick()
-{
-    ScheduleReport::output(this, ScheduleReport::Print);
-}
+void TfrmScadenzario::cmdStampaClick() { ScheduleReport::output(this, ScheduleReport::Print); }
 
-void TfrmScadenzario::cmdImportaClick()
-{
-    ScheduleReport::output(this, ScheduleReport::Preview);
-}
+void TfrmScadenzario::cmdImportaClick() { ScheduleReport::output(this, ScheduleReport::Preview); }
