@@ -136,8 +136,8 @@ const QList<Card> &cards()
              folder.write(QStringLiteral("2031.sca"), longRecord(Layouts::schedule()));
              return new TfrmScadenzario;
          },
-         {"txtDescrizione", "txtNote"},
-         {"txtDescrizione", "txtNote"}},
+         {"txtDescrizione", "txtNote", "txtOfficina"},
+         {"txtDescrizione", "txtNote", "txtOfficina"}},
     };
     return list;
 }
