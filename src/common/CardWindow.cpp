@@ -239,8 +239,8 @@ void CardWindow::cmdDuplicaClick()
     RecordFile file(archivePath(), layout());
     if (!file.open())
         return archiveFailure(QStringLiteral("cmdDuplica"));
-    if (m_first)
-        m_first->setFocus();
+    if (QWidget *first = duplicateFocus())
+        first->setFocus();
     file.close();
     Msg::information(message(CardMessage::DuplicateReady));
 }

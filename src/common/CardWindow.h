@@ -170,6 +170,8 @@ protected:
     virtual void storeRecord(Record &rec) const;
     // What Duplicate empties besides lblPosizione: the attachments.
     virtual void clearForDuplicate();
+    // Where the focus goes after Duplicate (default: the first field).
+    virtual QWidget *duplicateFocus() const { return m_first; }
     // The text of a shared message; the default is the one every card shows.
     virtual QString message(CardMessage which) const;
 

@@ -103,7 +103,6 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     barLayout->setSpacing(2);
     buildCommands(barLayout);
     main->addWidget(bar);
-    main->addWidget(panInfo);
 
     auto *card = new QFrame(background);
     card->setObjectName(QStringLiteral("pnlScheda"));
@@ -115,13 +114,16 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
     main->addWidget(card, 1);
 
     main->addWidget(buildBrowseBar(), 0, Qt::AlignRight);
+    main->addWidget(panInfo); // the hint line closes every card and editor at the bottom
     buildHiddenLabels();
 
     for (QWidget *w : {background, static_cast<QWidget *>(bar), static_cast<QWidget *>(card)})
         CardInput::clearsHint(w, panInfo);
     for (const auto &[name, hint] : spec.hints)
-        if (QWidget *w = control(str(name)); w && !isBrowseArrow(str(name)))
+        if (QWidget *w = control(str(name)); w && !isBrowseArrow(str(name))) {
             CardInput::hint(w, panInfo, str(hint));
+            w->setToolTip(str(hint)); // a button with a short caption says what it does
+        }
 
     m_shown = std::make_unique<ShownRecord>(ShownRecord::Window{
         this, spec.layout, lblPosizione, [this] { return archivePath(); },

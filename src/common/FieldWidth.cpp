@@ -27,10 +27,13 @@ const QList<Sample> &samples()
         {"ScadeCarta", "00/0000"},        // month and year of a card
         {"Carta", "0000000000000000000"}, // up to 19 digits (ISO/IEC 7812)
         {"Data", "00/00/0000"},
+        {"Ora", "00:00"},
         {"Cap", "00000"},
         {"Sesso", "MM"},
         {"Preavviso", "0000"},
         {"AnnoCostruz", "00000"},
+        // a customer's telephone may hold a landline and a mobile number
+        {"TelCli", "0543 712345 / 347 9876543", true},
         {"Tel", "0000 00000000"},
         {"Fax", "0000 00000000"},
         {"Quant", "999999"},

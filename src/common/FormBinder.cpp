@@ -1,5 +1,7 @@
 #include "common/FormBinder.h"
 
+#include "common/WindowRules.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
@@ -92,6 +94,7 @@ void load(const Record &rec, QWidget *form, const QStringList &skip)
                     chk->setChecked(*on);
             } else {
                 setControlText(w, rec.text(f, e));
+                WindowRules::showFromStart(w); // a long value reads from its beginning
             }
         }
     }

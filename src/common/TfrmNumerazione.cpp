@@ -23,18 +23,26 @@ namespace {
 const QString kKey = QStringLiteral("Inizio");
 } // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent) {
+TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 306);
     auto *v = new QVBoxLayout(this);
-    for (const char *line :
-         {"Utilizzare la presente funzione se si vuole",
-          "far partire la numerazione automatica dei", "documenti da un numero superiore a 1.", "",
-          "Attenzione: per sfruttare la numerazione", "automatica bisogna premere il pulsante",
-          "Nuovo prima di compilare il documento."})
-        v->addWidget(new QLabel(QString::fromLatin1(line)));
+    // Two paragraphs that wrap at the dialog's width: a sentence is never cut where a fixed
+    // line happened to end.
+    const QString paragraphs[] = {
+        QStringLiteral("Utilizzare la presente funzione se si vuole far partire la numerazione "
+                       "automatica dei documenti da un numero superiore a 1."),
+        QStringLiteral("Attenzione: per sfruttare la numerazione automatica bisogna premere il "
+                       "pulsante Nuovo prima di compilare il documento.")};
+    for (int i = 0; i < 2; ++i) {
+        auto *text = new QLabel(paragraphs[i]);
+        text->setObjectName(QStringLiteral("lblIstruzioni0%1").arg(i + 1));
+        text->setWordWrap(true);
+        v->addWidget(text);
+    }
 
     auto *box = new QGroupBox(QStringLiteral(" Inizia numerazione da: "));
     auto *bl = new QHBoxLayout(box);
@@ -69,7 +77,8 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TfrmNumerazione::sectionOf(const QString &callerWord) {
+QString TfrmNumerazione::sectionOf(const QString &callerWord)
+{
     static const QHash<QString, QString> sections{{"fatture", "Numerazione Fatture"},
                                                   {"preventivi", "Numerazione Preventivi"},
                                                   {"ddt", "Numerazione Documenti di Trasporto"},
@@ -78,7 +87,8 @@ QString TfrmNumerazione::sectionOf(const QString &callerWord) {
     return sections.value(Text::trim(callerWord));
 }
 
-QString TfrmNumerazione::normalise(const QString &text) {
+QString TfrmNumerazione::normalise(const QString &text)
+{
     if (Text::trim(text).isEmpty())
         return QStringLiteral("1");
     const auto v = Numbers::fromText(text);
@@ -87,7 +97,8 @@ QString TfrmNumerazione::normalise(const QString &text) {
     return Numbers::toText(Rounder(*v, 0));
 }
 
-void TfrmNumerazione::showEvent(QShowEvent *event) {
+void TfrmNumerazione::showEvent(QShowEvent *event)
+{
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
@@ -102,7 +113,8 @@ void TfrmNumerazione::showEvent(QShowEvent *event) {
     m_inizio->setFocus();
 }
 
-bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event) {
+bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event)
+{
     if (watched != m_inizio)
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -127,7 +139,8 @@ bool TfrmNumerazione::eventFilter(QObject *watched, QEvent *event) {
     return false;
 }
 
-void TfrmNumerazione::btnApplicaClick() {
+void TfrmNumerazione::btnApplicaClick()
+{
     // A click leaves the field first; a programmatic apply normalises the same way.
     m_inizio->setText(normalise(m_inizio->text()));
     const QString section = sectionOf(m_memory->text());

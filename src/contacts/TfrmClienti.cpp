@@ -76,25 +76,27 @@ const CardSpec &spec()
             {"txtProvRes", "Prov.", 3, 0, 1, kProvince, K::Province},
             {"txtComuneRes", "Comune di residenza:", 3, 1, 2},
             {"txtCapRes", "CAP:", 3, 3, 1, Upper | OnRelease},
-            {"txtEstremi", "Modalità di pagamento:", 3, 4, 2},
-        } + CardContacts::contactFields(4) + QVector<CardField>{
-            {"hdrImpianto", "Dati impianto", 6, 0, 6, 0, K::Heading},
-            {"txtTipoImpianto", "Tipo impianto:", 7, 0, 2},
-            {"txtMarca", "Marca e modello:", 7, 2, 2},
-            {"txtAnnoCostruz", "Anno costruzione:", 7, 4},
-            {"txtMatricola", "Matricola n.", 7, 5},
-            {"txtAlimentazione", "Alimentazione:", 8, 0, 2},
-            {"txtUbicazione", "Ubicazione:", 8, 2, 4},
-            {"txtCaratteristiche", "Caratteristiche tecniche:", 9, 0, 6},
-            {"txtQuestioni", "Questioni in sospeso:", 10, 0, 4},
-            {"txtDataScade", "Data scadenza:", 10, 4},
-            {"txtPreavviso", "Giorni di preavviso:", 10, 5, 1, Digits, K::Edit, nullptr, nullptr,
-             "0"},
-            {"txtNote", "Note:", 11, 0, 6},
-            {"chkRicontatta", "Da ricontattare", 12, 0, 2, 0, K::Check},
-            {"btnScadenzario", "Visualizza scadenzario", 12, 2, 2, 0, K::Button},
-            {"btnInviaAvviso", "Invia avviso scadenza", 12, 4, 2, 0, K::Button},
-        },
+            // the payment terms are a sentence: a row of their own
+            {"txtEstremi", "Modalità di pagamento:", 4, 0, 6},
+        } + CardContacts::contactFields(5) +
+            QVector<CardField>{
+                {"hdrImpianto", "Dati impianto", 7, 0, 6, 0, K::Heading},
+                {"txtTipoImpianto", "Tipo impianto:", 8, 0, 2},
+                {"txtMarca", "Marca e modello:", 8, 2, 2},
+                {"txtAnnoCostruz", "Anno costruzione:", 8, 4},
+                {"txtMatricola", "Matricola n.", 8, 5},
+                {"txtAlimentazione", "Alimentazione:", 9, 0, 2},
+                {"txtUbicazione", "Ubicazione:", 9, 2, 4},
+                {"txtCaratteristiche", "Caratteristiche tecniche:", 10, 0, 6},
+                {"txtQuestioni", "Questioni in sospeso:", 11, 0, 4},
+                {"txtDataScade", "Data scadenza:", 11, 4},
+                {"txtPreavviso", "Giorni di preavviso:", 11, 5, 1, Digits, K::Edit, nullptr,
+                 nullptr, "0"},
+                {"txtNote", "Note:", 12, 0, 6},
+                {"chkRicontatta", "Da ricontattare", 13, 0, 2, 0, K::Check},
+                {"btnScadenzario", "Visualizza scadenzario", 13, 2, 2, 0, K::Button},
+                {"btnInviaAvviso", "Invia avviso scadenza", 13, 4, 2, 0, K::Button},
+            },
         {{"btnInviaAvviso", "Invia e-mail con avviso di scadenza."},
          {"btnScadenzario", "Visualizza il riepilogo delle manutenzioni in scadenza."},
          {"chkRicontatta", "Annota che il Cliente è da ricontattare per questioni in sospeso."}},
@@ -173,14 +175,13 @@ QString TfrmClienti::reminderBody(const QString &customer, const QString &make,
 
 // Every value is percent-encoded on its own, so a name holding "&", "=" or "%" reaches the
 // mail program as typed.
-QUrl TfrmClienti::reminderLink(const QString &address, const QString &customer,
-                               const QString &make, const QString &serial, const QString &due)
+QUrl TfrmClienti::reminderLink(const QString &address, const QString &customer, const QString &make,
+                               const QString &serial, const QString &due)
 {
     const QString text =
         QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@")) +
         QStringLiteral("?subject=") +
-        QString::fromLatin1(QUrl::toPercentEncoding(kReminderSubject)) +
-        QStringLiteral("&body=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(kReminderSubject)) + QStringLiteral("&body=") +
         QString::fromLatin1(QUrl::toPercentEncoding(reminderBody(customer, make, serial, due)));
     return QUrl(text, QUrl::StrictMode);
 }
@@ -188,7 +189,8 @@ QUrl TfrmClienti::reminderLink(const QString &address, const QString &customer,
 void TfrmClienti::btnInviaAvvisoClick()
 {
     const QString why = QStringLiteral("Attenzione: per inviare l'avviso è necessario indicare ");
-    if (!require(QStringLiteral("txtCliente"), why + QStringLiteral("cognome e nome del Cliente.")) ||
+    if (!require(QStringLiteral("txtCliente"),
+                 why + QStringLiteral("cognome e nome del Cliente.")) ||
         !require(QStringLiteral("txtMarca"),
                  why + QStringLiteral("la marca e il modello dell'impianto.")) ||
         !require(QStringLiteral("txtDataScade"),
@@ -196,9 +198,8 @@ void TfrmClienti::btnInviaAvvisoClick()
         !require(QStringLiteral("txtEmail"),
                  why + QStringLiteral("l'indirizzo e-mail del Cliente.")))
         return;
-    TMisc::Open(reminderLink(fieldText(QStringLiteral("txtEmail")),
-                             fieldText(QStringLiteral("txtCliente")),
-                             fieldText(QStringLiteral("txtMarca")),
-                             fieldText(QStringLiteral("txtMatricola")),
-                             fieldText(QStringLiteral("txtDataScade"))));
+    TMisc::Open(reminderLink(
+        fieldText(QStringLiteral("txtEmail")), fieldText(QStringLiteral("txtCliente")),
+        fieldText(QStringLiteral("txtMarca")), fieldText(QStringLiteral("txtMatricola")),
+        fieldText(QStringLiteral("txtDataScade"))));
 }

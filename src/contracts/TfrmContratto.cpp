@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
-
 const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
 
 namespace {
@@ -85,8 +84,10 @@ const CardSpec &spec()
             {"cmdAllega", "Allega", "Allega file al contratto corrente."},
             {"cmdNumerazione", "Numerazione",
              "Imposta il numero iniziale per la numerazione dei contratti."},
-            {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-            {"cmdGuida", "Guida", "Visualizza la pagina della guida in linea sensibile al contesto."},
+            {"cmdEsporta", "Esporta",
+             "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Guida",
+             "Visualizza la pagina della guida in linea sensibile al contesto."},
             {"cmdEsci", "Esci", "Esci dalla schermata di lavoro corrente."},
         },
         // Reading order is the Enter cycle: contract, customer, installation, terms,
@@ -99,10 +100,8 @@ const CardSpec &spec()
             {"txtComuneCli", "Comune di residenza:", 1, 0, 2},
             {"txtProvCli", "Prov.", 1, 2, 1, kProvince, K::Province},
             {"txtCapCli", "CAP:", 1, 3},
-            {"txtPartitaIvaCli", "Partita IVA:", 1, 4, 2, Digits, K::Edit, "btnPartitaIvaCli",
-             "Controlla"},
-            {"txtCodFiscCli", "Codice fiscale:", 1, 6, 2, kTaxCode, K::Edit, "btnCodFiscCli",
-             "Controlla"},
+            {"txtPartitaIvaCli", "Partita IVA:", 1, 4, 2, Digits, K::Edit, "btnPartitaIvaCli", "?"},
+            {"txtCodFiscCli", "Codice fiscale:", 1, 6, 2, kTaxCode, K::Edit, "btnCodFiscCli", "?"},
             {"txtViaCli", "Via e numero civico:", 2, 0, 4},
             {"txtTelCli", "Tel.", 2, 4, 2},
             {"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Combo, nullptr, nullptr, "",
@@ -115,17 +114,16 @@ const CardSpec &spec()
             {"txtCaratteristiche", "Caratteristiche tecniche:", 4, 1, 4},
             {"txtUbicazione", "Ubicazione:", 4, 5, 3},
             {"txtDurata", "Durata contratto:", 5, 0, 2},
-            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit,
-             nullptr, nullptr, "0,00"},
+            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit, nullptr,
+             nullptr, "0,00"},
             {"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Combo, nullptr, nullptr, "",
              TfrmContratto::periods()},
             {"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma | Amount, K::Edit, nullptr,
              nullptr, "0,00"},
             {"txtPagamento", "Modalità di pagamento:", 5, 5, 3},
-            {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4,
-             0, K::Heading},
-            {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 6, 4, 4, 0,
+            {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4, 0,
              K::Heading},
+            {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 6, 4, 4, 0, K::Heading},
             {"txtOpInc01", "1.", 7, 0, 4},
             {"txtOpInc02", "2.", 8, 0, 4},
             {"txtOpInc03", "3.", 9, 0, 4},
@@ -136,10 +134,8 @@ const CardSpec &spec()
             {"txtOpEsc04", "4.", 10, 4, 4},
             {"hdrDitta", "DITTA MANUTENTRICE", 11, 0, 7, 0, K::Heading},
             {"txtDitta", "Ditta manutentrice:", 12, 0, 3},
-            {"txtPartitaIva", "Partita IVA:", 12, 3, 2, Digits, K::Edit, "btnPartitaIva",
-             "Controlla"},
-            {"txtCodFisc", "Codice fiscale:", 12, 5, 2, kTaxCode, K::Edit, "btnCodFisc",
-             "Controlla"},
+            {"txtPartitaIva", "Partita IVA:", 12, 3, 2, Digits, K::Edit, "btnPartitaIva", "?"},
+            {"txtCodFisc", "Codice fiscale:", 12, 5, 2, kTaxCode, K::Edit, "btnCodFisc", "?"},
             {"cmdLogo", "Logo", 12, 7, 1, 0, K::Button},
             {"txtSede", "Sede legale:", 13, 0, 2},
             {"txtProvRes", "Prov.", 13, 2, 1, kProvince, K::Province},
@@ -168,13 +164,13 @@ const CardSpec &spec()
 
 // Emptied for a new contract (the firm block, the place and the number stay).
 const char *const kCleared[] = {
-    "txtCliente",   "txtComuneCli",  "txtProvCli",         "txtCapCli",     "txtPartitaIvaCli",
-    "txtCodFiscCli", "txtViaCli",    "txtTelCli",          "txtQualitaCli", "txtTipoImpianto",
-    "txtMarca",     "txtMatricola",  "txtAlimentazione",   "txtAnnoCostruz",
-    "txtCaratteristiche", "txtUbicazione", "txtDurata",    "txtPeriodicita", "txtPagamento",
-    "txtOpInc01",   "txtOpInc02",    "txtOpInc03",         "txtOpInc04",    "txtOpEsc01",
-    "txtOpEsc02",   "txtOpEsc03",    "txtOpEsc04",         "lblFile01",     "lblFile02",
-    "lblFile03",    "lblDesc01",     "lblDesc02",          "lblDesc03",
+    "txtCliente",    "txtComuneCli", "txtProvCli",       "txtCapCli",      "txtPartitaIvaCli",
+    "txtCodFiscCli", "txtViaCli",    "txtTelCli",        "txtQualitaCli",  "txtTipoImpianto",
+    "txtMarca",      "txtMatricola", "txtAlimentazione", "txtAnnoCostruz", "txtCaratteristiche",
+    "txtUbicazione", "txtDurata",    "txtPeriodicita",   "txtPagamento",   "txtOpInc01",
+    "txtOpInc02",    "txtOpInc03",   "txtOpInc04",       "txtOpEsc01",     "txtOpEsc02",
+    "txtOpEsc03",    "txtOpEsc04",   "lblFile01",        "lblFile02",      "lblFile03",
+    "lblDesc01",     "lblDesc02",    "lblDesc03",
 };
 
 QString s(const char *text) { return QString::fromUtf8(text); }
@@ -363,12 +359,16 @@ bool TfrmContratto::checkSave()
 }
 
 // A renewal: the shown contract becomes a new one with no number and today's date; every other
-// field, the attachments included, stays. The focus goes to the number, which Save requires.
+// field, the attachments included, stays.
 void TfrmContratto::clearForDuplicate()
 {
     setFieldText(QStringLiteral("txtNumContratto"), QString());
     setFieldText(QStringLiteral("txtData"), today());
 }
+
+// After Duplicate the user goes over the renewed contract from its customer; Save asks for the
+// number when it is still missing.
+QWidget *TfrmContratto::duplicateFocus() const { return control(QStringLiteral("txtCliente")); }
 
 QString TfrmContratto::message(CardMessage which) const
 {
@@ -388,8 +388,8 @@ QString TfrmContratto::message(CardMessage which) const
 
 void TfrmContratto::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaContratti>(this, {{QStringLiteral("lblMemory"),
-                                                   QStringLiteral("contratti")}});
+    CardDialogs::open<TfrmTrovaContratti>(
+        this, {{QStringLiteral("lblMemory"), QStringLiteral("contratti")}});
 }
 
 void TfrmContratto::cmdImportaClick()

@@ -37,6 +37,7 @@ protected:
     void newRecord() override;
     bool checkSave() override;
     void clearForDuplicate() override;
+    QWidget *duplicateFocus() const override;
     QString message(CardMessage which) const override;
     void showEvent(QShowEvent *event) override;
 

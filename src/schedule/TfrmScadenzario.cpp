@@ -100,7 +100,7 @@ const CardSpec &spec()
             {"chkEffettuata", "Pagamento effettuato", 2, 4, 2, 0, K::Check},
             {"txtPagatore", "Pagatore:", 3, 0, 3, 0, K::Edit, "impPag", "Importa Cliente"},
             {"txtCodFisc", "Codice fiscale:", 3, 3, 1, Upper | Trim | OnRelease, K::Edit,
-             "btnCodFisc", "Controlla"},
+             "btnCodFisc", "?"},
             {"txtRecapito", "Recapito preferenziale:", 3, 4, 2},
             {"txtCodice", "Codice articolo:", 4, 0, 2, 0, K::Edit, "impMag", "Importa articolo"},
             {"txtTipologia", "Tipologia:", 4, 2, 2},
@@ -110,11 +110,12 @@ const CardSpec &spec()
             {"txtFornitore", "Fornitore:", 6, 3, 3},
             {"txtBeneficiario", "Beneficiario:", 7, 0, 3},
             {"txtDettagli", "Causale scadenza:", 7, 3, 3},
-            {"txtOfficina", "Modalità di pagamento:", 8, 0, 3},
-            {"txtCosto", "Importo in euro:", 8, 3, 1, DigitsComma | Amount, K::Edit, nullptr,
+            // the payment terms are a sentence: a row of their own
+            {"txtOfficina", "Modalità di pagamento:", 8, 0, 6},
+            {"txtCosto", "Importo in euro:", 9, 0, 1, DigitsComma | Amount, K::Edit, nullptr,
              nullptr, "0,00"},
-            {"txtContatto", "Estremi ricevuta:", 8, 4, 2},
-            {"txtNote", "Note:", 9, 0, 6},
+            {"txtContatto", "Estremi ricevuta:", 9, 1, 3},
+            {"txtNote", "Note:", 10, 0, 6},
         },
         {{"impPag", "Importa i dati del Pagatore dall'archivio anagrafico dei Clienti."},
          {"impMag", "Importa i dati dell'articolo dal magazzino."},
@@ -180,10 +181,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
 
-QString TfrmScadenzario::archivePath() const
-{
-    return Text::trim(m_lblFile->text());
-}
+QString TfrmScadenzario::archivePath() const { return Text::trim(m_lblFile->text()); }
 
 // New keeps the open year and the date and time of the last save.
 void TfrmScadenzario::clearCard()

@@ -2,17 +2,19 @@
 
 #include "common/CardInput.h"
 #include "common/ListTarget.h"
-#include "common/Services.h"
 #include "common/Numbers.h"
+#include "common/Services.h"
 #include "common/Text.h"
 #include "warehouse/TfrmMagazzino.h"
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 const QString TfrmGiacenza::kAdd = QStringLiteral("Quantità da aggiungere:");
 const QString TfrmGiacenza::kSubtract = QStringLiteral("Quantità da sottrarre:");
@@ -86,14 +88,25 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {btnTotale, btnAggiorna, btnChiudi})
         b->setAutoDefault(false);
 
-    grid->addWidget(lblGiacenza, 0, 0, 1, 2);
-    grid->addWidget(txtGiacenza, 1, 0, 1, 2);
-    grid->addWidget(lblAggiunta, 2, 0, 1, 2);
-    grid->addWidget(txtAggiunta, 3, 0, 1, 2);
-    grid->addWidget(btnTotale, 4, 0, 1, 2);
-    grid->addWidget(txtTotale, 5, 0, 1, 2);
-    grid->addWidget(btnAggiorna, 6, 0);
-    grid->addWidget(btnChiudi, 6, 1);
+    auto *lblTotale = new QLabel(QStringLiteral("Giacenza risultante:"), this);
+    lblTotale->setObjectName(QStringLiteral("lblTotale"));
+    lblGiacenza->setBuddy(txtGiacenza);
+    lblAggiunta->setBuddy(txtAggiunta);
+    lblTotale->setBuddy(txtTotale);
+
+    // Each caption beside its field, the result under the command that computes it.
+    grid->addWidget(lblGiacenza, 0, 0);
+    grid->addWidget(txtGiacenza, 0, 1);
+    grid->addWidget(lblAggiunta, 1, 0);
+    grid->addWidget(txtAggiunta, 1, 1);
+    grid->addWidget(btnTotale, 2, 1);
+    grid->addWidget(lblTotale, 3, 0);
+    grid->addWidget(txtTotale, 3, 1);
+    grid->setRowStretch(4, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnAggiorna);
+    buttons->addWidget(btnChiudi);
+    grid->addLayout(buttons, 5, 0, 1, 2);
 
     // The user comes to type the quantity: the dialog opens in it.
     setTabOrder(txtAggiunta, btnTotale);
@@ -140,3 +153,13 @@ void TfrmGiacenza::btnAggiornaClick()
 }
 
 void TfrmGiacenza::btnChiudiClick() { close(); }
+
+// The user comes to type the quantity: it has the focus, selected so that typing replaces it.
+void TfrmGiacenza::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    txtAggiunta->setFocus(Qt::OtherFocusReason);
+    txtAggiunta->selectAll();
+}

@@ -20,6 +20,9 @@ public:
     static const QString kAdd;
     static const QString kSubtract;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLineEdit *txtGiacenza;
     QLineEdit *txtAggiunta;

@@ -14,14 +14,16 @@
 #include "warehouse/WarehouseInput.h"
 #include "warehouse/WarehouseReport.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QUrl>
 #include <QUrlQuery>
 
-const QString TfrmMagazzino::kCodeRequired = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+const QString TfrmMagazzino::kCodeRequired =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
 const QString TfrmMagazzino::kInvalidNumbers =
     QStringLiteral("Attenzione: valori non validi.\r\n\r\n"
                    "Correggere il campo indicato prima di premere Salva.");
@@ -108,26 +110,27 @@ const CardSpec &spec()
             {"txtMarca", "Marca:", 1, 0, 2},
             {"txtModello", "Modello:", 1, 2, 2},
             {"btnPneumatici", "Altre informazioni", 1, 4, 2, 0, K::Button},
-            {"txtDescrizione", "Descrizione:", 2, 0, 3},
-            {"txtAccessori", "Accessori:", 2, 3, 3},
+            // the description is the product's full name: a row of its own
+            {"txtDescrizione", "Descrizione:", 2, 0, 6},
+            {"txtAccessori", "Accessori:", 7, 0, 3},
             {"txtFornitore", "Fornitore:", 3, 0, 2, 0, K::Edit, "impFornitore", "..."},
             {"txtRecapiti", "Recapito preferenziale:", 3, 2, 2},
             {"txtData", "Data di acquisto:", 4, 0, 2},
             {"txtDocumento", "Estremi documento di acquisto:", 4, 2, 4},
             {"txtOrdine", "Modalità di ordine merce:", 3, 4, 2},
-            {"txtGiacenza", "Giacenza:", 5, 0, 1, kWhole, K::Edit, "btnAggiungi", "+", "0"},
+            {"txtGiacenza", "Giacenza:", 5, 0, 2, kWhole, K::Edit, "btnAggiungi", "+", "0"},
             {"btnSottrai", "-", 5, 1, 1, 0, K::Button},
-            {"txtSottoscorta", "Avviso sottoscorta n.", 5, 2, 1, kWhole, K::Edit, nullptr,
-             nullptr, "0"},
+            {"txtSottoscorta", "Avviso sottoscorta n.", 5, 2, 2, kWhole, K::Edit, nullptr, nullptr,
+             "0"},
             {"txtCosto", "Costo:", 5, 4, 1, kAmount, K::Edit, nullptr, nullptr, "0,00"},
             {"txtValore", "Valore (costo x giacenza):", 5, 5, 1, kAmount, K::Edit, "btnValore",
              "Calcola valore", "0,00"},
             {"txtPrezzo", "Prezzo:", 6, 0, 1, kAmount, K::Edit, nullptr, nullptr, "0,00"},
             {"txtPercIva", "Perc. IVA:", 6, 1, 1, kWhole, K::Edit, nullptr, nullptr, "0"},
-            {"txtPrezzo_con_Iva", "Prezzo con IVA:", 6, 3, 1, kAmount, K::Edit, "btnCalcola",
+            {"txtPrezzo_con_Iva", "Prezzo con IVA:", 6, 2, 2, kAmount, K::Edit, "btnCalcola",
              "Calcola", "0,00"},
             {"btnScorpora", "Scorpora", 6, 4, 1, 0, K::Button},
-            {"txtCollocazione", "Collocazione in magazzino:", 7, 0, 6},
+            {"txtCollocazione", "Collocazione in magazzino:", 7, 3, 3},
             {"txtNote", "Note:", 8, 0, 6},
         },
         {{"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
@@ -156,13 +159,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     setObjectName(QStringLiteral("frmMagazzino"));
     setArchiveFailureKind(MsgKind::Warning);
 
-    auto addNote = [this](const QString &name, const QString &text, int row, int column) {
-        auto *label = new QLabel(text, cardGrid()->parentWidget());
-        label->setObjectName(name);
-        cardGrid()->addWidget(label, row * 2 + 1, column);
-    };
-    addNote(QStringLiteral("lblPezzi"), QStringLiteral("pezzi rimasti."), 5, 3);
-    addNote(QStringLiteral("lblPercento"), QStringLiteral("%"), 6, 2);
+    placeBeside();
 
     for (const char *name : kWholes) {
         auto *e = qobject_cast<QLineEdit *>(control(latin(name)));
@@ -195,6 +192,40 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnScorpora"), [this] { btnScorporaClick(); });
     onClick(QStringLiteral("btnValore"), [this] { btnValoreClick(); });
     onClick(QStringLiteral("btnPneumatici"), [this] { btnPneumaticiClick(); });
+}
+
+// The stock's "+" and "-" side by side and alike; "pezzi rimasti." and "%" right after the
+// numbers they qualify.
+void TfrmMagazzino::placeBeside()
+{
+    auto *plus = findChild<QPushButton *>(QStringLiteral("btnAggiungi"));
+    auto *minus = findChild<QPushButton *>(QStringLiteral("btnSottrai"));
+    auto *row = qobject_cast<QBoxLayout *>(plus->parentWidget()->layout());
+    cardGrid()->removeWidget(minus);
+    minus->setParent(plus->parentWidget());
+    row->insertWidget(row->indexOf(plus) + 1, minus);
+    for (QPushButton *b : {plus, minus})
+        b->setFixedSize(plus->sizeHint().height(), plus->sizeHint().height());
+
+    auto addNote = [this](const char *field, const char *name, const QString &text) {
+        QWidget *edit = control(latin(field));
+        QGridLayout *grid = cardGrid();
+        int r = 0, c = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(edit), &r, &c, &rows, &columns);
+        grid->removeWidget(edit);
+        auto *box = new QWidget(grid->parentWidget());
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(3, 3, 3, 3); // room for the focus frame
+        edit->setParent(box);
+        h->addWidget(edit);
+        auto *note = new QLabel(text, box);
+        note->setObjectName(latin(name));
+        h->addWidget(note);
+        h->addStretch(1);
+        grid->addWidget(box, r, c, rows, columns);
+    };
+    addNote("txtSottoscorta", "lblPezzi", QStringLiteral("pezzi rimasti."));
+    addNote("txtPercIva", "lblPercento", QStringLiteral("%"));
 }
 
 void TfrmMagazzino::clearCard()
@@ -300,12 +331,11 @@ void TfrmMagazzino::cmdWebClick()
         // the search whole.
         QUrl url(kSearchPage);
         QUrlQuery query;
-        query.addQueryItem(
-            QStringLiteral("q"),
-            QString(fieldText(QStringLiteral("txtMarca")) + u' '
-                    + fieldText(QStringLiteral("txtModello")))
-                .toUtf8()
-                .toPercentEncoding());
+        query.addQueryItem(QStringLiteral("q"),
+                           QString(fieldText(QStringLiteral("txtMarca")) + u' ' +
+                                   fieldText(QStringLiteral("txtModello")))
+                               .toUtf8()
+                               .toPercentEncoding());
         url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
         TMisc::Open(url);
     } catch (...) {

@@ -39,6 +39,7 @@ protected:
     void clearForDuplicate() override;
 
 private:
+    void placeBeside();
     void openStock(const QString &mode);
     QString number(const QString &name, const char *empty);
     bool setResult(const QString &name, const QString &amount);

@@ -7,6 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "common/DocumentNumbering.h"
 #include "common/TfrmNumerazione.h"
@@ -17,6 +18,7 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -67,30 +69,49 @@ const CardSpec &spec()
             {"txtCaratteristiche", "Caratteristiche tecniche:", 3, 0, 6},
             {"txtCliente", "Cognome e nome Cliente:", 4, 0, 2},
             {"txtCodFiscCli", "Codice fiscale:", 4, 2, 2, Upper | Trim | OnRelease, K::Edit,
-             "btnCodFiscCli", "Controlla"},
+             "btnCodFiscCli", "?"},
             {"txtTelCli", "Tel.", 4, 4, 2},
             {"txtIndirizzoCli", "Indirizzo e città di residenza:", 5, 0, 6},
             {"txtDataAccetta", "Data inizio lavori:", 6, 0, 1, 0, K::Edit, "impDataAccetta",
              kToday},
             {"txtOraAccetta", "Ora:", 6, 1, 1, 0, K::Edit, "impOraAccetta", kNow},
-            {"txtLuogo", "Luogo intervento:", 6, 2, 2, 0, K::Combo, nullptr, nullptr, "",
+            {"txtLuogo",
+             "Luogo intervento:",
+             6,
+             2,
+             2,
+             0,
+             K::Combo,
+             nullptr,
+             nullptr,
+             "",
              {"Laboratorio tecnico", "Domicilio Cliente"}},
             {"txtTecnico", "Tecnico esecutore:", 6, 4, 2},
-            {"txtAnomalie", "Anomalie segnalate dal Cliente:", 7, 0, 3},
-            {"txtControlli", "Controlli effettuati:", 7, 3, 3},
-            {"txtLavori", "Lavori eseguiti:", 8, 0, 3},
-            {"txtRicambi", "Ricambi e materiali utilizzati:", 8, 3, 3},
-            {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 9, 0, 3},
-            {"txtAnnotazioni", "Annotazioni:", 9, 3, 3},
-            {"txtStato", "Stato dei lavori:", 10, 0, 1, 0, K::Combo, nullptr, nullptr, "",
+            // what was found, checked, done and advised are sentences: a row each
+            {"txtAnomalie", "Anomalie segnalate dal Cliente:", 7, 0, 6},
+            {"txtControlli", "Controlli effettuati:", 8, 0, 6},
+            {"txtLavori", "Lavori eseguiti:", 9, 0, 6},
+            {"txtRicambi", "Ricambi e materiali utilizzati:", 10, 0, 3},
+            {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 11, 0, 6},
+            {"txtAnnotazioni", "Annotazioni:", 10, 3, 3},
+            {"txtStato",
+             "Stato dei lavori:",
+             12,
+             0,
+             1,
+             0,
+             K::Combo,
+             nullptr,
+             nullptr,
+             "",
              {"Non pronto", "Non riparabile", "Riparato", "Revisionato"}},
-            {"txtFattura", "Estremi ricevuta o fattura:", 10, 1},
-            {"txtTotFattura", "Importo totale:", 10, 2, 1, DigitsComma | Amount, K::Edit, nullptr, nullptr,
-             "0,00"},
-            {"txtDataRiconsegna", "Data riconsegna:", 10, 3, 1, 0, K::Edit, "impDataRiconsegna",
+            {"txtFattura", "Estremi ricevuta o fattura:", 12, 1},
+            {"txtTotFattura", "Importo totale:", 12, 2, 1, DigitsComma | Amount, K::Edit, nullptr,
+             nullptr, "0,00"},
+            {"txtDataRiconsegna", "Data riconsegna:", 12, 3, 1, 0, K::Edit, "impDataRiconsegna",
              kToday},
-            {"txtOraRiconsegna", "Ora:", 10, 4, 1, 0, K::Edit, "impOraRiconsegna", kNow},
-            {"chkRiconsegnato", "Riconsegnato", 10, 5, 1, 0, K::Check},
+            {"txtOraRiconsegna", "Ora:", 12, 4, 1, 0, K::Edit, "impOraRiconsegna", kNow},
+            {"chkRiconsegnato", "Riconsegnato", 12, 5, 1, 0, K::Check},
         },
         {{"btnCodFiscCli", "Controlla il codice fiscale."},
          {"impData", "Inserisci la data corrente."},
@@ -114,13 +135,13 @@ const CardSpec &spec()
 
 // The Enter ring of the sheet: the installation first, then number, customer and the work.
 const char *const kEnterRing[] = {
-    "txtTipoImpianto", "txtMarca",         "txtAnnoCostruz",    "txtMatricola",
+    "txtTipoImpianto",  "txtMarca",        "txtAnnoCostruz",     "txtMatricola",
     "txtAlimentazione", "txtUbicazione",   "txtCaratteristiche", "txtNumScheda",
-    "txtData",         "txtPagamento",     "txtCliente",        "txtCodFiscCli",
-    "txtTelCli",       "txtIndirizzoCli",  "txtDataAccetta",    "txtOraAccetta",
-    "txtLuogo",        "txtTecnico",       "txtAnomalie",       "txtControlli",
-    "txtLavori",       "txtRicambi",       "txtRaccomandazioni", "txtStato",
-    "txtAnnotazioni",  "txtFattura",       "txtTotFattura",     "txtDataRiconsegna",
+    "txtData",          "txtPagamento",    "txtCliente",         "txtCodFiscCli",
+    "txtTelCli",        "txtIndirizzoCli", "txtDataAccetta",     "txtOraAccetta",
+    "txtLuogo",         "txtTecnico",      "txtAnomalie",        "txtControlli",
+    "txtLavori",        "txtRicambi",      "txtRaccomandazioni", "txtStato",
+    "txtAnnotazioni",   "txtFattura",      "txtTotFattura",      "txtDataRiconsegna",
     "txtOraRiconsegna"};
 
 QString str(const char *s) { return QString::fromUtf8(s); }
@@ -162,6 +183,9 @@ void TfrmLavoro::buildExtras()
     }
     setFieldText(QStringLiteral("lblInizio"), QStringLiteral("1"));
     setFieldText(QStringLiteral("lblSolare"), QStringLiteral("ANNO"));
+    // The sheet has many rows: they sit closer than other cards' so that it fits a 1024 x 768
+    // screen.
+    cardGrid()->setVerticalSpacing(1);
     QList<QWidget *> ring;
     for (const char *name : kEnterRing)
         ring << control(str(name));
@@ -188,7 +212,8 @@ bool TfrmLavoro::prepareNew()
 {
     IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     ini.load();
-    QString start = ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
+    QString start =
+        ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
     if (Text::trim(start).isEmpty())
         start = QStringLiteral("1");
     setFieldText(QStringLiteral("lblInizio"), start);
@@ -220,12 +245,14 @@ void TfrmLavoro::newRecord()
 bool TfrmLavoro::checkSave()
 {
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    if (!require(QStringLiteral("txtMarca"), need + QStringLiteral("la marca e il modello di impianto.")) ||
+    if (!require(QStringLiteral("txtMarca"),
+                 need + QStringLiteral("la marca e il modello di impianto.")) ||
         !require(QStringLiteral("txtCliente"),
                  need + QStringLiteral("il nome o la ragione sociale del Cliente.")) ||
         !require(QStringLiteral("txtNumScheda"),
                  need + QStringLiteral("il numero della Scheda di Lavoro.")) ||
-        !require(QStringLiteral("txtData"), need + QStringLiteral("la data della Scheda di Lavoro.")))
+        !require(QStringLiteral("txtData"),
+                 need + QStringLiteral("la data della Scheda di Lavoro.")))
         return false;
     // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
     if (Numbers::tooLarge(fieldText(QStringLiteral("txtTotFattura")))) {

@@ -124,7 +124,7 @@ protected:
         EXPECT_TRUE(file.open() && file.read(number, rec));
         return rec;
     }
-    void change() { type(find(window.get(), GetParam().edit), " cambiata"); }
+    void change() { append(find(window.get(), GetParam().edit), " cambiata"); }
     void leave(Way way)
     {
         switch (way) {
@@ -331,7 +331,7 @@ TEST(ChangedCustomer, AvantiEsciAndTheThreeAnswers)
     click(&card, "cmdAvanti");
     click(&card, "cmdPrimo");
     EXPECT_EQ(msgs.count() + msgs.leaveQuestions.size(), 0); // nothing changed, nothing asked
-    type(find(&card, "txtNote"), ", chiave dal vicino");
+    append(find(&card, "txtNote"), ", chiave dal vicino");
     msgs.leaveAnswers = {MsgAnswer::Cancel};
     click(&card, "cmdAvanti");
     EXPECT_EQ(msgs.leaveTexts(), QStringList{ShownRecord::kChangedQuestion});
@@ -341,7 +341,7 @@ TEST(ChangedCustomer, AvantiEsciAndTheThreeAnswers)
     click(&card, "cmdAvanti");
     EXPECT_EQ(text(&card, "txtCliente"), "Bianchi Anna");
     EXPECT_EQ(folder.read("Clienti.pro"), bytes);
-    type(find(&card, "txtNote"), " e garage");
+    append(find(&card, "txtNote"), " e garage");
     msgs.clear();
     msgs.leaveAnswers = {MsgAnswer::Yes};
     click(&card, "cmdEsci");

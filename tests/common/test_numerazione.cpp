@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -122,4 +123,24 @@ TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogSt
     EXPECT_TRUE(msgs.lastText().startsWith(
         QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.")));
     EXPECT_TRUE(dlg->isVisible());
+}
+
+// The instructions read as two whole sentences, each wrapped at the dialog's width and shown
+// whole: no sentence is broken where a fixed line happened to end.
+TEST_F(NumerazioneTest, TheInstructionsAreTwoWholeSentences) {
+    open(QStringLiteral("fatture"));
+    QStringList texts;
+    for (const char *name : {"lblIstruzioni01", "lblIstruzioni02"}) {
+        auto *label = dlg->findChild<QLabel *>(QString::fromLatin1(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_TRUE(label->wordWrap()) << name;
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        EXPECT_LE(label->geometry().right(), dlg->width()) << name;
+        texts << label->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"Utilizzare la presente funzione se si vuole far partire la "
+                                  "numerazione automatica dei documenti da un numero superiore "
+                                  "a 1.",
+                                  "Attenzione: per sfruttare la numerazione automatica bisogna "
+                                  "premere il pulsante Nuovo prima di compilare il documento."}));
 }

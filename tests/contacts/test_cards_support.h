@@ -40,6 +40,14 @@ inline void type(QWidget *w, const QString &text)
     }
 }
 
+// Keys typed after the text already in the edit, as a user who moves to its end first (a loaded
+// value shows from its first character, with the cursor there).
+inline void append(QWidget *w, const QString &text)
+{
+    QTest::keyClick(w, Qt::Key_End);
+    type(w, text);
+}
+
 inline void clearAndType(QWidget *root, const QString &name, const QString &text)
 {
     QWidget *w = find(root, name);

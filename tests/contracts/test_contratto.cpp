@@ -2,6 +2,7 @@
 // the save checks, renewals by Duplica, the maintenance firm kept in the settings file, the
 // input rules, the windows and dialogs it opens, and its size on a small screen.
 #include "../contacts/test_cards_support.h"
+#include "WindowFit.h"
 
 #include "common/CardInput.h"
 #include "common/IniFile.h"
@@ -11,7 +12,9 @@
 #include "contracts/TfrmContratto.h"
 #include "common/TfrmAllegaCartella.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -135,6 +138,12 @@ TEST_F(Contratto, FitsASmallScreenWithRealisticData)
         EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QString(chars, u'0')))
             << qPrintable(name);
     }
+    // A customer's telephone holds a landline and a mobile number, shown whole.
+    auto *tel = find<QLineEdit>(w(), "txtTelCli");
+    tel->setText(QStringLiteral("0543 712345 / 347 9876543"));
+    QApplication::processEvents();
+    EXPECT_TRUE(WindowFit::cutValues(w(), {"txtTelCli"}).isEmpty())
+        << qPrintable(WindowFit::cutValues(w(), {"txtTelCli"}).join(u'\n'));
 }
 
 TEST_F(Contratto, SavedFieldForFieldAtTheArchiveOffsetsAndLoadedBack)
@@ -295,6 +304,7 @@ TEST_F(Contratto, DuplicaRenewsASavedContractKeepingEverythingButNumberAndDate)
                           "corrente.\n\r\n\rAl termine premere Salva per inserire in archivio il "
                           "nuovo contratto."});
     EXPECT_EQ(messages.lastKind(), MsgKind::Information);
+    EXPECT_EQ(focusName(), "txtCliente"); // the renewal is gone over from its customer
     EXPECT_EQ(position(w()), "");
     EXPECT_EQ(text(w(), "txtNumContratto"), "");
     EXPECT_EQ(text(w(), "txtData"), "12/12/2026");

@@ -1,10 +1,13 @@
 #include "WindowFit.h"
 
+#include "common/FormBinder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -72,8 +76,8 @@ void checkLabel(const QLabel *l, QStringList &out)
 {
     if (l->text().isEmpty() || !l->pixmap().isNull())
         return;
-    const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(),
-                                               -l->margin());
+    const QRect r =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     if (l->wordWrap()) {
         if (l->heightForWidth(l->width()) > l->height())
             out << QStringLiteral("%1: wrapped text \"%2\" needs %3 px of height, has %4")
@@ -307,6 +311,157 @@ QStringList cutListLines(QWidget *window)
             cut << line;
     }
     return cut;
+}
+
+namespace {
+
+const QString kFirm = QStringLiteral("Termoidraulica Rossi & Figli Srl");
+const QString kTown = QStringLiteral("Castelnuovo di Garfagnana"); // 25 letters
+const QString kStreet = QStringLiteral("Via Giuseppe Garibaldi 125/B int. 4");
+
+// The edit a control's value is typed into (a line edit, or an editable combo's).
+const QLineEdit *editOf(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+QString ownerName(const QLineEdit *e)
+{
+    const QWidget *owner =
+        qobject_cast<const QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
+    return owner->objectName();
+}
+
+} // namespace
+
+QString realisticValue(const QString &name)
+{
+    static const QList<std::pair<const char *, QString>> byName{
+        {"PercIva", QStringLiteral("22")},
+        {"Iban", QStringLiteral("IT60X0542811101000000123456")},
+        {"CodFisc", QStringLiteral("RSSMRA80A01H501U")},
+        {"PartitaIva", QStringLiteral("01234567890")},
+        {"Prezzo", QStringLiteral("1700,00")},
+        {"Pagamento", QStringLiteral("Bonifico bancario a 30 giorni")},
+        {"Banca", QStringLiteral("Banca Popolare di Lucca")},
+        {"Iva", QStringLiteral("01234567890")},
+        {"Prov", QStringLiteral("LU")},
+        {"Cap", QStringLiteral("55032")},
+        {"Comune", kTown},
+        {"Citta", kTown},
+        {"Via", kStreet},
+        {"Indirizzo", kStreet},
+        {"Email", QStringLiteral("amministrazione@rossiefigli.it")},
+        {"TelCli", QStringLiteral("0543 712345 / 347 9876543")},
+        {"Tel", QStringLiteral("0583 644123")},
+        {"Fax", QStringLiteral("0583 644124")},
+        {"Recapit", QStringLiteral("335 1234567")},
+        {"ScadeCarta", QStringLiteral("12/2031")},
+        {"Carta", QStringLiteral("4111111111111111")},
+        {"Data", QStringLiteral("31/12/2031")},
+        {"Sesso", QStringLiteral("M")},
+        {"Anno", QStringLiteral("2019")},
+        {"Preavviso", QStringLiteral("30")},
+        {"Matricola", QStringLiteral("SN-2019-0045871-AB")},
+        {"Giacenza", QStringLiteral("1700")},
+        {"Sottoscorta", QStringLiteral("25")},
+        {"Costo", QStringLiteral("1700,00")},
+        {"Valore", QStringLiteral("999999,99")},
+        {"Perc", QStringLiteral("22")},
+        {"NumFatt", QStringLiteral("1234/2031")},
+        {"NumScheda", QStringLiteral("1234")},
+        {"NumContratto", QStringLiteral("1234")},
+        {"TotFattura", QStringLiteral("1700,00")},
+        {"Fattura", QStringLiteral("Fattura n. 1234/2031")},
+        {"Totale", QStringLiteral("1700,00")},
+        {"ImpCanone", QStringLiteral("425,00")},
+        {"Periodicita", QStringLiteral("Trimestrale")},
+        {"Durata", QStringLiteral("Biennale")},
+        {"Stato", QStringLiteral("Non riparabile")},
+        {"Ora", QStringLiteral("08:30")},
+        {"Codice", QStringLiteral("CALD-COND-24KW")},
+        {"Avviso", QStringLiteral("15")},
+    };
+    for (const auto &[key, value] : byName)
+        if (name.contains(QLatin1String(key)))
+            return value;
+    return kFirm;
+}
+
+void fillRealistic(QWidget *window)
+{
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        QWidget *owner = qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
+        const QString name = owner->objectName();
+        if (!name.startsWith(QLatin1String("txt")) || !e->isEnabled() || e->isReadOnly())
+            continue;
+        FormBinder::setControlText(owner, realisticValue(name).left(e->maxLength()));
+    }
+}
+
+QStringList notFromStart(QWidget *window)
+{
+    window->grab(); // the edits scroll their text when they are painted
+    QStringList out;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        if (!e->isVisibleTo(window) || e->text().isEmpty())
+            continue;
+        // The first character is under the left edge: nothing scrolled out at the left.
+        const int left =
+            (e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0) +
+            e->textMargins().left() + 3;
+        const int shown = e->cursorPositionAt(QPoint(left, e->height() / 2));
+        if (e->cursorPosition() != 0 || shown != 0)
+            out << QStringLiteral("%1 shows \"%2\" from character %3 (cursor at %4)")
+                       .arg(ownerName(e), e->displayText().left(30))
+                       .arg(shown)
+                       .arg(e->cursorPosition());
+    }
+    return out;
+}
+
+QStringList cutValues(QWidget *window, const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names) {
+        auto *w = window->findChild<QWidget *>(name);
+        const QLineEdit *e = editOf(w);
+        if (!e) {
+            out << QStringLiteral("no edit '%1'").arg(name);
+            continue;
+        }
+        checkEdit(e, name, out);
+    }
+    return out;
+}
+
+QStringList smallListFonts(QWidget *window, qreal points)
+{
+    QStringList out;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisibleTo(window) || view->objectName().isEmpty())
+            continue;
+        QList<QFont> fonts{view->font()};
+        if (auto *list = qobject_cast<const QListWidget *>(view))
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::FontRole).isValid()) // else the list's font
+                    fonts << list->item(i)->font();
+        for (const QFont &f : fonts) {
+            const qreal size = QFontInfo(f).pointSizeF();
+            if (size < points) {
+                out << QStringLiteral("%1 '%2': text of %3 points")
+                           .arg(QString::fromLatin1(view->metaObject()->className()),
+                                view->objectName())
+                           .arg(size);
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace WindowFit

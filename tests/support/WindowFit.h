@@ -26,4 +26,18 @@ QStringList cutListLines(QWidget *window);
 // Saves window->grab() as <dir>/<name>.png when QV_SHOTS names a folder (for looking at it).
 void shoot(QWidget *window, const QString &name);
 
+// A realistic value of a small firm for a control, by what its name says it holds.
+QString realisticValue(const QString &control);
+// Fills every enabled, editable "txt" edit of the window with its realistic value, cut to the
+// edit's capacity.
+void fillRealistic(QWidget *window);
+
+// The shown line edits (named by their control) whose text does not show from its first
+// character: the cursor is not at the start, or the text is scrolled to the left.
+QStringList notFromStart(QWidget *window);
+// The named controls whose value does not show whole (a missing control is named too).
+QStringList cutValues(QWidget *window, const QStringList &names);
+// The shown lists and grids whose text is smaller than `points`.
+QStringList smallListFonts(QWidget *window, qreal points);
+
 } // namespace WindowFit

@@ -269,7 +269,7 @@ TEST_F(Magazzino, AStockTheCardDidNotEditIsStoredAsItWas)
     EXPECT_EQ(field(1, "Cartella"), shortString("C:/cartella"));
 
     find(&card, "txtGiacenza")->setFocus();
-    type(find(&card, "txtGiacenza"), "5"); // "2,55" typed by the user
+    append(find(&card, "txtGiacenza"), "5"); // "2,55" typed by the user
     click(&card, "cmdSalva");
     EXPECT_EQ(field(1, "Giacenza"), shortString("3"));
     EXPECT_EQ(field(1, "Valore"), shortString("6,00"));

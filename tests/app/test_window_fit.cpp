@@ -1,6 +1,6 @@
-// Every everyday window at 1024x768 filled with realistic values: no caption, value or list
-// line cut, no control outside its window or over another, the window inside the screen; at
-// 1920x1080 the free-text fields use the room.
+// Every everyday window at 1024x768 and at 1920x1080 filled with realistic values: no caption,
+// value or list line cut, no control outside its window or over another, the window inside the
+// screen, no list text below 10 points; at 1920x1080 the free-text fields use the room.
 #include "TestSupport.h"
 #include "WindowFit.h"
 
@@ -10,9 +10,11 @@
 #include "common/Record.h"
 #include "common/TfrmAllegaCartella.h"
 #include "common/TfrmLogo.h"
+#include "common/TfrmNumerazione.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmTrovaClienti.h"
+#include "contracts/TfrmContratto.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
@@ -21,12 +23,16 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmSplash.h"
+#include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
+#include "worksheets/TfrmLavoro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,66 +43,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
-const QString kFirm = QStringLiteral("Termoidraulica Rossi & Figli Srl");
-const QString kTown = QStringLiteral("Castelnuovo di Garfagnana"); // 25 letters
+const QString kTown = QStringLiteral("Castelnuovo di Garfagnana");
 const QString kStreet = QStringLiteral("Via Giuseppe Garibaldi 125/B int. 4");
 
-// A realistic value for a control, by what its name says it holds.
-QString valueFor(const QString &name)
-{
-    static const QList<std::pair<const char *, QString>> byName{
-        {"PercIva", QStringLiteral("22")},
-        {"Iban", QStringLiteral("IT60X0542811101000000123456")},
-        {"CodFisc", QStringLiteral("RSSMRA80A01H501U")},
-        {"PartitaIva", QStringLiteral("01234567890")},
-        {"Prezzo", QStringLiteral("1700,00")},
-        {"Pagamento", QStringLiteral("Bonifico bancario a 30 giorni")},
-        {"Banca", QStringLiteral("Banca Popolare di Lucca")},
-        {"Iva", QStringLiteral("01234567890")},
-        {"Prov", QStringLiteral("LU")},
-        {"Cap", QStringLiteral("55032")},
-        {"Comune", kTown},
-        {"Citta", kTown},
-        {"Via", kStreet},
-        {"Indirizzo", kStreet},
-        {"Email", QStringLiteral("amministrazione@rossiefigli.it")},
-        {"Tel", QStringLiteral("0583 644123")},
-        {"Fax", QStringLiteral("0583 644124")},
-        {"Recapit", QStringLiteral("335 1234567")},
-        {"ScadeCarta", QStringLiteral("12/2031")},
-        {"Carta", QStringLiteral("4111111111111111")},
-        {"Data", QStringLiteral("31/12/2031")},
-        {"Sesso", QStringLiteral("M")},
-        {"Anno", QStringLiteral("2019")},
-        {"Preavviso", QStringLiteral("30")},
-        {"Matricola", QStringLiteral("SN-2019-0045871-AB")},
-        {"Giacenza", QStringLiteral("1700")},
-        {"Sottoscorta", QStringLiteral("25")},
-        {"Costo", QStringLiteral("1700,00")},
-        {"Valore", QStringLiteral("999999,99")},
-        {"Perc", QStringLiteral("22")},
-        {"NumFatt", QStringLiteral("1234/2031")},
-    };
-    for (const auto &[key, value] : byName)
-        if (name.contains(QLatin1String(key)))
-            return value;
-    return kFirm;
-}
-
-// Fills every named edit of the window with a realistic value within its capacity.
-void fillAll(QWidget *window)
-{
-    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
-        QWidget *owner = qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
-        const QString name = owner->objectName();
-        if (!name.startsWith(QLatin1String("txt")) || !e->isEnabled() || e->isReadOnly())
-            continue;
-        FormBinder::setControlText(owner, valueFor(name).left(e->maxLength()));
-    }
-}
+void fillAll(QWidget *window) { WindowFit::fillRealistic(window); }
 
 // A document of the editor with two rows, its totals calculated.
 void fillDocument(DocumentEditor *ed, const TestFolder &folder, const QString &file)
@@ -132,8 +86,8 @@ void fillDocument(DocumentEditor *ed, const TestFolder &folder, const QString &f
 void writeCustomers(const TestFolder &folder)
 {
     QByteArray bytes;
-    for (const auto &[serial, town] :
-         {std::pair{"SN-2019-0045871-AB", kTown}, std::pair{"SN-2021-0099123-CD", QString("Lucca")}}) {
+    for (const auto &[serial, town] : {std::pair{"SN-2019-0045871-AB", kTown},
+                                       std::pair{"SN-2021-0099123-CD", QString("Lucca")}}) {
         Record rec(Layouts::customer());
         rec.setText(QStringLiteral("Cliente"), QStringLiteral("Rossi Mario"));
         rec.setText(QStringLiteral("Recapito"), QStringLiteral("335 1234567"));
@@ -149,7 +103,7 @@ void writeCustomers(const TestFolder &folder)
 
 struct WindowCase {
     const char *name;
-    std::function<QWidget *(const TestFolder &)> make;              // a window, not yet shown
+    std::function<QWidget *(const TestFolder &)> make;                 // a window, not yet shown
     std::function<void(QWidget *, const TestFolder &)> fill = nullptr; // once it is shown
 };
 
@@ -169,6 +123,15 @@ std::function<void(QWidget *, const TestFolder &)> document(const char *file)
     };
 }
 
+// The schedule opened on a year, as its start panel does.
+void openScheduleYear(QWidget *w, const TestFolder &)
+{
+    auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtAnno"));
+    year->setText(QStringLiteral("2031"));
+    w->findChild<QPushButton *>(QStringLiteral("btnApri"))->click();
+    fillAll(w);
+}
+
 const QList<WindowCase> &windows()
 {
     static const QList<WindowCase> list{
@@ -180,6 +143,19 @@ const QList<WindowCase> &windows()
         {"customer_card", make<TfrmClienti>(), fillCard},
         {"supplier_card", make<TfrmFornitori>(), fillCard},
         {"warehouse_card", make<TfrmMagazzino>(), fillCard},
+        {"stock_dialog", make<TfrmGiacenza>(), fillCard},
+        {"extra_data_dialog", make<TfrmDatiPneumatici>(), fillCard},
+        {"numbering_dialog", make<TfrmNumerazione>()},
+        {"work_sheet",
+         [](const TestFolder &folder) -> QWidget * {
+             auto *w = new TfrmLavoro;
+             FormBinder::setNamedText(w, QStringLiteral("lblFile"), folder.file("2031.lav"));
+             FormBinder::setNamedText(w, QStringLiteral("lblAnno"), QStringLiteral("2031"));
+             return w;
+         },
+         fillCard},
+        {"contract_card", make<TfrmContratto>(), fillCard},
+        {"schedule_card", make<TfrmScadenzario>(), openScheduleYear},
         {"invoice_years", make<TfrmMenuFatture>()},
         {"quote_years", make<TfrmMenuPreventivi>()},
         {"ddt_years", make<TfrmMenuDDT>()},
@@ -211,24 +187,48 @@ std::unique_ptr<QWidget> open(const WindowCase &c, const TestFolder &folder, QSi
     return w;
 }
 
-class WindowFitTest : public ::testing::TestWithParam<WindowCase>
+const WindowCase &windowNamed(const char *name)
+{
+    const auto found = std::find_if(windows().begin(), windows().end(), [&](const WindowCase &w) {
+        return qstrcmp(w.name, name) == 0;
+    });
+    if (found == windows().end())
+        throw std::invalid_argument(name);
+    return *found;
+}
+
+struct Screen {
+    const char *name;
+    QSize client;
+};
+void PrintTo(const Screen &s, std::ostream *os) { *os << s.name; }
+const Screen kScreens[] = {{"1024", WindowFit::kSmallClient}, {"1920", WindowFit::kLargeClient}};
+
+class WindowFitTest : public ::testing::TestWithParam<std::tuple<WindowCase, Screen>>
 {
 protected:
     TestFolder folder;
     FakeMessages msgs;
 };
 
-TEST_P(WindowFitTest, FitsTheSmallScreenWithRealisticValues)
+// The search lists still shrink their font until the longest line fits; their fonts are
+// checked once they keep their size.
+bool listFontStillShrinks(const char *window) { return qstrcmp(window, "customer_search") == 0; }
+
+TEST_P(WindowFitTest, FitsTheScreenWithRealisticValues)
 {
-    std::unique_ptr<QWidget> w = open(GetParam(), folder, WindowFit::kSmallClient);
-    WindowFit::shoot(w.get(), QString::fromLatin1(GetParam().name) + QStringLiteral("_1024"));
-    const QStringList faults = WindowFit::problems(w.get(), WindowFit::kSmallClient);
-    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n  "
+    const auto &[window, screen] = GetParam();
+    std::unique_ptr<QWidget> w = open(window, folder, screen.client);
+    WindowFit::shoot(w.get(), QString::fromLatin1(window.name) + u'_' + QLatin1String(screen.name));
+    QStringList faults = WindowFit::problems(w.get(), screen.client);
+    if (!listFontStillShrinks(window.name))
+        faults += WindowFit::smallListFonts(w.get(), 10); // no list text below 10 points
+    EXPECT_TRUE(faults.isEmpty()) << window.name << " at " << screen.name << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// At 1920x1080 the window still fits, and its free text takes the room: the editors' row
-// descriptions, the cards' names and addresses are wider than at 1024x768.
+// At 1920x1080 the free text takes the room: the editors' row descriptions, the cards' names
+// and addresses are wider than at 1024x768.
 TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
 {
     TestFolder folder;
@@ -237,29 +237,25 @@ TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
         const char *window;
         QStringList growing;
     } cases[] = {
-        {"customer_card", {"txtCliente", "txtIndirizzoRes", "txtComuneRes", "txtNote"}},
-        {"supplier_card", {"txtDitta", "txtIndirizzoRes", "txtComuneRes"}},
+        {"customer_card",
+         {"txtCliente", "txtIndirizzoRes", "txtComuneRes", "txtNote", "txtEstremi"}},
+        {"supplier_card", {"txtDitta", "txtIndirizzoRes", "txtComuneRes", "txtPagamento"}},
         {"warehouse_card", {"txtDescrizione", "txtNote"}},
+        {"work_sheet", {"txtAnomalie", "txtControlli", "txtLavori", "txtRaccomandazioni"}},
+        {"contract_card", {"txtOpInc01", "txtOpEsc04", "txtCliente", "txtTelCli"}},
         {"invoice_editor", {"txtDesc01", "txtDitta", "txtCliente", "txtViaCliente", "txtNote"}},
         {"quote_editor", {"txtDesc01", "txtViaDitta", "txtNote"}},
         {"ddt_editor", {"txtDesc05", "txtCliente", "txtNote"}},
     };
     for (const auto &c : cases) {
-        const auto found = std::find_if(windows().begin(), windows().end(), [&](const WindowCase &w) {
-            return qstrcmp(w.name, c.window) == 0;
-        });
-        ASSERT_NE(found, windows().end()) << c.window;
         QHash<QString, int> small;
         {
-            std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kSmallClient);
+            std::unique_ptr<QWidget> w =
+                open(windowNamed(c.window), folder, WindowFit::kSmallClient);
             for (const QString &name : c.growing)
                 small.insert(name, w->findChild<QWidget *>(name)->width());
         }
-        std::unique_ptr<QWidget> w = open(*found, folder, WindowFit::kLargeClient);
-        WindowFit::shoot(w.get(), QString::fromLatin1(c.window) + QStringLiteral("_1920"));
-        const QStringList faults = WindowFit::problems(w.get(), WindowFit::kLargeClient);
-        EXPECT_TRUE(faults.isEmpty()) << c.window << ":\n  "
-                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+        std::unique_ptr<QWidget> w = open(windowNamed(c.window), folder, WindowFit::kLargeClient);
         for (const QString &name : c.growing)
             EXPECT_GT(w->findChild<QWidget *>(name)->width(), small.value(name) * 3 / 2)
                 << c.window << " " << qPrintable(name);
@@ -287,7 +283,12 @@ TEST(DialogKeys, NoDialogHasADefaultButtonForReturn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Everyday, WindowFitTest, ::testing::ValuesIn(windows()),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Everyday, WindowFitTest,
+                         ::testing::Combine(::testing::ValuesIn(windows()),
+                                            ::testing::ValuesIn(kScreens)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + '_' +
+                                    std::get<1>(info.param).name;
+                         });
 
 } // namespace
