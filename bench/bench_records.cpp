@@ -67,9 +67,10 @@ void BM_DecodeAllFields(benchmark::State &state)
 void BM_DecodeListFields(benchmark::State &state)
 {
     const RecordLayout &l = Layouts::customer();
-    const int fields[] = {l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Recapito")),
-                          l.indexOf(QStringLiteral("ComuneRes")), l.indexOf(QStringLiteral("TipoImpianto")),
-                          l.indexOf(QStringLiteral("Marca"))};
+    const int fields[] = {
+        l.indexOf(QStringLiteral("Cliente")), l.indexOf(QStringLiteral("Recapito")),
+        l.indexOf(QStringLiteral("ComuneRes")), l.indexOf(QStringLiteral("TipoImpianto")),
+        l.indexOf(QStringLiteral("Marca"))};
     for (auto _ : state) {
         const QByteArray all = readArchive();
         qsizetype total = 0;

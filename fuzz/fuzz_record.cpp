@@ -8,10 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const RecordLayout *layouts[] = {&Layouts::customer(), &Layouts::supplier(),
-                                     &Layouts::warehouse(), &Layouts::document(),
-                                     &Layouts::ddt(),       &Layouts::workSheet(),
-                                     &Layouts::contract(),  &Layouts::schedule()};
+    const RecordLayout *layouts[] = {
+        &Layouts::customer(), &Layouts::supplier(),  &Layouts::warehouse(), &Layouts::document(),
+        &Layouts::ddt(),      &Layouts::workSheet(), &Layouts::contract(),  &Layouts::schedule()};
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     for (const RecordLayout *l : layouts) {
         Record rec(*l, bytes);

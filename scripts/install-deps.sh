@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the program need, only when missing.
 set -e
-PKGS="g++ cmake ninja-build ccache libgtest-dev libbenchmark-dev \
+PKGS="g++ cmake ninja-build ccache clang-format libgtest-dev libbenchmark-dev \
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev qt6-translations-l10n \
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good fonts-dejavu-core fonts-liberation \
   xvfb xauth poppler-utils"

@@ -6,12 +6,17 @@ namespace CardContacts {
 
 QVector<CardCommand> commands(const char *callBackHint)
 {
-    return {{"cmdNuovo", "Nuovo"},     {"cmdSalva", "Salva"},
-            {"cmdDuplica", "Duplica"}, {"cmdTrova", "Trova"},
+    return {{"cmdNuovo", "Nuovo"},
+            {"cmdSalva", "Salva"},
+            {"cmdDuplica", "Duplica"},
+            {"cmdTrova", "Trova"},
             {"cmdRicontatta", "Ricontatta", callBackHint},
-            {"cmdFile", "Allega"},     {"cmdEsporta", "Esporta"},
-            {"cmdStampa", "Stampa"},   {"cmdAnteprima", "Anteprima"},
-            {"cmdPDF", "PDF"},         {"cmdGuida", "Guida"},
+            {"cmdFile", "Allega"},
+            {"cmdEsporta", "Esporta"},
+            {"cmdStampa", "Stampa"},
+            {"cmdAnteprima", "Anteprima"},
+            {"cmdPDF", "PDF"},
+            {"cmdGuida", "Guida"},
             {"cmdEsci", "Esci"}};
 }
 
@@ -25,7 +30,8 @@ QVector<CardField> contactFields(int row)
         {"txtTelUff", "Tel. ufficio:", row, 1},
         {"txtTelCel", "Tel. cellulare:", row, 2},
         {"txtFax", "Fax:", row, 3},
-        {"txtEmail", "E-mail:", row, 4, 2, Trim | OnRelease | OnLeave, K::Edit, "btnEmail", "Invia"},
+        {"txtEmail", "E-mail:", row, 4, 2, Trim | OnRelease | OnLeave, K::Edit, "btnEmail",
+         "Invia"},
         {"txtCodFisc", "Codice fiscale:", row + 1, 0, 1, kUpperTrim, K::Edit, "btnCodFisc", "?"},
         {"txtCarta", "Carta di credito n.", row + 1, 1, 1, Digits, K::Edit, "btnCarta", "?"},
         {"txtScadeCarta", "Scadenza:", row + 1, 2},

@@ -185,7 +185,7 @@ void CardWindow::buildCommands(QBoxLayout *bar)
 void CardWindow::buildFields(QGridLayout *grid)
 {
     QList<QWidget *> chain;
-    QHash<QWidget *, QWidget *> sideButtons; // edit -> its button
+    QHash<QWidget *, QWidget *> sideButtons;                 // edit -> its button
     QList<std::pair<std::pair<int, int>, QWidget *>> placed; // (row, column) of each control
     for (const CardField &f : m_spec.fields) {
         QWidget *w = buildField(f, grid);

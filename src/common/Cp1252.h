@@ -9,7 +9,10 @@ QChar toUnicode(unsigned char byte);
 // The byte of a character, or -1 when Windows-1252 cannot hold it.
 int fromUnicode(QChar ch);
 QString decode(const char *data, int length);
-inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), int(bytes.size())); }
+inline QString decode(const QByteArray &bytes)
+{
+    return decode(bytes.constData(), int(bytes.size()));
+}
 // Each character (code point) outside the code page becomes one '?'.
 QByteArray encode(const QString &text);
 bool canEncode(const QString &text);

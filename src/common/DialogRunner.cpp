@@ -3,7 +3,8 @@
 #include <QDialog>
 
 namespace {
-std::function<int(QDialog *)> &runner() {
+std::function<int(QDialog *)> &runner()
+{
     static std::function<int(QDialog *)> r;
     return r;
 }
@@ -11,7 +12,8 @@ std::function<int(QDialog *)> &runner() {
 
 namespace DialogRunner {
 
-int exec(QDialog *dialog) {
+int exec(QDialog *dialog)
+{
     // A copy: a runner may hand the dialogs it opens to another runner while it runs.
     const auto r = runner();
     if (r)

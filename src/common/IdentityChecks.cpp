@@ -12,14 +12,14 @@ const QString kCrLf2 = QStringLiteral("\r\n\r\n");
 // codes between "9" and "A" weigh 0.
 constexpr int kTableFirst = '0';
 constexpr int kTableLast = 'Z';
-constexpr std::array<int, 43> kOddWeights = {
-    1,  0,  5,  7,  9,  13, 15, 17, 19, 21,                            // 0-9
-    0,  0,  0,  0,  0,  0,  0,                                         // : to @
-    1,  0,  5,  7,  9,  13, 15, 17, 19, 21, 2,  4,  18, 20, 11, 3, 6, // A-Q
-    8,  12, 14, 16, 10, 22, 25, 24, 23};                               // R-Z
+constexpr std::array<int, 43> kOddWeights = {1, 0,  5,  7,  9,  13, 15, 17, 19, 21, // 0-9
+                                             0, 0,  0,  0,  0,  0,  0,              // : to @
+                                             1, 0,  5,  7,  9,  13, 15, 17, 19, 21,
+                                             2, 4,  18, 20, 11, 3,  6,           // A-Q
+                                             8, 12, 14, 16, 10, 22, 25, 24, 23}; // R-Z
 constexpr std::array<int, 43> kEvenWeights = {
-    0, 1, 2, 3,  4,  5,  6,  7,  8,  9,  0,  0,  0,  0,  0,  0,  0,  0,  1,  2,  3, 4,
-    5, 6, 7, 8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
+    0, 1, 2, 3, 4, 5,  6,  7,  8,  9,  0,  0,  0,  0,  0,  0,  0,  0,  1,  2,  3, 4,
+    5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25};
 
 struct Office {
     const char *code;
@@ -27,42 +27,110 @@ struct Office {
 };
 
 // The offices that issue VAT numbers, by the number's digits 8 to 10.
-constexpr Office kOffices[] = {
-    {"001", u"Torino"},         {"002", u"Vercelli"},       {"003", u"Novara"},
-    {"004", u"Cuneo"},          {"005", u"Asti"},           {"006", u"Alessandria"},
-    {"007", u"Aosta"},          {"008", u"Imperia"},        {"009", u"Savona"},
-    {"010", u"Genova 1"},       {"011", u"La Spezia"},      {"012", u"Varese"},
-    {"013", u"Como"},           {"014", u"Sondrio"},        {"015", u"Milano 1"},
-    {"016", u"Bergamo"},        {"017", u"Brescia 1"},      {"018", u"Pavia"},
-    {"019", u"Cremona"},        {"020", u"Mantova"},        {"021", u"Bolzano"},
-    {"022", u"Trento"},         {"023", u"Verona"},         {"024", u"Vicenza"},
-    {"025", u"Belluno"},        {"026", u"Treviso"},        {"027", u"Venezia"},
-    {"028", u"Padova"},         {"029", u"Rovigo"},         {"030", u"Udine"},
-    {"031", u"Gorizia"},        {"032", u"Trieste"},        {"033", u"Piacenza"},
-    {"034", u"Parma"},          {"035", u"Reggio Emilia"},  {"036", u"Modena"},
-    {"037", u"Bologna 1"},      {"038", u"Ferrara"},        {"039", u"Ravenna"},
-    {"040", u"Forlì"},          {"041", u"Pesaro"},         {"042", u"Ancona"},
-    {"043", u"Macerata"},       {"044", u"Ascoli Piceno"},  {"045", u"Massa Carrara"},
-    {"046", u"Lucca"},          {"047", u"Pistoia"},        {"048", u"Firenze 1"},
-    {"049", u"Livorno"},        {"050", u"Pisa"},           {"051", u"Arezzo"},
-    {"052", u"Siena"},          {"053", u"Grosseto"},       {"054", u"Perugia"},
-    {"055", u"Terni"},          {"056", u"Viterbo"},        {"057", u"Rieti"},
-    {"058", u"Roma 1"},         {"059", u"Latina"},         {"060", u"Frosinone"},
-    {"061", u"Caserta"},        {"062", u"Benevento"},      {"063", u"Napoli 1"},
-    {"064", u"Avellino"},       {"065", u"Salerno"},        {"066", u"Aquila"},
-    {"067", u"Teramo"},         {"068", u"Pescara"},        {"069", u"Chieti"},
-    {"070", u"Campobasso"},     {"071", u"Foggia"},         {"072", u"Bari"},
-    {"073", u"Taranto"},        {"074", u"Brindisi"},       {"075", u"Lecce"},
-    {"076", u"Potenza"},        {"077", u"Matera"},         {"078", u"Cosenza"},
-    {"079", u"Catanzaro"},      {"080", u"Reggio Calabria"}, {"081", u"Trapani"},
-    {"082", u"Palermo"},        {"083", u"Messina"},        {"084", u"Agrigento"},
-    {"085", u"Caltanissetta"},  {"086", u"Enna"},           {"087", u"Catania"},
-    {"088", u"Ragusa"},         {"089", u"Siracusa"},       {"090", u"Sassari"},
-    {"091", u"Nuoro"},          {"092", u"Cagliari"},       {"093", u"Pordenone"},
-    {"094", u"Isernia"},        {"095", u"Oristano"},       {"096", u"Monza (Milano 2)"},
-    {"097", u"Prato (Firenze 2)"}, {"098", u"Brescia 2"},   {"099", u"Chiavari (Genova 2)"},
-    {"100", u"Roma 2"},         {"101", u"Bologna 2"},      {"102", u"Napoli 2"},
-    {"120", u"Bologna 2"},      {"121", u"Napoli 2"}};
+constexpr Office kOffices[] = {{"001", u"Torino"},
+                               {"002", u"Vercelli"},
+                               {"003", u"Novara"},
+                               {"004", u"Cuneo"},
+                               {"005", u"Asti"},
+                               {"006", u"Alessandria"},
+                               {"007", u"Aosta"},
+                               {"008", u"Imperia"},
+                               {"009", u"Savona"},
+                               {"010", u"Genova 1"},
+                               {"011", u"La Spezia"},
+                               {"012", u"Varese"},
+                               {"013", u"Como"},
+                               {"014", u"Sondrio"},
+                               {"015", u"Milano 1"},
+                               {"016", u"Bergamo"},
+                               {"017", u"Brescia 1"},
+                               {"018", u"Pavia"},
+                               {"019", u"Cremona"},
+                               {"020", u"Mantova"},
+                               {"021", u"Bolzano"},
+                               {"022", u"Trento"},
+                               {"023", u"Verona"},
+                               {"024", u"Vicenza"},
+                               {"025", u"Belluno"},
+                               {"026", u"Treviso"},
+                               {"027", u"Venezia"},
+                               {"028", u"Padova"},
+                               {"029", u"Rovigo"},
+                               {"030", u"Udine"},
+                               {"031", u"Gorizia"},
+                               {"032", u"Trieste"},
+                               {"033", u"Piacenza"},
+                               {"034", u"Parma"},
+                               {"035", u"Reggio Emilia"},
+                               {"036", u"Modena"},
+                               {"037", u"Bologna 1"},
+                               {"038", u"Ferrara"},
+                               {"039", u"Ravenna"},
+                               {"040", u"Forlì"},
+                               {"041", u"Pesaro"},
+                               {"042", u"Ancona"},
+                               {"043", u"Macerata"},
+                               {"044", u"Ascoli Piceno"},
+                               {"045", u"Massa Carrara"},
+                               {"046", u"Lucca"},
+                               {"047", u"Pistoia"},
+                               {"048", u"Firenze 1"},
+                               {"049", u"Livorno"},
+                               {"050", u"Pisa"},
+                               {"051", u"Arezzo"},
+                               {"052", u"Siena"},
+                               {"053", u"Grosseto"},
+                               {"054", u"Perugia"},
+                               {"055", u"Terni"},
+                               {"056", u"Viterbo"},
+                               {"057", u"Rieti"},
+                               {"058", u"Roma 1"},
+                               {"059", u"Latina"},
+                               {"060", u"Frosinone"},
+                               {"061", u"Caserta"},
+                               {"062", u"Benevento"},
+                               {"063", u"Napoli 1"},
+                               {"064", u"Avellino"},
+                               {"065", u"Salerno"},
+                               {"066", u"Aquila"},
+                               {"067", u"Teramo"},
+                               {"068", u"Pescara"},
+                               {"069", u"Chieti"},
+                               {"070", u"Campobasso"},
+                               {"071", u"Foggia"},
+                               {"072", u"Bari"},
+                               {"073", u"Taranto"},
+                               {"074", u"Brindisi"},
+                               {"075", u"Lecce"},
+                               {"076", u"Potenza"},
+                               {"077", u"Matera"},
+                               {"078", u"Cosenza"},
+                               {"079", u"Catanzaro"},
+                               {"080", u"Reggio Calabria"},
+                               {"081", u"Trapani"},
+                               {"082", u"Palermo"},
+                               {"083", u"Messina"},
+                               {"084", u"Agrigento"},
+                               {"085", u"Caltanissetta"},
+                               {"086", u"Enna"},
+                               {"087", u"Catania"},
+                               {"088", u"Ragusa"},
+                               {"089", u"Siracusa"},
+                               {"090", u"Sassari"},
+                               {"091", u"Nuoro"},
+                               {"092", u"Cagliari"},
+                               {"093", u"Pordenone"},
+                               {"094", u"Isernia"},
+                               {"095", u"Oristano"},
+                               {"096", u"Monza (Milano 2)"},
+                               {"097", u"Prato (Firenze 2)"},
+                               {"098", u"Brescia 2"},
+                               {"099", u"Chiavari (Genova 2)"},
+                               {"100", u"Roma 2"},
+                               {"101", u"Bologna 2"},
+                               {"102", u"Napoli 2"},
+                               {"120", u"Bologna 2"},
+                               {"121", u"Napoli 2"}};
 
 // The three kinds of box: a verdict closes the dialog, a length or empty-input warning keeps
 // it open on the edit.
@@ -187,10 +255,14 @@ QString cardType(const QString &text)
             return QStringLiteral("JCB");
         return {};
     }
-    case 2: return QStringLiteral("Visa");
-    case 3: return QStringLiteral("MasterCard");
-    case 4: return QStringLiteral("Discover");
-    default: return {};
+    case 2:
+        return QStringLiteral("Visa");
+    case 3:
+        return QStringLiteral("MasterCard");
+    case 4:
+        return QStringLiteral("Discover");
+    default:
+        return {};
     }
 }
 

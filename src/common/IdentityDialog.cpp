@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -41,8 +41,7 @@ bool isDigitKey(const QKeyEvent *key)
 } // namespace
 
 IdentityDialog::IdentityDialog(const Setup &setup, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons),
-      m_setup(setup)
+    : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons), m_setup(setup)
 {
     setWindowTitle(setup.caption);
 

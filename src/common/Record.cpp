@@ -32,10 +32,7 @@ Record::Record(const RecordLayout &layout, QByteArray bytes)
         m_bytes.resize(layout.size(), '\0');
 }
 
-int Record::fieldOf(const QString &name) const
-{
-    return m_layout->fieldIndex(name);
-}
+int Record::fieldOf(const QString &name) const { return m_layout->fieldIndex(name); }
 
 QString Record::text(int field, int element) const
 {

@@ -36,7 +36,6 @@ int RecordLayout::fieldIndex(const QString &name) const
 {
     const int i = indexOf(name);
     if (i < 0)
-        qFatal("Field \"%s\" is not in the layout of \"%s\"", qPrintable(name),
-               qPrintable(m_name));
+        qFatal("Field \"%s\" is not in the layout of \"%s\"", qPrintable(name), qPrintable(m_name));
     return i;
 }

@@ -56,8 +56,8 @@ public:
     // the printer module.
     static QDialog *makePreview(const PreparedReport &report, QWidget *parent);
     // Draws the pages `copies` times over, one copy after the other.
-    static bool printCopies(const PreparedReport &report, QPagedPaintDevice &device,
-                            double pxPerMm, int copies);
+    static bool printCopies(const PreparedReport &report, QPagedPaintDevice &device, double pxPerMm,
+                            int copies);
 };
 
 namespace ReportMessages {

@@ -1,10 +1,12 @@
 #include "common/TfrmCarta.h"
 
 TfrmCarta::TfrmCarta(QWidget *parent)
-    : IdentityDialog({QStringLiteral(" Controllo carta di credito"),
-                      QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                      QStringLiteral("txtNumero"), 30, true, true},
-                     parent)
+    : IdentityDialog(
+          {QStringLiteral(" Controllo carta di credito"),
+           QStringLiteral(
+               "Immettere il numero di carta di credito e premere il pulsante di controllo."),
+           QStringLiteral("txtNumero"), 30, true, true},
+          parent)
 {
 }
 

@@ -1,10 +1,11 @@
 #include "common/TfrmCodFisc.h"
 
 TfrmCodFisc::TfrmCodFisc(QWidget *parent)
-    : IdentityDialog({QStringLiteral(" Controllo codice fiscale"),
-                      QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-                      QStringLiteral("txtCodFisc"), 16, false, true},
-                     parent)
+    : IdentityDialog(
+          {QStringLiteral(" Controllo codice fiscale"),
+           QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
+           QStringLiteral("txtCodFisc"), 16, false, true},
+          parent)
 {
 }
 

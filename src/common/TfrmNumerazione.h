@@ -8,7 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmNumerazione : public QDialog {
+class TfrmNumerazione : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmNumerazione(QWidget *parent = nullptr);

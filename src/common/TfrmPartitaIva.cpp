@@ -1,10 +1,11 @@
 #include "common/TfrmPartitaIva.h"
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
-    : IdentityDialog({QStringLiteral(" Controllo partita IVA"),
-                      QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
-                      QStringLiteral("txtPartitaIva"), 11, true, false},
-                     parent)
+    : IdentityDialog(
+          {QStringLiteral(" Controllo partita IVA"),
+           QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
+           QStringLiteral("txtPartitaIva"), 11, true, false},
+          parent)
 {
 }
 

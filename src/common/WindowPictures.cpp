@@ -143,8 +143,8 @@ void drawCalendar(QPainter &p, const QRectF &r)
     const qreal cw = r.width() / 5, ch = (r.height() * 0.78) / 4;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col)
-            p.drawRect(QRectF(r.left() + cw * (col + 0.6), r.top() + r.height() * 0.22 + ch * (row + 0.5),
-                              cw * 0.55, ch * 0.5));
+            p.drawRect(QRectF(r.left() + cw * (col + 0.6),
+                              r.top() + r.height() * 0.22 + ch * (row + 0.5), cw * 0.55, ch * 0.5));
     p.setPen(QPen(Qt::white, r.width() * 0.07, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(r.left() + r.width() * 0.28, r.top() - r.height() * 0.1),
                QPointF(r.left() + r.width() * 0.28, r.top() + r.height() * 0.08));
@@ -200,8 +200,10 @@ void setLinkColour(QLabel *link, const QColor &colour)
 
 void wirePressColours(ClickLabel *source, QLabel *link)
 {
-    QObject::connect(source, &ClickLabel::pressed, link, [link] { setLinkColour(link, kLinkPressed); });
-    QObject::connect(source, &ClickLabel::released, link, [link] { setLinkColour(link, kLinkColour); });
+    QObject::connect(source, &ClickLabel::pressed, link,
+                     [link] { setLinkColour(link, kLinkPressed); });
+    QObject::connect(source, &ClickLabel::released, link,
+                     [link] { setLinkColour(link, kLinkColour); });
 }
 
 // The width grows with the size, so it is measured at the font's size and the size scaled to
@@ -300,8 +302,8 @@ QPixmap logo(const QSize &size)
     // The name as large as the height allows, shrunk until it fits the width.
     QFont title = font(int(h * 0.42), true, QStringLiteral("Liberation Sans"));
     title.setItalic(true);
-    title.setPixelSize(fittingPixelSize(title, QStringLiteral("Rudadava Quorvana"),
-                                        size.width() - h * 1.15, 8));
+    title.setPixelSize(
+        fittingPixelSize(title, QStringLiteral("Rudadava Quorvana"), size.width() - h * 1.15, 8));
     p.setFont(title);
     p.setPen(QColor(25, 60, 110));
     p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h * 0.62),

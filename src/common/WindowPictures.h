@@ -29,8 +29,8 @@ protected:
 };
 
 namespace ShellPictures {
-inline const QColor kLinkColour = QColor(0, 0, 128);      // dark blue
-inline const QColor kLinkPressed = QColor(255, 128, 0);   // orange
+inline const QColor kLinkColour = QColor(0, 0, 128);    // dark blue
+inline const QColor kLinkPressed = QColor(255, 128, 0); // orange
 inline const QColor kCrimson = QColor(220, 20, 60);
 
 // An underlined text link of the given point size, in dark blue.
@@ -61,8 +61,7 @@ class QFrame;
 
 namespace ShellUi {
 // Title bar without buttons: the window is left through its own commands.
-constexpr Qt::WindowFlags kNoButtons =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kNoButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 // Centres a window on its screen, or over `owner` when given.
 void centre(QWidget *window, const QWidget *owner = nullptr);
 // The yellow frame named `name` drawn around `edit` while it has the focus; hidden at first.

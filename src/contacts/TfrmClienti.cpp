@@ -2,10 +2,10 @@
 
 #include "common/CardContacts.h"
 #include "common/CardInput.h"
+#include "common/CardPrinting.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
 #include "common/Text.h"
-#include "common/CardPrinting.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmListScadenzario.h"
 #include "contacts/TfrmRicontatta.h"
@@ -120,10 +120,12 @@ TfrmClienti::TfrmClienti(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnScadenzario"), [this] { btnScadenzarioClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("btnInviaAvviso"), [this] { btnInviaAvvisoClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Print, this); });
+    onClick(QStringLiteral("cmdStampa"),
+            [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Print, this); });
     onClick(QStringLiteral("cmdAnteprima"),
             [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Preview, this); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Pdf, this); });
+    onClick(QStringLiteral("cmdPDF"),
+            [this] { CardPrinting::customerCard(currentRecord(), ReportTarget::Pdf, this); });
 }
 
 bool TfrmClienti::checkSave()

@@ -18,11 +18,11 @@ public:
     void btnInviaAvvisoClick();
 
     // The reminder e-mail link of a customer: address, subject and body.
-    static QUrl reminderLink(const QString &address, const QString &customer,
-                             const QString &make, const QString &serial, const QString &due);
+    static QUrl reminderLink(const QString &address, const QString &customer, const QString &make,
+                             const QString &serial, const QString &due);
     static const QString kReminderSubject;
-    static QString reminderBody(const QString &customer, const QString &make,
-                                const QString &serial, const QString &due);
+    static QString reminderBody(const QString &customer, const QString &make, const QString &serial,
+                                const QString &due);
 
 protected:
     bool checkSave() override;

@@ -2,8 +2,8 @@
 
 #include "common/CardContacts.h"
 #include "common/CardInput.h"
-#include "common/Layouts.h"
 #include "common/CardPrinting.h"
+#include "common/Layouts.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaFornitori.h"
@@ -93,7 +93,8 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
             [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Print, this); });
     onClick(QStringLiteral("cmdAnteprima"),
             [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Preview, this); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Pdf, this); });
+    onClick(QStringLiteral("cmdPDF"),
+            [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Pdf, this); });
 }
 
 bool TfrmFornitori::checkSave()

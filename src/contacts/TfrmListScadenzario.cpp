@@ -17,8 +17,8 @@ ListSpec deadlineList()
 {
     ListSpec s;
     s.layout = &Layouts::customer();
-    s.line = TfrmRicontatta::customerLine(QStringLiteral("  Scadenza: "),
-                                          QStringLiteral("DataScade"));
+    s.line =
+        TfrmRicontatta::customerLine(QStringLiteral("  Scadenza: "), QStringLiteral("DataScade"));
     s.caption = QStringLiteral(" Scadenzario manutenzioni");
     s.reportTitle = QStringLiteral("Scadenzario manutenzioni");
     return s;

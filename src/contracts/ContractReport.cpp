@@ -142,36 +142,30 @@ struct LineSpec {
 };
 
 const LineSpec kLines[] = {
-    {"linImpianto1", 1, 112, 189, 112},     {"linImpianto2", 1, 117.5, 189, 117.5},
-    {"linImpianto3", 1, 123.5, 189, 123.5}, {"linImpiantoV1", 70, 106, 70, 117.5},
+    {"linImpianto1", 1, 112, 189, 112},      {"linImpianto2", 1, 117.5, 189, 117.5},
+    {"linImpianto3", 1, 123.5, 189, 123.5},  {"linImpiantoV1", 70, 106, 70, 117.5},
     {"linImpiantoV2", 122, 112, 122, 117.5}, {"linTermini", 1, 202, 189, 202},
-    {"linTerminiV1", 64, 196, 64, 208},     {"linTerminiV2", 131.8, 196, 131.8, 202},
-    {"linFirma1", 2, 221, 80, 221},         {"linFirma2", 100, 221, 178, 221},
-    {"linFirma3", 2, 250, 80, 250},         {"linFirma4", 2, 268, 80, 268},
+    {"linTerminiV1", 64, 196, 64, 208},      {"linTerminiV2", 131.8, 196, 131.8, 202},
+    {"linFirma1", 2, 221, 80, 221},          {"linFirma2", 100, 221, 178, 221},
+    {"linFirma3", 2, 250, 80, 250},          {"linFirma4", 2, 268, 80, 268},
 };
 
 // The captions of the installation and the terms, printed bold.
 const std::pair<const char *, const char *> kCaptions[] = {
-    {"titTipoImpianto", "Tipo:"},
-    {"titMarca", "Marca e modello:"},
-    {"titMatricola", "Matricola n."},
-    {"titAlimentazione", "Alimentazione:"},
-    {"titAnnoCostruz", "Anno costruz."},
-    {"titCaratteristiche", "Caratteristiche tecniche:"},
-    {"titUbicazione", "Ubicazione:"},
-    {"titDurata", "Durata contratto:"},
-    {"titTotale", "Totale corrispettivo:"},
-    {"titPeriodicita", "Periodicità canone:"},
-    {"titImpCanone", "Importo canone:"},
-    {"titPagamento", "Modalità di pagamento:"},
+    {"titTipoImpianto", "Tipo:"},           {"titMarca", "Marca e modello:"},
+    {"titMatricola", "Matricola n."},       {"titAlimentazione", "Alimentazione:"},
+    {"titAnnoCostruz", "Anno costruz."},    {"titCaratteristiche", "Caratteristiche tecniche:"},
+    {"titUbicazione", "Ubicazione:"},       {"titDurata", "Durata contratto:"},
+    {"titTotale", "Totale corrispettivo:"}, {"titPeriodicita", "Periodicità canone:"},
+    {"titImpCanone", "Importo canone:"},    {"titPagamento", "Modalità di pagamento:"},
 };
 
 // Values printed as the card shows them.
 const char *const kPlainValues[] = {
-    "txtTipoImpianto", "txtMarca",      "txtMatricola", "txtAlimentazione", "txtAnnoCostruz",
-    "txtCaratteristiche", "txtUbicazione", "txtOpInc01", "txtOpInc02", "txtOpInc03",
-    "txtOpInc04",      "txtOpEsc01",    "txtOpEsc02",   "txtOpEsc03",       "txtOpEsc04",
-    "txtDurata",       "txtPeriodicita", "txtPagamento",
+    "txtTipoImpianto",    "txtMarca",       "txtMatricola", "txtAlimentazione", "txtAnnoCostruz",
+    "txtCaratteristiche", "txtUbicazione",  "txtOpInc01",   "txtOpInc02",       "txtOpInc03",
+    "txtOpInc04",         "txtOpEsc01",     "txtOpEsc02",   "txtOpEsc03",       "txtOpEsc04",
+    "txtDurata",          "txtPeriodicita", "txtPagamento",
 };
 
 QString s(const char *text) { return QString::fromUtf8(text); }
@@ -188,8 +182,8 @@ ReportObject textObject(const TextSpec &t)
 }
 
 // A piece of a sentence: the fixed words, then the user's value in bold.
-QString sentence(const ContractReport::Values &value, const QList<std::pair<const char *, const char *>> &parts,
-                 const char *end)
+QString sentence(const ContractReport::Values &value,
+                 const QList<std::pair<const char *, const char *>> &parts, const char *end)
 {
     QString out;
     for (const auto &[words, control] : parts)
@@ -220,9 +214,8 @@ ReportDefinition definition()
 
 Values cardValues(QWidget *card)
 {
-    return [card](const QString &control) {
-        return Text::trim(FormBinder::namedText(card, control));
-    };
+    return
+        [card](const QString &control) { return Text::trim(FormBinder::namedText(card, control)); };
 }
 
 QString firmSentence(const Values &value)

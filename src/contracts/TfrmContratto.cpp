@@ -1,6 +1,7 @@
 #include "contracts/TfrmContratto.h"
 
 #include "common/CardInput.h"
+#include "common/DocumentNumbering.h"
 #include "common/IniFile.h"
 #include "common/Layouts.h"
 #include "common/Misc.h"
@@ -11,7 +12,6 @@
 #include "common/Text.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "common/DocumentNumbering.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/TfrmExpContratti.h"

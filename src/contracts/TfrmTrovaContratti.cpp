@@ -39,18 +39,16 @@ TfrmTrovaContratti::TfrmTrovaContratti(QWidget *parent) : ListWindow(contractSea
 
 ListLineLayout TfrmTrovaContratti::lineLayout()
 {
-    return ListLineLayout(Layouts::contract(),
-                          {LinePiece::column(QStringLiteral("Cliente"), 30),
-                           LinePiece::literal(QStringLiteral("  Tel. ")),
-                           LinePiece::column(QStringLiteral("TelCli"), 20),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::column(QStringLiteral("ComuneCli"), 25),
-                           LinePiece::literal(QStringLiteral("  ")),
-                           LinePiece::column(QStringLiteral("Marca"), 25),
-                           LinePiece::literal(QStringLiteral("  Contratto n. ")),
-                           LinePiece::tail(QStringLiteral("NumContratto")),
-                           LinePiece::literal(QStringLiteral(" del ")),
-                           LinePiece::tail(QStringLiteral("Data"))});
+    return ListLineLayout(
+        Layouts::contract(),
+        {LinePiece::column(QStringLiteral("Cliente"), 30),
+         LinePiece::literal(QStringLiteral("  Tel. ")),
+         LinePiece::column(QStringLiteral("TelCli"), 20), LinePiece::literal(QStringLiteral("  ")),
+         LinePiece::column(QStringLiteral("ComuneCli"), 25),
+         LinePiece::literal(QStringLiteral("  ")), LinePiece::column(QStringLiteral("Marca"), 25),
+         LinePiece::literal(QStringLiteral("  Contratto n. ")),
+         LinePiece::tail(QStringLiteral("NumContratto")),
+         LinePiece::literal(QStringLiteral(" del ")), LinePiece::tail(QStringLiteral("Data"))});
 }
 
 // Only the contract card, which opens the search with "contratti", receives the contract: the

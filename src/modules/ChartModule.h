@@ -4,10 +4,10 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QRectF>
-#include <QString>
 #include <QObject>
+#include <QRectF>
 #include <QSize>
+#include <QString>
 #include <QtPlugin>
 
 #include <algorithm>

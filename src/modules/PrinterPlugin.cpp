@@ -40,7 +40,7 @@ public:
         const int copies = printer.copyCount();
         printer.setCopyCount(1);
         return job.draw(printer, printer.resolution() / 25.4, copies) ? Result::Printed
-                                                                       : Result::Failed;
+                                                                      : Result::Failed;
     }
 
     QDialog *makePreview(const PrintJob &job, QWidget *parent) override

@@ -53,10 +53,7 @@ QString ScheduleList::archivePath() const
     return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
 }
 
-bool ScheduleList::selects(const ListRecord &rec) const
-{
-    return rec.text(m_flag) == m_value;
-}
+bool ScheduleList::selects(const ListRecord &rec) const { return rec.text(m_flag) == m_value; }
 
 void ScheduleList::loadChosen(const Record &rec, int number)
 {

@@ -1,10 +1,10 @@
 #include "schedule/ScheduleRules.h"
 
-#include "common/Months.h"
+#include "common/DueDates.h"
 #include "common/Layouts.h"
+#include "common/Months.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "common/DueDates.h"
 
 namespace Schedule {
 

@@ -1,10 +1,10 @@
 #include "schedule/TfrmScadenzario.h"
 
 #include "common/Caption.h"
-#include "common/Numbers.h"
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/Numbers.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"

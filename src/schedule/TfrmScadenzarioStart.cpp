@@ -198,23 +198,11 @@ void TfrmScadenzario::showCardPanel()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-QDate TfrmScadenzario::calendarDate() const
-{
-    return m_calendar->selectedDate();
-}
+QDate TfrmScadenzario::calendarDate() const { return m_calendar->selectedDate(); }
 
-void TfrmScadenzario::btnGiornoClick()
-{
-    CardDialogs::open<TfrmExpGiornaliere>(this);
-}
-void TfrmScadenzario::btnMeseClick()
-{
-    CardDialogs::open<TfrmExpMensili>(this);
-}
-void TfrmScadenzario::btnOKClick()
-{
-    CardDialogs::open<TfrmExpImminenti>(this);
-}
+void TfrmScadenzario::btnGiornoClick() { CardDialogs::open<TfrmExpGiornaliere>(this); }
+void TfrmScadenzario::btnMeseClick() { CardDialogs::open<TfrmExpMensili>(this); }
+void TfrmScadenzario::btnOKClick() { CardDialogs::open<TfrmExpImminenti>(this); }
 
 void TfrmScadenzario::showEvent(QShowEvent *event)
 {

@@ -9,11 +9,11 @@
 #include "shell/TfrmSplash.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
-#include <QLabel>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QScreen>
 
@@ -40,7 +40,7 @@ void guarded(TfrmAvvio *screen, void (TfrmAvvio::*handler)())
 }
 
 struct Area {
-    const char *key;     // picture and button names: img<key>, btn<key>
+    const char *key; // picture and button names: img<key>, btn<key>
     const char *caption;
     void (TfrmAvvio::*handler)();
 };
@@ -169,10 +169,10 @@ void TfrmAvvio::buildAreas(QWidget *panel, QBoxLayout *into)
         const Area &a = kAreas[i];
         const QString key = QString::fromLatin1(a.key);
         const QString caption = QString::fromUtf8(a.caption);
-        ClickLabel *img = picture(panel, QStringLiteral("img") + key,
-                                  ShellPictures::areaPicture(key, caption));
-        ClickLabel *btn = picture(panel, QStringLiteral("btn") + key,
-                                  ShellPictures::areaButton(caption));
+        ClickLabel *img =
+            picture(panel, QStringLiteral("img") + key, ShellPictures::areaPicture(key, caption));
+        ClickLabel *btn =
+            picture(panel, QStringLiteral("btn") + key, ShellPictures::areaButton(caption));
         auto *cell = new QVBoxLayout;
         cell->setSpacing(6);
         cell->addWidget(img);
@@ -180,7 +180,8 @@ void TfrmAvvio::buildAreas(QWidget *panel, QBoxLayout *into)
         grid->addLayout(cell, i / 5, i % 5);
         img->setKeyboardReachable(true); // the button twin is the same area: Tab stops once
         for (ClickLabel *source : {img, btn})
-            connect(source, &ClickLabel::clicked, this, [this, h = a.handler] { guarded(this, h); });
+            connect(source, &ClickLabel::clicked, this,
+                    [this, h = a.handler] { guarded(this, h); });
     }
     into->addLayout(grid);
 }
@@ -196,16 +197,18 @@ void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
     } tools[] = {
         {"imgGuida", "?", "Guida", QColor(36, 113, 163), &TfrmAvvio::imgGuidaClick},
         {"imgInfo", "i", "Informazioni", QColor(20, 143, 119), &TfrmAvvio::imgInfoClick},
-        {"imgCopyright", "\u00A9", "Copyright", QColor(118, 68, 138), &TfrmAvvio::imgCopyrightClick},
+        {"imgCopyright", "\u00A9", "Copyright", QColor(118, 68, 138),
+         &TfrmAvvio::imgCopyrightClick},
         {"imgEsci", "power", "Esci", QColor(203, 67, 53), &TfrmAvvio::imgEsciClick},
     };
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     row->addStretch(1);
     for (const auto &t : tools) {
-        ClickLabel *img = picture(panel, QString::fromLatin1(t.name),
-                                  ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
-                                                             QString::fromUtf8(t.caption), t.colour));
+        ClickLabel *img =
+            picture(panel, QString::fromLatin1(t.name),
+                    ShellPictures::toolPicture(QString::fromUtf8(t.symbol),
+                                               QString::fromUtf8(t.caption), t.colour));
         auto *slot = new QHBoxLayout; // each tool centred in a slot of 150 pixels
         slot->addStretch(1);
         slot->addWidget(img);
@@ -220,8 +223,8 @@ void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
     row->addStretch(1);
     into->addLayout(row);
     into->addSpacing(8);
-    ClickLabel *site = picture(panel, QStringLiteral("imgSito"),
-                               ShellPictures::siteStrip(QSize(938, 44)));
+    ClickLabel *site =
+        picture(panel, QStringLiteral("imgSito"), ShellPictures::siteStrip(QSize(938, 44)));
     into->addWidget(site);
     site->setKeyboardReachable(true);
     connect(site, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);
@@ -230,11 +233,11 @@ void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
 // The area shows first, the start screen hides second; nothing is written into the area.
 void TfrmAvvio::setAreas(const StartScreenAreas &a)
 {
-    m_areas = {existingWindow(a.clienti),    existingWindow(a.fornitori),
-               existingWindow(a.magazzino),  existingWindow(a.inventario),
-               existingWindow(a.fatture),    existingWindow(a.preventivi),
-               existingWindow(a.ddt),        existingWindow(a.interventi),
-               existingWindow(a.contratti),  existingWindow(a.scadenzario)};
+    m_areas = {existingWindow(a.clienti),   existingWindow(a.fornitori),
+               existingWindow(a.magazzino), existingWindow(a.inventario),
+               existingWindow(a.fatture),   existingWindow(a.preventivi),
+               existingWindow(a.ddt),       existingWindow(a.interventi),
+               existingWindow(a.contratti), existingWindow(a.scadenzario)};
 }
 
 void TfrmAvvio::openArea(const WindowFactory &make)
@@ -265,10 +268,7 @@ QString TfrmAvvio::generalHelpText()
     return text;
 }
 
-void TfrmAvvio::imgGuidaClick()
-{
-    CardDialogs::help(this, generalHelpTopic(), generalHelpText());
-}
+void TfrmAvvio::imgGuidaClick() { CardDialogs::help(this, generalHelpTopic(), generalHelpText()); }
 
 void TfrmAvvio::imgInfoClick()
 {

@@ -17,8 +17,8 @@ struct StartScreenAreas {
 };
 
 struct StartScreenAreaFactories {
-    WindowFactory clienti, fornitori, magazzino, inventario, fatture, preventivi, ddt,
-        interventi, contratti, scadenzario;
+    WindowFactory clienti, fornitori, magazzino, inventario, fatture, preventivi, ddt, interventi,
+        contratti, scadenzario;
 };
 
 class TfrmAvvio : public QMainWindow
@@ -27,7 +27,10 @@ class TfrmAvvio : public QMainWindow
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
-    static QString generalHelpTopic() { return QStringLiteral("Uno sguardo a Rudadava Quorvana 3.0."); }
+    static QString generalHelpTopic()
+    {
+        return QStringLiteral("Uno sguardo a Rudadava Quorvana 3.0.");
+    }
     // The tour of the program: paragraphs joined by an empty line, CR LF line breaks.
     static QString generalHelpText();
     static QString webAddress() { return QStringLiteral("https://www.quorvana.example"); }

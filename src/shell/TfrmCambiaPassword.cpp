@@ -25,9 +25,9 @@ namespace {
 enum { Old, New, Confirm };
 
 const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
-const QString kNotConfirmed = QStringLiteral(
-    "Attenzione: la nuova password non è stata confermata correttamente. "
-    "E' necessario reinserire entrambi i valori.");
+const QString kNotConfirmed =
+    QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                   "E' necessario reinserire entrambi i valori.");
 const QString kNotAllowed =
     QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi.") +
     QStringLiteral("\n\r\n\r") + QStringLiteral("Utilizzare lettere, cifre e simboli comuni.");
@@ -49,7 +49,8 @@ const FieldSpec kSpecs[3] = {
 };
 
 // Thrown inside the change command when the password file fails; reported by the guard.
-struct FileFailure {};
+struct FileFailure {
+};
 
 } // namespace
 
@@ -203,10 +204,17 @@ bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
             if ((this->*h.keyDown)(static_cast<QKeyEvent *>(event)->key()))
                 return true;
             break;
-        case QEvent::KeyRelease: (this->*h.keyUp)(); break;
-        case QEvent::FocusIn: (this->*h.enter)(); break;
-        case QEvent::FocusOut: (this->*h.exit)(); break;
-        default: break;
+        case QEvent::KeyRelease:
+            (this->*h.keyUp)();
+            break;
+        case QEvent::FocusIn:
+            (this->*h.enter)();
+            break;
+        case QEvent::FocusOut:
+            (this->*h.exit)();
+            break;
+        default:
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -180,8 +180,10 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     }
 
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { WarehouseReport::send(currentRecord(), ReportTarget::Print, this); });
-    onClick(QStringLiteral("cmdPDF"), [this] { WarehouseReport::send(currentRecord(), ReportTarget::Pdf, this); });
+    onClick(QStringLiteral("cmdStampa"),
+            [this] { WarehouseReport::send(currentRecord(), ReportTarget::Print, this); });
+    onClick(QStringLiteral("cmdPDF"),
+            [this] { WarehouseReport::send(currentRecord(), ReportTarget::Pdf, this); });
     onClick(QStringLiteral("cmdWeb"), [this] { cmdWebClick(); });
     onClick(QStringLiteral("cmdSottoscorta"), [this] { cmdSottoscortaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });

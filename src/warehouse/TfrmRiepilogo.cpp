@@ -57,8 +57,8 @@ void TfrmRiepilogo::fill()
         const QString filter =
             caller ? FormBinder::namedText(caller, QStringLiteral("txtTipologia")) : QString();
         Inventory::Result r;
-        if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()),
-                                    filter, r)) {
+        if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()), filter,
+                                    r)) {
             presentFailure();
             return;
         }

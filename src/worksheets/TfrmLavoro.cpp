@@ -1,6 +1,7 @@
 #include "worksheets/TfrmLavoro.h"
 
 #include "common/CardInput.h"
+#include "common/DocumentNumbering.h"
 #include "common/IniFile.h"
 #include "common/Layouts.h"
 #include "common/Numbers.h"
@@ -9,8 +10,6 @@
 #include "common/Text.h"
 #include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
-#include "common/DocumentNumbering.h"
-#include "common/TfrmNumerazione.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetHelp.h"

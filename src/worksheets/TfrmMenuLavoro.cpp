@@ -6,12 +6,13 @@ namespace {
 
 YearChooserVariant variant()
 {
-    YearChooserRow archive{QStringLiteral("txtAnnoLavoro"),
-                           QStringLiteral("Archivio Schede di Lavoro:"),
-                           QStringLiteral("btnApriLavoro"),
-                           QStringLiteral(".lav"),
-                           QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro anno "),
-                           QStringLiteral("lavoro")};
+    YearChooserRow archive{
+        QStringLiteral("txtAnnoLavoro"),
+        QStringLiteral("Archivio Schede di Lavoro:"),
+        QStringLiteral("btnApriLavoro"),
+        QStringLiteral(".lav"),
+        QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro anno "),
+        QStringLiteral("lavoro")};
     YearChooserRow totals{
         QStringLiteral("txtAnnoRiepLavoro"),
         QStringLiteral("Riepilogo Schede di Lavoro emesse:"),
@@ -19,7 +20,8 @@ YearChooserVariant variant()
         QStringLiteral(".lav"),
         QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro anno "),
         QStringLiteral("rieplavoro"),
-        {QStringLiteral("txtAnno"), QStringLiteral("lblAnnoInizio"), QStringLiteral("lblAnnoFine")}};
+        {QStringLiteral("txtAnno"), QStringLiteral("lblAnnoInizio"),
+         QStringLiteral("lblAnnoFine")}};
     return {QStringLiteral("frmMenuLavoro"),
             QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Schede di Lavoro"),
             QStringLiteral("In questo ambiente è possibile emettere Schede di Lavoro per "
@@ -33,5 +35,4 @@ YearChooserVariant variant()
 
 } // namespace
 
-TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent) : YearChooser(variant(), parent)
-{}
+TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent) : YearChooser(variant(), parent) {}

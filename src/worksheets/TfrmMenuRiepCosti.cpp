@@ -287,7 +287,7 @@ void TfrmMenuRiepCosti::showEvent(QShowEvent *event)
 void TfrmMenuRiepCosti::impCodTariffaClick()
 {
     static const QVector<FieldCopy> customer{FieldCopy::of("txtCliente", "Cliente"),
-                                            FieldCopy::of("txtMatricola", "Matricola")};
+                                             FieldCopy::of("txtMatricola", "Matricola")};
     if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
         ListTarget::copy(chosen->record, this, customer);
 }

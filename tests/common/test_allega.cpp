@@ -23,8 +23,8 @@ const QStringList kLabels = {"lblFile01", "lblDesc01", "lblFile02",
                              "lblDesc02", "lblFile03", "lblDesc03"};
 const QStringList kEdits = {"txtFile01", "txtDesc01", "txtFile02",
                             "txtDesc02", "txtFile03", "txtDesc03"};
-const QString kRefused = QStringLiteral(
-    "Attenzione: il percorso del file selezionato è troppo lungo o contiene caratteri non ammessi.");
+const QString kRefused = QStringLiteral("Attenzione: il percorso del file selezionato è troppo "
+                                        "lungo o contiene caratteri non ammessi.");
 
 struct DesktopRecorder : DesktopSink {
     DesktopRecorder() { TMisc::setDesktopSink(this); }
@@ -113,8 +113,9 @@ protected:
     std::unique_ptr<TfrmAllegaCartella> m_dlg;
 };
 
-const QStringList kValues = {"/home/a/contratto.pdf", "Contratto firmato", "/home/a/foto 1.jpg",
-                             "Foto impianto", "",           "Vecchia descrizione"};
+const QStringList kValues = {
+    "/home/a/contratto.pdf", "Contratto firmato", "/home/a/foto 1.jpg", "Foto impianto", "",
+    "Vecchia descrizione"};
 
 } // namespace
 
@@ -252,8 +253,8 @@ TEST_F(Allega, SfogliaRefusesLongPathsAndCharactersOutsideWindows1252)
     const QString limit = QStringLiteral("/") + QString(245, u'a') + QStringLiteral(".pdf");
     ASSERT_EQ(limit.size(), 250);
     const QString tooLong = QStringLiteral("/") + QString(246, u'a') + QStringLiteral(".pdf");
-    files.answers = {tooLong, QStringLiteral("/home/a/計画.pdf"), QStringLiteral("/home/a/a\U0001F600.pdf"),
-                     limit};
+    files.answers = {tooLong, QStringLiteral("/home/a/計画.pdf"),
+                     QStringLiteral("/home/a/a\U0001F600.pdf"), limit};
     for (int i = 0; i < 3; ++i) {
         click(QStringLiteral("btnSfoglia01"));
         EXPECT_EQ(msgs.count(), i + 1);

@@ -22,10 +22,11 @@ namespace {
 
 const RecordLayout &sampleLayout()
 {
-    static const RecordLayout layout(
-        QStringLiteral("Prova.pro"),
-        {{"Codice", 10, 1, "txtCodice"}, {"Prezzo", 15, 1, "txtPrezzo"},
-         {"File01", 250, 1, "lblFile01"}, {"Cartella", 250, 1, "lblCartella"}});
+    static const RecordLayout layout(QStringLiteral("Prova.pro"),
+                                     {{"Codice", 10, 1, "txtCodice"},
+                                      {"Prezzo", 15, 1, "txtPrezzo"},
+                                      {"File01", 250, 1, "lblFile01"},
+                                      {"Cartella", 250, 1, "lblCartella"}});
     return layout;
 }
 
@@ -34,13 +35,13 @@ class SampleCard : public CardWindow
 {
 public:
     SampleCard()
-        : CardWindow(CardSpec{&sampleLayout(),
-                              "Prova",
-                              {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}},
-                              {{"txtCodice", "Codice:", 0, 0, 1, CardInput::Upper |
-                                                                     CardInput::OnRelease},
-                               {"txtPrezzo", "Prezzo:", 0, 1, 1, CardInput::DigitsComma,
-                                CardFieldKind::Edit, nullptr, nullptr, "0,00"}}})
+        : CardWindow(
+              CardSpec{&sampleLayout(),
+                       "Prova",
+                       {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}},
+                       {{"txtCodice", "Codice:", 0, 0, 1, CardInput::Upper | CardInput::OnRelease},
+                        {"txtPrezzo", "Prezzo:", 0, 1, 1, CardInput::DigitsComma,
+                         CardFieldKind::Edit, nullptr, nullptr, "0,00"}}})
     {
         setArchiveFailureKind(MsgKind::Warning);
     }
@@ -114,10 +115,10 @@ namespace {
 
 const RecordLayout &contractLayout()
 {
-    static const RecordLayout layout(
-        QStringLiteral("Prova.con"),
-        {{"Numero", 10, 1, "txtNumero"}, {"Importo", 15, 1, "txtImporto"},
-         {"Tipo", 20, 1, "cmbTipo"}, {"Stato", 20, 1, "cmbStato"}});
+    static const RecordLayout layout(QStringLiteral("Prova.con"), {{"Numero", 10, 1, "txtNumero"},
+                                                                   {"Importo", 15, 1, "txtImporto"},
+                                                                   {"Tipo", 20, 1, "cmbTipo"},
+                                                                   {"Stato", 20, 1, "cmbStato"}});
     return layout;
 }
 
@@ -135,9 +136,27 @@ public:
               {{"cmdNuovo", "Nuovo"}, {"cmdSalva", "Salva"}, {"cmdStampa", "Stampa"}},
               {{"txtNumero", "Numero:", 0, 0},
                {"txtImporto", "Importo:", 0, 1, 1, CardInput::DigitsComma | CardInput::Amount},
-               {"cmbTipo", "Tipo:", 1, 0, 1, 0, CardFieldKind::Combo, nullptr, nullptr, "",
+               {"cmbTipo",
+                "Tipo:",
+                1,
+                0,
+                1,
+                0,
+                CardFieldKind::Combo,
+                nullptr,
+                nullptr,
+                "",
                 {"Annuale", "Biennale"}},
-               {"cmbStato", "Stato:", 1, 1, 1, 0, CardFieldKind::List, nullptr, nullptr, "",
+               {"cmbStato",
+                "Stato:",
+                1,
+                1,
+                1,
+                0,
+                CardFieldKind::List,
+                nullptr,
+                nullptr,
+                "",
                 {"Attivo", "Scaduto"}},
                {"txtDitta", "Ditta:", 2, 0}},
               {},

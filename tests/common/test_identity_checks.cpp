@@ -34,13 +34,13 @@ void expectVerdicts(CheckVerdict (*verdict)(const QString &), const QList<Expect
 
 TEST(TaxCode, ControlLetterOverEveryCharacterOnOddAndEvenPositions)
 {
-    const char *valid[] = {
-        "0123456789ABCDEP", "FGHIJKLMNOPQRSTC", "UVWXYZ012345678O", "9ABCDEFGHIJKLMNP",
-        "OPQRSTUVWXYZ012K", "123456789ABCDEFA", "GHIJKLMNOPQRSTUI", "VWXYZ0123456789A",
-        "ABCDEFGHIJKLMNOZ", "PQRSTUVWXYZ0123K", "BNCLRA85M41F205C", "VRDGPP70A01L219K",
-        "MRTNNA99T71Z404U", "RSSMRA80A01H50XT",
-        // The seven codes between "9" and "A" weigh nothing on either position.
-        "BNCLRA85:41F205K", "BNCLRA85M:1F205Y", "BNCLRA85M41F20@P"};
+    const char *valid[] = {"0123456789ABCDEP", "FGHIJKLMNOPQRSTC", "UVWXYZ012345678O",
+                           "9ABCDEFGHIJKLMNP", "OPQRSTUVWXYZ012K", "123456789ABCDEFA",
+                           "GHIJKLMNOPQRSTUI", "VWXYZ0123456789A", "ABCDEFGHIJKLMNOZ",
+                           "PQRSTUVWXYZ0123K", "BNCLRA85M41F205C", "VRDGPP70A01L219K",
+                           "MRTNNA99T71Z404U", "RSSMRA80A01H50XT",
+                           // The seven codes between "9" and "A" weigh nothing on either position.
+                           "BNCLRA85:41F205K", "BNCLRA85M:1F205Y", "BNCLRA85M41F20@P"};
     for (const char *code : valid) {
         const QString s = QLatin1String(code);
         EXPECT_TRUE(CheckCF(s)) << code;
@@ -88,8 +88,8 @@ TEST(TaxCode, Verdicts)
 
 TEST(VatNumber, CheckDigit)
 {
-    for (const char *v : {"12345671205", "12345671031", "76543210017", "00000000406",
-                          "11111110968", "22222221214", "31415921027"}) {
+    for (const char *v : {"12345671205", "12345671031", "76543210017", "00000000406", "11111110968",
+                          "22222221214", "31415921027"}) {
         const QString s = QLatin1String(v);
         EXPECT_TRUE(CheckPIVA(s)) << v;
         for (char16_t d = u'0'; d <= u'9'; ++d)
@@ -134,8 +134,8 @@ TEST(VatNumber, VerdictsNameTheOffice)
         QStringLiteral(
             "Non è quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
             "rilasciato.");
-    const QString length = QStringLiteral(
-        "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+    const QString length =
+        QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
     expectVerdicts(vatNumberVerdict,
                    {
                        {u"12345671205", false, true, ok + QStringLiteral("Bologna 2.")},

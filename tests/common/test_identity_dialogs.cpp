@@ -250,8 +250,8 @@ TEST_F(IdentityDialogs, ControllaShowsTheVerdictAndClosesOrStays)
 
 TEST_F(IdentityDialogs, LengthWarningLetsTheUserCorrectAndCheckAgain)
 {
-    QDialog *dlg = open(new TfrmPartitaIva, QStringLiteral("txtPartitaIva"),
-                        QStringLiteral("1234567103"));
+    QDialog *dlg =
+        open(new TfrmPartitaIva, QStringLiteral("txtPartitaIva"), QStringLiteral("1234567103"));
     click("btnControlla");
     EXPECT_TRUE(dlg->isVisible());
     QLineEdit *e = edit(QStringLiteral("txtPartitaIva"));

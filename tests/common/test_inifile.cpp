@@ -1,5 +1,5 @@
-#include "common/IniFile.h"
 #include "TestSupport.h"
+#include "common/IniFile.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -135,7 +135,9 @@ TEST(IniFile, AValueWithLineBreaksReadsBackOnOneLineOtherKeysUnchanged)
     } cases[] = {
         {QStringLiteral("Rossi\r\n[Numerazione Fatture]\r\nInizio=900"),
          QStringLiteral("Rossi [Numerazione Fatture] Inizio=900")},
-        {QStringLiteral("A\rB\nC\tD\x1b" "E"), QStringLiteral("A B C D E")},
+        {QStringLiteral("A\rB\nC\tD\x1b"
+                        "E"),
+         QStringLiteral("A B C D E")},
         {QStringLiteral("A") + QChar(0x2028) + QStringLiteral("B") + QChar(0x85) +
              QStringLiteral("C"),
          QStringLiteral("A B C")},

@@ -32,9 +32,10 @@ public:
         const QString script = m_bin.filePath(QStringLiteral("xdg-open"));
         QFile f(script);
         f.open(QIODevice::WriteOnly);
-        f.write("#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
-                record().toLocal8Bit() + ".tmp\"\nmv \"" + record().toLocal8Bit() + ".tmp\" \"" +
-                record().toLocal8Bit() + "\"\n");
+        f.write(
+            "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
+            record().toLocal8Bit() + ".tmp\"\nmv \"" + record().toLocal8Bit() + ".tmp\" \"" +
+            record().toLocal8Bit() + "\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", m_bin.path().toLocal8Bit() + ':' + m_oldPath);
@@ -60,9 +61,9 @@ private:
 };
 
 const QStringList kAwkwardNames = {
-    QStringLiteral("Guida utente.pdf"),        QStringLiteral("il \"nuovo\" listino.pdf"),
-    QStringLiteral("prezzi$HOME.pdf"),          QStringLiteral("a`touch pwned`b.pdf"),
-    QStringLiteral("x; touch pwned2; y.pdf"),   QStringLiteral("$(touch pwned3) & 'c'.pdf"),
+    QStringLiteral("Guida utente.pdf"),       QStringLiteral("il \"nuovo\" listino.pdf"),
+    QStringLiteral("prezzi$HOME.pdf"),        QStringLiteral("a`touch pwned`b.pdf"),
+    QStringLiteral("x; touch pwned2; y.pdf"), QStringLiteral("$(touch pwned3) & 'c'.pdf"),
     QStringLiteral("Città #1 100%.pdf"),
 };
 
@@ -99,10 +100,11 @@ TEST(TMiscOpen, MailLinkOfTheAboutWindowHasItsValuesEncoded)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
               QStringLiteral("Software Rudadava Quorvana 3.0"));
     EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-              QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+              QStringLiteral(
+                  "Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
     const QString word = TMisc::handOffText(url);
-    EXPECT_TRUE(word.startsWith(QStringLiteral(
-        "mailto:assistenza@quorvana.example?subject=Software%20Rudadava%20Quorvana%203.0&body=Salve")))
+    EXPECT_TRUE(word.startsWith(QStringLiteral("mailto:assistenza@quorvana.example?subject="
+                                               "Software%20Rudadava%20Quorvana%203.0&body=Salve")))
         << word.toStdString();
     EXPECT_FALSE(word.contains(u' '));
     EXPECT_FALSE(word.contains(u'"'));
@@ -152,6 +154,7 @@ TEST(TMiscOpen, DesktopOpenerGetsOneArgumentAndNoShellRuns)
     EXPECT_EQ(mail[0], QStringLiteral("1"));
     EXPECT_TRUE(mail[1].startsWith(QStringLiteral("mailto:assistenza@quorvana.example?subject=")));
     QDir::setCurrent(before);
-    for (const QString &canary : {QStringLiteral("pwned"), QStringLiteral("pwned2"), QStringLiteral("pwned3")})
+    for (const QString &canary :
+         {QStringLiteral("pwned"), QStringLiteral("pwned2"), QStringLiteral("pwned3")})
         EXPECT_FALSE(QFile::exists(work.filePath(canary))) << canary.toStdString();
 }

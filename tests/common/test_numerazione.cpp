@@ -21,10 +21,12 @@ const QByteArray kSettings = "; impostazioni\r\n[Ditta Emittente]\r\nNome=Rossi\
                              "Indicazione Anno Solare=Sì\r\n"
                              "[Numerazione Preventivi]\r\nInizio=\r\n";
 
-class NumerazioneTest : public ::testing::Test {
+class NumerazioneTest : public ::testing::Test
+{
 protected:
     // Creates the dialog as a caller does and shows it.
-    QLineEdit *open(const QString &word) {
+    QLineEdit *open(const QString &word)
+    {
         dlg = std::make_unique<TfrmNumerazione>();
         FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), word);
         dlg->show();
@@ -32,7 +34,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
         return dlg->findChild<QLineEdit *>(QStringLiteral("txtInizio"));
     }
-    QString stored(const QString &section) {
+    QString stored(const QString &section)
+    {
         IniFile ini(folder.file(QStringLiteral("Quorvana.ini")));
         ini.load();
         return ini.value(section, QStringLiteral("Inizio"), QStringLiteral("<none>"));
@@ -44,7 +47,8 @@ protected:
 
 } // namespace
 
-TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne) {
+TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne)
+{
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     const struct {
         const char *word, *shown;
@@ -59,7 +63,8 @@ TEST_F(NumerazioneTest, ShowsTheStartOfItsCallersSectionOrOne) {
     }
 }
 
-TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection) {
+TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection)
+{
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     QLineEdit *e = open(QStringLiteral("preventivi"));
     e->selectAll();
@@ -79,7 +84,8 @@ TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart) {
+TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart)
+{
     const struct {
         const char *typed, *after;
     } cases[] = {{"0", "0"}, {"", "1"}, {"007", "7"}, {"  ", "1"}, {"12345", "12345"}};
@@ -99,7 +105,8 @@ TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart) {
               QStringLiteral("Numerazione Contratti"));
 }
 
-TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing) {
+TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing)
+{
     QLineEdit *e = open(QStringLiteral("fatture"));
     e->setText(QStringLiteral("9"));
     dlg->findChild<QPushButton *>(QStringLiteral("btnAnnulla"))->click();
@@ -111,7 +118,8 @@ TEST_F(NumerazioneTest, CancelAndUnknownWordsWriteNothing) {
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Quorvana.ini"))));
 }
 
-TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
+TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogStays)
+{
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     open(QStringLiteral("fatture"));
     // The file that cannot be read is told when the dialog first needs it.
@@ -127,7 +135,8 @@ TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogSt
 
 // The instructions read as two whole sentences, each wrapped at the dialog's width and shown
 // whole: no sentence is broken where a fixed line happened to end.
-TEST_F(NumerazioneTest, TheInstructionsAreTwoWholeSentences) {
+TEST_F(NumerazioneTest, TheInstructionsAreTwoWholeSentences)
+{
     open(QStringLiteral("fatture"));
     QStringList texts;
     for (const char *name : {"lblIstruzioni01", "lblIstruzioni02"}) {

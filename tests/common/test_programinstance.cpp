@@ -1,9 +1,9 @@
 // One running copy per program folder, and a size limit that fails writes instead of ending
 // the process. Each case runs a second process (fork), as a second copy would be.
+#include "TestSupport.h"
+#include "common/Layouts.h"
 #include "common/ProgramInstance.h"
 #include "common/RecordFile.h"
-#include "common/Layouts.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,9 +121,9 @@ TEST(FolderLock, AStaleLockIsTakenOver)
          }},
         {"other computer, old",
          [&] {
-             dir.write(ProgramInstance::kLockFileName,
-                       ProgramInstance::lockText(QStringLiteral("ufficio-2"), 4242,
-                                                 now.addSecs(-3600)));
+             dir.write(
+                 ProgramInstance::kLockFileName,
+                 ProgramInstance::lockText(QStringLiteral("ufficio-2"), 4242, now.addSecs(-3600)));
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.setFileTime(now.addSecs(-3600), QFileDevice::FileModificationTime);
@@ -137,8 +137,8 @@ TEST(FolderLock, AStaleLockIsTakenOver)
         ASSERT_TRUE(lock.acquire()) << qPrintable(lock.refusal());
         EXPECT_TRUE(QFileInfo(path).isFile());
         const QByteArray text = dir.read(ProgramInstance::kLockFileName);
-        EXPECT_TRUE(text.startsWith("host=" + here.toUtf8() + "\npid=" +
-                                    QByteArray::number(qint64(getpid())) + "\ntime="));
+        EXPECT_TRUE(text.startsWith("host=" + here.toUtf8() +
+                                    "\npid=" + QByteArray::number(qint64(getpid())) + "\ntime="));
         EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                       QFileDevice::WriteUser);

@@ -1,5 +1,5 @@
-#include "common/Layouts.h"
 #include "TestSupport.h"
+#include "common/Layouts.h"
 #include "common/ListLine.h"
 #include "common/RecordFile.h"
 #include "common/SearchRule.h"
@@ -28,37 +28,59 @@ QList<LayoutCase> layoutCases()
 {
     using T = std::tuple<QString, int, int>;
     return {
-        {&Layouts::customer(), 3478, 39, 39,
-         {T{"Cliente", 1, 0}, T{"ProvNasc", 1, 133}, T{"Estremi", 1, 300},
-          T{"Iban", 1, 817}, T{"DataScade", 1, 1703}, T{"Ricontatta", 1, 1969},
-          T{"Desc03", 1, 3227}}},
-        {&Layouts::supplier(), 3643, 30, 30,
-         {T{"Titolare", 1, 51}, T{"Pagamento", 1, 334}, T{"Iban", 1, 851},
-          T{"Ricontatta", 1, 2134}, T{"Desc03", 1, 3392}}},
-        {&Layouts::warehouse(), 4874, 32, 32,
-         {T{"Costo", 1, 1639}, T{"PercIva", 1, 2189}, T{"Giacenza", 1, 2459},
-          T{"Consumo", 1, 2491}, T{"Onde", 1, 2584}, T{"Cartella", 1, 4372},
-          T{"CartellaDesc", 1, 4623}}},
-        {&Layouts::document(), 4886, -1, 246,
+        {&Layouts::customer(),
+         3478,
+         39,
+         39,
+         {T{"Cliente", 1, 0}, T{"ProvNasc", 1, 133}, T{"Estremi", 1, 300}, T{"Iban", 1, 817},
+          T{"DataScade", 1, 1703}, T{"Ricontatta", 1, 1969}, T{"Desc03", 1, 3227}}},
+        {&Layouts::supplier(),
+         3643,
+         30,
+         30,
+         {T{"Titolare", 1, 51}, T{"Pagamento", 1, 334}, T{"Iban", 1, 851}, T{"Ricontatta", 1, 2134},
+          T{"Desc03", 1, 3392}}},
+        {&Layouts::warehouse(),
+         4874,
+         32,
+         32,
+         {T{"Costo", 1, 1639}, T{"PercIva", 1, 2189}, T{"Giacenza", 1, 2459}, T{"Consumo", 1, 2491},
+          T{"Onde", 1, 2584}, T{"Cartella", 1, 4372}, T{"CartellaDesc", 1, 4623}}},
+        {&Layouts::document(),
+         4886,
+         -1,
+         246,
          {T{"Data", 1, 31}, T{"Iban", 1, 769}, T{"Veicolo", 1, 820}, T{"Targa", 1, 1055},
-          T{"Quant", 1, 1086}, T{"Quant", 30, 1289}, T{"Codice", 30, 1905},
-          T{"Desc", 30, 3550}, T{"Prezzo", 30, 3925}, T{"PercSconto", 30, 4139},
-          T{"Importo", 30, 4465}, T{"Es", 30, 4563}, T{"TotImponibile", 1, 4566},
-          T{"PercIva", 1, 4577}, T{"Note", 1, 4632}, T{"Saldata", 1, 4883}}},
-        {&Layouts::ddt(), 4957, -1, 247,
-         {T{"Iban", 1, 769}, T{"Vettore", 1, 820}, T{"OraConsegna", 1, 1075},
-          T{"Porto", 1, 1126}, T{"Quant", 1, 1157}, T{"Codice", 1, 1367}, T{"Desc", 1, 1997},
-          T{"Prezzo", 1, 3677}, T{"PercSconto", 1, 4007}, T{"Importo", 1, 4217},
-          T{"Es", 1, 4547}, T{"TotImponibile", 1, 4637}, T{"TotFattura", 1, 4692},
-          T{"Note", 1, 4703}, T{"Consegnato", 1, 4954}}},
-        {&Layouts::workSheet(), 4347, 37, 37,
+          T{"Quant", 1, 1086}, T{"Quant", 30, 1289}, T{"Codice", 30, 1905}, T{"Desc", 30, 3550},
+          T{"Prezzo", 30, 3925}, T{"PercSconto", 30, 4139}, T{"Importo", 30, 4465},
+          T{"Es", 30, 4563}, T{"TotImponibile", 1, 4566}, T{"PercIva", 1, 4577}, T{"Note", 1, 4632},
+          T{"Saldata", 1, 4883}}},
+        {&Layouts::ddt(),
+         4957,
+         -1,
+         247,
+         {T{"Iban", 1, 769}, T{"Vettore", 1, 820}, T{"OraConsegna", 1, 1075}, T{"Porto", 1, 1126},
+          T{"Quant", 1, 1157}, T{"Codice", 1, 1367}, T{"Desc", 1, 1997}, T{"Prezzo", 1, 3677},
+          T{"PercSconto", 1, 4007}, T{"Importo", 1, 4217}, T{"Es", 1, 4547},
+          T{"TotImponibile", 1, 4637}, T{"TotFattura", 1, 4692}, T{"Note", 1, 4703},
+          T{"Consegnato", 1, 4954}}},
+        {&Layouts::workSheet(),
+         4347,
+         37,
+         37,
          {T{"Cliente", 1, 710}, T{"OraAccetta", 1, 1081}, T{"TotFattura", 1, 2797},
           T{"Garanzia", 1, 2835}, T{"Riconsegnato", 1, 2838}, T{"Desc03", 1, 4096}}},
-        {&Layouts::contract(), 3996, 48, 48,
-         {T{"Data", 1, 31}, T{"Via", 1, 233}, T{"QualitaCli", 1, 739},
-          T{"ImpCanone", 1, 1455}, T{"OpInc04", 1, 1885}, T{"OpEsc01", 1, 2006},
-          T{"File01", 1, 2490}, T{"Desc03", 1, 3745}}},
-        {&Layouts::schedule(), 1828, 25, 25,
+        {&Layouts::contract(),
+         3996,
+         48,
+         48,
+         {T{"Data", 1, 31}, T{"Via", 1, 233}, T{"QualitaCli", 1, 739}, T{"ImpCanone", 1, 1455},
+          T{"OpInc04", 1, 1885}, T{"OpEsc01", 1, 2006}, T{"File01", 1, 2490},
+          T{"Desc03", 1, 3745}}},
+        {&Layouts::schedule(),
+         1828,
+         25,
+         25,
          {T{"Mese", 1, 3}, T{"Anno", 1, 14}, T{"Ora", 1, 36}, T{"Officina", 1, 1353},
           T{"Costo", 1, 1504}, T{"DaConfermare", 1, 1822}, T{"Effettuata", 1, 1825}}},
     };
@@ -104,10 +126,10 @@ TEST(Fields, TrimCutAndEncode)
     EXPECT_EQ(uchar(rec.bytes().at(0)), 50);
     EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QString(50, u'a'));
     // An emoji is one character: one '?', and the cut counts it once.
-    rec.setText(QStringLiteral("Sesso"), QString::fromUtf8("\xF0\x9F\x98\x80" "F"));
+    rec.setText(QStringLiteral("Sesso"), QString::fromUtf8("\xF0\x9F\x98\x80"
+                                                           "F"));
     EXPECT_EQ(rec.bytes().mid(136, 2), QByteArray("\x01?"));
-    rec.setText(QStringLiteral("Cliente"),
-                QString::fromUtf8("Bar \xF0\x9F\x8D\xBA Sport"));
+    rec.setText(QStringLiteral("Cliente"), QString::fromUtf8("Bar \xF0\x9F\x8D\xBA Sport"));
     EXPECT_EQ(rec.text(QStringLiteral("Cliente")), QStringLiteral("Bar ? Sport"));
 }
 
@@ -176,7 +198,8 @@ TEST(RecordFile, AppendOverwriteCountAndRead)
     file.close();
     const QByteArray bytes = dir.read(QStringLiteral("2026.fat"));
     ASSERT_EQ(bytes.size(), 14658);
-    EXPECT_EQ(bytes.mid(4886, 5), QByteArray("\x04" "2bis"));
+    EXPECT_EQ(bytes.mid(4886, 5), QByteArray("\x04"
+                                             "2bis"));
     RecordFile again(path, Layouts::document());
     Record got(Layouts::document());
     ASSERT_TRUE(again.read(3, got));
@@ -307,9 +330,8 @@ TEST(FieldsDeathTest, ANameNotInItsLayoutStopsTheProgram)
     EXPECT_DEATH(
         ListLineLayout(Layouts::customer(), {LinePiece::column(QStringLiteral("Ditta"), 5)}),
         "Ditta");
-    EXPECT_DEATH(
-        SearchRule(Layouts::customer(), {{QStringLiteral("Marche"), QStringLiteral("a")}}),
-        "Marche");
+    EXPECT_DEATH(SearchRule(Layouts::customer(), {{QStringLiteral("Marche"), QStringLiteral("a")}}),
+                 "Marche");
 }
 
 namespace {
@@ -387,9 +409,8 @@ TEST(RecordFile, AnOverwriteCutShortIsUndoneAtTheNextOpen)
     EXPECT_EQ(dir.read(name), first + second);
     EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
 
-    for (const QByteArray &broken :
-         {journal.left(journal.size() - 3), QByteArray(journal).replace(30, 1, "#"),
-          QByteArray()}) {
+    for (const QByteArray &broken : {journal.left(journal.size() - 3),
+                                     QByteArray(journal).replace(30, 1, "#"), QByteArray()}) {
         dir.write(name, first + torn);
         dir.write(name + QStringLiteral(".jnl"), broken);
         RecordFile file(path, Layouts::customer());

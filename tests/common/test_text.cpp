@@ -78,12 +78,14 @@ TEST(Cp1252, OneCharacterOutsideTheTableIsOneQuestionMark)
         QString text;
         QByteArray bytes;
     } cases[] = {
-        {QString::fromUtf8("\xF0\x9F\x98\x80"), "?"},                 // an emoji
-        {QString::fromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b"},
-        {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x91\x8D"), "??"}, // two emoji
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), "?"}, // an emoji
+        {QString::fromUtf8("a\xF0\x9F\x98\x80"
+                           "b"),
+         "a?b"},
+        {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x91\x8D"), "??"},  // two emoji
         {QString::fromUtf8("\xF0\x9D\x84\x9E \xE2\x82\xAC"), "? \x80"}, // musical G clef, euro
-        {QString(QChar(0xD83D)), "?"},                                 // a lone high surrogate
-        {QString(QChar(0xDE00)) + u'x', "?x"},                         // a lone low surrogate
+        {QString(QChar(0xD83D)), "?"},                                  // a lone high surrogate
+        {QString(QChar(0xDE00)) + u'x', "?x"},                          // a lone low surrogate
     };
     for (const auto &c : cases)
         EXPECT_EQ(Cp1252::encode(c.text), c.bytes) << qPrintable(c.text);

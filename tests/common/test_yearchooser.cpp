@@ -26,23 +26,25 @@ public:
             label->setObjectName(name);
         }
     }
-    QString text(const char *name) { return FormBinder::namedText(this, QString::fromLatin1(name)); }
+    QString text(const char *name)
+    {
+        return FormBinder::namedText(this, QString::fromLatin1(name));
+    }
 };
 
 class TwoRows : public ::testing::Test
 {
 protected:
     TwoRows()
-        : chooser({"frmProva",
-                   " Prova",
-                   "Due righe.",
-                   {{"txtAnnoPrimo", "Archivio:", "btnApriPrimo", ".lav", " Archivio anno ",
-                     "lavoro"},
-                    {"txtAnnoSecondo", "Riepilogo:", "btnApriSecondo", ".lav", " Riepilogo anno ",
-                     "rieplavoro",
-                     QStringList{"txtAnno", "lblAnnoInizio", "lblAnnoFine"}}},
-                   [] { return QStringLiteral("Titolo"); },
-                   [] { return QStringLiteral("Testo"); }})
+        : chooser(
+              {"frmProva",
+               " Prova",
+               "Due righe.",
+               {{"txtAnnoPrimo", "Archivio:", "btnApriPrimo", ".lav", " Archivio anno ", "lavoro"},
+                {"txtAnnoSecondo", "Riepilogo:", "btnApriSecondo", ".lav", " Riepilogo anno ",
+                 "rieplavoro", QStringList{"txtAnno", "lblAnnoInizio", "lblAnnoFine"}}},
+               [] { return QStringLiteral("Titolo"); },
+               [] { return QStringLiteral("Testo"); }})
     {
         AreaWindow::setStartScreen(&start);
         chooser.setWindow(0, &sheets);

@@ -2,10 +2,10 @@
 // "Cliente.pdf" / "Fornitore.pdf" read back with pdftotext.
 #include "../common/test_report_tools.h"
 #include "TestSupport.h"
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
 #include "common/CardPrinting.h"
 #include "common/CardReport.h"
+#include "common/FormBinder.h"
+#include "common/Layouts.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

@@ -171,20 +171,29 @@ struct BrowseCase {
 TEST_P(CardTest, BrowsingArchivesOfNoneOneAndThreeCards)
 {
     const BrowseCase cases[] = {
-        {0, "new", "cmdPrimo", "", true},          {0, "new", "cmdIndietro", "", true},
-        {0, "new", "cmdAvanti", "", true},         {0, "new", "cmdUltimo", "", true},
-        {1, "new", "cmdPrimo", "1", false},        {1, "new", "cmdIndietro", "1", false},
-        {1, "new", "cmdAvanti", "1", false},       {1, "new", "cmdUltimo", "1", false},
-        {1, "cmdPrimo", "cmdIndietro", "1", false}, {1, "cmdPrimo", "cmdAvanti", "1", false},
-        {3, "new", "cmdIndietro", "1", false},     {3, "new", "cmdAvanti", "1", false},
-        {3, "new", "cmdUltimo", "3", false},       {3, "cmdPrimo", "cmdAvanti", "2", false},
-        {3, "cmdPrimo", "cmdIndietro", "1", false}, {3, "cmdPrimo", "cmdUltimo", "3", false},
-        {3, "cmdUltimo", "cmdIndietro", "2", false}, {3, "cmdUltimo", "cmdAvanti", "3", false},
+        {0, "new", "cmdPrimo", "", true},
+        {0, "new", "cmdIndietro", "", true},
+        {0, "new", "cmdAvanti", "", true},
+        {0, "new", "cmdUltimo", "", true},
+        {1, "new", "cmdPrimo", "1", false},
+        {1, "new", "cmdIndietro", "1", false},
+        {1, "new", "cmdAvanti", "1", false},
+        {1, "new", "cmdUltimo", "1", false},
+        {1, "cmdPrimo", "cmdIndietro", "1", false},
+        {1, "cmdPrimo", "cmdAvanti", "1", false},
+        {3, "new", "cmdIndietro", "1", false},
+        {3, "new", "cmdAvanti", "1", false},
+        {3, "new", "cmdUltimo", "3", false},
+        {3, "cmdPrimo", "cmdAvanti", "2", false},
+        {3, "cmdPrimo", "cmdIndietro", "1", false},
+        {3, "cmdPrimo", "cmdUltimo", "3", false},
+        {3, "cmdUltimo", "cmdIndietro", "2", false},
+        {3, "cmdUltimo", "cmdAvanti", "3", false},
         {3, "cmdUltimo", "cmdPrimo", "1", false},
     };
     for (const BrowseCase &c : cases) {
-        SCOPED_TRACE(QString("%1 cards, %2 then %3").arg(c.records).arg(c.start, c.command)
-                         .toStdString());
+        SCOPED_TRACE(
+            QString("%1 cards, %2 then %3").arg(c.records).arg(c.start, c.command).toStdString());
         QFile::remove(folder.file(layout().archiveName()));
         writeRecords(c.records);
         click(card.get(), "cmdNuovo");
@@ -436,12 +445,12 @@ TEST_P(CardTest, DialogsGetTheCallerWordAndTheFieldTexts)
     EXPECT_EQ(d[2].className, profile().exportClass);
     EXPECT_EQ(d[3].className, "TfrmAllegaCartella");
     EXPECT_EQ(d[3].texts, (CardDialogs::Texts{{"lblMemory", profile().callerWord},
-                                               {"txtFile01", "/a/uno.pdf"},
-                                               {"txtDesc01", "uno"},
-                                               {"txtFile02", ""},
-                                               {"txtDesc02", ""},
-                                               {"txtFile03", "/c/tre.jpg"},
-                                               {"txtDesc03", "tre"}}));
+                                              {"txtFile01", "/a/uno.pdf"},
+                                              {"txtDesc01", "uno"},
+                                              {"txtFile02", ""},
+                                              {"txtDesc02", ""},
+                                              {"txtFile03", "/c/tre.jpg"},
+                                              {"txtDesc03", "tre"}}));
     EXPECT_EQ(d[4].className, "TfrmGuida");
     EXPECT_EQ(d[4].value("lblTitolo"), profile().helpTitle);
     EXPECT_GT(d[4].value("txtGuida").split("\r\n\r\n").size(), 7);
@@ -525,7 +534,8 @@ TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
     EXPECT_EQ(url.scheme(), "mailto");
     EXPECT_FALSE(url.hasQuery());
     EXPECT_EQ(url.path(), address);
-    EXPECT_EQ(TMisc::handOffText(url), "mailto:a@b.it%3Fcc%3Dc@d.it%26bcc%3De@f.it%26subject%3DOfferta");
+    EXPECT_EQ(TMisc::handOffText(url),
+              "mailto:a@b.it%3Fcc%3Dc@d.it%26bcc%3De@f.it%26subject%3DOfferta");
 }
 
 TEST_P(CardTest, ShowingTheWindowAlwaysPresentsAnEmptyCard)

@@ -113,7 +113,8 @@ TEST_F(Clienti, SaveChecksRunInOrderAndWriteNothingWhenOneFails)
         "Per poter salvare la scheda è necessario indicare una data valida nel formato "
         "gg/mm/aaaa.";
     const Case cases[] = {
-        {"  ", "", "", "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.",
+        {"  ", "", "",
+         "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.",
          MsgKind::Warning, "txtCliente"},
         {"Rossi", " ", "",
          "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della "
@@ -198,8 +199,7 @@ TEST_F(Clienti, TheReminderStopsAtTheFirstMissingField)
         {"Rossi", " ", "", "", why + "la marca e il modello dell'impianto.", "txtMarca"},
         {"Rossi", "Ferroli", "", "", why + "la data di scadenza della manutenzione.",
          "txtDataScade"},
-        {"Rossi", "Ferroli", "31/01/2027", "", why + "l'indirizzo e-mail del Cliente.",
-         "txtEmail"},
+        {"Rossi", "Ferroli", "31/01/2027", "", why + "l'indirizzo e-mail del Cliente.", "txtEmail"},
     };
     for (const Case &c : cases) {
         clearAndType(&card, "txtCliente", c.name);

@@ -2,9 +2,9 @@
 // that do not convert, the double-click into the customer card and the printed list.
 #include "test_ricontatta_support.h"
 
+#include "common/DueDates.h"
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
-#include "common/DueDates.h"
 #include "contacts/TfrmListScadenzario.h"
 
 #include <QDir>
@@ -47,52 +47,55 @@ TEST(FallsDue, FromTheFirstNoticeDayUpToTheDueDateOnly)
         bool listed;
     };
     const Case cases[] = {
-        {"20/03/2025", "10", true},      // the notice period starts today
-        {"20/03/2025", "9", false},      // it starts tomorrow
-        {"10/03/2025", "0", true},       // due today
-        {"09/03/2025", "0", false},      // due yesterday
-        {"09/03/2025", "365", false},    // overdue, however long the notice
-        {"10/02/2026", "365", true},     // eleven months ahead
-        {"10/02/2026", "337", true},     // exactly 337 days ahead
+        {"20/03/2025", "10", true},   // the notice period starts today
+        {"20/03/2025", "9", false},   // it starts tomorrow
+        {"10/03/2025", "0", true},    // due today
+        {"09/03/2025", "0", false},   // due yesterday
+        {"09/03/2025", "365", false}, // overdue, however long the notice
+        {"10/02/2026", "365", true},  // eleven months ahead
+        {"10/02/2026", "337", true},  // exactly 337 days ahead
         {"10/02/2026", "336", false},
         {"31/12/2099", "999999999999999", true}, // a huge notice does not overflow
-        {"31/12/2099", "1e300", false},  // beyond what a number text holds: no number
-        {"20/03/2025", "-5", false},     // a negative notice never starts
-        {"20/03/2025", "10,0", true},    // a whole number written with decimals
-        {"20/03/2025", "10,5", false},   // not a whole number
-        {"20/03/2025", "", false},       // no notice
+        {"31/12/2099", "1e300", false},          // beyond what a number text holds: no number
+        {"20/03/2025", "-5", false},             // a negative notice never starts
+        {"20/03/2025", "10,0", true},            // a whole number written with decimals
+        {"20/03/2025", "10,5", false},           // not a whole number
+        {"20/03/2025", "", false},               // no notice
         {"20/03/2025", "dieci", false},
         {"20/03/2025", "10 giorni", false},
-        {"", "10", false},               // no date
-        {"31/02/2025", "30", false},     // no such day
-        {"2/3/2025", "30", false},       // not dd/mm/yyyy
+        {"", "10", false},           // no date
+        {"31/02/2025", "30", false}, // no such day
+        {"2/3/2025", "30", false},   // not dd/mm/yyyy
         {"10/03/25", "30", false},
         {"10-03-2025", "30", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DueDates::fallsDue(QString::fromLatin1(c.due), QString::fromLatin1(c.notice), today),
-                  c.listed)
+        EXPECT_EQ(
+            DueDates::fallsDue(QString::fromLatin1(c.due), QString::fromLatin1(c.notice), today),
+            c.listed)
             << c.due << " / " << c.notice;
 }
 
 TEST_F(ListScadenzarioTest, ListsTheCardsDueSortedByNameAndSkipsThoseThatDoNotConvert)
 {
-    writeArchive(folder, Layouts::customer(),
-                 {due(QStringLiteral("Verdi"), QStringLiteral("20/12/2026"), QStringLiteral("8")),
-                  due(QStringLiteral("Neri"), QStringLiteral("21/12/2026"), QStringLiteral("8")),
-                  due(QStringLiteral("Gialli"), QStringLiteral("32/12/2026"), QStringLiteral("8")),
-                  due(QStringLiteral("Blu"), QStringLiteral("12/12/2026"), QStringLiteral("")),
-                  due(QStringLiteral("bianchi"), QStringLiteral("12/12/2026"), QStringLiteral("0")),
-                  due(QStringLiteral("Rosa"), QStringLiteral("11/12/2026"), QStringLiteral("30")),
-                  due(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027"), QStringLiteral("365")),
-                  due(QStringLiteral("Viola"), QStringLiteral("13/12/2026"), QStringLiteral("x"))});
+    writeArchive(
+        folder, Layouts::customer(),
+        {due(QStringLiteral("Verdi"), QStringLiteral("20/12/2026"), QStringLiteral("8")),
+         due(QStringLiteral("Neri"), QStringLiteral("21/12/2026"), QStringLiteral("8")),
+         due(QStringLiteral("Gialli"), QStringLiteral("32/12/2026"), QStringLiteral("8")),
+         due(QStringLiteral("Blu"), QStringLiteral("12/12/2026"), QStringLiteral("")),
+         due(QStringLiteral("bianchi"), QStringLiteral("12/12/2026"), QStringLiteral("0")),
+         due(QStringLiteral("Rosa"), QStringLiteral("11/12/2026"), QStringLiteral("30")),
+         due(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027"), QStringLiteral("365")),
+         due(QStringLiteral("Viola"), QStringLiteral("13/12/2026"), QStringLiteral("x"))});
     TfrmListScadenzario w;
     showActive(&w);
     EXPECT_EQ(w.windowTitle(), QStringLiteral(" Scadenzario manutenzioni"));
     // The records after those that do not convert are still examined, in the list's order.
-    EXPECT_EQ(w.lines(), (QStringList{line(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027")),
-                                      line(QStringLiteral("bianchi"), QStringLiteral("12/12/2026")),
-                                      line(QStringLiteral("Verdi"), QStringLiteral("20/12/2026"))}));
+    EXPECT_EQ(w.lines(),
+              (QStringList{line(QStringLiteral("Azzurri"), QStringLiteral("01/12/2027")),
+                           line(QStringLiteral("bianchi"), QStringLiteral("12/12/2026")),
+                           line(QStringLiteral("Verdi"), QStringLiteral("20/12/2026"))}));
     EXPECT_EQ(w.recordNumberAt(0), 7);
     EXPECT_EQ(w.recordNumberAt(1), 5);
     EXPECT_EQ(w.recordNumberAt(2), 1);
@@ -116,8 +119,8 @@ TEST_F(ListScadenzarioTest, AMissingArchiveIsCreatedEmptyAndAnUnreadableOneIsRep
         EXPECT_EQ(folder.read(QStringLiteral("Clienti.pro")).size(), 0);
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnTrova")), Qt::LeftButton);
         EXPECT_EQ(messages.texts(),
-                  QStringList{
-                      QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
+                  QStringList{QStringLiteral(
+                      "Ricerca non applicabile: la lista non contiene nessuna voce.")});
     }
     messages.clear();
     QFile::remove(folder.file(QStringLiteral("Clienti.pro")));
@@ -136,8 +139,8 @@ TEST_F(ListScadenzarioTest, DoubleClickLoadsTheChosenOfTwoEqualCardsIntoTheCusto
     second << Fields{{QStringLiteral("Estremi"), QStringLiteral("bonifico")},
                      {QStringLiteral("File01"), QStringLiteral("/tmp/libretto.pdf")}};
     writeArchive(folder, Layouts::customer(),
-                 {first, due(QStringLiteral("Alfa"), QStringLiteral("01/01/2030"),
-                             QStringLiteral("1")),
+                 {first,
+                  due(QStringLiteral("Alfa"), QStringLiteral("01/01/2030"), QStringLiteral("1")),
                   second});
     CallerCard<TfrmClienti> caller;
     for (const int number : {1, 3}) {
@@ -149,7 +152,8 @@ TEST_F(ListScadenzarioTest, DoubleClickLoadsTheChosenOfTwoEqualCardsIntoTheCusto
         doubleClickRow(&w, row);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(cards::position(&caller.card), QString::number(number));
-        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtCliente")), QStringLiteral("Gialli"));
+        EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtCliente")),
+                  QStringLiteral("Gialli"));
         EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtEstremi")),
                   number == 1 ? QStringLiteral("contanti") : QStringLiteral("bonifico"));
         EXPECT_EQ(cards::text(&caller.card, QStringLiteral("lblFile01")),

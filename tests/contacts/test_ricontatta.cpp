@@ -41,9 +41,9 @@ Fields supplier(const QString &firm, const QString &flag)
 
 // The stored flags tried by both lists: only "Sì" selects a card.
 const QList<std::pair<QString, bool>> kFlags{
-    {QStringLiteral("Sì"), true},   {QStringLiteral("No"), false}, {QString(), false},
-    {QStringLiteral("Si"), false},  {QStringLiteral("sì"), false}, {QStringLiteral("SÌ"), false},
-    {QStringLiteral("S"), false}, {QStringLiteral("x"), false},
+    {QStringLiteral("Sì"), true},  {QStringLiteral("No"), false}, {QString(), false},
+    {QStringLiteral("Si"), false}, {QStringLiteral("sì"), false}, {QStringLiteral("SÌ"), false},
+    {QStringLiteral("S"), false},  {QStringLiteral("x"), false},
 };
 
 } // namespace
@@ -70,12 +70,12 @@ TEST_F(RicontattaTest, OnlyCustomersFlaggedSiAreListedSortedByName)
     for (const QString &l : w.lines())
         names << l.left(30).trimmed();
     EXPECT_EQ(names, expected);
-    EXPECT_EQ(w.lines().first(),
-              col(QStringLiteral("Abete"), 30) + QStringLiteral("  Tel. ") +
-                  col(QStringLiteral("081 1"), 20) + QStringLiteral("  ") +
-                  col(QStringLiteral("Beretta Ciao"), 20) + QStringLiteral("  Matr. n. ") +
-                  col(QStringLiteral("X9"), 20) + QStringLiteral("  ") +
-                  QStringLiteral("richiamare per il preventivo"));
+    EXPECT_EQ(w.lines().first(), col(QStringLiteral("Abete"), 30) + QStringLiteral("  Tel. ") +
+                                     col(QStringLiteral("081 1"), 20) + QStringLiteral("  ") +
+                                     col(QStringLiteral("Beretta Ciao"), 20) +
+                                     QStringLiteral("  Matr. n. ") + col(QStringLiteral("X9"), 20) +
+                                     QStringLiteral("  ") +
+                                     QStringLiteral("richiamare per il preventivo"));
     EXPECT_EQ(w.recordNumberAt(0), records.size());
     EXPECT_EQ(cards::focusName(), QStringLiteral("txtTrova"));
     EXPECT_EQ(messages.count(), 0);
@@ -184,8 +184,8 @@ TEST_F(RicontattaTest, DoubleClickLoadsTheChosenOfTwoEqualCustomers)
         EXPECT_EQ(cards::position(&caller.card), QString::number(number));
         EXPECT_EQ(cards::text(&caller.card, QStringLiteral("txtNote")),
                   number == 1 ? QStringLiteral("prima") : QStringLiteral("seconda"));
-        EXPECT_TRUE(cards::find<QCheckBox>(&caller.card, QStringLiteral("chkRicontatta"))
-                        ->isChecked());
+        EXPECT_TRUE(
+            cards::find<QCheckBox>(&caller.card, QStringLiteral("chkRicontatta"))->isChecked());
     }
     EXPECT_EQ(messages.count(), 0);
 }

@@ -8,9 +8,9 @@
 #include "common/IniFile.h"
 #include "common/Layouts.h"
 #include "common/Numbers.h"
+#include "common/TfrmAllegaCartella.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"
-#include "common/TfrmAllegaCartella.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +79,6 @@ const QStringList kEnterChain =
             "txtTelUff txtTelCel txtFax")
         .split(' ');
 
-
 class Contratto : public ::testing::Test
 {
 protected:
@@ -131,9 +130,13 @@ TEST_F(Contratto, FitsASmallScreenWithRealisticData)
     EXPECT_LE(need.height(), 768 - 40); // the title bar
     card->resize(1024, 728);
     // Every edit shows at least the characters it is meant for.
-    for (const auto &[name, chars] : QList<std::pair<QString, int>>{
-             {"txtCliente", 35}, {"txtCodFiscCli", 16}, {"txtPartitaIvaCli", 11},
-             {"txtData", 10}, {"txtTotale", 10}, {"txtDitta", 35}, {"txtViaCli", 35}}) {
+    for (const auto &[name, chars] : QList<std::pair<QString, int>>{{"txtCliente", 35},
+                                                                    {"txtCodFiscCli", 16},
+                                                                    {"txtPartitaIvaCli", 11},
+                                                                    {"txtData", 10},
+                                                                    {"txtTotale", 10},
+                                                                    {"txtDitta", 35},
+                                                                    {"txtViaCli", 35}}) {
         QWidget *e = find(w(), name);
         EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QString(chars, u'0')))
             << qPrintable(name);
@@ -151,7 +154,8 @@ TEST_F(Contratto, SavedFieldForFieldAtTheArchiveOffsetsAndLoadedBack)
     typeAll(w(), kContract);
     const QString files[] = {"/archivio/contratto firmato.pdf", "", "/archivio/foto.jpg"};
     for (int i = 0; i < 3; ++i) {
-        card->setFieldText(QStringLiteral("lblFile%1").arg(i + 1, 2, 10, QLatin1Char('0')), files[i]);
+        card->setFieldText(QStringLiteral("lblFile%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                           files[i]);
         card->setFieldText(QStringLiteral("lblDesc%1").arg(i + 1, 2, 10, QLatin1Char('0')),
                            files[i].isEmpty() ? "" : QStringLiteral("descrizione %1").arg(i + 1));
     }
@@ -413,9 +417,9 @@ TEST_F(Contratto, InputRulesAmountsCombosAndTheEnterCycle)
     struct Amount {
         const char *typed, *shown;
     };
-    for (const Amount &a : {Amount{"1250", "1250,00"}, Amount{",5", "0,50"},
-                            Amount{"12,34567", "12,3457"}, Amount{"", "0,00"},
-                            Amount{"3,1416", "3,1416"}, Amount{"1.5x", "15,00"}}) {
+    for (const Amount &a :
+         {Amount{"1250", "1250,00"}, Amount{",5", "0,50"}, Amount{"12,34567", "12,3457"},
+          Amount{"", "0,00"}, Amount{"3,1416", "3,1416"}, Amount{"1.5x", "15,00"}}) {
         for (const char *name : {"txtTotale", "txtImpCanone"}) {
             find(w(), name)->setFocus();
             clearAndType(w(), name, a.typed);
@@ -466,10 +470,9 @@ TEST_F(Contratto, CommandsOpenTheirWindowsWithTheCallerWords)
     clearAndType(w(), "txtCodFisc", "09876543210");
     clearAndType(w(), "txtPartitaIvaCli", "01234567890");
     card->setFieldText("lblFile02", " /b/due.pdf ");
-    for (const char *command :
-         {"cmdTrova", "cmdImporta", "cmdAllega", "cmdNumerazione", "cmdLogo", "cmdStampa",
-          "cmdAnteprima", "cmdEsporta", "cmdGuida", "btnCodFiscCli", "btnCodFisc",
-          "btnPartitaIvaCli", "cmdPDF"})
+    for (const char *command : {"cmdTrova", "cmdImporta", "cmdAllega", "cmdNumerazione", "cmdLogo",
+                                "cmdStampa", "cmdAnteprima", "cmdEsporta", "cmdGuida",
+                                "btnCodFiscCli", "btnCodFisc", "btnPartitaIvaCli", "cmdPDF"})
         click(w(), command);
     const auto &d = recorder.dialogs;
     ASSERT_EQ(d.size(), 12);
@@ -485,8 +488,8 @@ TEST_F(Contratto, CommandsOpenTheirWindowsWithTheCallerWords)
     EXPECT_EQ(d[3].value("lblMemory"), "contratti");
     EXPECT_EQ(d[8].value("lblTitolo"), "Rudadava contratti di manutenzione programmata.");
     EXPECT_EQ(d[8].value("txtGuida").split("\r\n\r\n").size(), 8);
-    EXPECT_TRUE(d[8].value("txtGuida").contains(
-        "il numero successivo al totale dei contratti già archiviati"));
+    EXPECT_TRUE(d[8].value("txtGuida")
+                    .contains("il numero successivo al totale dei contratti già archiviati"));
     EXPECT_EQ(d[9].value("txtCodFisc"), "RSSMRA70A01H501S");
     EXPECT_EQ(d[10].value("txtPartitaIva"), "09876543210"); // a firm's tax code of digits
     EXPECT_EQ(d[11].value("txtPartitaIva"), "01234567890");
@@ -498,13 +501,22 @@ TEST_F(Contratto, CommandsOpenTheirWindowsWithTheCallerWords)
 TEST_F(Contratto, TheCustomerPickerAndTheAttachmentDialogWriteIntoTheCard)
 {
     Record customer(Layouts::customer());
-    const std::pair<const char *, const char *> values[] = {
-        {"Cliente", "Bianchi Anna"},     {"ComuneRes", "Ravenna"},     {"ProvRes", "RA"},
-        {"CapRes", "48121"},             {"PartitaIva", "11122233344"}, {"CodFisc", "BNCNNA80A41H199Z"},
-        {"IndirizzoRes", "Via Roma 3"},  {"Recapito", "cellulare 333 1"}, {"Estremi", "RID mensile"},
-        {"TipoImpianto", "Condizionatore"}, {"Marca", "Daikin"},       {"AnnoCostruz", "2021"},
-        {"Matricola", "DK-9"},           {"Alimentazione", "elettrica"}, {"Ubicazione", "soggiorno"},
-        {"Caratteristiche", "12000 BTU"}};
+    const std::pair<const char *, const char *> values[] = {{"Cliente", "Bianchi Anna"},
+                                                            {"ComuneRes", "Ravenna"},
+                                                            {"ProvRes", "RA"},
+                                                            {"CapRes", "48121"},
+                                                            {"PartitaIva", "11122233344"},
+                                                            {"CodFisc", "BNCNNA80A41H199Z"},
+                                                            {"IndirizzoRes", "Via Roma 3"},
+                                                            {"Recapito", "cellulare 333 1"},
+                                                            {"Estremi", "RID mensile"},
+                                                            {"TipoImpianto", "Condizionatore"},
+                                                            {"Marca", "Daikin"},
+                                                            {"AnnoCostruz", "2021"},
+                                                            {"Matricola", "DK-9"},
+                                                            {"Alimentazione", "elettrica"},
+                                                            {"Ubicazione", "soggiorno"},
+                                                            {"Caratteristiche", "12000 BTU"}};
     for (const auto &[field, value] : values)
         customer.setText(field, value);
     folder.write("Clienti.pro", customer.bytes());
@@ -524,14 +536,25 @@ TEST_F(Contratto, TheCustomerPickerAndTheAttachmentDialogWriteIntoTheCard)
     });
     click(w(), "cmdImporta");
     const QList<std::pair<const char *, const char *>> shown = {
-        {"txtCliente", "Bianchi Anna"},   {"txtComuneCli", "Ravenna"},   {"txtProvCli", "RA"},
-        {"txtCapCli", "48121"},           {"txtPartitaIvaCli", "11122233344"},
-        {"txtCodFiscCli", "BNCNNA80A41H199Z"}, {"txtViaCli", "Via Roma 3"},
-        {"txtTelCli", "cellulare 333 1"}, {"txtPagamento", "RID mensile"},
-        {"txtTipoImpianto", "Condizionatore"}, {"txtMarca", "Daikin"}, {"txtAnnoCostruz", "2021"},
-        {"txtMatricola", "DK-9"},         {"txtAlimentazione", "elettrica"},
-        {"txtUbicazione", "soggiorno"},   {"txtCaratteristiche", "12000 BTU"},
-        {"txtQualitaCli", "Proprietario"}, {"txtNumContratto", "5"}, {"txtDurata", "un anno"}};
+        {"txtCliente", "Bianchi Anna"},
+        {"txtComuneCli", "Ravenna"},
+        {"txtProvCli", "RA"},
+        {"txtCapCli", "48121"},
+        {"txtPartitaIvaCli", "11122233344"},
+        {"txtCodFiscCli", "BNCNNA80A41H199Z"},
+        {"txtViaCli", "Via Roma 3"},
+        {"txtTelCli", "cellulare 333 1"},
+        {"txtPagamento", "RID mensile"},
+        {"txtTipoImpianto", "Condizionatore"},
+        {"txtMarca", "Daikin"},
+        {"txtAnnoCostruz", "2021"},
+        {"txtMatricola", "DK-9"},
+        {"txtAlimentazione", "elettrica"},
+        {"txtUbicazione", "soggiorno"},
+        {"txtCaratteristiche", "12000 BTU"},
+        {"txtQualitaCli", "Proprietario"},
+        {"txtNumContratto", "5"},
+        {"txtDurata", "un anno"}};
     for (const auto &[name, value] : shown)
         EXPECT_EQ(text(w(), name), value) << name;
     EXPECT_EQ(position(w()), "");
@@ -588,8 +611,7 @@ TEST_F(Contratto, AnAmountTooLargeToKeepIsRefusedAndNothingIsWritten)
             EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
             EXPECT_TRUE(messages.lastText().startsWith("Attenzione: valore troppo grande."));
             EXPECT_EQ(focusName(), name);
-            EXPECT_FALSE(QFile::exists(folder.file("Contratti.pro")) &&
-                         !archive().isEmpty());
+            EXPECT_FALSE(QFile::exists(folder.file("Contratti.pro")) && !archive().isEmpty());
         }
     }
 }

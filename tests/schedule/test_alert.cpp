@@ -138,9 +138,8 @@ TEST_F(Alert, WithoutTheSoundModuleTheAlertIsSilent)
 TEST_F(Alert, ASoundThatIsNoRegularFileIsSilence)
 {
     writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
-    ASSERT_EQ(mkfifo(QFile::encodeName(folder.file(QStringLiteral("Avviso.mp3"))).constData(),
-                     0600),
-              0);
+    ASSERT_EQ(
+        mkfifo(QFile::encodeName(folder.file(QStringLiteral("Avviso.mp3"))).constData(), 0600), 0);
     alarm(20); // a FIFO opened for good would hang here
     Window win;
     EXPECT_TRUE(signalOf(&win.w).presenti);

@@ -68,8 +68,8 @@ inline void choose(QWidget *root, const char *combo, const QString &item)
 }
 
 // Chooses day, month, hour and minutes ("05 Marzo 09:30").
-inline void chooseWhen(QWidget *root, const QString &day, const QString &month,
-                       const QString &hour, const QString &minutes)
+inline void chooseWhen(QWidget *root, const QString &day, const QString &month, const QString &hour,
+                       const QString &minutes)
 {
     choose(root, "txtGiorno", day);
     choose(root, "txtMese", month);

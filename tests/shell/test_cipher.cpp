@@ -74,10 +74,12 @@ TEST(TCrypt, LowerCaseAndOddLengthHex)
 TEST(TCrypt, TextThatIsNotHexIsReported)
 {
     const QString good = TCrypt::Encripta(QStringLiteral("ABCD"));
-    const QStringList bad = {QStringLiteral("G1"), QStringLiteral(" 1"), QStringLiteral("1 "),
-                             QStringLiteral("-1"), QStringLiteral("+1"), QStringLiteral("0x"),
-                             QStringLiteral("\u00E01"), good.left(4) + QStringLiteral("Q0") + good.mid(6),
-                             QStringLiteral("QUORVANA")};
+    const QStringList bad = {
+        QStringLiteral("G1"),      QStringLiteral(" 1"),
+        QStringLiteral("1 "),      QStringLiteral("-1"),
+        QStringLiteral("+1"),      QStringLiteral("0x"),
+        QStringLiteral("\u00E01"), good.left(4) + QStringLiteral("Q0") + good.mid(6),
+        QStringLiteral("QUORVANA")};
     for (const QString &h : bad)
         EXPECT_FALSE(TCrypt::Desencripta(h).has_value()) << h.toStdString();
 }
@@ -86,5 +88,6 @@ TEST(TCrypt, TextThatIsNotHexIsReported)
 TEST(TCrypt, CharactersOutsideTheCodePageKeepTheirLowByte)
 {
     EXPECT_EQ(TCrypt::Encripta(QStringLiteral("\u0141x")), TCrypt::Encripta(QStringLiteral("Ax")));
-    EXPECT_EQ(TCrypt::Encripta(QStringLiteral("\u20AC")), TCrypt::Encripta(Cp1252::toUnicode(0x80)));
+    EXPECT_EQ(TCrypt::Encripta(QStringLiteral("\u20AC")),
+              TCrypt::Encripta(Cp1252::toUnicode(0x80)));
 }

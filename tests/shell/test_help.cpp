@@ -13,7 +13,9 @@ class HelpWindow : public ::testing::Test
 protected:
     static QColor linkColour(QWidget *dlg)
     {
-        return dlg->findChild<QLabel *>(QStringLiteral("lnkWeb"))->palette().color(QPalette::WindowText);
+        return dlg->findChild<QLabel *>(QStringLiteral("lnkWeb"))
+            ->palette()
+            .color(QPalette::WindowText);
     }
     FakeMessages msgs;
 };
@@ -22,9 +24,11 @@ TEST_F(HelpWindow, ShowsTheCallersTopicAndText)
 {
     TestFolder dir;
     auto *dlg = new TfrmGuida;
-    EXPECT_EQ(FormBinder::namedText(dlg, QStringLiteral("lblTitolo")), QStringLiteral("Argomento della guida."));
-    FormBinder::setNamedText(dlg, QStringLiteral("lblTitolo"),
-                             QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
+    EXPECT_EQ(FormBinder::namedText(dlg, QStringLiteral("lblTitolo")),
+              QStringLiteral("Argomento della guida."));
+    FormBinder::setNamedText(
+        dlg, QStringLiteral("lblTitolo"),
+        QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
     FormBinder::setNamedText(dlg, QStringLiteral("txtGuida"),
                              QStringLiteral("Primo paragrafo: è così.\r\n\r\nSecondo paragrafo."));
     dlg->show();
@@ -48,7 +52,8 @@ TEST_F(HelpWindow, ShowsTheCallersTopicAndText)
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->document()->blockCount(), 3);
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("Primo paragrafo: è così.\n\nSecondo paragrafo."));
+    EXPECT_EQ(memo->toPlainText(),
+              QStringLiteral("Primo paragrafo: è così.\n\nSecondo paragrafo."));
     EXPECT_EQ(FormBinder::namedText(dlg, QStringLiteral("lnkWeb")),
               QStringLiteral("Visualizza guida in formato PDF"));
     QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
@@ -62,7 +67,8 @@ TEST_F(HelpWindow, ShowsTheCallersTopicAndText)
 TEST_F(HelpWindow, PdfLinkAndPictureOpenTheManualOfTheProgramFolder)
 {
     QTemporaryDir parent;
-    const QString folder = parent.filePath(QStringLiteral("Programmi \"Quorvana\" $HOME `id`; 3.0"));
+    const QString folder =
+        parent.filePath(QStringLiteral("Programmi \"Quorvana\" $HOME `id`; 3.0"));
     ASSERT_TRUE(QDir().mkpath(folder));
     ProgramFolder::setOverride(folder);
     RecordingDesktop desktop;
@@ -90,14 +96,22 @@ TEST_F(HelpWindow, GeneralHelpTextFollowsTheTourInOrder)
     EXPECT_TRUE(paragraphs.first().contains(QStringLiteral("elettrodomestici")));
     // Landmarks of the tour, each later than the one before.
     const QStringList landmarks = {
-        QStringLiteral("Le aree"),          QStringLiteral("ricontattare"),
-        QStringLiteral("Duplica"),          QStringLiteral("fino a tre file"),
-        QStringLiteral("condizioni generali"), QStringLiteral("da riconsegnare"),
-        QStringLiteral("riepilogo degli incassi"), QStringLiteral("segnale sonoro"),
-        QStringLiteral("Scorpora"),         QStringLiteral("Tipologia"),
-        QStringLiteral("inventario"),       QStringLiteral("fornitori"),
-        QStringLiteral("quattro decimali"), QStringLiteral("Saldata"),
-        QStringLiteral("grafici"),          QStringLiteral("foglio di calcolo"),
+        QStringLiteral("Le aree"),
+        QStringLiteral("ricontattare"),
+        QStringLiteral("Duplica"),
+        QStringLiteral("fino a tre file"),
+        QStringLiteral("condizioni generali"),
+        QStringLiteral("da riconsegnare"),
+        QStringLiteral("riepilogo degli incassi"),
+        QStringLiteral("segnale sonoro"),
+        QStringLiteral("Scorpora"),
+        QStringLiteral("Tipologia"),
+        QStringLiteral("inventario"),
+        QStringLiteral("fornitori"),
+        QStringLiteral("quattro decimali"),
+        QStringLiteral("Saldata"),
+        QStringLiteral("grafici"),
+        QStringLiteral("foglio di calcolo"),
         QStringLiteral("QUORVANA"),
     };
     int at = 0;

@@ -62,9 +62,9 @@ TEST_F(Login, WindowAsDesigned)
     // The focus starts in the field, framed in yellow; the tab order follows the window.
     EXPECT_TRUE(txt()->hasFocus());
     EXPECT_TRUE(child(frmPassword, "effPassword")->isVisible());
-    EXPECT_EQ(tabOrder(txt()), (QStringList{QStringLiteral("txtPassword"), QStringLiteral("cmdOK"),
-                                            QStringLiteral("cmdEsci"),
-                                            QStringLiteral("btnCambiaPassword")}));
+    EXPECT_EQ(tabOrder(txt()),
+              (QStringList{QStringLiteral("txtPassword"), QStringLiteral("cmdOK"),
+                           QStringLiteral("cmdEsci"), QStringLiteral("btnCambiaPassword")}));
     child<QPushButton>(frmPassword, "cmdEsci")->setFocus();
     EXPECT_FALSE(child(frmPassword, "effPassword")->isVisible());
     // Only the login window is visible at start.
@@ -195,13 +195,17 @@ protected:
     QLineEdit *edit(const char *name) { return child<QLineEdit>(frmCambiaPassword, name); }
     void fill(const QString &oldPw, const QString &newPw, const QString &confirm)
     {
-        for (auto [name, text] : {std::pair{"txtPasswordOld", oldPw}, std::pair{"txtPasswordNew", newPw},
-                                  std::pair{"txtConferma", confirm}}) {
+        for (auto [name, text] :
+             {std::pair{"txtPasswordOld", oldPw}, std::pair{"txtPasswordNew", newPw},
+              std::pair{"txtConferma", confirm}}) {
             edit(name)->clear();
             type(edit(name), text);
         }
     }
-    void clickOK() { QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdOK"), Qt::LeftButton); }
+    void clickOK()
+    {
+        QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdOK"), Qt::LeftButton);
+    }
     QString storedValue() const
     {
         IniFile ini(dir.file(QStringLiteral("unins000.dll")));
@@ -230,10 +234,10 @@ TEST_F(ChangePassword, OpensFromLoginWithEmptyFieldsAndChain)
     QTest::keyClick(edit("txtConferma"), Qt::Key_Return);
     EXPECT_TRUE(old->hasFocus());
     // Tab order: the three edits, then "Chiudi", then "OK".
-    EXPECT_EQ(tabOrder(old), (QStringList{QStringLiteral("txtPasswordOld"),
-                                          QStringLiteral("txtPasswordNew"),
-                                          QStringLiteral("txtConferma"), QStringLiteral("cmdEsci"),
-                                          QStringLiteral("cmdOK")}));
+    EXPECT_EQ(tabOrder(old),
+              (QStringList{QStringLiteral("txtPasswordOld"), QStringLiteral("txtPasswordNew"),
+                           QStringLiteral("txtConferma"), QStringLiteral("cmdEsci"),
+                           QStringLiteral("cmdOK")}));
     // OK only when all three texts hold more than blanks.
     auto *ok = child<QPushButton>(frmCambiaPassword, "cmdOK");
     EXPECT_FALSE(ok->isEnabled());
@@ -287,8 +291,9 @@ TEST_F(ChangePassword, SuccessKeepsTheRestOfTheFileAndTheNewPasswordWorks)
     EXPECT_EQ(msgs.lastKind(), MsgKind::Plain);
     const QString value = TCrypt::Encripta(QStringLiteral("CITTà€ 42"));
     EXPECT_EQ(storedValue().size(), 2 * 9);
-    EXPECT_EQ(stored(), "; file di accesso\r\n[Versione]\r\nNumero=3.0\r\n\r\n[Accesso]\r\nValore=" +
-                            value.toLatin1() + "\r\nAltro=1\r\n");
+    EXPECT_EQ(stored(),
+              "; file di accesso\r\n[Versione]\r\nNumero=3.0\r\n\r\n[Accesso]\r\nValore=" +
+                  value.toLatin1() + "\r\nAltro=1\r\n");
     // The change window closes and the login comes back, empty.
     EXPECT_FALSE(frmCambiaPassword->isVisible());
     ASSERT_TRUE(frmPassword->isVisible());

@@ -7,16 +7,21 @@
 namespace {
 
 struct AreaCase {
-    const char *key;                            // img<key> and btn<key>
+    const char *key;                           // img<key> and btn<key>
     QPointer<QWidget> StartScreenAreas::*area; // the area window it shows
 };
 
 const QList<AreaCase> kAreas = {
-    {"Clienti", &StartScreenAreas::clienti},       {"Fornitori", &StartScreenAreas::fornitori},
-    {"Magazzino", &StartScreenAreas::magazzino},   {"Inventario", &StartScreenAreas::inventario},
-    {"Fatture", &StartScreenAreas::fatture},       {"Preventivi", &StartScreenAreas::preventivi},
-    {"DDT", &StartScreenAreas::ddt},               {"Interventi", &StartScreenAreas::interventi},
-    {"Contratti", &StartScreenAreas::contratti},   {"Scadenzario", &StartScreenAreas::scadenzario},
+    {"Clienti", &StartScreenAreas::clienti},
+    {"Fornitori", &StartScreenAreas::fornitori},
+    {"Magazzino", &StartScreenAreas::magazzino},
+    {"Inventario", &StartScreenAreas::inventario},
+    {"Fatture", &StartScreenAreas::fatture},
+    {"Preventivi", &StartScreenAreas::preventivi},
+    {"DDT", &StartScreenAreas::ddt},
+    {"Interventi", &StartScreenAreas::interventi},
+    {"Contratti", &StartScreenAreas::contratti},
+    {"Scadenzario", &StartScreenAreas::scadenzario},
 };
 
 } // namespace
@@ -37,7 +42,8 @@ protected:
         frmAvvio->setAreas(areas);
         install(QStringLiteral("QUORVANA"));
         frmPassword->show();
-        FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"), QStringLiteral("quorvana"));
+        FormBinder::setNamedText(frmPassword, QStringLiteral("txtPassword"),
+                                 QStringLiteral("quorvana"));
         frmPassword->cmdOKClick();
     }
     void TearDown() override
@@ -141,10 +147,10 @@ TEST_F(StartScreen, AreasAreReachedWithTabAndOpenFromTheKeyboard)
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected{"imgClienti",   "imgFornitori",  "imgMagazzino", "imgInventario",
-                               "imgScadenzario", "imgFatture",  "imgPreventivi", "imgDDT",
-                               "imgInterventi", "imgContratti", "imgGuida",     "imgInfo",
-                               "imgCopyright",  "imgEsci",      "imgSito"};
+    const QStringList expected{"imgClienti",     "imgFornitori", "imgMagazzino",  "imgInventario",
+                               "imgScadenzario", "imgFatture",   "imgPreventivi", "imgDDT",
+                               "imgInterventi",  "imgContratti", "imgGuida",      "imgInfo",
+                               "imgCopyright",   "imgEsci",      "imgSito"};
     EXPECT_EQ(visited.join(u' '), expected.join(u' '));
     EXPECT_EQ(QApplication::focusWidget(), first); // round again
     QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -160,7 +166,8 @@ TEST_F(StartScreen, AreasAreReachedWithTabAndOpenFromTheKeyboard)
         const char *picture;
         Qt::Key key;
         int area;
-    } keys[] = {{"imgClienti", Qt::Key_Return, 0}, {"imgMagazzino", Qt::Key_Space, 2},
+    } keys[] = {{"imgClienti", Qt::Key_Return, 0},
+                {"imgMagazzino", Qt::Key_Space, 2},
                 {"imgFatture", Qt::Key_Enter, 4}};
     for (const auto &k : keys) {
         QWidget *w = child<QWidget>(frmAvvio, k.picture);

@@ -9,8 +9,8 @@
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -44,10 +44,7 @@ const QList<TypedField> kItem = {
 class Magazzino : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        showActive(&card);
-    }
+    void SetUp() override { showActive(&card); }
     QByteArray archive() const { return folder.read("Magazzino.pro"); }
     QByteArray field(int record, const char *name) const
     {
@@ -91,8 +88,8 @@ TEST_F(Magazzino, AnItemTypedInIsStoredAtItsOffsetsWithItsDerivedFields)
     const QByteArray file = archive();
     ASSERT_EQ(file.size(), 4874);
     expectStored(file, kItem);
-    EXPECT_EQ(file.mid(1655, 6), shortString("17,50"));   // Valore: 2,50 x 7
-    EXPECT_EQ(file.mid(2192, 6), shortString("24,39"));   // Prezzo_con_Iva
+    EXPECT_EQ(file.mid(1655, 6), shortString("17,50")); // Valore: 2,50 x 7
+    EXPECT_EQ(file.mid(2192, 6), shortString("24,39")); // Prezzo_con_Iva
     EXPECT_EQ(file.mid(2491, 3), shortString("55"));
     EXPECT_EQ(file.mid(3870, 15), shortString("scheda tecnica"));
     EXPECT_EQ(position(&card), "1");
@@ -109,8 +106,8 @@ TEST_F(Magazzino, AnItemTypedInIsStoredAtItsOffsetsWithItsDerivedFields)
 TEST_F(Magazzino, OnlyTheCodeIsNeededAndEmptyNumbersAreStoredAsZero)
 {
     typeIn("txtCodice", "X");
-    for (const char *name : {"txtGiacenza", "txtSottoscorta", "txtPercIva", "txtCosto",
-                             "txtPrezzo", "txtValore", "txtPrezzo_con_Iva"})
+    for (const char *name : {"txtGiacenza", "txtSottoscorta", "txtPercIva", "txtCosto", "txtPrezzo",
+                             "txtValore", "txtPrezzo_con_Iva"})
         card.setFieldText(name, "");
     click(&card, "cmdSalva");
     EXPECT_EQ(field(1, "Giacenza"), shortString("0"));
@@ -242,8 +239,8 @@ TEST_F(Magazzino, LeavingANumericEditNormalisesIt)
         const char *edit, *typed, *shown;
     } cases[] = {
         {"txtCosto", "1,23456", "1,2346"}, {"txtCosto", "1,2,3", "0,00"},
-        {"txtPrezzo", "5", "5,00"},         {"txtValore", "", "0,00"},
-        {"txtGiacenza", "007", "7"},        {"txtSottoscorta", "0012", "12"},
+        {"txtPrezzo", "5", "5,00"},        {"txtValore", "", "0,00"},
+        {"txtGiacenza", "007", "7"},       {"txtSottoscorta", "0012", "12"},
         {"txtPercIva", "", "0"},
     };
     for (const auto &c : cases) {
@@ -352,8 +349,8 @@ TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
     card.setFieldText("lblFile01", " a.pdf ");
     card.setFieldText("memOnde", "2027");
     card.setFieldText("txtGiacenza", "");
-    for (const char *name : {"cmdTrova", "impFornitore", "cmdFile", "btnSottrai",
-                             "btnPneumatici", "cmdSottoscorta", "cmdEsporta", "cmdGuida"})
+    for (const char *name : {"cmdTrova", "impFornitore", "cmdFile", "btnSottrai", "btnPneumatici",
+                             "cmdSottoscorta", "cmdEsporta", "cmdGuida"})
         click(&card, name);
     const auto &d = recorder.dialogs;
     ASSERT_EQ(d.size(), 8);
@@ -376,12 +373,12 @@ TEST_F(Magazzino, CommandsOpenTheirDialogsWithWhatTheyNeed)
 TEST_F(Magazzino, EnterWalksTheTwentyEditsAndAFrameMarksTheFocus)
 {
     EXPECT_EQ(card.windowTitle(), " Rudadava Quorvana 3.0 - Magazzino Prodotti e Servizi");
-    const QStringList chain = {"txtCodice", "txtTipologia", "txtMarca", "txtModello",
-                               "txtDescrizione", "txtAccessori", "txtFornitore", "txtRecapiti",
-                               "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
-                               "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo",
-                               "txtPercIva", "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
-                               "txtCodice"};
+    const QStringList chain = {
+        "txtCodice",    "txtTipologia", "txtMarca",          "txtModello",      "txtDescrizione",
+        "txtAccessori", "txtFornitore", "txtRecapiti",       "txtData",         "txtDocumento",
+        "txtOrdine",    "txtGiacenza",  "txtSottoscorta",    "txtCosto",        "txtValore",
+        "txtPrezzo",    "txtPercIva",   "txtPrezzo_con_Iva", "txtCollocazione", "txtNote",
+        "txtCodice"};
     EXPECT_EQ(focusName(), "txtCodice");
     EXPECT_TRUE(find(&card, "effCodice")->isVisible());
     for (qsizetype i = 1; i < chain.size(); ++i) {

@@ -62,7 +62,8 @@ TEST_F(StampaArticoloTest, RowsHoldTheCardsTrimmedControlsInOrder)
     EXPECT_EQ(c.footer, QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00"));
 
     set("txtSottoscorta", QString());
-    EXPECT_EQ(WarehouseReport::content(card.currentRecord()).rows.at(14).value, QStringLiteral(" pezzi rimasti"));
+    EXPECT_EQ(WarehouseReport::content(card.currentRecord()).rows.at(14).value,
+              QStringLiteral(" pezzi rimasti"));
 }
 
 TEST_F(StampaArticoloTest, StampaPrintsOnePortraitPage)

@@ -11,7 +11,10 @@ namespace ws {
 
 inline const RecordLayout &layout() { return Layouts::workSheet(); }
 
-inline QString yearFile(const TestFolder &folder) { return folder.file(QStringLiteral("2026.lav")); }
+inline QString yearFile(const TestFolder &folder)
+{
+    return folder.file(QStringLiteral("2026.lav"));
+}
 
 // Writes the sheets, in order, as "2026.lav".
 inline void writeYear(const TestFolder &folder, const QList<Fields> &sheets)
@@ -27,10 +30,10 @@ inline Fields sheet(const QString &number, const QString &date, const QString &c
                     const QString &make, const QString &amount, const QString &returned,
                     const QString &serial = QString(), const QString &tel = QString())
 {
-    return {{QStringLiteral("NumScheda"), number}, {QStringLiteral("Data"), date},
-            {QStringLiteral("Cliente"), customer}, {QStringLiteral("Marca"), make},
+    return {{QStringLiteral("NumScheda"), number},  {QStringLiteral("Data"), date},
+            {QStringLiteral("Cliente"), customer},  {QStringLiteral("Marca"), make},
             {QStringLiteral("TotFattura"), amount}, {QStringLiteral("Riconsegnato"), returned},
-            {QStringLiteral("Matricola"), serial}, {QStringLiteral("TelCli"), tel}};
+            {QStringLiteral("Matricola"), serial},  {QStringLiteral("TelCli"), tel}};
 }
 
 // The work-sheet window opened by the year chooser on "2026.lav".

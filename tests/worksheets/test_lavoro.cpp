@@ -53,10 +53,13 @@ protected:
     QByteArray archive() const { return folder.read(QStringLiteral("2026.lav")); }
     void fillRequired()
     {
-        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtMarca"), QStringLiteral("Ariston"));
-        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
+        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtMarca"),
+                                 QStringLiteral("Ariston"));
+        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtCliente"),
+                                 QStringLiteral("Verdi"));
         FormBinder::setNamedText(sheet.get(), QStringLiteral("txtNumScheda"), QStringLiteral("1"));
-        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtData"), QStringLiteral("01/02/2026"));
+        FormBinder::setNamedText(sheet.get(), QStringLiteral("txtData"),
+                                 QStringLiteral("01/02/2026"));
     }
     void setNumberingStart(const QString &start)
     {
@@ -78,18 +81,42 @@ TEST(WorkSheetRecord, FieldsSitAtTheirOffsetsWithTheirCapacities)
         const char *field;
         int offset, capacity;
     } fields[] = {
-        {"NumScheda", 0, 30},       {"Data", 31, 20},          {"Pagamento", 52, 50},
-        {"TipoImpianto", 103, 50},  {"Marca", 154, 50},        {"Matricola", 205, 50},
-        {"Alimentazione", 256, 50}, {"AnnoCostruz", 307, 30},  {"Caratteristiche", 338, 250},
-        {"Ubicazione", 589, 120},   {"Cliente", 710, 50},      {"CodFiscCli", 761, 16},
-        {"TelCli", 778, 30},        {"IndirizzoCli", 809, 250}, {"DataAccetta", 1060, 20},
-        {"OraAccetta", 1081, 5},    {"Luogo", 1087, 50},       {"Tecnico", 1138, 50},
-        {"Anomalie", 1189, 250},    {"Controlli", 1440, 250},  {"Lavori", 1691, 250},
-        {"Ricambi", 1942, 250},     {"Raccomandazioni", 2193, 250}, {"Stato", 2444, 50},
-        {"Annotazioni", 2495, 250}, {"Fattura", 2746, 50},     {"TotFattura", 2797, 10},
-        {"DataRiconsegna", 2808, 20}, {"OraRiconsegna", 2829, 5}, {"Garanzia", 2835, 2},
-        {"Riconsegnato", 2838, 2},  {"File01", 2841, 250},     {"File02", 3092, 250},
-        {"File03", 3343, 250},      {"Desc01", 3594, 250},     {"Desc02", 3845, 250},
+        {"NumScheda", 0, 30},
+        {"Data", 31, 20},
+        {"Pagamento", 52, 50},
+        {"TipoImpianto", 103, 50},
+        {"Marca", 154, 50},
+        {"Matricola", 205, 50},
+        {"Alimentazione", 256, 50},
+        {"AnnoCostruz", 307, 30},
+        {"Caratteristiche", 338, 250},
+        {"Ubicazione", 589, 120},
+        {"Cliente", 710, 50},
+        {"CodFiscCli", 761, 16},
+        {"TelCli", 778, 30},
+        {"IndirizzoCli", 809, 250},
+        {"DataAccetta", 1060, 20},
+        {"OraAccetta", 1081, 5},
+        {"Luogo", 1087, 50},
+        {"Tecnico", 1138, 50},
+        {"Anomalie", 1189, 250},
+        {"Controlli", 1440, 250},
+        {"Lavori", 1691, 250},
+        {"Ricambi", 1942, 250},
+        {"Raccomandazioni", 2193, 250},
+        {"Stato", 2444, 50},
+        {"Annotazioni", 2495, 250},
+        {"Fattura", 2746, 50},
+        {"TotFattura", 2797, 10},
+        {"DataRiconsegna", 2808, 20},
+        {"OraRiconsegna", 2829, 5},
+        {"Garanzia", 2835, 2},
+        {"Riconsegnato", 2838, 2},
+        {"File01", 2841, 250},
+        {"File02", 3092, 250},
+        {"File03", 3343, 250},
+        {"Desc01", 3594, 250},
+        {"Desc02", 3845, 250},
         {"Desc03", 4096, 250},
     };
     const RecordLayout &l = ws::layout();
@@ -106,15 +133,16 @@ TEST_F(WorkSheetWindow, ATypedSheetIsStoredAtItsOffsetsAndLoadsBackFieldForField
 {
     typeAll(sheet.get(), kTyped);
     find<QCheckBox>(sheet.get(), "chkGaranzia")->setChecked(true);
-    const QStringList attachments{"/srv/foto/caldaia.jpg", "Foto della caldaia", "/srv/doc/r.pdf",
-                                  "Ricevuta", "", ""};
-    const char *labels[] = {"lblFile01", "lblDesc01", "lblFile02", "lblDesc02", "lblFile03",
-                            "lblDesc03"};
+    const QStringList attachments{
+        "/srv/foto/caldaia.jpg", "Foto della caldaia", "/srv/doc/r.pdf", "Ricevuta", "", ""};
+    const char *labels[] = {"lblFile01", "lblDesc01", "lblFile02",
+                            "lblDesc02", "lblFile03", "lblDesc03"};
     for (int i = 0; i < 6; ++i)
         FormBinder::setNamedText(sheet.get(), QLatin1String(labels[i]), attachments.at(i));
 
     click(sheet.get(), "cmdSalva");
-    EXPECT_EQ(messages.lastText(), QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("La scheda corrente è stata inserita in archivio."));
     EXPECT_EQ(position(sheet.get()), QStringLiteral("1"));
     const QByteArray file = archive();
     ASSERT_EQ(file.size(), 4347);
@@ -154,7 +182,8 @@ TEST_F(WorkSheetWindow, ATextLongerThanItsFieldIsStoredCut)
     fillRequired();
     FormBinder::setNamedText(sheet.get(), QStringLiteral("txtIndirizzoCli"), QString(300, u'x'));
     click(sheet.get(), "cmdSalva");
-    EXPECT_EQ(fieldBytes(archive(), ws::layout(), 1, "IndirizzoCli"), shortString(QString(250, u'x')));
+    EXPECT_EQ(fieldBytes(archive(), ws::layout(), 1, "IndirizzoCli"),
+              shortString(QString(250, u'x')));
 }
 
 TEST_F(WorkSheetWindow, NewNumbersFromTheSettingsPlusTheSheetsOfTheYear)
@@ -247,8 +276,8 @@ TEST_F(WorkSheetWindow, BrowsingMovesThroughTheSheetsAndStopsAtBothEnds)
     const struct {
         const char *command;
         const char *position, *customer;
-    } steps[] = {{"cmdAvanti", "1", "Primo"},   {"cmdIndietro", "1", "Primo"},
-                 {"cmdUltimo", "3", "Terzo"},   {"cmdAvanti", "3", "Terzo"},
+    } steps[] = {{"cmdAvanti", "1", "Primo"},     {"cmdIndietro", "1", "Primo"},
+                 {"cmdUltimo", "3", "Terzo"},     {"cmdAvanti", "3", "Terzo"},
                  {"cmdIndietro", "2", "Secondo"}, {"cmdPrimo", "1", "Primo"}};
     for (const auto &s : steps) {
         click(sheet.get(), s.command);
@@ -332,7 +361,8 @@ TEST_F(WorkSheetWindow, CommandsOpenTheirWindowsWithTheirWords)
         ASSERT_EQ(recorder.dialogs.size(), 1) << c.command;
         EXPECT_EQ(recorder.dialogs.first().className, QLatin1String(c.dialog));
         if (c.control)
-            EXPECT_EQ(recorder.dialogs.first().value(c.control), QLatin1String(c.value)) << c.command;
+            EXPECT_EQ(recorder.dialogs.first().value(c.control), QLatin1String(c.value))
+                << c.command;
     }
 }
 
@@ -374,7 +404,8 @@ TEST_F(WorkSheetWindow, HelpShowsTheAreaTextInElevenParagraphs)
     Recorder recorder;
     click(sheet.get(), "cmdGuida");
     ASSERT_EQ(recorder.dialogs.size(), 1);
-    EXPECT_EQ(recorder.dialogs.first().value("lblTitolo"), QStringLiteral("Emissione Schede di Lavoro."));
+    EXPECT_EQ(recorder.dialogs.first().value("lblTitolo"),
+              QStringLiteral("Emissione Schede di Lavoro."));
     EXPECT_EQ(recorder.dialogs.first().value("txtGuida").split("\r\n\r\n").size(), 11);
 }
 
@@ -383,7 +414,8 @@ TEST_F(WorkSheetWindow, TheHintLineDescribesTheControlUnderThePointer)
     const struct {
         const char *control, *hint;
     } cases[] = {
-        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro. (Ctrl+N)"},
+        {"cmdNuovo",
+         "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro. (Ctrl+N)"},
         {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente. (Ctrl+S)"},
         {"cmdRiconsegnati", "Visualizza il riepilogo degli impianti non riconsegnati ai Clienti."},
         {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
@@ -429,7 +461,8 @@ TEST_F(WorkSheetWindow, ThePlaceAndStateShowTheirSuggestionsWhole)
 TEST(WorkSheetCaption, TheProgramNameIsWrittenOnce)
 {
     TfrmLavoro sheet;
-    EXPECT_EQ(sheet.windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro"));
+    EXPECT_EQ(sheet.windowTitle(),
+              QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro"));
 }
 
 TEST_F(WorkSheetWindow, FitsTheSmallScreenWithItsTitleBar)
@@ -448,9 +481,9 @@ TEST_F(WorkSheetWindow, TheAmountIsWrittenWithTwoDecimalsWhenLeft)
 {
     const struct {
         const char *typed, *shown;
-    } cases[] = {{"", "0,00"},      {",", "0,00"},      {",5", "0,50"},    {"7,", "7,00"},
-                 {"12", "12,00"},   {"12,5", "12,50"},  {"3,14159", "3,1416"}, {"1,,2", "0,00"},
-                 {"85,50", "85,50"}};
+    } cases[] = {{"", "0,00"},          {",", "0,00"},    {",5", "0,50"},
+                 {"7,", "7,00"},        {"12", "12,00"},  {"12,5", "12,50"},
+                 {"3,14159", "3,1416"}, {"1,,2", "0,00"}, {"85,50", "85,50"}};
     showActive(sheet.get());
     for (const auto &c : cases) {
         find(sheet.get(), "txtTotFattura")->setFocus();
@@ -485,13 +518,13 @@ TEST_F(WorkSheetWindow, PlaceAndStateOfferTheirItemsAndTakeAnyText)
 TEST_F(WorkSheetWindow, EnterRunsThroughTheFieldsInTheSheetsRing)
 {
     const QStringList ring{
-        "txtTipoImpianto", "txtMarca",       "txtAnnoCostruz",    "txtMatricola",
-        "txtAlimentazione", "txtUbicazione", "txtCaratteristiche", "txtNumScheda",
-        "txtData",         "txtPagamento",   "txtCliente",        "txtCodFiscCli",
-        "txtTelCli",       "txtIndirizzoCli", "txtDataAccetta",   "txtOraAccetta",
-        "txtLuogo",        "txtTecnico",     "txtAnomalie",       "txtControlli",
-        "txtLavori",       "txtRicambi",     "txtRaccomandazioni", "txtStato",
-        "txtAnnotazioni",  "txtFattura",     "txtTotFattura",     "txtDataRiconsegna",
+        "txtTipoImpianto",  "txtMarca",        "txtAnnoCostruz",     "txtMatricola",
+        "txtAlimentazione", "txtUbicazione",   "txtCaratteristiche", "txtNumScheda",
+        "txtData",          "txtPagamento",    "txtCliente",         "txtCodFiscCli",
+        "txtTelCli",        "txtIndirizzoCli", "txtDataAccetta",     "txtOraAccetta",
+        "txtLuogo",         "txtTecnico",      "txtAnomalie",        "txtControlli",
+        "txtLavori",        "txtRicambi",      "txtRaccomandazioni", "txtStato",
+        "txtAnnotazioni",   "txtFattura",      "txtTotFattura",      "txtDataRiconsegna",
         "txtOraRiconsegna", "txtTipoImpianto"};
     showActive(sheet.get());
     EXPECT_EQ(focusName(), QStringLiteral("txtTipoImpianto"));

@@ -2,9 +2,9 @@
 // on the chosen year's "<year>.lav"; a year of other than four digits is refused.
 #include "WorkSheetTestSupport.h"
 
+#include "common/DialogRunner.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
-#include "common/DialogRunner.h"
 
 using namespace cards;
 
@@ -35,7 +35,8 @@ protected:
 
 TEST_F(WorkSheetYearChooser, ShowsTwoRowsWithTheCurrentYear)
 {
-    EXPECT_EQ(chooser->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Schede di Lavoro"));
+    EXPECT_EQ(chooser->windowTitle(),
+              QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Schede di Lavoro"));
     EXPECT_EQ(text(chooser.get(), "txtAnnoLavoro"), QStringLiteral("2026"));
     EXPECT_EQ(text(chooser.get(), "txtAnnoRiepLavoro"), QStringLiteral("2026"));
     EXPECT_EQ(text(chooser.get(), "lblMemory"), QStringLiteral("avvio"));
@@ -81,8 +82,9 @@ TEST_F(WorkSheetYearChooser, AYearOfOtherThanFourDigitsIsRefused)
             click(chooser.get(), QLatin1String(edit) == QLatin1String("txtAnnoLavoro")
                                      ? "btnApriLavoro"
                                      : "btnApriRiepLavoro");
-            EXPECT_EQ(messages.lastText(),
-                      QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+            EXPECT_EQ(
+                messages.lastText(),
+                QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
             EXPECT_TRUE(chooser->isVisible());
             EXPECT_EQ(focusName(), QLatin1String(edit));
         }
@@ -105,7 +107,8 @@ TEST_F(WorkSheetYearChooser, EsciReturnsToTheStartScreenAndHelpDescribesTheArea)
     click(chooser.get(), "imgGuida");
     DialogRunner::setRunner(nullptr);
     ASSERT_EQ(recorder.dialogs.size(), 1);
-    EXPECT_EQ(recorder.dialogs.first().value("lblTitolo"), QStringLiteral("Emissione Schede di Lavoro."));
+    EXPECT_EQ(recorder.dialogs.first().value("lblTitolo"),
+              QStringLiteral("Emissione Schede di Lavoro."));
     const QString help = recorder.dialogs.first().value("txtGuida");
     EXPECT_TRUE(help.startsWith("La Scheda di Lavoro registra ogni intervento tecnico"));
     EXPECT_TRUE(help.endsWith("Stampa riepilogo."));

@@ -115,7 +115,9 @@ TEST_F(WorkSheetPrinting, TheReportCarriesEveryFieldInItsBox)
         {"txtAnnotazioni", "Nessuna", {2.0, 257.0, 185.9, 4.0}},
         {"txtStato", "Riparato", {2.0, 210.0, 87.9, 4.0}},
         {"txtRiconsegnato", "No", {100.0, 210.0, 87.9, 4.0}},
-        {"txtCalce", "Stampa eseguita in data 12/12/2026 alle ore 10:30:00", {2.0, 271.0, 185.8, 4.2}},
+        {"txtCalce",
+         "Stampa eseguita in data 12/12/2026 alle ore 10:30:00",
+         {2.0, 271.0, 185.8, 4.2}},
         {"titCliente", "DATI CLIENTE", {2.0, 44.0, 185.8, 4.2}},
         {"titRiconsegnato", "IMPIANTO RICONSEGNATO AL CLIENTE", {100.0, 204.0, 88.0, 4.2}},
     };
@@ -154,15 +156,14 @@ TEST_F(WorkSheetPrinting, ThePdfHoldsTheSheetWithTheLogoAndTheTextAsTyped)
     EXPECT_TRUE(desktop.opened.isEmpty());
     EXPECT_TRUE(text.contains("Cognome e nome: Rossi <b>Mario</b> & figli")) << qPrintable(text);
     EXPECT_TRUE(text.contains("Perdita &lt;acqua&gt;"));
-    EXPECT_TRUE(ReportTest::inOrder(text, {"Scheda di Lavoro n. 12", "Data emissione: 05/03/2026",
-                                           "DATI CLIENTE", "Codice Fiscale: RSSMRA80A01H501U",
-                                           "Indirizzo: Via Roma 1 Perugia", "DATI IMPIANTO",
-                                           "Tipo: Caldaia murale", "Marca e modello: Vaillant ecoTEC",
-                                           "Garanzia: No", "Ubicazione: Cantina",
-                                           "INIZIO LAVORI E RICONSEGNA", "Luogo intervento: Domicilio Cliente",
-                                           "ANOMALIE SEGNALATE DAL CLIENTE", "STATO DEI LAVORI",
-                                           "Riparato", "FIRMA DEL TECNICO ESECUTORE", "ANNOTAZIONI",
-                                           "Nessuna", "Stampa eseguita in data 12/12/2026"}))
+    EXPECT_TRUE(ReportTest::inOrder(
+        text, {"Scheda di Lavoro n. 12", "Data emissione: 05/03/2026", "DATI CLIENTE",
+               "Codice Fiscale: RSSMRA80A01H501U", "Indirizzo: Via Roma 1 Perugia", "DATI IMPIANTO",
+               "Tipo: Caldaia murale", "Marca e modello: Vaillant ecoTEC", "Garanzia: No",
+               "Ubicazione: Cantina", "INIZIO LAVORI E RICONSEGNA",
+               "Luogo intervento: Domicilio Cliente", "ANOMALIE SEGNALATE DAL CLIENTE",
+               "STATO DEI LAVORI", "Riparato", "FIRMA DEL TECNICO ESECUTORE", "ANNOTAZIONI",
+               "Nessuna", "Stampa eseguita in data 12/12/2026"}))
         << qPrintable(text);
     EXPECT_EQ(ReportTest::lineOf(text, "Documento fiscale:"), QStringLiteral("Documento fiscale:"));
     EXPECT_TRUE(text.contains("- Importo totale: € 0,00"));

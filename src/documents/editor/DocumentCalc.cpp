@@ -15,25 +15,29 @@ struct Failure {
     QString control;
 };
 
-QString rowName(const char *prefix, int row) {
+QString rowName(const char *prefix, int row)
+{
     return QString::fromLatin1(prefix) + QString::asprintf("%02d", row);
 }
 
-double number(const QString &text, const QString &control) {
+double number(const QString &text, const QString &control)
+{
     const auto v = Numbers::fromText(text);
     if (!v)
         throw Failure{control};
     return *v;
 }
 
-double finite(double v, const QString &control) {
+double finite(double v, const QString &control)
+{
     if (!std::isfinite(v))
         throw Failure{control};
     return v;
 }
 
 // Rounded and padded; a value too large to write as digits stops the calculation.
-QString moneyText(double value, int decimals, const QString &control) {
+QString moneyText(double value, int decimals, const QString &control)
+{
     const QString t = Numbers::toText(Rounder(finite(value, control), decimals));
     if (t.isEmpty())
         throw Failure{control};
@@ -41,13 +45,15 @@ QString moneyText(double value, int decimals, const QString &control) {
 }
 
 // General form, read back, rounded, written again, then padded: the amount labels' rule.
-QString roundedText(double value, int decimals, const QString &control) {
+QString roundedText(double value, int decimals, const QString &control)
+{
     const QString first = Numbers::toText(value);
     const double back = number(first, control);
     return moneyText(back, decimals, control);
 }
 
-void computeRow(Row &row, int n) {
+void computeRow(Row &row, int n)
+{
     if (Text::trim(row.quant).isEmpty() && Text::trim(row.price).isEmpty())
         return;
     if (Text::trim(row.quant).isEmpty())
@@ -65,7 +71,8 @@ void computeRow(Row &row, int n) {
     row.amount = roundedText(amount, 4, where);
 }
 
-Totals computeTotals(const QVector<Row> &rows, QString &rate) {
+Totals computeTotals(const QVector<Row> &rows, QString &rate)
+{
     double taxable = 0.0;
     double exempt = 0.0;
     for (int i = 0; i < rows.size(); ++i) {
@@ -90,7 +97,8 @@ Totals computeTotals(const QVector<Row> &rows, QString &rate) {
 
 } // namespace
 
-Result calculate(const QVector<Row> &rows, const QString &rate) {
+Result calculate(const QVector<Row> &rows, const QString &rate)
+{
     Result r;
     r.rows = rows.mid(0, kRows);
     r.rate = rate;
@@ -107,7 +115,8 @@ Result calculate(const QVector<Row> &rows, const QString &rate) {
     return r;
 }
 
-QString normaliseNumber(const QString &text) {
+QString normaliseNumber(const QString &text)
+{
     // A number too large to write stays as typed: the calculation then refuses it.
     if (Text::trim(text).isEmpty() || Numbers::tooLarge(text))
         return text;
@@ -117,7 +126,8 @@ QString normaliseNumber(const QString &text) {
     return Numbers::toText(Rounder(*v, 4));
 }
 
-QString normalisePrice(const QString &text) {
+QString normalisePrice(const QString &text)
+{
     if (Text::trim(text).isEmpty())
         return QString();
     if (Numbers::tooLarge(text))

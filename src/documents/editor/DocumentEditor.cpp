@@ -15,7 +15,8 @@ QString nn(int n) { return QString::asprintf("%02d", n); }
 } // namespace
 
 DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
-    : AreaWindow(parent), m_variant(std::move(variant)) {
+    : AreaWindow(parent), m_variant(std::move(variant))
+{
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.designCaption);
     buildUi();
@@ -32,41 +33,49 @@ DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
 
 DocumentEditor::~DocumentEditor() = default;
 
-QLineEdit *DocumentEditor::edit(const QString &name) const {
+QLineEdit *DocumentEditor::edit(const QString &name) const
+{
     return qobject_cast<QLineEdit *>(control(name));
 }
 
-QLabel *DocumentEditor::label(const QString &name) const {
+QLabel *DocumentEditor::label(const QString &name) const
+{
     return qobject_cast<QLabel *>(control(name));
 }
 
-QCheckBox *DocumentEditor::check(const QString &name) const {
+QCheckBox *DocumentEditor::check(const QString &name) const
+{
     return qobject_cast<QCheckBox *>(control(name));
 }
 
-QString DocumentEditor::text(const QString &name) const {
+QString DocumentEditor::text(const QString &name) const
+{
     return FormBinder::controlText(control(name));
 }
 
-void DocumentEditor::setText(const QString &name, const QString &text) {
+void DocumentEditor::setText(const QString &name, const QString &text)
+{
     if (QWidget *w = control(name))
         FormBinder::setControlText(w, text);
 }
 
-void DocumentEditor::showPage(int page) {
+void DocumentEditor::showPage(int page)
+{
     for (int p = 1; p <= 6; ++p)
         if (QWidget *w = control(QStringLiteral("grpPage") + nn(p)))
             w->setVisible(p == page);
 }
 
-int DocumentEditor::visiblePage() const {
+int DocumentEditor::visiblePage() const
+{
     for (int p = 1; p <= 6; ++p)
         if (QWidget *w = control(QStringLiteral("grpPage") + nn(p)); w && !w->isHidden())
             return p;
     return 0;
 }
 
-void DocumentEditor::wireCommands() {
+void DocumentEditor::wireCommands()
+{
     const QHash<QString, std::function<void()>> handlers{
         {"cmdNuovo", [this] { cmdNuovoClick(); }},
         {"cmdSalva", [this] { cmdSalvaClick(); }},

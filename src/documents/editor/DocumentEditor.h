@@ -21,7 +21,8 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
-class DocumentEditor : public AreaWindow, public RecordSource, public ChosenRecordTarget {
+class DocumentEditor : public AreaWindow, public RecordSource, public ChosenRecordTarget
+{
     Q_OBJECT
 public:
     DocumentEditor(DocumentVariant variant, QWidget *parent = nullptr);

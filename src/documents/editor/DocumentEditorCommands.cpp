@@ -7,6 +7,7 @@
 #include "common/CardInput.h"
 #include "common/DialogRunner.h"
 #include "common/DocumentMapping.h"
+#include "common/DocumentNumbering.h"
 #include "common/FormBinder.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
@@ -15,7 +16,6 @@
 #include "common/Text.h"
 #include "common/TfrmCodFisc.h"
 #include "common/TfrmPartitaIva.h"
-#include "common/DocumentNumbering.h"
 #include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>
@@ -32,7 +32,8 @@ namespace {
 QString nn(int n) { return QString::asprintf("%02d", n); }
 
 // The issuer block kept in the settings file.
-const QVector<SettingsKey> &issuerKeys() {
+const QVector<SettingsKey> &issuerKeys()
+{
     static const QVector<SettingsKey> k{{"Ditta Emittente", "Nome", "txtDitta"},
                                         {"Ditta Emittente", "Indirizzo", "txtViaDitta"},
                                         {"Ditta Emittente", "CAP", "txtCapDitta"},
@@ -49,7 +50,8 @@ const QVector<SettingsKey> &issuerKeys() {
     return k;
 }
 
-const QStringList &totalLabels() {
+const QStringList &totalLabels()
+{
     static const QStringList t{"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente",
                                "txtTotFattura"};
     return t;
@@ -61,11 +63,13 @@ const QString kCalcFailure =
 
 } // namespace
 
-void DocumentEditor::runGuarded(const QString &command, const std::function<void()> &body) {
+void DocumentEditor::runGuarded(const QString &command, const std::function<void()> &body)
+{
     CommandGuard::run(command, body, [this, command] { archiveFailure(command); });
 }
 
-void DocumentEditor::archiveFailure(const QString &command, const QString &error) {
+void DocumentEditor::archiveFailure(const QString &command, const QString &error)
+{
     if (!error.isEmpty())
         qWarning("%s: %s", qPrintable(command), qPrintable(error));
     // Save and First warn about a failing archive, the other commands show an error.
@@ -77,7 +81,8 @@ void DocumentEditor::archiveFailure(const QString &command, const QString &error
 
 // --- Showing and closing -------------------------------------------------------------------
 
-void DocumentEditor::showEvent(QShowEvent *event) {
+void DocumentEditor::showEvent(QShowEvent *event)
+{
     AreaWindow::showEvent(event);
     if (event->spontaneous())
         return;
@@ -88,7 +93,8 @@ void DocumentEditor::showEvent(QShowEvent *event) {
     });
 }
 
-void DocumentEditor::closeEvent(QCloseEvent *event) {
+void DocumentEditor::closeEvent(QCloseEvent *event)
+{
     bool leaves = true;
     runGuarded(QStringLiteral("cmdEsci"), [&] { leaves = leaveShown(); });
     if (!leaves) {
@@ -98,7 +104,8 @@ void DocumentEditor::closeEvent(QCloseEvent *event) {
     AreaWindow::closeEvent(event);
 }
 
-bool DocumentEditor::leaveShown() {
+bool DocumentEditor::leaveShown()
+{
     return m_shown->mayLeave([this] { return save(); });
 }
 
@@ -106,13 +113,15 @@ void DocumentEditor::readIssuer() { SettingsBlock::read(this, issuerKeys()); }
 
 void DocumentEditor::writeIssuer() { SettingsBlock::write(this, issuerKeys()); }
 
-void DocumentEditor::onClose() {
+void DocumentEditor::onClose()
+{
     runGuarded(QStringLiteral("FormClose"), [this] { writeIssuer(); });
 }
 
 // --- New -----------------------------------------------------------------------------------
 
-void DocumentEditor::subNuovoRecord() {
+void DocumentEditor::subNuovoRecord()
+{
     for (const char *name : {"txtNumFatt", "txtData", "txtCliente", "txtViaCliente",
                              "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente",
                              "txtCodFiscCliente", "txtRiferimenti", "txtNote"})
@@ -144,7 +153,8 @@ void DocumentEditor::subNuovoRecord() {
 
 QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
 
-std::optional<QString> DocumentEditor::newNumber() {
+std::optional<QString> DocumentEditor::newNumber()
+{
     IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
     // Numbering from settings that could not be read would be a guess: New stops.
     if (!SettingsBlock::load(ini))
@@ -172,7 +182,8 @@ std::optional<QString> DocumentEditor::newNumber() {
 
 // The number is found before the document is emptied: an archive that cannot be opened keeps
 // the document on screen.
-void DocumentEditor::cmdNuovoClick() {
+void DocumentEditor::cmdNuovoClick()
+{
     runGuarded(QStringLiteral("cmdNuovo"), [this] {
         if (!leaveShown())
             return;
@@ -189,7 +200,8 @@ void DocumentEditor::cmdNuovoClick() {
 
 // --- Calculation ---------------------------------------------------------------------------
 
-DocumentCalc::Result DocumentEditor::calculateNow() {
+DocumentCalc::Result DocumentEditor::calculateNow()
+{
     QVector<DocumentCalc::Row> rows;
     for (int r = 1; r <= DocumentCalc::kRows; ++r) {
         const QString n = nn(r);
@@ -220,11 +232,13 @@ DocumentCalc::Result DocumentEditor::calculateNow() {
     return result;
 }
 
-void DocumentEditor::cmdCalcolaClick() {
+void DocumentEditor::cmdCalcolaClick()
+{
     runGuarded(QStringLiteral("cmdCalcola"), [this] { calculateNow(); });
 }
 
-void DocumentEditor::focusControl(const QString &name) {
+void DocumentEditor::focusControl(const QString &name)
+{
     QString target = name;
     if (target.startsWith(QStringLiteral("txtImporto")))
         target = QStringLiteral("txtQuant") + target.right(2);
@@ -239,7 +253,8 @@ void DocumentEditor::focusControl(const QString &name) {
 
 // --- Save ----------------------------------------------------------------------------------
 
-bool DocumentEditor::readyToSave() {
+bool DocumentEditor::readyToSave()
+{
     const auto calc = calculateNow();
     if (!calc.ok) {
         Msg::warning(kCalcFailure);
@@ -270,56 +285,66 @@ bool DocumentEditor::readyToSave() {
     return true;
 }
 
-Record DocumentEditor::currentRecord() const {
+Record DocumentEditor::currentRecord() const
+{
     return DocumentMapping::store(const_cast<DocumentEditor *>(this), *m_variant.layout);
 }
 
-bool DocumentEditor::save() {
+bool DocumentEditor::save()
+{
     CardInput::applyLeaveRules(this);
     if (!readyToSave())
         return false;
     return m_shown->save(currentRecord(), QStringLiteral("cmdSalva"));
 }
 
-void DocumentEditor::cmdSalvaClick() {
+void DocumentEditor::cmdSalvaClick()
+{
     runGuarded(QStringLiteral("cmdSalva"), [this] { save(); });
 }
 
 // --- Browsing ------------------------------------------------------------------------------
 
-void DocumentEditor::browse(const QString &command, ArchiveCursor::Move how) {
+void DocumentEditor::browse(const QString &command, ArchiveCursor::Move how)
+{
     runGuarded(command, [&] {
         if (leaveShown())
             m_shown->browse(how, command);
     });
 }
 
-bool DocumentEditor::loadChosen(const Record &rec, int number) {
+bool DocumentEditor::loadChosen(const Record &rec, int number)
+{
     if (!leaveShown())
         return false;
     m_shown->show(rec, number);
     return true;
 }
 
-void DocumentEditor::cmdPrimoClick() {
+void DocumentEditor::cmdPrimoClick()
+{
     browse(QStringLiteral("cmdPrimo"), ArchiveCursor::Move::First);
 }
 
-void DocumentEditor::cmdIndietroClick() {
+void DocumentEditor::cmdIndietroClick()
+{
     browse(QStringLiteral("cmdIndietro"), ArchiveCursor::Move::Previous);
 }
 
-void DocumentEditor::cmdAvantiClick() {
+void DocumentEditor::cmdAvantiClick()
+{
     browse(QStringLiteral("cmdAvanti"), ArchiveCursor::Move::Next);
 }
 
-void DocumentEditor::cmdUltimoClick() {
+void DocumentEditor::cmdUltimoClick()
+{
     browse(QStringLiteral("cmdUltimo"), ArchiveCursor::Move::Last);
 }
 
 // --- Windows opened by the commands --------------------------------------------------------
 
-void DocumentEditor::runDialog(const QString &command) {
+void DocumentEditor::runDialog(const QString &command)
+{
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
         return;
@@ -336,7 +361,8 @@ void DocumentEditor::runDialog(const QString &command) {
     });
 }
 
-void DocumentEditor::btnCancDittaClick() {
+void DocumentEditor::btnCancDittaClick()
+{
     for (const char *name :
          {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
           "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
@@ -344,7 +370,8 @@ void DocumentEditor::btnCancDittaClick() {
     focusControl(QStringLiteral("txtDitta"));
 }
 
-void DocumentEditor::checkTaxCode(const QString &field) {
+void DocumentEditor::checkTaxCode(const QString &field)
+{
     const QString t = Text::trim(text(field));
     if (!t.isEmpty() && IsStrANumber(t)) {
         checkVatNumber(field);
@@ -355,21 +382,25 @@ void DocumentEditor::checkTaxCode(const QString &field) {
     DialogRunner::exec(dlg.get());
 }
 
-void DocumentEditor::checkVatNumber(const QString &field) {
+void DocumentEditor::checkVatNumber(const QString &field)
+{
     auto dlg = std::make_unique<TfrmPartitaIva>(this);
     FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
     DialogRunner::exec(dlg.get());
 }
 
-void DocumentEditor::impMagClick(int row) {
+void DocumentEditor::impMagClick(int row)
+{
     DocumentImports::item(this, row, text(QStringLiteral("txtQuant") + nn(row)));
 }
 
-void DocumentEditor::impOggiClick() {
+void DocumentEditor::impOggiClick()
+{
     setText(QStringLiteral("txtData"), dateToText(Clock::today()));
 }
 
-void DocumentEditor::cmdGuidaClick() {
+void DocumentEditor::cmdGuidaClick()
+{
     CardDialogs::help(this,
                       QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."),
                       m_variant.helpText);

@@ -22,7 +22,8 @@
 namespace {
 
 // Captions of the commands: under their pictures in the command bar, alone beside the edits.
-const QHash<QString, QString> &commandCaptions() {
+const QHash<QString, QString> &commandCaptions()
+{
     static const QHash<QString, QString> c{{"cmdNuovo", "Nuovo"},
                                            {"cmdSalva", "Salva"},
                                            {"cmdTrova", "Trova"},
@@ -59,7 +60,8 @@ QString nn(int n) { return QString::asprintf("%02d", n); }
 constexpr unsigned kUpper = CardInput::Upper | CardInput::Trim | CardInput::OnRelease;
 
 // The header's closed Enter chain.
-const QStringList &headerChain() {
+const QStringList &headerChain()
+{
     static const QStringList c{
         "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
         "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
@@ -71,7 +73,8 @@ const QStringList &headerChain() {
 }
 
 // A row's Enter chain, ending on its exempt box; the row's edits are the first five.
-const QStringList &rowChain() {
+const QStringList &rowChain()
+{
     static const QStringList c{"txtQuant",  "txtCodice",     "txtDesc",
                                "txtPrezzo", "txtPercSconto", "chkEs"};
     return c;
@@ -79,7 +82,8 @@ const QStringList &rowChain() {
 
 } // namespace
 
-QStringList DocumentEditor::inputFieldNames() {
+QStringList DocumentEditor::inputFieldNames()
+{
     QStringList names = headerChain();
     names << QStringLiteral("txtPercIva");
     for (int r = 1; r <= DocumentCalc::kRows; ++r)
@@ -91,7 +95,8 @@ QStringList DocumentEditor::inputFieldNames() {
 // The editor's edits follow the card kit's rules; the numeric ones keep the calculation's
 // normal forms on leaving, and a user's edit of a quantity, price, discount or rate blanks the
 // amounts it makes stale.
-void DocumentEditor::applyInputRules() {
+void DocumentEditor::applyInputRules()
+{
     const auto number = [](const QString &t) { return DocumentCalc::normaliseNumber(t); };
     const auto price = [](const QString &t) { return DocumentCalc::normalisePrice(t); };
     for (const QString &name : inputFieldNames()) {
@@ -125,7 +130,8 @@ void DocumentEditor::applyInputRules() {
 }
 
 // Row 0: the rate, which makes only the totals stale.
-void DocumentEditor::blankAmounts(int row) {
+void DocumentEditor::blankAmounts(int row)
+{
     if (row > 0)
         setText(QStringLiteral("txtImporto") + nn(row), QString());
     for (const char *name :
@@ -133,19 +139,22 @@ void DocumentEditor::blankAmounts(int row) {
         setText(QString::fromLatin1(name), QString());
 }
 
-template <class W> W *DocumentEditor::add(W *w, const QString &name) {
+template <class W> W *DocumentEditor::add(W *w, const QString &name)
+{
     w->setObjectName(name);
     m_controls.insert(name, w);
     return w;
 }
 
-QLineEdit *DocumentEditor::addEdit(const QString &name) {
+QLineEdit *DocumentEditor::addEdit(const QString &name)
+{
     auto *e = add(new QLineEdit, name);
     e->setMaxLength(FormBinder::capacity(*m_variant.layout, name));
     return e;
 }
 
-QComboBox *DocumentEditor::addProvince(const QString &name) {
+QComboBox *DocumentEditor::addProvince(const QString &name)
+{
     auto *c = add(new QComboBox, name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -157,7 +166,8 @@ QComboBox *DocumentEditor::addProvince(const QString &name) {
 }
 
 QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption,
-                                    const QString &hint) {
+                                    const QString &hint)
+{
     auto *b = add(new QToolButton, name);
     b->setText(caption.isEmpty() ? commandCaptions().value(name, name) : caption);
     b->setAutoRaise(true);
@@ -168,13 +178,15 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption,
     return b;
 }
 
-void DocumentEditor::addHint(QWidget *w, const QString &hint) {
+void DocumentEditor::addHint(QWidget *w, const QString &hint)
+{
     CardInput::hint(w, m_panInfo, hint);
 }
 
 void DocumentEditor::addBackground(QWidget *w) { CardInput::clearsHint(w, m_panInfo); }
 
-void DocumentEditor::buildUi() {
+void DocumentEditor::buildUi()
+{
     // The hint line under the command bar, as on the cards.
     m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
                     QStringLiteral("panInfo"));
@@ -212,7 +224,8 @@ void DocumentEditor::buildUi() {
     wireCommands();
 }
 
-bool DocumentEditor::isBrowse(const QString &name) {
+bool DocumentEditor::isBrowse(const QString &name)
+{
     return name == QStringLiteral("lblPosizione") || name == QStringLiteral("cmdPrimo") ||
            name == QStringLiteral("cmdIndietro") || name == QStringLiteral("cmdAvanti") ||
            name == QStringLiteral("cmdUltimo");
@@ -220,7 +233,8 @@ bool DocumentEditor::isBrowse(const QString &name) {
 
 // The commands in the order every card and editor shares; the browse arrows go to the bottom
 // right, as on the cards.
-QWidget *DocumentEditor::buildCommandBar() {
+QWidget *DocumentEditor::buildCommandBar()
+{
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("panComandi"));
     addBackground(bar);
@@ -237,7 +251,8 @@ QWidget *DocumentEditor::buildCommandBar() {
     return bar;
 }
 
-QWidget *DocumentEditor::buildBrowse() {
+QWidget *DocumentEditor::buildBrowse()
+{
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("panBrowse"));
     addBackground(box);
@@ -263,7 +278,8 @@ QWidget *DocumentEditor::buildBrowse() {
     return box;
 }
 
-void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fields) {
+void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fields)
+{
     QHBoxLayout *line = nullptr;
     int current = -1;
     bool lineGrows = false;
@@ -306,7 +322,8 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fie
     endLine();
 }
 
-QWidget *DocumentEditor::buildIssuer() {
+QWidget *DocumentEditor::buildIssuer()
+{
     auto *box = add(new QGroupBox, QStringLiteral("panDitta"));
     addBackground(box);
     auto *v = new QVBoxLayout(box);
@@ -327,7 +344,8 @@ QWidget *DocumentEditor::buildIssuer() {
     return box;
 }
 
-QWidget *DocumentEditor::buildCustomer() {
+QWidget *DocumentEditor::buildCustomer()
+{
     auto *box = add(new QGroupBox, QStringLiteral("panCliente"));
     addBackground(box);
     auto *v = new QVBoxLayout(box);
@@ -360,7 +378,8 @@ QWidget *DocumentEditor::buildCustomer() {
     return box;
 }
 
-QWidget *DocumentEditor::buildNumberBlock() {
+QWidget *DocumentEditor::buildNumberBlock()
+{
     auto *box = add(new QGroupBox, QStringLiteral("panNumFattura"));
     addBackground(box);
     auto *v = new QVBoxLayout(box);
@@ -378,7 +397,8 @@ QWidget *DocumentEditor::buildNumberBlock() {
     return box;
 }
 
-QWidget *DocumentEditor::buildPages() {
+QWidget *DocumentEditor::buildPages()
+{
     auto *stack = new QWidget;
     stack->setObjectName(QStringLiteral("panRighe"));
     addBackground(stack);
@@ -392,7 +412,8 @@ QWidget *DocumentEditor::buildPages() {
     return stack;
 }
 
-QLabel *DocumentEditor::addAmount(const QString &name, const QString &widest) {
+QLabel *DocumentEditor::addAmount(const QString &name, const QString &widest)
+{
     auto *l = add(new QLabel(QStringLiteral("0,00")), name);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::StyledPanel);
@@ -402,7 +423,8 @@ QLabel *DocumentEditor::addAmount(const QString &name, const QString &widest) {
     return l;
 }
 
-QWidget *DocumentEditor::buildRowPage(int page) {
+QWidget *DocumentEditor::buildRowPage(int page)
+{
     const QString letter = QString(QChar(u'A' + page - 1));
     auto *box = add(new QGroupBox, QStringLiteral("grpPage") + nn(page));
     addBackground(box);
@@ -445,7 +467,8 @@ QWidget *DocumentEditor::buildRowPage(int page) {
 
 // Totals as a line of framed, right-aligned values, each under its caption; the grand total
 // stands out.
-QWidget *DocumentEditor::buildTotals() {
+QWidget *DocumentEditor::buildTotals()
+{
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panTotali"));
     addBackground(line);
@@ -501,7 +524,8 @@ QWidget *DocumentEditor::buildTotals() {
 }
 
 // The note and the state flag, with the browse arrows at the right.
-QWidget *DocumentEditor::buildBottom() {
+QWidget *DocumentEditor::buildBottom()
+{
     auto *line = new QWidget;
     line->setObjectName(QStringLiteral("panFondo"));
     addBackground(line);

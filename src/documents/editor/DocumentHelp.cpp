@@ -4,11 +4,13 @@
 
 namespace DocumentHelp {
 
-QString title() {
+QString title()
+{
     return QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali.");
 }
 
-QString text() {
+QString text()
+{
     const QStringList paragraphs{
         QStringLiteral(
             "Rudadava Quorvana 3.0 mette a disposizione tre ambienti dedicati ai documenti: "

@@ -10,7 +10,8 @@ namespace {
 
 // Opens a Picker owned by the editor; when the user chooses, `take` copies the chosen record
 // into the editor, once the picker has closed.
-template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWidget *editor)) {
+template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWidget *editor))
+{
     DialogCommand command;
     command.create = [take](QWidget *owner, const YearArchive &) -> QDialog * {
         auto *picker = new Picker(owner);
@@ -27,7 +28,8 @@ template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWid
 
 namespace DocumentImports {
 
-const QVector<FieldCopy> &customerCopies() {
+const QVector<FieldCopy> &customerCopies()
+{
     static const QVector<FieldCopy> copies{FieldCopy::of("txtCliente", "Cliente"),
                                            FieldCopy::of("txtViaCliente", "IndirizzoRes"),
                                            FieldCopy::of("txtCapCliente", "CapRes"),
@@ -38,14 +40,16 @@ const QVector<FieldCopy> &customerCopies() {
     return copies;
 }
 
-QVector<FieldCopy> itemCopies(int row) {
+QVector<FieldCopy> itemCopies(int row)
+{
     const QString nn = QString::asprintf("%02d", row);
     return {{QStringLiteral("txtCodice") + nn, {QStringLiteral("Codice")}},
             {QStringLiteral("txtDesc") + nn, {QStringLiteral("Descrizione")}},
             {QStringLiteral("txtPrezzo") + nn, {QStringLiteral("Prezzo")}}};
 }
 
-DialogCommand customer() {
+DialogCommand customer()
+{
     return pickInto<TfrmTrovaClienti>([](const Record &rec, QWidget *editor) {
         ListTarget::copy(rec, editor, customerCopies());
     });
@@ -53,7 +57,8 @@ DialogCommand customer() {
 
 DialogCommand quote() { return pickInto<TfrmImportaPreventivi>(&DocumentMapping::loadContent); }
 
-void item(QWidget *editor, int row, const QString &quantity) {
+void item(QWidget *editor, int row, const QString &quantity)
+{
     if (const auto chosen = PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity)))
         ListTarget::copy(chosen->record, editor, itemCopies(row));
 }

@@ -1,6 +1,7 @@
 #include "documents/editor/DocumentVariant.h"
 
-QList<QPair<QString, QString>> DocumentVariant::transportCopies(const RecordLayout &layout) {
+QList<QPair<QString, QString>> DocumentVariant::transportCopies(const RecordLayout &layout)
+{
     QList<QPair<QString, QString>> copies;
     for (const FieldDef &f : layout.fields())
         if (f.control.startsWith(QStringLiteral("mem")))
@@ -8,7 +9,8 @@ QList<QPair<QString, QString>> DocumentVariant::transportCopies(const RecordLayo
     return copies;
 }
 
-QHash<QString, QString> DocumentVariant::sharedHints() {
+QHash<QString, QString> DocumentVariant::sharedHints()
+{
     QHash<QString, QString> h{
         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
         {"cmdEsci", "Esci da questa schermata di lavoro."},

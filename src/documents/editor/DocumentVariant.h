@@ -26,15 +26,15 @@ struct DialogCommand {
     // The command that opens a new D.
     template <class D>
     static DialogCommand of(QString word = {}, QString caption = {},
-                            QList<QPair<QString, QString>> copies = {}) {
+                            QList<QPair<QString, QString>> copies = {})
+    {
         return {[](QWidget *owner, const YearArchive &archive) -> QDialog * {
                     if constexpr (std::is_constructible_v<D, YearArchive, QWidget *>)
                         return new D(archive, owner); // the lists and exports of the year
                     else
                         return new D(owner);
                 },
-                std::move(word),
-                std::move(caption), std::move(copies)};
+                std::move(word), std::move(caption), std::move(copies)};
     }
 };
 

@@ -4,8 +4,8 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
 #include "documents/lists/TfrmExpDDT.h"
 #include "documents/lists/TfrmSospesiDDT.h"
@@ -14,7 +14,8 @@
 #include "documents/printing/TfrmCrea_PDF_DDT.h"
 #include "documents/printing/TfrmStampaDDT.h"
 
-DocumentVariant TfrmDDT::transportVariant() {
+DocumentVariant TfrmDDT::transportVariant()
+{
     DocumentVariant v;
     v.objectName = QStringLiteral("frmDDT");
     v.designCaption = Caption::of(QStringLiteral("Archivio Documenti di Trasporto"));

@@ -3,7 +3,8 @@
 // the yearly ".ddt" archive, with the seven transport texts kept in hidden labels.
 #include "documents/editor/DocumentEditor.h"
 
-class TfrmDDT : public DocumentEditor {
+class TfrmDDT : public DocumentEditor
+{
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget *parent = nullptr);

@@ -1,11 +1,11 @@
 #include "documents/editor/TfrmDatiTrasporto.h"
 
-#include "common/DialogButtons.h"
 #include "common/CardInput.h"
+#include "common/DialogButtons.h"
 #include "common/FormBinder.h"
 #include "common/ListTarget.h"
-#include "common/ShownRecord.h"
 #include "common/Services.h"
+#include "common/ShownRecord.h"
 #include "common/Text.h"
 
 #include <QComboBox>
@@ -69,9 +69,8 @@ TransportDataDialog::TransportDataDialog(const QString &caption,
             stamp->setIcon(clockIcon());
             stamp->setToolTip(QStringLiteral("Inserisci ora e data correnti."));
             grid->addWidget(stamp, row, 2);
-            connect(stamp, &QToolButton::clicked, this, [edit] {
-                FormBinder::setControlText(edit, timeStamp());
-            });
+            connect(stamp, &QToolButton::clicked, this,
+                    [edit] { FormBinder::setControlText(edit, timeStamp()); });
         }
         m_edits.append(edit);
     }
@@ -143,19 +142,19 @@ void TransportDataDialog::btnApplicaClick()
 {
     // Only copies texts; a failure goes to the log and the dialog stays open, so nothing
     // looks applied that was not.
-    CommandGuard::run(
-        QStringLiteral("btnApplica"),
-        [this] {
-            QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
-                                  ? ListTarget::callerOf(this)
-                                  : nullptr;
-            if (target)
-                for (qsizetype i = 0; i < m_fields.size(); ++i)
-                    FormBinder::setNamedText(target, m_fields.at(i).label,
-                                             Text::trim(FormBinder::controlText(m_edits.at(i))));
-            accept();
-        },
-        {});
+    CommandGuard::run(QStringLiteral("btnApplica"),
+                      [this] {
+                          QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
+                                                ? ListTarget::callerOf(this)
+                                                : nullptr;
+                          if (target)
+                              for (qsizetype i = 0; i < m_fields.size(); ++i)
+                                  FormBinder::setNamedText(
+                                      target, m_fields.at(i).label,
+                                      Text::trim(FormBinder::controlText(m_edits.at(i))));
+                          accept();
+                      },
+                      {});
 }
 
 void TransportDataDialog::btnAnnullaClick() { reject(); }
@@ -168,9 +167,17 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent)
               {"txtDestinazione", "Destinazione merce:", 50, "memDestinazione", {}, {}},
               {"txtCausale", "Causale del trasporto:", 50, "memCausale", {}, {}},
               {"txtAspetto", "Aspetto esteriore dei beni:", 50, "memAspetto", {}, {}},
-              {"txtOraPartenza", "Ora e data inizio trasporto:", 50, "memOraPartenza", {},
+              {"txtOraPartenza",
+               "Ora e data inizio trasporto:",
+               50,
+               "memOraPartenza",
+               {},
                "impOraPartenza"},
-              {"txtOraConsegna", "Ora e data consegna:", 50, "memOraConsegna", {},
+              {"txtOraConsegna",
+               "Ora e data consegna:",
+               50,
+               "memOraConsegna",
+               {},
                "impOraConsegna"},
               {"txtPorto", "Porto:", 30, "memPorto", {"Franco", "Assegnato"}, {}},
           },

@@ -1,8 +1,8 @@
 #pragma once
 // The transport-data dialogs of the document editors. The editor hands its hidden transport
 // labels over into the dialog's edits; "Applica e chiudi" writes the edited texts back into
-// the labels of the editor that opened the dialog, when the caller word is one of its own. Nothing is saved here: the texts reach
-// the archive when the user saves the document.
+// the labels of the editor that opened the dialog, when the caller word is one of its own. Nothing
+// is saved here: the texts reach the archive when the user saves the document.
 #include <QDialog>
 #include <QList>
 #include <QString>

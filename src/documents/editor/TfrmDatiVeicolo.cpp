@@ -11,8 +11,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent)
               {"txtAlimentazione", "Causale del trasporto:", 50, "memAlimentazione", {}, {}},
               {"txtTarga", "Numero colli:", 30, "memTarga", {}, {}},
           },
-          {QStringLiteral("fatture"), QStringLiteral("preventivi")},
-          parent)
+          {QStringLiteral("fatture"), QStringLiteral("preventivi")}, parent)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
 }

@@ -4,8 +4,8 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/lists/TfrmExpFatture.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
@@ -17,7 +17,8 @@
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 #include "documents/printing/TfrmStampaFat.h"
 
-DocumentVariant TfrmFatture::invoiceVariant() {
+DocumentVariant TfrmFatture::invoiceVariant()
+{
     DocumentVariant v;
     v.objectName = QStringLiteral("frmFatture");
     v.designCaption = Caption::of(QStringLiteral("Archivio Fatture"));

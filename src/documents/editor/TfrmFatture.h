@@ -2,7 +2,8 @@
 // The invoice editor: the document editor in its invoice variant, on the yearly ".fat" archive.
 #include "documents/editor/DocumentEditor.h"
 
-class TfrmFatture : public DocumentEditor {
+class TfrmFatture : public DocumentEditor
+{
     Q_OBJECT
 public:
     explicit TfrmFatture(QWidget *parent = nullptr);

@@ -17,14 +17,16 @@ const QString TfrmImportaPreventivi::kYearRefused =
 
 namespace {
 
-ListSpec importSpec() {
+ListSpec importSpec()
+{
     ListSpec s = DocumentList::spec(DocumentKind::quotes(), DocumentList::Mode::Search);
     s.caption = QStringLiteral(" Importa dati da preventivo");
     s.searchFailure = MsgKind::Information;
     return s;
 }
 
-QLabel *text(QWidget *parent, const char *name, const QString &caption) {
+QLabel *text(QWidget *parent, const char *name, const QString &caption)
+{
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setWordWrap(true);
@@ -33,7 +35,8 @@ QLabel *text(QWidget *parent, const char *name, const QString &caption) {
 
 } // namespace
 
-TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : PickerWindow(importSpec(), parent) {
+TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : PickerWindow(importSpec(), parent)
+{
     m_lblFile = new QLabel(QStringLiteral("lblFile"), this);
     m_lblFile->setObjectName(QStringLiteral("lblFile"));
     m_lblFile->hide();
@@ -42,7 +45,8 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : PickerWindow(imp
     criteriaPanel()->hide();
 }
 
-QWidget *TfrmImportaPreventivi::buildYearPanel() {
+QWidget *TfrmImportaPreventivi::buildYearPanel()
+{
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panAnno"));
     auto *v = new QVBoxLayout(panel);
@@ -86,7 +90,8 @@ QWidget *TfrmImportaPreventivi::buildYearPanel() {
     return panel;
 }
 
-void TfrmImportaPreventivi::showEvent(QShowEvent *event) {
+void TfrmImportaPreventivi::showEvent(QShowEvent *event)
+{
     ListWindow::showEvent(event);
     if (event->spontaneous() || m_panAnno->isHidden())
         return;
@@ -94,7 +99,8 @@ void TfrmImportaPreventivi::showEvent(QShowEvent *event) {
     m_txtAnno->setFocus();
 }
 
-void TfrmImportaPreventivi::btnApriClick() {
+void TfrmImportaPreventivi::btnApriClick()
+{
     const QString year = m_txtAnno->text();
     if (!YearChooser::isYear(year)) {
         Msg::warning(kYearRefused);

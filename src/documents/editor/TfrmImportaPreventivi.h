@@ -7,7 +7,8 @@
 
 class QLineEdit;
 
-class TfrmImportaPreventivi : public PickerWindow {
+class TfrmImportaPreventivi : public PickerWindow
+{
     Q_OBJECT
 public:
     explicit TfrmImportaPreventivi(QWidget *parent = nullptr);

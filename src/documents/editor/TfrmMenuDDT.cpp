@@ -13,5 +13,9 @@ TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)
              QStringLiteral("btnApriNDC"), QStringLiteral(".ddt"),
              Caption::of(QStringLiteral("Archivio documenti di trasporto anno ")),
              QStringLiteral("ddt")}},
-           DocumentHelp::title, DocumentHelp::text, false},
-          parent) {}
+           DocumentHelp::title,
+           DocumentHelp::text,
+           false},
+          parent)
+{
+}

@@ -2,7 +2,8 @@
 // The year chooser of the ddt archive.
 #include "common/YearChooser.h"
 
-class TfrmMenuDDT : public YearChooser {
+class TfrmMenuDDT : public YearChooser
+{
     Q_OBJECT
 public:
     explicit TfrmMenuDDT(QWidget *parent = nullptr);

@@ -11,7 +11,10 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)
                           "visualizzare grafici statistici degli incassi mensili."),
            {{QStringLiteral("txtAnnoFatture"), QStringLiteral("Archivio fatture:"),
              QStringLiteral("btnApriFatture"), QStringLiteral(".fat"),
-             Caption::of(QStringLiteral("Archivio fatture anno ")),
-             QStringLiteral("fatture")}},
-           DocumentHelp::title, DocumentHelp::text, true},
-          parent) {}
+             Caption::of(QStringLiteral("Archivio fatture anno ")), QStringLiteral("fatture")}},
+           DocumentHelp::title,
+           DocumentHelp::text,
+           true},
+          parent)
+{
+}

@@ -2,7 +2,8 @@
 // The year chooser of the fatture archive.
 #include "common/YearChooser.h"
 
-class TfrmMenuFatture : public YearChooser {
+class TfrmMenuFatture : public YearChooser
+{
     Q_OBJECT
 public:
     explicit TfrmMenuFatture(QWidget *parent = nullptr);

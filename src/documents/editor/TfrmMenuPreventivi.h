@@ -2,7 +2,8 @@
 // The year chooser of the preventivi archive.
 #include "common/YearChooser.h"
 
-class TfrmMenuPreventivi : public YearChooser {
+class TfrmMenuPreventivi : public YearChooser
+{
     Q_OBJECT
 public:
     explicit TfrmMenuPreventivi(QWidget *parent = nullptr);

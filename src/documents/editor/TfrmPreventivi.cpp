@@ -4,8 +4,8 @@
 #include "common/Layouts.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
-#include "documents/editor/DocumentImports.h"
 #include "documents/editor/DocumentHelp.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/lists/TfrmExpPreventivi.h"
 #include "documents/lists/TfrmSospesi.h"
@@ -14,7 +14,8 @@
 #include "documents/printing/TfrmCrea_PDF_Prev.h"
 #include "documents/printing/TfrmStampaPrev.h"
 
-DocumentVariant TfrmPreventivi::quoteVariant() {
+DocumentVariant TfrmPreventivi::quoteVariant()
+{
     DocumentVariant v;
     v.objectName = QStringLiteral("frmPreventivi");
     v.designCaption = Caption::of(QStringLiteral("Archivio Preventivi"));

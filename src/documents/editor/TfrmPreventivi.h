@@ -3,7 +3,8 @@
 // with "In sospeso" as its state flag.
 #include "documents/editor/DocumentEditor.h"
 
-class TfrmPreventivi : public DocumentEditor {
+class TfrmPreventivi : public DocumentEditor
+{
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);

@@ -3,12 +3,12 @@
 #include "common/Caption.h"
 
 TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
-    : InvoiceSummaryWindow(
-          {QStringLiteral("frmRiepAnnuale"),
-           Caption::of(QStringLiteral("Riepilogo annuale fatture emesse")),
-           QStringLiteral("Fatture emesse nell'anno solare."), QStringLiteral("Fatture emesse nell'anno "),
-           {},
-           {}},
-          parent)
+    : InvoiceSummaryWindow({QStringLiteral("frmRiepAnnuale"),
+                            Caption::of(QStringLiteral("Riepilogo annuale fatture emesse")),
+                            QStringLiteral("Fatture emesse nell'anno solare."),
+                            QStringLiteral("Fatture emesse nell'anno "),
+                            {},
+                            {}},
+                           parent)
 {
 }

@@ -6,11 +6,12 @@ TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepMensile"),
            Caption::of(QStringLiteral("Riepilogo mensile fatture emesse")),
-           QStringLiteral("Fatture emesse nel mese."), QStringLiteral("Fatture emesse nel mese di "),
-           {QStringLiteral("GENNAIO"),   QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-             QStringLiteral("APRILE"),    QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-             QStringLiteral("LUGLIO"),    QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-             QStringLiteral("OTTOBRE"),   QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")},
+           QStringLiteral("Fatture emesse nel mese."),
+           QStringLiteral("Fatture emesse nel mese di "),
+           {QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+            QStringLiteral("APRILE"), QStringLiteral("MAGGIO"), QStringLiteral("GIUGNO"),
+            QStringLiteral("LUGLIO"), QStringLiteral("AGOSTO"), QStringLiteral("SETTEMBRE"),
+            QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")},
            QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")},
           parent)
 {

@@ -73,8 +73,7 @@ const TextSpec kCarriageTexts[] = {
     {"txtOraPartenza", 5.0, 262.0, 44.0, 3.2, 6, false},
     {"txtOraConsegna", 50.0, 262.0, 44.0, 3.2, 6, false},
     {"titFirmaVettore", 97.0, 261.5, 28.0, 2.4, 4, false, kLeft, "FIRMA VETTORE O CONDUCENTE:"},
-    {"titFirmaCliente", 143.0, 261.5, 28.0, 2.4, 4, false, kLeft,
-     "FIRMA DI CHI RITIRA LA MERCE:"},
+    {"titFirmaCliente", 143.0, 261.5, 28.0, 2.4, 4, false, kLeft, "FIRMA DI CHI RITIRA LA MERCE:"},
     {"txtPorto", 5.0, 267.4, 32.0, 3.2, 6, false},
     {"Memo1", 40.0, 267.6, 54.0, 3.2, 5, false, kLeft, kConai},
     {"titPrivacy", 2.0, 272.4, 186.0, 3.0, 6, false, kLeft, kPrivacy},
@@ -143,12 +142,9 @@ const LineSpec kGoodsLines[] = {
     {"Line2", 144.0, 257.0, 144.0, 268.0},
 };
 const LineSpec kCarriageLines[] = {
-    {"linSepara15", 95.0, 251.0, 95.0, 271.5},
-    {"linSepara03", 3.0, 256.0, 187.0, 256.0},
-    {"linSepara04", 3.0, 261.2, 187.0, 261.2},
-    {"Line1", 3.0, 266.2, 95.0, 266.2},
-    {"Line2", 39.0, 266.2, 39.0, 271.4},
-    {"Line3", 140.5, 261.2, 140.5, 271.4},
+    {"linSepara15", 95.0, 251.0, 95.0, 271.5}, {"linSepara03", 3.0, 256.0, 187.0, 256.0},
+    {"linSepara04", 3.0, 261.2, 187.0, 261.2}, {"Line1", 3.0, 266.2, 95.0, 266.2},
+    {"Line2", 39.0, 266.2, 39.0, 271.4},       {"Line3", 140.5, 261.2, 140.5, 271.4},
 };
 
 QString rowName(const char *column, int row)
@@ -324,9 +320,9 @@ ReportDefinition definition(const DocumentReportKind &kind, ReportTarget output)
     def.creator = QStringLiteral("Ostravel Software");
     // Grounds and frames first, texts over them, separators last.
     def.add(ReportObject::makeRect(QStringLiteral("shpGabbia"), QRectF(1.0, 1.0, 188.0, 275.0)));
-    def.add(ReportObject::makeRect(QStringLiteral("shpNumFatt"), QRectF(84.0, 3.0, 103.0, 12.0),
-                                   output == ReportTarget::Pdf ? QColor(Qt::transparent)
-                                                                 : kLavender));
+    def.add(
+        ReportObject::makeRect(QStringLiteral("shpNumFatt"), QRectF(84.0, 3.0, 103.0, 12.0),
+                               output == ReportTarget::Pdf ? QColor(Qt::transparent) : kLavender));
     def.add(ReportObject::makeRect(QStringLiteral("shpBanca"), QRectF(84.0, 58.0, 103.0, 17.0),
                                    kLavender));
     def.add(ReportObject::makeRect(QStringLiteral("shpArticoli"), QRectF(3.0, 81.5, 184.0, 157.0)));

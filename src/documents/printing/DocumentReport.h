@@ -16,9 +16,9 @@ enum class TransportBlock { Goods, Carriage };
 
 // What differs between the printed kinds of document.
 struct DocumentReportKind {
-    QString reportName;   // "Fattura": report name, PDF title and subject
-    QString numberPrefix; // "Fattura n. "
-    QString totalCaption; // "TOT. FATTURA"
+    QString reportName;     // "Fattura": report name, PDF title and subject
+    QString numberPrefix;   // "Fattura n. "
+    QString totalCaption;   // "TOT. FATTURA"
     PrintWindowKind window; // the print window's texts and the PDF file ("Fattura.pdf")
     TransportBlock transport = TransportBlock::Goods;
 };

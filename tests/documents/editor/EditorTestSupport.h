@@ -24,9 +24,11 @@ struct OpenedDialog {
     QHash<QString, QString> texts; // every named control's text
 };
 
-class DialogRecorder {
+class DialogRecorder
+{
 public:
-    DialogRecorder() {
+    DialogRecorder()
+    {
         DialogRunner::setRunner([this](QDialog *d) {
             OpenedDialog o{QString::fromLatin1(d->metaObject()->className()), d->windowTitle(), {}};
             for (QWidget *w : d->findChildren<QWidget *>())
@@ -43,7 +45,8 @@ public:
 inline QString nn(int n) { return QString::asprintf("%02d", n); }
 
 // The names of a panel's named children, in their order.
-inline QStringList namedChildren(QWidget *window, const char *panel) {
+inline QStringList namedChildren(QWidget *window, const char *panel)
+{
     QStringList names;
     if (auto *p = window->findChild<QWidget *>(QString::fromLatin1(panel)))
         for (QObject *o : p->children())
@@ -54,19 +57,22 @@ inline QStringList namedChildren(QWidget *window, const char *panel) {
 
 // Quotes and transport documents have the same commands, in the order every card and editor
 // shares; the browse arrows sit at the bottom right.
-inline void expectQuoteAndDdtCommands(QWidget *ed) {
-    EXPECT_EQ(namedChildren(ed, "panComandi"),
-              (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
-                           "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida",
-                           "cmdEsci"}));
+inline void expectQuoteAndDdtCommands(QWidget *ed)
+{
+    EXPECT_EQ(
+        namedChildren(ed, "panComandi"),
+        (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdNumerazione",
+                     "cmdEsporta", "cmdAnteprima", "cmdStampa", "cmdPDF", "cmdGuida", "cmdEsci"}));
     EXPECT_EQ(namedChildren(ed, "panBrowse"),
               (QStringList{"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"}));
 }
 
 // An invoice editor opened on "<folder>/2026.fat", shown and active.
-class InvoiceEditorTest : public ::testing::Test {
+class InvoiceEditorTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ed = new TfrmFatture;
         ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
         ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
@@ -78,26 +84,30 @@ protected:
         QApplication::setActiveWindow(ed);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ed->hide();
         delete ed;
     }
     QLineEdit *edit(const QString &name) const { return ed->edit(name); }
     QString text(const QString &name) const { return ed->text(name); }
     void set(const QString &name, const QString &t) { ed->setText(name, t); }
-    void click(const QString &name) {
+    void click(const QString &name)
+    {
         auto *b = qobject_cast<QAbstractButton *>(ed->control(name));
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
     }
     void fillRow(int r, const QString &q, const QString &p, const QString &d = {},
-                 bool exempt = false) {
+                 bool exempt = false)
+    {
         set(QStringLiteral("txtQuant") + nn(r), q);
         set(QStringLiteral("txtPrezzo") + nn(r), p);
         set(QStringLiteral("txtPercSconto") + nn(r), d);
         ed->check(QStringLiteral("chkEs") + nn(r))->setChecked(exempt);
     }
-    QStringList totals() const {
+    QStringList totals() const
+    {
         QStringList t;
         for (const char *n :
              {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"})

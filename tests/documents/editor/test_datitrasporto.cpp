@@ -22,9 +22,11 @@ const QStringList kLabels = {"memVettore",     "memDestinazione", "memCausale", 
                              "memOraPartenza", "memOraConsegna",  "memPorto"};
 
 // The transport-document editor that opens the dialog, with its hidden transport labels.
-class DatiTrasportoTest : public ::testing::Test {
+class DatiTrasportoTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_editor = std::make_unique<TfrmDDT>();
         for (const QString &name : kLabels)
             if (!m_editor->findChild<QWidget *>(name)) {
@@ -33,16 +35,16 @@ protected:
                 l->hide();
             }
     }
-    void TearDown() override {
-        m_dialog.reset();
-    }
+    void TearDown() override { m_dialog.reset(); }
 
     QString label(const QString &name) const { return FormBinder::namedText(m_editor.get(), name); }
-    void setLabels(const QStringList &texts) {
+    void setLabels(const QStringList &texts)
+    {
         for (qsizetype i = 0; i < kLabels.size(); ++i)
             FormBinder::setNamedText(m_editor.get(), kLabels.at(i), texts.value(i));
     }
-    QStringList labels() const {
+    QStringList labels() const
+    {
         QStringList out;
         for (const QString &name : kLabels)
             out << label(name);
@@ -50,7 +52,8 @@ protected:
     }
 
     // What the editor's "Dati trasporto" does: word and trimmed labels in, then shown.
-    TfrmDatiTrasporto *open(const QString &word = QStringLiteral("ddt")) {
+    TfrmDatiTrasporto *open(const QString &word = QStringLiteral("ddt"))
+    {
         m_dialog = std::make_unique<TfrmDatiTrasporto>(m_editor.get());
         FormBinder::setNamedText(m_dialog.get(), QStringLiteral("lblMemory"), word);
         for (qsizetype i = 0; i < kEdits.size(); ++i)
@@ -60,13 +63,15 @@ protected:
     }
     QWidget *edit(const QString &name) const { return m_dialog->findChild<QWidget *>(name); }
     QString text(const QString &name) const { return FormBinder::controlText(edit(name)); }
-    void retype(const QString &name, const QString &t) {
+    void retype(const QString &name, const QString &t)
+    {
         QWidget *e = edit(name);
         e->setFocus();
         FormBinder::setControlText(e, QString());
         typeText(e, t);
     }
-    void click(const char *name) {
+    void click(const char *name)
+    {
         auto *b = m_dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
         ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
@@ -80,7 +85,8 @@ protected:
 
 } // namespace
 
-TEST_F(DatiTrasportoTest, OpensOnTheHandedTextsWithCaptionsAndTheCarrierFocused) {
+TEST_F(DatiTrasportoTest, OpensOnTheHandedTextsWithCaptionsAndTheCarrierFocused)
+{
     setLabels({"  Rossi Trasporti ", "Magazzino Nord", "Conto visione", "Cartoni",
                "Ore 08:00 del 01/12/2026", "", " Franco "});
     TfrmDatiTrasporto *d = open();
@@ -124,7 +130,8 @@ TEST_F(DatiTrasportoTest, OpensOnTheHandedTextsWithCaptionsAndTheCarrierFocused)
         EXPECT_EQ(text(name), QString()) << name.toStdString();
 }
 
-TEST_F(DatiTrasportoTest, ApplyWritesTheTrimmedTextsIntoTheEditorLabelsAndCloses) {
+TEST_F(DatiTrasportoTest, ApplyWritesTheTrimmedTextsIntoTheEditorLabelsAndCloses)
+{
     setLabels({"Vecchio", "Vecchia", "", "", "", "", "Franco"});
     TfrmDatiTrasporto *d = open();
     const QStringList typed = {
@@ -154,7 +161,8 @@ TEST_F(DatiTrasportoTest, ApplyWritesTheTrimmedTextsIntoTheEditorLabelsAndCloses
     EXPECT_EQ(labels(), QStringList({"", "", "", "", "", "", "Franco destino"}));
 }
 
-TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas) {
+TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas)
+{
     const QStringList before = {"A", "B", "C", "D", "E", "F", "G"};
     setLabels(before);
     TfrmDatiTrasporto *d = open();
@@ -186,7 +194,8 @@ TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas) {
     EXPECT_EQ(label("memVettore"), "A");
 }
 
-TEST_F(DatiTrasportoTest, TimeButtonsStampTheirOwnEditWithTheClock) {
+TEST_F(DatiTrasportoTest, TimeButtonsStampTheirOwnEditWithTheClock)
+{
     setLabels({"", "", "", "", "testo scritto a mano", "", ""});
     open();
     click("impOraPartenza");
@@ -207,7 +216,8 @@ TEST_F(DatiTrasportoTest, TimeButtonsStampTheirOwnEditWithTheClock) {
     EXPECT_EQ(label("memOraConsegna"), "Ore 09:05 del 10/12/2026");
 }
 
-TEST_F(DatiTrasportoTest, EditsHoldTheirFieldCapacityAndEnterCyclesThroughThem) {
+TEST_F(DatiTrasportoTest, EditsHoldTheirFieldCapacityAndEnterCyclesThroughThem)
+{
     open();
     const QList<int> capacity = {50, 50, 50, 50, 50, 50, 30};
     for (qsizetype i = 0; i < kEdits.size(); ++i) {

@@ -11,7 +11,8 @@
 #include <QTest>
 
 // Types text into the widget with the focus, as key presses.
-inline void typeText(QWidget *w, const QString &text) {
+inline void typeText(QWidget *w, const QString &text)
+{
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80)
             QTest::keyClicks(w, QString(ch));
@@ -21,7 +22,8 @@ inline void typeText(QWidget *w, const QString &text) {
 }
 
 // The text of the caption label whose buddy is the edit.
-inline QString captionOf(QWidget *dialog, QWidget *edit) {
+inline QString captionOf(QWidget *dialog, QWidget *edit)
+{
     for (QLabel *l : dialog->findChildren<QLabel *>())
         if (l->buddy() == edit)
             return l->text();
@@ -29,9 +31,9 @@ inline QString captionOf(QWidget *dialog, QWidget *edit) {
 }
 
 // The edit a focus widget belongs to (an editable list's own line edit counts as the list).
-inline QWidget *editOf(QWidget *focus) {
+inline QWidget *editOf(QWidget *focus)
+{
     if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
         return focus->parentWidget();
     return focus;
 }
-

@@ -17,10 +17,12 @@ const QStringList kEdits = {"txtVeicolo",          "txtMarca",         "txtColor
 const QStringList kLabels = {"memVeicolo",          "memMarca",         "memColore",
                              "memImmatricolazione", "memAlimentazione", "memTarga"};
 
-class DatiVeicoloTest : public InvoiceEditorTest {
+class DatiVeicoloTest : public InvoiceEditorTest
+{
 protected:
     // Runs the editor's "Altre informazioni" with `drive` acting on the shown dialog.
-    void runCommand(const std::function<void(QDialog *)> &drive) {
+    void runCommand(const std::function<void(QDialog *)> &drive)
+    {
         DialogRunner::setRunner([&](QDialog *d) {
             EXPECT_STREQ(d->metaObject()->className(), "TfrmDatiVeicolo");
             EXPECT_TRUE(showActive(d));
@@ -31,16 +33,19 @@ protected:
         click(QStringLiteral("cmdDatiComputer"));
         DialogRunner::setRunner(nullptr);
     }
-    static void press(QDialog *d, const char *button) {
+    static void press(QDialog *d, const char *button)
+    {
         QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
     }
-    static void retype(QDialog *d, const QString &name, const QString &t) {
+    static void retype(QDialog *d, const QString &name, const QString &t)
+    {
         auto *e = d->findChild<QLineEdit *>(name);
         e->setFocus();
         e->clear();
         typeText(e, t);
     }
-    QStringList labels() const {
+    QStringList labels() const
+    {
         QStringList out;
         for (const QString &name : kLabels)
             out << text(name);
@@ -50,7 +55,8 @@ protected:
 
 } // namespace
 
-TEST_F(DatiVeicoloTest, OpensOnTheEditorLabelsAndAppliesIntoThemForSave) {
+TEST_F(DatiVeicoloTest, OpensOnTheEditorLabelsAndAppliesIntoThemForSave)
+{
     const QStringList stored = {" Sede ", "Mittente", "Scatole", "Franco", "Vendita", " 3 "};
     for (qsizetype i = 0; i < kLabels.size(); ++i)
         set(kLabels.at(i), stored.at(i));
@@ -98,7 +104,8 @@ TEST_F(DatiVeicoloTest, OpensOnTheEditorLabelsAndAppliesIntoThemForSave) {
     EXPECT_EQ(rec.text(QStringLiteral("Targa")), "12");
 }
 
-TEST_F(DatiVeicoloTest, AnnullaLeavesTheEditorLabels) {
+TEST_F(DatiVeicoloTest, AnnullaLeavesTheEditorLabels)
+{
     set(QStringLiteral("memMarca"), QStringLiteral("Corriere"));
     runCommand([&](QDialog *d) {
         retype(d, "txtMarca", "Altro");
@@ -108,7 +115,8 @@ TEST_F(DatiVeicoloTest, AnnullaLeavesTheEditorLabels) {
     EXPECT_EQ(text(QStringLiteral("memMarca")), "Corriere");
 }
 
-TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOwn) {
+TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOwn)
+{
     // A quote editor with its hidden labels, beside the invoice editor.
     TfrmPreventivi quotes;
     for (const QString &name : kLabels)

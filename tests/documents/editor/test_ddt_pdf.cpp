@@ -9,7 +9,8 @@
 
 using DdtPdfTest = DdtEditorTest;
 
-TEST_F(DdtPdfTest, PdfFromTheEditorHoldsTheTransportBlockAndTheRows) {
+TEST_F(DdtPdfTest, PdfFromTheEditorHoldsTheTransportBlockAndTheRows)
+{
     set(QStringLiteral("txtNumFatt"), QStringLiteral("21"));
     set(QStringLiteral("txtData"), QStringLiteral("10/12/2026"));
     set(QStringLiteral("txtCliente"), QStringLiteral("Gialli Paolo"));

@@ -17,20 +17,25 @@ struct EditorKind {
     const RecordLayout *layout;
 };
 
-inline EditorKind transportKind() {
+inline EditorKind transportKind()
+{
     return {"ddt", [] { return new TfrmDDT; }, QStringLiteral(".ddt"), &Layouts::ddt()};
 }
 
-inline EditorKind invoiceKind() {
-    return {"fatture", [] { return new TfrmFatture; }, QStringLiteral(".fat"), &Layouts::document()};
+inline EditorKind invoiceKind()
+{
+    return {"fatture", [] { return new TfrmFatture; }, QStringLiteral(".fat"),
+            &Layouts::document()};
 }
 
 inline void PrintTo(const EditorKind &k, std::ostream *os) { *os << k.name; }
 
 // An editor opened on "<folder>/2026<extension>", shown and active.
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test
+{
 protected:
-    void open(const EditorKind &kind) {
+    void open(const EditorKind &kind)
+    {
         m_kind = kind;
         ed = kind.make();
         ed->setText(QStringLiteral("lblFile"), archive());
@@ -40,7 +45,8 @@ protected:
         QApplication::setActiveWindow(ed);
         ASSERT_TRUE(QTest::qWaitForWindowActive(ed));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (!ed)
             return;
         ed->hide();
@@ -52,20 +58,23 @@ protected:
     QString text(const QString &name) const { return ed->text(name); }
     void set(const QString &name, const QString &t) { ed->setText(name, t); }
     bool checked(const QString &name) const { return ed->check(name)->isChecked(); }
-    void click(const QString &name) {
+    void click(const QString &name)
+    {
         auto *b = qobject_cast<QAbstractButton *>(ed->control(name));
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
     }
     void fillRow(int r, const QString &q, const QString &p, const QString &d = {},
-                 bool exempt = false) {
+                 bool exempt = false)
+    {
         set(QStringLiteral("txtQuant") + nn(r), q);
         set(QStringLiteral("txtPrezzo") + nn(r), p);
         set(QStringLiteral("txtPercSconto") + nn(r), d);
         ed->check(QStringLiteral("chkEs") + nn(r))->setChecked(exempt);
     }
     // Every control of the record with its text, check boxes as "Sì"/"No".
-    QMap<QString, QString> snapshot() const {
+    QMap<QString, QString> snapshot() const
+    {
         QMap<QString, QString> s;
         for (int f = 0; f < layout().fieldCount(); ++f)
             for (int e = 1; e <= layout().fields().at(f).count; ++e) {
@@ -85,7 +94,8 @@ protected:
     EditorKind m_kind{};
 };
 
-class DdtEditorTest : public EditorTest {
+class DdtEditorTest : public EditorTest
+{
 protected:
     void SetUp() override { open(transportKind()); }
 };

@@ -19,7 +19,8 @@ struct Offsets {
     QList<QPair<const char *, int>> fields; // {field, offset of its length byte}
 };
 
-Offsets offsetsOf(const QString &kind) {
+Offsets offsetsOf(const QString &kind)
+{
     if (kind == QStringLiteral("ddt"))
         return {4957, {{"NumFatt", 0},       {"Data", 31},          {"Ditta", 52},
                        {"ProvDitta", 218},   {"Libero02", 334},     {"Cliente", 385},
@@ -46,24 +47,28 @@ Offsets offsetsOf(const QString &kind) {
              {"Saldata", 4883}}};
 }
 
-QString sectionOf(const QString &kind) {
+QString sectionOf(const QString &kind)
+{
     return kind == QStringLiteral("ddt") ? QStringLiteral("Numerazione Documenti di Trasporto")
                                          : QStringLiteral("Numerazione Fatture");
 }
 
-QString documentWord(const QString &kind) {
+QString documentWord(const QString &kind)
+{
     return kind == QStringLiteral("ddt") ? QStringLiteral("del Documento di Trasporto")
                                          : QStringLiteral("della fattura");
 }
 
-class VariantTest : public EditorTest, public ::testing::WithParamInterface<EditorKind> {
+class VariantTest : public EditorTest, public ::testing::WithParamInterface<EditorKind>
+{
 protected:
     void SetUp() override { open(GetParam()); }
     QString kind() const { return QString::fromLatin1(GetParam().name); }
 
     // Every control of the record filled with its own text (blanks around some), all 30 rows
     // computable, some exempt, the state flag on.
-    void fillEverything() {
+    void fillEverything()
+    {
         for (int f = 0; f < layout().fieldCount(); ++f) {
             const FieldDef &def = layout().fields().at(f);
             if (def.count == 1 && !ed->check(def.control))
@@ -81,12 +86,14 @@ protected:
         }
         ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
     }
-    static QMap<QString, QString> trimmed(QMap<QString, QString> s) {
+    static QMap<QString, QString> trimmed(QMap<QString, QString> s)
+    {
         for (auto &v : s)
             v = Text::trim(v);
         return s;
     }
-    void addRecords(int n) {
+    void addRecords(int n)
+    {
         RecordFile file(archive(), layout());
         ASSERT_TRUE(file.open());
         for (int i = 0; i < n; ++i)
@@ -99,7 +106,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Editors, VariantTest, ::testing::Values(invoiceKind(), transportKind()),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_P(VariantTest, SavedDocumentComesBackFieldForFieldFromItsOffsets) {
+TEST_P(VariantTest, SavedDocumentComesBackFieldForFieldFromItsOffsets)
+{
     fillEverything();
     click(QStringLiteral("cmdSalva"));
     ASSERT_EQ(msgs.texts(), QStringList{kAppended});
@@ -139,7 +147,8 @@ TEST_P(VariantTest, SavedDocumentComesBackFieldForFieldFromItsOffsets) {
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
 }
 
-TEST_P(VariantTest, ThreeSavesOfNewDocumentsGrowTheFileByThreeRecords) {
+TEST_P(VariantTest, ThreeSavesOfNewDocumentsGrowTheFileByThreeRecords)
+{
     for (int i = 1; i <= 3; ++i) {
         click(QStringLiteral("cmdNuovo"));
         set(QStringLiteral("txtCliente"), QStringLiteral("Cliente %1").arg(i));
@@ -150,7 +159,8 @@ TEST_P(VariantTest, ThreeSavesOfNewDocumentsGrowTheFileByThreeRecords) {
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("3"));
 }
 
-TEST_P(VariantTest, NewNumbersFromItsOwnSettingsSection) {
+TEST_P(VariantTest, NewNumbersFromItsOwnSettingsSection)
+{
     addRecords(5);
     const QString own = sectionOf(kind());
     const QString other = kind() == QStringLiteral("ddt") ? sectionOf(QStringLiteral("fatture"))
@@ -171,7 +181,8 @@ TEST_P(VariantTest, NewNumbersFromItsOwnSettingsSection) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_P(VariantTest, SaveNamesTheKindOfDocumentThatLacksItsNumberOrDate) {
+TEST_P(VariantTest, SaveNamesTheKindOfDocumentThatLacksItsNumberOrDate)
+{
     set(QStringLiteral("txtCliente"), QStringLiteral("Rossi"));
     click(QStringLiteral("cmdSalva"));
     set(QStringLiteral("txtNumFatt"), QStringLiteral("1"));
@@ -183,7 +194,8 @@ TEST_P(VariantTest, SaveNamesTheKindOfDocumentThatLacksItsNumberOrDate) {
     EXPECT_FALSE(QFile::exists(archive()));
 }
 
-TEST_P(VariantTest, TypingInAQuantityBlanksTheRowAndTheTotalsAndReturnOrTabMoveAlong) {
+TEST_P(VariantTest, TypingInAQuantityBlanksTheRowAndTheTotalsAndReturnOrTabMoveAlong)
+{
     fillRow(3, QStringLiteral("2"), QStringLiteral("5"));
     click(QStringLiteral("cmdCalcola"));
     ASSERT_EQ(text(QStringLiteral("txtImporto03")), QStringLiteral("10,00"));
@@ -208,7 +220,8 @@ TEST_P(VariantTest, TypingInAQuantityBlanksTheRowAndTheTotalsAndReturnOrTabMoveA
     EXPECT_TRUE(ed->findChild<QWidget *>(QStringLiteral("effCodice03"))->isVisible());
 }
 
-TEST_P(VariantTest, ADocumentThatDoesNotComputeIsNotWrittenAndBrowsingCreatesTheYear) {
+TEST_P(VariantTest, ADocumentThatDoesNotComputeIsNotWrittenAndBrowsingCreatesTheYear)
+{
     set(QStringLiteral("txtCliente"), QStringLiteral("Rossi"));
     click(QStringLiteral("cmdNuovo"));
     set(QStringLiteral("txtCliente"), QStringLiteral("Rossi"));

@@ -21,7 +21,8 @@ const QStringList kEdits = {"txtVettore",     "txtDestinazione", "txtCausale", "
                             "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
 
 // The caption label of a control (its buddy).
-QString captionOf(QWidget *control) {
+QString captionOf(QWidget *control)
+{
     for (QLabel *l : control->window()->findChildren<QLabel *>())
         if (l->buddy() == control)
             return l->text();
@@ -32,7 +33,8 @@ using DdtWindowTest = DdtEditorTest;
 
 } // namespace
 
-TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
+TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences)
+{
     EXPECT_EQ(ed->objectName(), QStringLiteral("frmDDT"));
     EXPECT_EQ(ed->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Documenti di Trasporto"));
@@ -57,7 +59,8 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences) {
     expectQuoteAndDdtCommands(ed);
 }
 
-TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
+TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows)
+{
     set(QStringLiteral("memVettore"), QStringLiteral("  Corriere Rossi "));
     set(QStringLiteral("memPorto"), QStringLiteral("Franco"));
     set(QStringLiteral("txtQuant12"), QStringLiteral(" 3 "));
@@ -99,7 +102,8 @@ TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocument) {
+TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocument)
+{
     const QStringList typed = {
         "Corriere Espresso",        "Magazzino di Verona",      "Reso",     "Scatole",
         "Ore 08:00 del 12/12/2026", "Ore 15:30 del 12/12/2026", "Assegnato"};
@@ -146,7 +150,8 @@ TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocume
     EXPECT_EQ(rec.mid(4954, 3), QByteArray("\x02No"));
 }
 
-TEST_F(DdtWindowTest, DeliveredFlagIsStoredAndAnUnknownFlagLeavesTheBox) {
+TEST_F(DdtWindowTest, DeliveredFlagIsStoredAndAnUnknownFlagLeavesTheBox)
+{
     click(QStringLiteral("cmdNuovo"));
     set(QStringLiteral("txtCliente"), QStringLiteral("Verdi"));
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
@@ -165,7 +170,8 @@ TEST_F(DdtWindowTest, DeliveredFlagIsStoredAndAnUnknownFlagLeavesTheBox) {
     }
 }
 
-TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences) {
+TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences)
+{
     {
         RecordFile file(folder.file(QStringLiteral("Clienti.pro")), Layouts::customer());
         ASSERT_TRUE(file.open());
@@ -209,7 +215,8 @@ TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences) {
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
 }
 
-TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt) {
+TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt)
+{
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"),
                  cp("[Ditta Emittente]\r\nNome=Rossi Srl\r\nAliquota Iva=22\r\n"

@@ -7,24 +7,28 @@ using DocumentCalc::Row;
 
 namespace {
 
-QVector<Row> rows(std::initializer_list<Row> filled) {
+QVector<Row> rows(std::initializer_list<Row> filled)
+{
     QVector<Row> r(filled);
     r.resize(DocumentCalc::kRows);
     return r;
 }
 
-QStringList totals(const DocumentCalc::Result &r) {
+QStringList totals(const DocumentCalc::Result &r)
+{
     return {r.totals.imponibile, r.totals.imposta, r.totals.iva, r.totals.esente, r.totals.fattura};
 }
 
-QStringList list(const char *a, const char *b, const char *c, const char *d, const char *e) {
+QStringList list(const char *a, const char *b, const char *c, const char *d, const char *e)
+{
     return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QString::fromUtf8(d),
             QString::fromUtf8(e)};
 }
 
 } // namespace
 
-TEST(DocumentCalc, RowAmountsAndTotals) {
+TEST(DocumentCalc, RowAmountsAndTotals)
+{
     const struct {
         const char *what;
         QVector<Row> rows;
@@ -87,7 +91,8 @@ TEST(DocumentCalc, RowAmountsAndTotals) {
     }
 }
 
-TEST(DocumentCalc, DefaultsAndSkippedRows) {
+TEST(DocumentCalc, DefaultsAndSkippedRows)
+{
     const auto r = DocumentCalc::calculate(rows({{"", "12,5", "", "", false},
                                                  {"4", "", "", "", false},
                                                  {" ", "", "10", "9,99", false},
@@ -107,7 +112,8 @@ TEST(DocumentCalc, DefaultsAndSkippedRows) {
     EXPECT_EQ(totals(r), list("22,49", "0,00", "22,49", "0,00", "22,49"));
 }
 
-TEST(DocumentCalc, FirstFailureStopsWithZeroTotals) {
+TEST(DocumentCalc, FirstFailureStopsWithZeroTotals)
+{
     const auto before = rows({{"1", "5", "", "old1", false},
                               {"2", "3", "", "old2", false},
                               {"1", "1", "", "", false},
@@ -127,20 +133,21 @@ TEST(DocumentCalc, FirstFailureStopsWithZeroTotals) {
     const struct {
         QVector<Row> rows;
         QString rate, failed;
-    } failures[] = {{rows({{"1", "1.50", "", "", false}}), "22", "txtPrezzo01"},
-                    {rows({{"1", "1", "-", "", false}}), "22", "txtPercSconto01"},
-                    {rows({{"a", "1", "", "", false}}), "22", "txtQuant01"},
-                    {rows({{"1", "1", "", "", false}}), "2,2,", "txtPercIva"},
-                    {rows({{"", "", "", "x", false}}), "22", "txtImporto01"},
-                    // Too large to be a number of the program: a conversion failure.
-                    {rows({{"1", "9E300", "", "", false}}), "22", "txtPrezzo01"},
-                    // Each fits, the amount (about 10^16) has no text: no "1E16,00".
-                    {rows({{"99999999", "99999999", "", "", false}}), "22", "txtQuant01"},
-                    // Rows fit, their sum does not.
-                    {rows({{"1", "999999999999999", "", "", false},
-                           {"1", "999999999999999", "", "", false}}), "22", "txtPercIva"},
-                    // The VAT takes the total beyond what fits.
-                    {rows({{"1", "900000000000000", "", "", false}}), "22", "txtPercIva"}};
+    } failures[] = {
+        {rows({{"1", "1.50", "", "", false}}), "22", "txtPrezzo01"},
+        {rows({{"1", "1", "-", "", false}}), "22", "txtPercSconto01"},
+        {rows({{"a", "1", "", "", false}}), "22", "txtQuant01"},
+        {rows({{"1", "1", "", "", false}}), "2,2,", "txtPercIva"},
+        {rows({{"", "", "", "x", false}}), "22", "txtImporto01"},
+        // Too large to be a number of the program: a conversion failure.
+        {rows({{"1", "9E300", "", "", false}}), "22", "txtPrezzo01"},
+        // Each fits, the amount (about 10^16) has no text: no "1E16,00".
+        {rows({{"99999999", "99999999", "", "", false}}), "22", "txtQuant01"},
+        // Rows fit, their sum does not.
+        {rows({{"1", "999999999999999", "", "", false}, {"1", "999999999999999", "", "", false}}),
+         "22", "txtPercIva"},
+        // The VAT takes the total beyond what fits.
+        {rows({{"1", "900000000000000", "", "", false}}), "22", "txtPercIva"}};
     for (const auto &f : failures) {
         const auto res = DocumentCalc::calculate(f.rows, f.rate);
         EXPECT_FALSE(res.ok) << f.failed.toStdString();
@@ -151,7 +158,8 @@ TEST(DocumentCalc, FirstFailureStopsWithZeroTotals) {
     }
 }
 
-TEST(DocumentCalc, NormalFormsOnLeavingAField) {
+TEST(DocumentCalc, NormalFormsOnLeavingAField)
+{
     const struct {
         const char *text, *number, *price;
     } cases[] = {{"2,50", "2,5", "2,50"},

@@ -11,7 +11,8 @@
 namespace {
 
 // A distinct text for every text control of the layout, cut to its capacity.
-QHash<QString, QString> sampleTexts(const RecordLayout &layout) {
+QHash<QString, QString> sampleTexts(const RecordLayout &layout)
+{
     QHash<QString, QString> t;
     for (int f = 0; f < layout.fieldCount(); ++f) {
         const FieldDef &def = layout.fields().at(f);
@@ -31,7 +32,8 @@ int byteAt(const QByteArray &b, int offset) { return quint8(b.at(offset)); }
 
 using DocumentMappingTest = InvoiceEditorTest;
 
-TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField) {
+TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField)
+{
     const RecordLayout &layout = Layouts::document();
     const auto texts = sampleTexts(layout);
     for (auto it = texts.begin(); it != texts.end(); ++it) {
@@ -64,7 +66,8 @@ TEST_F(DocumentMappingTest, StoredDocumentComesBackFieldForField) {
     EXPECT_TRUE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets) {
+TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets)
+{
     set(QStringLiteral("txtNumFatt"), QStringLiteral("12/2026"));
     set(QStringLiteral("txtData"), QStringLiteral("12/12/2026"));
     set(QStringLiteral("txtCliente"), QStringLiteral(" Città Srl "));
@@ -103,7 +106,8 @@ TEST_F(DocumentMappingTest, RecordBytesSitAtTheirOffsets) {
     EXPECT_EQ(b.mid(4476, 3), QByteArray::fromHex("024E6F"));
 }
 
-TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox) {
+TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox)
+{
     Record rec(Layouts::document());
     rec.setText(QStringLiteral("Saldata"), QString());
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
@@ -111,7 +115,8 @@ TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox) {
     EXPECT_TRUE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess) {
+TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess)
+{
     RecordFile file(folder.file(QStringLiteral("2026.fat")), Layouts::document());
     ASSERT_TRUE(file.open());
     for (const char *name : {"Uno", "Due", "Tre"}) {

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(DocumentNumbering, StartPlusCountWithTheOptionalYear) {
+TEST(DocumentNumbering, StartPlusCountWithTheOptionalYear)
+{
     const QDate today(2026, 12, 12);
     const struct {
         const char *start, *solar;

@@ -38,8 +38,8 @@ TEST_P(EditorCaptions, NumberAndTotalCaptionsFollowTheKind)
     EXPECT_GE(total->width(), total->sizeHint().width());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EditorCaptions,
-                         ::testing::Values(
-                             CaptionCase{invoiceKind(), "Fattura n.", "TOTALE FATTURA:"},
-                             CaptionCase{quoteKind(), "Preventivo n.", "TOTALE PREVENTIVO:"},
-                             CaptionCase{transportKind(), "DDT n.", "TOTALE DDT:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EditorCaptions,
+    ::testing::Values(CaptionCase{invoiceKind(), "Fattura n.", "TOTALE FATTURA:"},
+                      CaptionCase{quoteKind(), "Preventivo n.", "TOTALE PREVENTIVO:"},
+                      CaptionCase{transportKind(), "DDT n.", "TOTALE DDT:"}));

@@ -10,7 +10,8 @@
 
 namespace {
 
-void moveMouseOver(QWidget *w) {
+void moveMouseOver(QWidget *w)
+{
     QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
@@ -25,14 +26,17 @@ struct HintCase {
 
 void PrintTo(const HintCase &c, std::ostream *os) { *os << c.kind.name; }
 
-class EditorHints : public EditorTest, public ::testing::WithParamInterface<HintCase> {
+class EditorHints : public EditorTest, public ::testing::WithParamInterface<HintCase>
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         // The mouse rests away from the commands, which start at the window's top left corner.
         QCursor::setPos(QPoint(790, 590));
         open(GetParam().kind);
     }
-    QString hintOver(const QString &name) {
+    QString hintOver(const QString &name)
+    {
         QWidget *w = ed->control(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         if (!w)
@@ -42,7 +46,8 @@ protected:
     }
 };
 
-TEST_P(EditorHints, EachCommandShowsItsOwnHint) {
+TEST_P(EditorHints, EachCommandShowsItsOwnHint)
+{
     // The hint line sits under the command bar, as on the cards.
     EXPECT_EQ(ed->findChild<QWidget *>(QStringLiteral("panInfo"))->parentWidget(),
               ed->findChild<QWidget *>(QStringLiteral("panComandi"))->parentWidget());
@@ -59,12 +64,14 @@ TEST_P(EditorHints, EachCommandShowsItsOwnHint) {
     EXPECT_GE(shown, 15);
 }
 
-TEST_P(EditorHints, HintsAsTheUserReadsThem) {
+TEST_P(EditorHints, HintsAsTheUserReadsThem)
+{
     for (const auto &[control, hint] : GetParam().hints)
         EXPECT_EQ(hintOver(QString::fromLatin1(control)), QString::fromUtf8(hint)) << control;
 }
 
-TEST_P(EditorHints, TheBackgroundEmptiesTheLine) {
+TEST_P(EditorHints, TheBackgroundEmptiesTheLine)
+{
     EXPECT_EQ(hintOver(QStringLiteral("cmdCalcola")), "Effettua il calcolo dei totali.");
     moveMouseOver(ed->centralWidget());
     EXPECT_EQ(text(QStringLiteral("panInfo")), QString());

@@ -8,28 +8,34 @@
 
 namespace {
 
-class EditorKeyboard : public InvoiceEditorTest {
+class EditorKeyboard : public InvoiceEditorTest
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         KeyNavigation::install();
         InvoiceEditorTest::SetUp();
     }
-    QString focusName() const {
+    QString focusName() const
+    {
         QWidget *w = QApplication::focusWidget();
         return w ? w->objectName() : QStringLiteral("<none>");
     }
-    void focusOn(const QString &name) {
+    void focusOn(const QString &name)
+    {
         ed->control(name)->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(focusName(), name);
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
         QTest::keyClick(QApplication::focusWidget(), k, mods);
     }
 };
 
 } // namespace
 
-TEST_F(EditorKeyboard, TabWalksAllThirtyRowsAcrossThePagesAndShiftTabComesBack) {
+TEST_F(EditorKeyboard, TabWalksAllThirtyRowsAcrossThePagesAndShiftTabComesBack)
+{
     focusOn(QStringLiteral("txtQuant01"));
     QStringList quantities;
     for (int i = 0; i < 300 && focusName() != QStringLiteral("txtPercIva"); ++i) {
@@ -65,7 +71,8 @@ TEST_F(EditorKeyboard, TabWalksAllThirtyRowsAcrossThePagesAndShiftTabComesBack) 
     EXPECT_EQ(focusName(), "chkEs05");
 }
 
-TEST_F(EditorKeyboard, PageKeysTurnThePageKeepingThePlaceInTheRow) {
+TEST_F(EditorKeyboard, PageKeysTurnThePageKeepingThePlaceInTheRow)
+{
     focusOn(QStringLiteral("txtDesc03"));
     key(Qt::Key_PageDown);
     EXPECT_EQ(ed->visiblePage(), 2);
@@ -83,7 +90,8 @@ TEST_F(EditorKeyboard, PageKeysTurnThePageKeepingThePlaceInTheRow) {
     EXPECT_EQ(focusName(), "txtCliente");
 }
 
-TEST_F(EditorKeyboard, CommandsTakeTheFocusAndAnswerReturn) {
+TEST_F(EditorKeyboard, CommandsTakeTheFocusAndAnswerReturn)
+{
     focusOn(QStringLiteral("txtQuant01"));
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), "imgAvanti_A");
@@ -96,7 +104,8 @@ TEST_F(EditorKeyboard, CommandsTakeTheFocusAndAnswerReturn) {
             << command;
 }
 
-TEST_F(EditorKeyboard, CtrlSSavesFromANumericField) {
+TEST_F(EditorKeyboard, CtrlSSavesFromANumericField)
+{
     click(QStringLiteral("cmdNuovo"));
     set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi"));
     fillRow(1, QStringLiteral("2"), QStringLiteral("5"));
@@ -107,7 +116,8 @@ TEST_F(EditorKeyboard, CtrlSSavesFromANumericField) {
     EXPECT_EQ(text(QStringLiteral("txtQuant01")), "2");
 }
 
-TEST_F(EditorKeyboard, F4OpensThePickerOfTheFieldsLine) {
+TEST_F(EditorKeyboard, F4OpensThePickerOfTheFieldsLine)
+{
     const struct {
         const char *field, *dialog;
     } cases[] = {{"txtCliente", "TfrmTrovaClienti"},

@@ -58,10 +58,10 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
                  {item("A-1", "Pompa", "150", "9"), item("K-7", "Caldaia", "1.200,5", "10"),
                   item("K-7", "Caldaia", "1.200,5", "10")});
     const int warehouseSize = Layouts::warehouse().size();
-    auto other = std::unique_ptr<DocumentEditor>(
-        GetParam().editor.name == QLatin1String("fatture")
-            ? static_cast<DocumentEditor *>(new TfrmPreventivi)
-            : static_cast<DocumentEditor *>(new TfrmFatture));
+    auto other =
+        std::unique_ptr<DocumentEditor>(GetParam().editor.name == QLatin1String("fatture")
+                                            ? static_cast<DocumentEditor *>(new TfrmPreventivi)
+                                            : static_cast<DocumentEditor *>(new TfrmFatture));
     for (const int row : {1, 7, 30}) {
         SCOPED_TRACE(row);
         const QString n = nn(row);
@@ -69,7 +69,8 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
         set(QStringLiteral("txtImporto") + n, QStringLiteral("94,05"));
         set(QStringLiteral("txtCodice") + n, QStringLiteral("vecchio"));
         const auto before = snapshot();
-        const auto otherBefore = FormBinder::namedText(other.get(), QStringLiteral("txtCodice") + n);
+        const auto otherBefore =
+            FormBinder::namedText(other.get(), QStringLiteral("txtCodice") + n);
         const QByteArray archiveBefore = folder.read(QStringLiteral("Magazzino.pro"));
 
         QString quant, className;
@@ -106,8 +107,9 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
         EXPECT_EQ(chosen.text(QStringLiteral("Giacenza")).toInt(),
                   was.text(QStringLiteral("Giacenza")).toInt() - 2);
     }
-    const Record chosen(Layouts::warehouse(), folder.read(QStringLiteral("Magazzino.pro"))
-                                                  .mid(warehouseSize, warehouseSize));
+    const Record chosen(
+        Layouts::warehouse(),
+        folder.read(QStringLiteral("Magazzino.pro")).mid(warehouseSize, warehouseSize));
     EXPECT_EQ(chosen.text(QStringLiteral("Giacenza")), QStringLiteral("4"));
     EXPECT_EQ(chosen.text(QStringLiteral("Valore")), QStringLiteral("40,00"));
     EXPECT_TRUE(msgs.texts().isEmpty());
@@ -137,8 +139,7 @@ Record quote(const QString &number, const QString &tag, int rows)
         const FieldDef &def = layout.fields().at(f);
         for (int e = 1; e <= def.count; ++e)
             if (def.count == 1 || e <= rows)
-                rec.setText(f, (def.name.left(6) + tag + QString::number(e)).left(def.capacity),
-                            e);
+                rec.setText(f, (def.name.left(6) + tag + QString::number(e)).left(def.capacity), e);
     }
     // Equal lines for equal number, date, customer, VAT number, references and total.
     for (const char *f : {"Data", "Cliente", "IvaCliente", "Riferimenti", "TotFattura"})

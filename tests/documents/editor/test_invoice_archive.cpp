@@ -17,10 +17,12 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
-class InvoiceArchiveTest : public InvoiceEditorTest {
+class InvoiceArchiveTest : public InvoiceEditorTest
+{
 protected:
     QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
-    void addRecords(const QStringList &customers) {
+    void addRecords(const QStringList &customers)
+    {
         RecordFile file(archive(), Layouts::document());
         ASSERT_TRUE(file.open());
         for (const QString &c : customers) {
@@ -31,7 +33,8 @@ protected:
         }
     }
     int records() const { return int(QFileInfo(archive()).size() / Layouts::document().size()); }
-    void fillValidDocument() {
+    void fillValidDocument()
+    {
         set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Spa"));
         set(QStringLiteral("txtNumFatt"), QStringLiteral("7"));
         set(QStringLiteral("txtData"), QStringLiteral("01/12/2026"));
@@ -42,7 +45,8 @@ protected:
 
 } // namespace
 
-TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings) {
+TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings)
+{
     click(QStringLiteral("imgAvanti_A"));
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
@@ -56,7 +60,8 @@ TEST_F(InvoiceArchiveTest, NewInAnEmptyArchiveWithoutSettings) {
     EXPECT_TRUE(QFile::exists(archive()));
 }
 
-TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount) {
+TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount)
+{
     addRecords({"A", "B", "C"});
     const struct {
         const char *settings, *number;
@@ -80,7 +85,8 @@ TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument) {
+TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument)
+{
     for (const char *name : {"txtDitta", "txtCapDitta", "txtPagamento", "txtBanca", "txtIban"})
         set(QString::fromLatin1(name), QStringLiteral("kept"));
     set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
@@ -105,7 +111,8 @@ TEST_F(InvoiceArchiveTest, NewKeepsTheIssuerAndEmptiesTheDocument) {
     EXPECT_FALSE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument) {
+TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument)
+{
     folder.write(QStringLiteral("Quorvana.ini"), "[Numerazione Fatture]\r\nInizio=abc\r\n");
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
@@ -118,7 +125,8 @@ TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument)
     EXPECT_EQ(text(QStringLiteral("txtData")), QString());
 }
 
-TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder) {
+TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder)
+{
     const struct {
         const char *cliente, *numero, *data, *message, *focus;
     } cases[] = {
@@ -164,7 +172,8 @@ TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder) {
     }
 }
 
-TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets) {
+TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets)
+{
     addRecords({"Primo"});
     fillValidDocument();
     ed->check(QStringLiteral("chkSaldata"))->setChecked(true);
@@ -199,7 +208,8 @@ TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets
     EXPECT_EQ(again.left(4886), all.left(4886)); // the other record is untouched
 }
 
-TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten) {
+TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten)
+{
     fillValidDocument();
     fillRow(8, QStringLiteral("1"), QStringLiteral("1,,2"));
     click(QStringLiteral("cmdSalva"));
@@ -222,7 +232,8 @@ TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten) {
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("26,973"));
 }
 
-TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition) {
+TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition)
+{
     QDir(folder.path()).mkdir(QStringLiteral("2026.fat"));
     fillValidDocument();
     set(QStringLiteral("lblPosizione"), QStringLiteral("3"));
@@ -240,7 +251,8 @@ TEST_F(InvoiceArchiveTest, SaveToAnArchiveThatCannotBeOpenedKeepsThePosition) {
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
 }
 
-TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive) {
+TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive)
+{
     for (const char *cmd : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
         msgs.clear();
         click(QString::fromLatin1(cmd));
@@ -253,7 +265,8 @@ TEST_F(InvoiceArchiveTest, BrowsingAnEmptyArchive) {
     EXPECT_EQ(QFileInfo(archive()).size(), 0);
 }
 
-TEST_F(InvoiceArchiveTest, BrowsingStopsQuietlyAtBothEnds) {
+TEST_F(InvoiceArchiveTest, BrowsingStopsQuietlyAtBothEnds)
+{
     addRecords({"Uno", "Due", "Tre"});
     click(QStringLiteral("imgAvanti_A"));
     click(QStringLiteral("imgAvanti_B")); // page 3 stays while browsing

@@ -9,16 +9,19 @@
 
 namespace {
 
-class FieldInputTest : public InvoiceEditorTest {
+class FieldInputTest : public InvoiceEditorTest
+{
 protected:
-    QWidget *focusOn(const QString &name) {
+    QWidget *focusOn(const QString &name)
+    {
         QWidget *w = ed->control(name);
         w->setFocus();
         EXPECT_EQ(QApplication::focusWidget(), w) << name.toStdString();
         return w;
     }
     // A computed document: row 1 and 2 amounts and the totals filled.
-    void computed() {
+    void computed()
+    {
         click(QStringLiteral("cmdNuovo"));
         fillRow(1, QStringLiteral("2"), QStringLiteral("5"));
         fillRow(2, QStringLiteral("1"), QStringLiteral("3"));
@@ -31,7 +34,8 @@ protected:
 
 } // namespace
 
-TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain) {
+TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain)
+{
     const struct {
         const char *from, *to;
     } chain[] = {{"txtDitta", "txtViaDitta"},
@@ -72,7 +76,8 @@ TEST_F(FieldInputTest, ReturnMovesAlongTheFieldChain) {
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtPrezzo17")));
 }
 
-TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold) {
+TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold)
+{
     const struct {
         const char *field, *typed, *result;
     } cases[] = {{"txtQuant01", "1a,5.-", "1,5"},       {"txtPrezzo01", "12,5 x", "12,5"},
@@ -91,7 +96,8 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold) {
     EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("15"));
 }
 
-TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals) {
+TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
+{
     computed();
     // A typed digit changes the text: its row and the totals go stale, the other row stays.
     QTest::keyClick(focusOn(QStringLiteral("txtQuant01")), Qt::Key_5);
@@ -143,7 +149,8 @@ TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals) {
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("15,86"));
 }
 
-TEST_F(FieldInputTest, KeysThatChangeNoTextLeaveTheAmounts) {
+TEST_F(FieldInputTest, KeysThatChangeNoTextLeaveTheAmounts)
+{
     auto shown = [this] {
         return QStringList{text(QStringLiteral("txtImporto01")),
                            text(QStringLiteral("txtImporto02"))} +
@@ -177,7 +184,8 @@ TEST_F(FieldInputTest, KeysThatChangeNoTextLeaveTheAmounts) {
     }
 }
 
-TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt) {
+TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt)
+{
     const struct {
         const char *field, *typed, *after;
     } cases[] = {{"txtQuant01", "2,50", "2,5"},
@@ -217,7 +225,8 @@ TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt) {
     EXPECT_NE(QApplication::focusWidget(), edit(QStringLiteral("txtQuant03")));
 }
 
-TEST_F(FieldInputTest, CodesAndProvincesAreUpperCasedAsTyped) {
+TEST_F(FieldInputTest, CodesAndProvincesAreUpperCasedAsTyped)
+{
     auto *provCliente = qobject_cast<QComboBox *>(ed->control(QStringLiteral("txtProvCliente")));
     focusOn(QStringLiteral("txtProvCliente"));
     QTest::keyClick(provCliente, Qt::Key_M);

@@ -24,7 +24,8 @@ const QByteArray kSettings =
 
 using InvoiceWindowTest = InvoiceEditorTest;
 
-TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose) {
+TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose)
+{
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     set(QStringLiteral("txtCliente"), QStringLiteral("vecchio"));
@@ -50,14 +51,16 @@ TEST_F(InvoiceWindowTest, IssuerBlockIsReadOnShowAndWrittenBackOnClose) {
     EXPECT_EQ(ini.value("Ditta Manutentrice", "Nome"), QStringLiteral("Altro"));
 }
 
-TEST_F(InvoiceWindowTest, MissingSettingsGiveAnEmptyIssuer) {
+TEST_F(InvoiceWindowTest, MissingSettingsGiveAnEmptyIssuer)
+{
     for (const char *name :
          {"txtDitta", "txtViaDitta", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
         EXPECT_EQ(text(QString::fromLatin1(name)), QString()) << name;
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses) {
+TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowCloses)
+{
     // A folder where the settings file should be: it can be neither read nor replaced.
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     set(QStringLiteral("txtDitta"), QStringLiteral("Rossi"));
@@ -71,7 +74,8 @@ TEST_F(InvoiceWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowClos
                              "cartella di installazione del programma."));
 }
 
-TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits) {
+TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits)
+{
     for (int r = 1; r <= 30; ++r) {
         const int page = (r + 4) / 5;
         const struct {
@@ -110,7 +114,8 @@ TEST_F(InvoiceWindowTest, ThirtyRowsOnSixPagesWithTheirLimits) {
     EXPECT_EQ(prov->itemText(111), QStringLiteral("VV"));
 }
 
-TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity) {
+TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity)
+{
     click(QStringLiteral("imgIndietro_A"));
     EXPECT_EQ(ed->visiblePage(), 1);
     click(QStringLiteral("imgAvanti_A"));
@@ -127,7 +132,8 @@ TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity) {
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant21")));
 }
 
-TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
+TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
+{
     set(QStringLiteral("lblAnno"), QStringLiteral(" 2026 "));
     set(QStringLiteral("memVeicolo"), QStringLiteral(" Cantiere "));
     set(QStringLiteral("memTarga"), QStringLiteral("4"));
@@ -176,7 +182,8 @@ TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday) {
+TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday)
+{
     for (const char *name : {"txtDitta", "txtViaDitta", "txtIvaDitta", "txtLibero02",
                              "txtPagamento", "txtBanca", "txtIban", "txtPercIva"})
         set(QString::fromLatin1(name), QStringLiteral("x"));
@@ -195,7 +202,8 @@ TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday) {
 
 // A settings file that exists but cannot be read is told when the editor first needs it (on
 // show) and New numbers nothing from a guess; a FIFO is such a file and blocks nothing.
-TEST_F(InvoiceWindowTest, UnreadableSettingsAreToldOnShowAndNewNumbersNothing) {
+TEST_F(InvoiceWindowTest, UnreadableSettingsAreToldOnShowAndNewNumbersNothing)
+{
     for (const bool fifo : {false, true}) {
         ed->hide();
         msgs.clear();
@@ -221,7 +229,8 @@ TEST_F(InvoiceWindowTest, UnreadableSettingsAreToldOnShowAndNewNumbersNothing) {
 
 // Closing the editor when the settings rewrite crosses a size limit: the settings warning,
 // the file byte for byte as it was, the window closed.
-TEST_F(InvoiceWindowTest, SettingsRewriteCutShortWarnsAndKeepsTheFile) {
+TEST_F(InvoiceWindowTest, SettingsRewriteCutShortWarnsAndKeepsTheFile)
+{
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"), kSettings);
     ed->show();
@@ -238,7 +247,8 @@ TEST_F(InvoiceWindowTest, SettingsRewriteCutShortWarnsAndKeepsTheFile) {
               QStringList{QStringLiteral("Quorvana.ini")});
 }
 
-TEST_F(InvoiceWindowTest, TheFocusFrameFollowsItsEditWhenTheWindowGrows) {
+TEST_F(InvoiceWindowTest, TheFocusFrameFollowsItsEditWhenTheWindowGrows)
+{
     ed->resize(1016, 713);
     QApplication::processEvents();
     QLineEdit *desc = edit(QStringLiteral("txtDesc01"));

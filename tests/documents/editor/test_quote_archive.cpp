@@ -17,7 +17,8 @@ const QString kOverwritten =
 
 using QuoteArchiveTest = QuoteEditorTest;
 
-void addRecords(const QString &path, int n) {
+void addRecords(const QString &path, int n)
+{
     RecordFile file(path, Layouts::document());
     ASSERT_TRUE(file.open());
     for (int i = 0; i < n; ++i)
@@ -26,7 +27,8 @@ void addRecords(const QString &path, int n) {
 
 } // namespace
 
-TEST_F(QuoteArchiveTest, SavedQuoteComesBackFieldForFieldWithItsPendingFlag) {
+TEST_F(QuoteArchiveTest, SavedQuoteComesBackFieldForFieldWithItsPendingFlag)
+{
     // Every text control of the record filled, with blanks around it.
     for (const FieldDef &def : layout().fields())
         if (def.count == 1 && !ed->check(def.control))
@@ -92,7 +94,8 @@ TEST_F(QuoteArchiveTest, SavedQuoteComesBackFieldForFieldWithItsPendingFlag) {
     EXPECT_EQ(again.left(4883), bytes.left(4883));
 }
 
-TEST_F(QuoteArchiveTest, ANewQuoteIsStoredAsNotPendingAndNextToTheOthers) {
+TEST_F(QuoteArchiveTest, ANewQuoteIsStoredAsNotPendingAndNextToTheOthers)
+{
     for (int i = 1; i <= 2; ++i) {
         click(QStringLiteral("cmdNuovo"));
         EXPECT_FALSE(checked(QStringLiteral("chkSaldata")));
@@ -114,7 +117,8 @@ TEST_F(QuoteArchiveTest, ANewQuoteIsStoredAsNotPendingAndNextToTheOthers) {
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2026.fat"))));
 }
 
-TEST_F(QuoteArchiveTest, NewNumbersFromTheQuotesOwnSectionAndArchive) {
+TEST_F(QuoteArchiveTest, NewNumbersFromTheQuotesOwnSectionAndArchive)
+{
     addRecords(archive(), 2);
     addRecords(folder.file(QStringLiteral("2026.fat")), 9); // invoices do not count
     const struct {
@@ -140,7 +144,8 @@ TEST_F(QuoteArchiveTest, NewNumbersFromTheQuotesOwnSectionAndArchive) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(QuoteArchiveTest, SaveChecksItsFieldsInOrderNamingTheQuote) {
+TEST_F(QuoteArchiveTest, SaveChecksItsFieldsInOrderNamingTheQuote)
+{
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     const QString invalid =
         QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
@@ -179,7 +184,8 @@ TEST_F(QuoteArchiveTest, SaveChecksItsFieldsInOrderNamingTheQuote) {
     EXPECT_EQ(records(), 1);
 }
 
-TEST_F(QuoteArchiveTest, AnArchiveThatCannotBeOpenedIsReportedAndTheQuoteStays) {
+TEST_F(QuoteArchiveTest, AnArchiveThatCannotBeOpenedIsReportedAndTheQuoteStays)
+{
     QDir(folder.path()).mkdir(QStringLiteral("2026.pre")); // a folder where the file should be
     fillValidQuote();
     click(QStringLiteral("cmdSalva"));
@@ -193,7 +199,8 @@ TEST_F(QuoteArchiveTest, AnArchiveThatCannotBeOpenedIsReportedAndTheQuoteStays) 
     EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa"));
 }
 
-TEST_F(QuoteArchiveTest, FailuresAreNeverReportedAsSuccessAndThePositionStays) {
+TEST_F(QuoteArchiveTest, FailuresAreNeverReportedAsSuccessAndThePositionStays)
+{
     fillValidQuote();
     click(QStringLiteral("cmdSalva"));
     ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));

@@ -9,7 +9,8 @@
 
 using QuotePdfTest = QuoteEditorTest;
 
-TEST_F(QuotePdfTest, PdfFromTheEditorHoldsTheQuoteAsComputed) {
+TEST_F(QuotePdfTest, PdfFromTheEditorHoldsTheQuoteAsComputed)
+{
     set(QStringLiteral("txtDitta"), QStringLiteral("Impianti Rossi Srl"));
     set(QStringLiteral("txtNumFatt"), QStringLiteral("8/2026"));
     set(QStringLiteral("txtData"), QStringLiteral("11/12/2026"));

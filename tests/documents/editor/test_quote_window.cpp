@@ -12,7 +12,8 @@
 
 namespace {
 
-bool hasLabel(QWidget *root, const QString &caption) {
+bool hasLabel(QWidget *root, const QString &caption)
+{
     const auto labels = root->findChildren<QLabel *>();
     return std::any_of(labels.begin(), labels.end(),
                        [&](QLabel *l) { return l->text() == caption; });
@@ -22,7 +23,8 @@ using QuoteWindowTest = QuoteEditorTest;
 
 } // namespace
 
-TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions) {
+TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions)
+{
     EXPECT_EQ(ed->objectName(), QStringLiteral("frmPreventivi"));
     EXPECT_EQ(ed->windowTitle(), QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Preventivi"));
     EXPECT_TRUE(hasLabel(ed, QStringLiteral("Preventivo n.")));
@@ -44,7 +46,8 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions) {
     expectQuoteAndDdtCommands(ed);
 }
 
-TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
+TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord)
+{
     set(QStringLiteral("memVeicolo"), QStringLiteral("  Cantiere Nord "));
     set(QStringLiteral("memTarga"), QStringLiteral("4"));
     set(QStringLiteral("txtQuant12"), QStringLiteral(" 6 "));
@@ -100,7 +103,8 @@ TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord) {
     EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("txtGuida")), help);
 }
 
-TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
+TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection)
+{
     folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Fatture]\r\nInizio=9\r\n"
                                                     "[Numerazione Preventivi]\r\nInizio=3\r\n"));
     DialogRunner::setRunner([](QDialog *d) {
@@ -126,7 +130,8 @@ TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection) {
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("120"));
 }
 
-TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote) {
+TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote)
+{
     TfrmFatture invoices;
     DialogRunner::setRunner([](QDialog *d) {
         EXPECT_TRUE(qobject_cast<TfrmDatiVeicolo *>(d)) << d->metaObject()->className();
@@ -149,7 +154,8 @@ TEST_F(QuoteWindowTest, VehicleDataComeBackIntoThisEditorAndAreSavedWithTheQuote
     EXPECT_EQ(rec.mid(1055, 3), QByteArray("\x02") + "12");
 }
 
-TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor) {
+TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor)
+{
     folder.write(QStringLiteral("Quorvana.ini"),
                  cp("[Ditta Emittente]\r\nNome=Rossi Srl\r\nAliquota Iva=22\r\n"
                     "[Numerazione Preventivi]\r\nInizio=4\r\n"));
@@ -180,7 +186,8 @@ TEST_F(QuoteWindowTest, IssuerChangedInTheQuoteEditorReachesTheInvoiceEditor) {
     EXPECT_EQ(msgs.count(), 0);
 }
 
-TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive) {
+TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive)
+{
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"), cp("[Numerazione Preventivi]\r\nInizio=30\r\n"));
     QWidget start;

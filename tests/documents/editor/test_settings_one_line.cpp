@@ -9,7 +9,8 @@
 
 using SettingsOneLineTest = InvoiceEditorTest;
 
-TEST_F(SettingsOneLineTest, APastedTwoLineIssuerNameKeepsTheOtherKeys) {
+TEST_F(SettingsOneLineTest, APastedTwoLineIssuerNameKeepsTheOtherKeys)
+{
     ed->hide();
     folder.write(QStringLiteral("Quorvana.ini"),
                  "[Ditta Emittente]\r\nNome=Rossi Srl\r\nIndirizzo=Via Roma 1\r\n"

@@ -18,9 +18,11 @@ namespace {
 const QString kYearWarning =
     QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
 
-class YearChooserTest : public ::testing::Test {
+class YearChooserTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AreaWindow::setStartScreen(&start);
         frmFatture = new TfrmFatture;
         frmPreventivi = new TfrmPreventivi;
@@ -33,7 +35,8 @@ protected:
         frmMenuPreventivi->setWindow(0, frmPreventivi);
         frmMenuDDT->setWindow(0, frmDDT);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         YearChooser::setStatisticsWindow(nullptr);
         for (QWidget *w : std::initializer_list<QWidget *>{
                  frmMenuFatture, frmMenuPreventivi, frmMenuDDT, frmFatture, frmPreventivi, frmDDT})
@@ -41,7 +44,8 @@ protected:
         AreaWindow::setStartScreen(nullptr);
     }
     // Shows a chooser as the start screen does and makes it the active window.
-    QLineEdit *showChooser(QWidget *chooser, const char *edit) {
+    QLineEdit *showChooser(QWidget *chooser, const char *edit)
+    {
         start.hide();
         chooser->setWindowState(Qt::WindowNoState);
         chooser->show();
@@ -49,7 +53,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(chooser));
         return chooser->findChild<QLineEdit *>(QString::fromLatin1(edit));
     }
-    void click(QWidget *chooser, const char *button) {
+    void click(QWidget *chooser, const char *button)
+    {
         chooser->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
     }
     TestFolder folder;
@@ -66,7 +71,8 @@ protected:
 
 } // namespace
 
-TEST_F(YearChooserTest, ShowingFillsTheCurrentYearAndAGoodYearOpensTheInvoiceEditor) {
+TEST_F(YearChooserTest, ShowingFillsTheCurrentYearAndAGoodYearOpensTheInvoiceEditor)
+{
     QLineEdit *year = showChooser(frmMenuFatture, "txtAnnoFatture");
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(year->text(), QStringLiteral("2026"));
@@ -94,7 +100,8 @@ TEST_F(YearChooserTest, ShowingFillsTheCurrentYearAndAGoodYearOpensTheInvoiceEdi
     EXPECT_TRUE(start.isVisible());
 }
 
-TEST_F(YearChooserTest, OnlyDigitsReachTheYearHoweverTheyArrive) {
+TEST_F(YearChooserTest, OnlyDigitsReachTheYearHoweverTheyArrive)
+{
     QLineEdit *year = showChooser(frmMenuFatture, "txtAnnoFatture");
     year->clear();
     QTest::keyClicks(year, "2a0.2/4-5");
@@ -125,7 +132,8 @@ TEST_F(YearChooserTest, OnlyDigitsReachTheYearHoweverTheyArrive) {
     EXPECT_EQ(year->text(), QStringLiteral("1999"));
 }
 
-TEST_F(YearChooserTest, AYearThatIsNotFourDigitsIsWarnedAboutAndNothingOpens) {
+TEST_F(YearChooserTest, AYearThatIsNotFourDigitsIsWarnedAboutAndNothingOpens)
+{
     QLineEdit *year = showChooser(frmMenuFatture, "txtAnnoFatture");
     for (const QString bad : {"202", "", "20 6", "../a"}) {
         msgs.clear();
@@ -141,7 +149,8 @@ TEST_F(YearChooserTest, AYearThatIsNotFourDigitsIsWarnedAboutAndNothingOpens) {
     }
 }
 
-TEST_F(YearChooserTest, LeavingTheChooserReturnsToTheStartScreen) {
+TEST_F(YearChooserTest, LeavingTheChooserReturnsToTheStartScreen)
+{
     showChooser(frmMenuPreventivi, "txtAnnoPreventivi");
     click(frmMenuPreventivi, "imgEsci");
     EXPECT_TRUE(start.isVisible());
@@ -153,7 +162,8 @@ TEST_F(YearChooserTest, LeavingTheChooserReturnsToTheStartScreen) {
     EXPECT_FALSE(frmDDT->isVisible());
 }
 
-TEST_F(YearChooserTest, QuoteAndTransportChoosersOpenTheirEditors) {
+TEST_F(YearChooserTest, QuoteAndTransportChoosersOpenTheirEditors)
+{
     QLineEdit *year = showChooser(frmMenuDDT, "txtAnnoNDC");
     year->setText(QStringLiteral("2023"));
     click(frmMenuDDT, "btnApriNDC");
@@ -172,7 +182,8 @@ TEST_F(YearChooserTest, QuoteAndTransportChoosersOpenTheirEditors) {
     EXPECT_FALSE(start.isVisible());
 }
 
-TEST_F(YearChooserTest, ChartButtonShowsTheChartWindowWithoutTouchingTheEditor) {
+TEST_F(YearChooserTest, ChartButtonShowsTheChartWindowWithoutTouchingTheEditor)
+{
     QWidget chart;
     YearChooser::setStatisticsWindow([&chart] { return &chart; });
     showChooser(frmMenuFatture, "txtAnnoFatture");
@@ -189,7 +200,8 @@ TEST_F(YearChooserTest, ChartButtonShowsTheChartWindowWithoutTouchingTheEditor) 
     EXPECT_TRUE(start.isVisible());
 }
 
-TEST_F(YearChooserTest, HelpOpensTheGuideWithTheDocumentsTitle) {
+TEST_F(YearChooserTest, HelpOpensTheGuideWithTheDocumentsTitle)
+{
     showChooser(frmMenuFatture, "txtAnnoFatture");
     click(frmMenuFatture, "imgGuida");
     ASSERT_EQ(dialogs.opened.size(), 1);

@@ -9,11 +9,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <QMap>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 
 // Control name -> text, for every control the report reads.
@@ -118,9 +118,8 @@ inline std::unique_ptr<FilledReport> filled(const QMap<QString, QString> &values
     auto f = std::make_unique<FilledReport>();
     showOnEditor(&f->editor, values);
     ReportDefinition def = DocumentReport::definition(kind, output);
-    DocumentReport::fill(def, kind,
-                         DocumentMapping::store(&f->editor, DocumentReport::recordLayout(kind)),
-                         logo);
+    DocumentReport::fill(
+        def, kind, DocumentMapping::store(&f->editor, DocumentReport::recordLayout(kind)), logo);
     const PreparedReport r = ReportPreparer::prepare(def);
     EXPECT_EQ(r.pages.size(), 1);
     EXPECT_EQ(r.name, kind.reportName);

@@ -15,9 +15,9 @@ inline QMap<QString, QString> sampleTransportDocument()
     for (const char *goods : {"memVeicolo", "memMarca", "memColore", "memImmatricolazione",
                               "memAlimentazione", "memTarga"})
         v.remove(QString::fromLatin1(goods));
-    const QStringList texts = {" Trasporti Rapidi S.p.A. ", "Cantiere di Via Po", "Vendita",
-                               "Pallet", "Ore 08:15 del 05/12/2026", "Ore 11:40 del 05/12/2026",
-                               "Assegnato"};
+    const QStringList texts = {
+        " Trasporti Rapidi S.p.A. ", "Cantiere di Via Po",       "Vendita",  "Pallet",
+        "Ore 08:15 del 05/12/2026",  "Ore 11:40 del 05/12/2026", "Assegnato"};
     const QStringList labels = transportLabels();
     for (qsizetype i = 0; i < labels.size(); ++i)
         v[labels.at(i)] = texts.at(i);

@@ -1,8 +1,8 @@
 // The transport-document report: the invoice page with the carriage box, its signature boxes
 // and the CONAI line inside it, filled from the transport-document editor's hidden labels.
 #include "DocumentFixture.h"
-#include "test_ddt_fixture.h"
 #include "TestSupport.h"
+#include "test_ddt_fixture.h"
 
 #include "common/ReportLogo.h"
 #include "common/ReportPreparer.h"
@@ -119,9 +119,12 @@ TEST(DdtReport, EmptyTransportLabelsPrintTheirCaptionsAlone)
     values["txtNumFatt"] = QString();
     const auto f = filled(values);
     EXPECT_EQ(item(f->page, "txtNumFatt").text(), "Documento di Trasporto n. ");
-    const QStringList expected = {"Vettore:  ",          "Destinazione merce:  ",
-                                  "Causale del trasporto:  ", "Aspetto esteriore dei beni:  ",
-                                  "Inizio trasporto:  ", "Consegna:  ",
+    const QStringList expected = {"Vettore:  ",
+                                  "Destinazione merce:  ",
+                                  "Causale del trasporto:  ",
+                                  "Aspetto esteriore dei beni:  ",
+                                  "Inizio trasporto:  ",
+                                  "Consegna:  ",
                                   "Porto:  "};
     const QStringList objects = {"txtVettore",     "txtDestinazione", "txtCausale", "txtAspetto",
                                  "txtOraPartenza", "txtOraConsegna",  "txtPorto"};
@@ -146,7 +149,7 @@ TEST(DdtReport, TransportTextsAreCutAtTheirBoxesAndPrintAsTyped)
     }
     // Carriage terms have the narrowest box: they keep fewer characters than the carrier.
     EXPECT_LT(item(f->page, "txtPorto").text().size(), item(f->page, "txtVettore").text().size());
-    EXPECT_EQ(item(f->page, "txtCausale").text(), "Causale del trasporto:  <b>Reso</b> & {memPorto}");
+    EXPECT_EQ(item(f->page, "txtCausale").text(),
+              "Causale del trasporto:  <b>Reso</b> & {memPorto}");
     EXPECT_FALSE(item(f->page, "txtCausale").allBold());
 }
-

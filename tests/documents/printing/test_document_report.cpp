@@ -1,8 +1,8 @@
 // The invoice and quote report: where its objects sit, and what the fill writes into them
 // from the record the editor stores.
 #include "DocumentFixture.h"
-#include "test_ddt_fixture.h"
 #include "TestSupport.h"
+#include "test_ddt_fixture.h"
 
 #include "common/ReportLogo.h"
 #include "common/ReportPreparer.h"
