@@ -20,4 +20,13 @@ std::optional<QString> newNumber(const QString &start, const QString &solarYear,
     return number;
 }
 
+QString startNotANumber(const QString &section)
+{
+    return QStringLiteral(
+               "Attenzione: l'inizio della numerazione indicato nelle impostazioni non è "
+               "un numero intero.\n\r\n\rCorreggere il valore \"Inizio\" della sezione "
+               "\"%1\" del file Quorvana.ini.")
+        .arg(section);
+}
+
 } // namespace DocumentNumbering

@@ -10,4 +10,7 @@ namespace DocumentNumbering {
 // Nothing when the start is not a whole number.
 std::optional<QString> newNumber(const QString &start, const QString &solarYear, int count,
                                  const QDate &today);
+// The warning when the start read from the settings section is not a whole number: the value
+// to correct, not the archive, is what is wrong.
+QString startNotANumber(const QString &section);
 } // namespace DocumentNumbering

@@ -322,7 +322,7 @@ bool TfrmContratto::prepareNew()
     const auto number =
         DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
     if (!number) {
-        archiveFailure(QStringLiteral("cmdNuovo"));
+        Msg::warning(DocumentNumbering::startNotANumber(kNumberingSection));
         return false;
     }
     m_newNumber = *number;

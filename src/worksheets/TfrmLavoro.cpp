@@ -6,6 +6,7 @@
 #include "common/Layouts.h"
 #include "common/Numbers.h"
 #include "common/RecordFile.h"
+#include "common/Services.h"
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
 #include "common/TfrmNumerazione.h"
@@ -226,7 +227,8 @@ bool TfrmLavoro::prepareNew()
     const auto number =
         DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
     if (!number) {
-        archiveFailure(QStringLiteral("cmdNuovo"));
+        Msg::warning(
+            DocumentNumbering::startNotANumber(QStringLiteral("Numerazione Schede Lavoro")));
         return false;
     }
     m_newNumber = *number;

@@ -280,11 +280,17 @@ TEST_F(Contratto, NewProposesTheStartPlusTheSavedContracts)
     }
     EXPECT_EQ(messages.count(), 0);
 
-    // A start that is no whole number is an archive failure in an error box.
+    // A start that is no whole number says which settings value to correct; the card stays.
     folder.write("Quorvana.ini", "[Numerazione Contratti]\r\nInizio=dieci\r\n");
+    const QString shown = text(w(), "txtNumContratto");
     click(w(), "cmdNuovo");
-    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "Attenzione: l'inizio della numerazione indicato nelle impostazioni non è un "
+                  "numero intero.\n\r\n\rCorreggere il valore \"Inizio\" della sezione "
+                  "\"Numerazione Contratti\" del file Quorvana.ini.")});
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(text(w(), "txtNumContratto"), shown);
 }
 
 TEST_F(Contratto, DuplicaRenewsASavedContractKeepingEverythingButNumberAndDate)

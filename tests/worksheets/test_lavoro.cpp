@@ -211,12 +211,16 @@ TEST_F(WorkSheetWindow, NewNumbersFromTheSettingsPlusTheSheetsOfTheYear)
     EXPECT_EQ(messages.count(), 0);
 }
 
-TEST_F(WorkSheetWindow, NewWithAStartThatIsNoNumberShowsTheArchiveError)
+// The settings value is what is wrong: the warning names it, not the write permissions.
+TEST_F(WorkSheetWindow, NewWithAStartThatIsNoNumberNamesTheSettingsValue)
 {
     setNumberingStart("abc");
     click(sheet.get(), "cmdNuovo");
-    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
-    EXPECT_EQ(messages.lastText(), kArchiveMessage);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Attenzione: l'inizio della numerazione indicato nelle impostazioni "
+                             "non è un numero intero.\n\r\n\rCorreggere il valore \"Inizio\" "
+                             "della sezione \"Numerazione Schede Lavoro\" del file Quorvana.ini."));
 }
 
 TEST_F(WorkSheetWindow, SaveChecksInOrderAndWritesNothingOnAFailure)

@@ -176,7 +176,7 @@ std::optional<QString> DocumentEditor::newNumber()
         DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
                                      text(QStringLiteral("lblSolare")), count, Clock::today());
     if (!number)
-        archiveFailure(QStringLiteral("cmdNuovo"));
+        Msg::warning(DocumentNumbering::startNotANumber(m_variant.numberingSection));
     return number;
 }
 

@@ -117,8 +117,12 @@ TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument)
     set(QStringLiteral("txtCliente"), QStringLiteral("x"));
     click(QStringLiteral("cmdNuovo"));
     ASSERT_EQ(msgs.count(), 1);
-    EXPECT_EQ(msgs.lastKind(), MsgKind::Error);
-    EXPECT_EQ(msgs.lastText(), kArchiveFailure);
+    // The settings value is what is wrong, not the archive or its write permissions.
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(msgs.lastText(),
+              QStringLiteral("Attenzione: l'inizio della numerazione indicato nelle impostazioni "
+                             "non è un numero intero.\n\r\n\rCorreggere il valore \"Inizio\" "
+                             "della sezione \"Numerazione Fatture\" del file Quorvana.ini."));
     // The number is worked out before the document is emptied: the failure keeps it.
     EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("x"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString());
