@@ -6,7 +6,7 @@
 namespace PageReport {
 // The report's name, its author and creator, portrait.
 ReportDefinition page(const QString &name);
-// A plain text object in the page's type face (Arial on the original forms).
+// A plain text object in the printed pages' type face (Arial).
 ReportObject text(const QString &name, const QRectF &mm, double points,
                   Qt::Alignment align = Qt::AlignLeft, const QString &fixed = QString());
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss" for the clock's now.

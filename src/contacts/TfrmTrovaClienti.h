@@ -1,6 +1,7 @@
 #pragma once
 // Customer search and picker: finds customers by ten criteria and, on a double-click, hands
 // the chosen customer back to the window that opened it (PickerWindow::chosen).
+#include "common/ListTarget.h"
 #include "common/PickerWindow.h"
 
 class TfrmTrovaClienti : public PickerWindow
@@ -13,4 +14,7 @@ public:
     // The customer line; the call-back and deadline lists change its last label and field.
     static ListLineLayout lineLayout(const QString &label = QStringLiteral("  "),
                                      const QString &lastField = QStringLiteral("Note"));
+    // The payment terms and the installation of a chosen customer, for the windows that show
+    // them under the customer card's own control names (contract, work sheet).
+    static const QVector<FieldCopy> &installationCopies();
 };
