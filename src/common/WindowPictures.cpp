@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -276,7 +278,29 @@ QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor 
     return pm;
 }
 
+QString preparedLogo(const QSize &size)
+{
+    return QStringLiteral(":/pictures/logo-%1x%2.png").arg(size.width()).arg(size.height());
+}
+
+// Drawing the mark takes two more faces of font and a few sizes of one to fit the name, more
+// than all the rest of the login window: the window the user waits for at start finds its
+// picture drawn once, when the program was built, and only decodes it.
 QPixmap logo(const QSize &size)
+{
+    const QString prepared = preparedLogo(size);
+    if (QFile::exists(prepared)) {
+        // Read as PNG, without asking every image plugin installed what the file is.
+        QImageReader reader(prepared, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (picture.size() == size)
+            return QPixmap::fromImage(picture);
+    }
+    return drawLogo(size);
+}
+
+QPixmap drawLogo(const QSize &size)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);

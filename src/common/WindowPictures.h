@@ -44,7 +44,12 @@ QPixmap areaPicture(const QString &key, const QString &caption);
 QPixmap areaButton(const QString &caption);
 // Round icon with a symbol and a caption below (guide, about, copyright, exit).
 QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor &colour);
+// The program's mark and name in a picture of `size`: the picture made for that size when the
+// program was built (preparedLogo(size), a resource of the program) when there is one, else
+// drawn now. drawLogo always draws it.
 QPixmap logo(const QSize &size);
+QPixmap drawLogo(const QSize &size);
+QString preparedLogo(const QSize &size);
 // The largest pixel size from the font's own down to `smallest` at which `text` is no wider
 // than `room`; `smallest` when none is.
 int fittingPixelSize(QFont font, const QString &text, qreal room, int smallest);
