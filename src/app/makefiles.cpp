@@ -2,7 +2,7 @@
 //   makefiles password <unins000.dll>          the password file with the first-access password
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
 //   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
-//   makefiles logo <logo.png>                   the login window's logo, built into the program
+//   makefiles logo <logo.argb32>                the login window's logo, built into the program
 #include "common/WindowPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
@@ -98,11 +98,14 @@ int writeTextPdf(const QString &source, const QString &path, const QString &titl
     return 0;
 }
 
-// The login window's logo, drawn here once so that the program only decodes it at start.
+// The login window's logo, drawn here once so that the program only copies its pixels at start.
 int writeLogo(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!ShellPictures::drawLogo(TfrmPassword::kLogoSize).save(path, "PNG")) {
+    const QByteArray pixels = ShellPictures::logoPixels(TfrmPassword::kLogoSize);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(pixels) != pixels.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
@@ -131,6 +134,6 @@ int main(int argc, char **argv)
     if (args.size() == 3 && args.at(1) == QLatin1String("logo"))
         return writeLogo(args.at(2));
     std::fprintf(stderr, "usage: makefiles password FILE | manual SOURCE.md FILE.pdf | "
-                         "clauses SOURCE.md FILE.pdf | logo FILE.png\n");
+                         "clauses SOURCE.md FILE.pdf | logo FILE.argb32\n");
     return 2;
 }

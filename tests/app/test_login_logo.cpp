@@ -1,5 +1,5 @@
 // The login window's logo is drawn once when the program is built and built into it: the login,
-// the window the user waits for at start, decodes that picture instead of loading the fonts the
+// the window the user waits for at start, copies that picture instead of loading the fonts the
 // drawing needs, and shows exactly what the drawing makes.
 #include "TestSupport.h"
 
