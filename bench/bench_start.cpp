@@ -3,7 +3,9 @@
 // (start_probe.cpp) and started the same way: a new process, offscreen, timed from just before
 // it is started until it writes that its window has painted. The starts of the programs take
 // turns, so that anything else the machine does weighs on all of them alike; each figure is the
-// median of N starts. Prints the medians and program / bare.
+// median of N starts. Prints the medians and program / bare, and the same for the processor time
+// each process has used until its first paint (what the start itself costs, without the waits
+// for a free processor that weigh on the first figure on a busy machine).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +24,12 @@ struct Program {
     QString path;
     QStringList args;
     std::vector<double> times;
+    std::vector<double> cpuTimes;
+};
+
+struct Start {
+    double ms = -1;    // from the start of the process to its line "dipinta"; < 0: never painted
+    double cpuMs = -1; // the processor time it had used by then
 };
 
 // The environment of every start: offscreen, with a runtime folder of its own so that no
@@ -40,8 +48,8 @@ QProcessEnvironment startEnvironment()
     return env;
 }
 
-// Milliseconds from starting `p` to its line "dipinta"; a negative value when it never painted.
-double startOnce(const Program &p)
+// One start of `p`, timed to its line "dipinta".
+Start startOnce(const Program &p)
 {
     const QProcessEnvironment env = startEnvironment();
     QProcess process;
@@ -53,9 +61,11 @@ double startOnce(const Program &p)
     while (!process.canReadLine() && process.state() != QProcess::NotRunning)
         process.waitForReadyRead(10000);
     const double ms = double(t.nsecsElapsed()) / 1e6;
-    const QByteArray line = process.readLine().trimmed();
+    const QList<QByteArray> line = process.readLine().trimmed().split(' ');
     process.waitForFinished(10000);
-    return line == "dipinta" ? ms : -1;
+    if (line.size() != 2 || line.at(0) != "dipinta")
+        return {};
+    return {ms, line.at(1).toDouble()};
 }
 
 // The shared libraries `p` has mapped when its window has painted.
@@ -69,7 +79,8 @@ QStringList librariesAtFirstPaint(const Program &p)
     process.waitForFinished(10000);
     QStringList libraries =
         QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    libraries.removeAll(QStringLiteral("dipinta"));
+    if (!libraries.isEmpty() && libraries.first().startsWith(QStringLiteral("dipinta")))
+        libraries.removeFirst();
     return libraries;
 }
 
@@ -96,13 +107,15 @@ int main(int argc, char **argv)
     };
     for (int i = -3; i < runs; ++i) { // three rounds to warm the caches first
         for (Program &p : programs) {
-            const double ms = startOnce(p);
-            if (ms < 0) {
+            const Start s = startOnce(p);
+            if (s.ms < 0) {
                 std::fprintf(stderr, "%s: la finestra non si è dipinta\n", p.label);
                 return 1;
             }
-            if (i >= 0)
-                p.times.push_back(ms);
+            if (i >= 0) {
+                p.times.push_back(s.ms);
+                p.cpuTimes.push_back(s.cpuMs);
+            }
         }
     }
     const double bare = median(programs[0].times);
@@ -113,6 +126,13 @@ int main(int argc, char **argv)
                 runs, bare, text, login);
     std::printf("login/vuota = %.2f (obiettivo <= 1,2)\nlogin/con testo = %.2f\n", login / bare,
                 login / text);
+    const double bareCpu = median(programs[0].cpuTimes);
+    const double textCpu = median(programs[1].cpuTimes);
+    const double loginCpu = median(programs[2].cpuTimes);
+    std::printf("tempo di processore fino alla prima finestra dipinta, mediane:\n"
+                "finestra vuota: %.1f ms, con una riga di testo: %.1f ms, login: %.1f ms\n"
+                "login/vuota = %.2f, login/con testo = %.2f\n",
+                bareCpu, textCpu, loginCpu, loginCpu / bareCpu, loginCpu / textCpu);
 
     const QStringList bareLibraries = librariesAtFirstPaint(programs[1]);
     const QStringList loginLibraries = librariesAtFirstPaint(programs[2]);

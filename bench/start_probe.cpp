@@ -1,5 +1,7 @@
 // Linked into the benchmark builds of a program: once the watched window has painted itself on
-// the screen for the first time, writes one line to the standard output and ends the process.
+// the screen for the first time, writes one line to the standard output and ends the process:
+// "dipinta" and the processor time the process has used until then, in milliseconds (on a busy
+// machine the time from the start also holds the waits for a free processor; this does not).
 //
 // A window's first paint happens while its native window handles its first expose event (the
 // whole widget tree is drawn into the backing store and flushed to the screen there), so the
@@ -15,6 +17,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +61,9 @@ protected:
         QCoreApplication::sendEvent(watched, event);
         m_inside = false;
         if (m_painted) {
-            std::fputs("dipinta\n", stdout);
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("dipinta %.3f\n", double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
             if (qEnvironmentVariableIsSet("QV_START_LIBRARIES"))
                 listLibraries();
             std::fflush(stdout);

@@ -2,10 +2,15 @@
 //   makefiles password <unins000.dll>          the password file with the first-access password
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
 //   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
+//   makefiles logo <logo.argb32>                the login window's logo, built into the program
+#include "common/WindowPictures.h"
 #include "shell/TCrypt.h"
+#include "shell/TfrmPassword.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -93,6 +98,20 @@ int writeTextPdf(const QString &source, const QString &path, const QString &titl
     return 0;
 }
 
+// The login window's logo, drawn here once so that the program only copies its pixels at start.
+int writeLogo(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray pixels = ShellPictures::logoPixels(TfrmPassword::kLogoSize);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(pixels) != pixels.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,7 +131,9 @@ int main(int argc, char **argv)
                             QStringLiteral("Condizioni generali del contratto di manutenzione "
                                            "programmata"),
                             true);
+    if (args.size() == 3 && args.at(1) == QLatin1String("logo"))
+        return writeLogo(args.at(2));
     std::fprintf(stderr, "usage: makefiles password FILE | manual SOURCE.md FILE.pdf | "
-                         "clauses SOURCE.md FILE.pdf\n");
+                         "clauses SOURCE.md FILE.pdf | logo FILE.argb32\n");
     return 2;
 }

@@ -1,6 +1,8 @@
 #include "common/CommandBar.h"
 
 #include <QHash>
+#include <QImageReader>
+#include <QPixmap>
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
@@ -72,7 +74,14 @@ QIcon icon(const QString &command)
     const int at = rank(command);
     if (at >= int(std::size(kCommands)))
         return {};
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)));
+    // Read as PNG, the format of every command picture: a reader left to guess the format loads
+    // every image plugin installed (JPEG, GIF, ICO and their libraries) to ask each of them,
+    // which the login window paid before its first paint for the picture of its "Esci".
+    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QStringList ordered(const QStringList &names)

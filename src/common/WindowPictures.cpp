@@ -5,11 +5,13 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <algorithm>
 
@@ -276,7 +278,39 @@ QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor 
     return pm;
 }
 
+QString preparedLogo(const QSize &size)
+{
+    return QStringLiteral(":/pictures/logo-%1x%2.argb32").arg(size.width()).arg(size.height());
+}
+
+// Drawing the mark takes two more faces of font and a few sizes of one to fit the name, more
+// than all the rest of the login window: the window the user waits for at start finds its
+// picture drawn once, when the program was built, as the very pixels it paints (no image
+// format to decode, no image plugins to look for).
 QPixmap logo(const QSize &size)
+{
+    const QResource prepared(preparedLogo(size));
+    const QByteArray pixels = prepared.isValid() ? prepared.uncompressedData() : QByteArray();
+    if (!size.isEmpty() && pixels.size() == qsizetype(size.width()) * size.height() * 4)
+        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()),
+                                         size.width(), size.height(),
+                                         QImage::Format_ARGB32_Premultiplied)
+                                      .copy());
+    return drawLogo(size);
+}
+
+QByteArray logoPixels(const QSize &size)
+{
+    const QImage picture =
+        drawLogo(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray pixels;
+    for (int y = 0; y < picture.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(picture.constScanLine(y)),
+                      qsizetype(picture.width()) * 4);
+    return pixels;
+}
+
+QPixmap drawLogo(const QSize &size)
 {
     QPixmap pm = blank(size);
     QPainter p(&pm);

@@ -61,7 +61,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     v->setSpacing(0);
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgLogo"));
-    logo->setPixmap(ShellPictures::logo(QSize(360, 90)));
+    logo->setPixmap(ShellPictures::logo(kLogoSize));
     v->addWidget(logo, 0, Qt::AlignHCenter);
     v->addSpacing(14);
 

@@ -19,7 +19,9 @@ public:
 
     // The password file next to the program.
     static QString passwordFile();
-    // Title of the program, as the login window's caption begins.
+    // The size of the logo at the top; the program is built with the logo of this size
+    // prepared (ShellPictures::preparedLogo).
+    static constexpr QSize kLogoSize{360, 90};
 
 public slots:
     void cmdOKClick();

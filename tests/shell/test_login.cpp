@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 
 #include <atomic>
@@ -179,6 +180,20 @@ TEST_F(Login, EsciEndsTheProgram)
     QTest::mouseClick(child<QPushButton>(frmPassword, "cmdEsci"), Qt::LeftButton);
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(frmPassword->isVisible());
+}
+
+// The login window is the first thing the user waits for: painted with the picture of its
+// "Esci", it has read that picture without loading an image plugin (and the libraries each
+// brings) to guess a format the program knows.
+TEST_F(Login, PaintedWithItsPicturesAndNoImagePlugin)
+{
+    showAndActivate(frmPassword);
+    frmPassword->grab();
+    EXPECT_FALSE(child<QPushButton>(frmPassword, "cmdEsci")->icon().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("/imageformats/")) << mapped.constData();
 }
 
 class ChangePassword : public StartFixture
