@@ -6,6 +6,8 @@
 #include "common/Text.h"
 #include "documents/lists/DocumentList.h"
 
+#include <functional>
+
 namespace InvoiceSummary {
 
 const QStringList kAmountFields{QStringLiteral("TotImponibile"), QStringLiteral("TotImposta"),
@@ -47,12 +49,14 @@ bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
 // `take` with its month and amounts. Counts in `skipped` the invoices left out because their
 // date is no real date (its period cannot be told, so every summary names it) or because an
 // amount of an invoice of the period is no number; an invoice without a date is none.
-template <typename Take>
-void scan(const QByteArray &records, const QString &year, int first, int last, bool &dated,
-          int &skipped, Take take)
+// `each` hands every record of the archive to its visitor, and answers false when the archive
+// cannot be read.
+template <typename Each, typename Take>
+bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped,
+          Take take)
 {
     const QString wanted = Text::trim(year);
-    forEachRecordIn(records, Layouts::document(), [&](const ListRecord &rec) {
+    return each([&](const ListRecord &rec) {
         const QString date = rec.text(fields().date);
         if (date.isEmpty())
             return;
@@ -75,6 +79,54 @@ void scan(const QByteArray &records, const QString &year, int first, int last, b
     });
 }
 
+// The records of a buffer, and those of an archive file, mapped where the system allows it:
+// a summary touches a few fields of each record, so only the pages holding them are read.
+auto inMemory(const QByteArray &records)
+{
+    return [&records](const std::function<void(const ListRecord &)> &visit) {
+        forEachRecordIn(records, Layouts::document(), visit);
+        return true;
+    };
+}
+auto inFile(const QString &path)
+{
+    return [&path](const std::function<void(const ListRecord &)> &visit) {
+        return forEachRecord(path, Layouts::document(), visit);
+    };
+}
+
+template <typename Each>
+bool computeOver(Each each, const QString &year, int first, int last, Result &r)
+{
+    const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
+    return scan(each, year, first, last, r.dated, r.skipped,
+                [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
+                    r.lines.append({line.build(rec), rec.number()});
+                    for (int a = 0; a < AmountCount; ++a)
+                        r.sums[a] += amounts[a];
+                });
+}
+
+template <typename Each>
+bool incomeOver(Each each, const QString &year, MonthlyIncome &out, int *skipped)
+{
+    // Each month's sum is the monthly summary's document total: the same invoices added in the
+    // same order, all twelve in one pass.
+    std::array<double, 12> sums{};
+    bool dated = false;
+    int left = 0;
+    if (!scan(each, year, 1, 12, dated, left,
+              [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
+                  sums[month - 1] += amounts[Totale];
+              }))
+        return false;
+    for (int m = 0; m < 12; ++m)
+        out[m] = Rounder(Numbers::shown(sums[m]), 0);
+    if (skipped)
+        *skipped = left;
+    return true;
+}
+
 } // namespace
 
 std::optional<Invoice> read(const ListRecord &rec)
@@ -93,22 +145,16 @@ std::optional<Invoice> read(const ListRecord &rec)
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
     Result r;
-    const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
-    scan(records, year, first, last, r.dated, r.skipped,
-         [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
-             r.lines.append({line.build(rec), rec.number()});
-             for (int a = 0; a < AmountCount; ++a)
-                 r.sums[a] += amounts[a];
-         });
+    computeOver(inMemory(records), year, first, last, r);
     return r;
 }
 
 bool computeFile(const QString &path, const QString &year, int first, int last, Result &out)
 {
-    QByteArray all;
-    if (!readArchive(path, Layouts::document(), all))
+    Result r;
+    if (!computeOver(inFile(path), year, first, last, r))
         return false;
-    out = compute(all, year, first, last);
+    out = std::move(r);
     return true;
 }
 
@@ -131,29 +177,17 @@ QString counterText(const Result &r)
 
 MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped)
 {
-    // Each month's sum is the monthly summary's document total: the same invoices added in the
-    // same order, all twelve in one pass.
-    std::array<double, 12> sums{};
-    bool dated = false;
-    int left = 0;
-    scan(records, year, 1, 12, dated, left,
-         [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
-             sums[month - 1] += amounts[Totale];
-         });
     MonthlyIncome out{};
-    for (int m = 0; m < 12; ++m)
-        out[m] = Rounder(Numbers::shown(sums[m]), 0);
-    if (skipped)
-        *skipped = left;
+    incomeOver(inMemory(records), year, out, skipped);
     return out;
 }
 
 bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out, int *skipped)
 {
-    QByteArray all;
-    if (!readArchive(path, Layouts::document(), all))
+    MonthlyIncome income{};
+    if (!incomeOver(inFile(path), year, income, skipped))
         return false;
-    out = monthlyIncome(all, year, skipped);
+    out = income;
     return true;
 }
 
