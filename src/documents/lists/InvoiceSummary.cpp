@@ -2,11 +2,11 @@
 
 #include "common/Layouts.h"
 #include "common/Numbers.h"
+#include "common/Record.h"
+#include "common/RecordFile.h"
 #include "common/SkippedNote.h"
 #include "common/Text.h"
 #include "documents/lists/DocumentList.h"
-
-#include <functional>
 
 namespace InvoiceSummary {
 
@@ -15,34 +15,65 @@ const QStringList kAmountFields{QStringLiteral("TotImponibile"), QStringLiteral(
 
 namespace {
 
-// The fields read, resolved once.
+// The fields read, resolved once, and the places in a record that a summary touches.
 struct Fields {
     int date;
     std::array<int, AmountCount> amounts;
+    QVector<int> touched; // byte offsets: each field read, its start and its end
 };
 
 const Fields &fields()
 {
     static const Fields f = [] {
         const RecordLayout &l = Layouts::document();
-        Fields out{l.indexOf(QStringLiteral("Data")), {}};
+        Fields out{l.indexOf(QStringLiteral("Data")), {}, {}};
         for (int a = 0; a < AmountCount; ++a)
             out.amounts[a] = l.indexOf(kAmountFields.at(a));
+        QStringList read = kAmountFields;
+        read << QStringLiteral("Data") << QStringLiteral("NumFatt") << QStringLiteral("Cliente")
+             << QStringLiteral("IvaCliente") << QStringLiteral("Riferimenti");
+        for (const QString &name : read) {
+            const int field = l.indexOf(name);
+            out.touched << l.offset(field, 1) << l.offset(field, 1) + l.capacity(field);
+        }
         return out;
     }();
     return f;
 }
 
-// The four amounts of an invoice; false when one is no number.
+// The four amounts of an invoice, read from the record's bytes; false when one is no number.
 bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
 {
+    const RecordLayout &l = rec.layout();
     for (int a = 0; a < AmountCount; ++a) {
-        const auto value = Numbers::fromText(rec.text(fields().amounts[a]));
+        const int field = fields().amounts[a];
+        const auto value = Numbers::fromRecordText(
+            shortStringBytes(rec.data() + l.offset(field, 1), l.capacity(field)));
         if (!value)
             return false;
         out[a] = *value;
     }
     return true;
+}
+
+// Hands each record of a buffer of invoices to `visit`, in order. The records lie 4886 bytes
+// apart and a summary reads a few fields of each: the memory is asked for the fields of the
+// records a few ahead, so that they are there when their turn comes.
+template <typename Visit> void visitRecords(const char *data, qint64 bytes, Visit &&visit)
+{
+    const RecordLayout &l = Layouts::document();
+    const qint64 size = l.size();
+    const qint64 count = bytes / size;
+    constexpr qint64 kAhead = 6;
+    const QVector<int> &touched = fields().touched;
+    for (qint64 k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            const char *ahead = data + (k + kAhead) * size;
+            for (const int offset : touched)
+                __builtin_prefetch(ahead + offset);
+        }
+        visit(ListRecord(l, data + k * size, int(k + 1)));
+    }
 }
 
 // One pass over the records: hands each invoice of `year` dated in months first..last to
@@ -52,8 +83,7 @@ bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
 // `each` hands every record of the archive to its visitor, and answers false when the archive
 // cannot be read.
 template <typename Each, typename Take>
-bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped,
-          Take take)
+bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped, Take take)
 {
     const QString wanted = Text::trim(year);
     return each([&](const ListRecord &rec) {
@@ -83,15 +113,27 @@ bool scan(Each each, const QString &year, int first, int last, bool &dated, int 
 // a summary touches a few fields of each record, so only the pages holding them are read.
 auto inMemory(const QByteArray &records)
 {
-    return [&records](const std::function<void(const ListRecord &)> &visit) {
-        forEachRecordIn(records, Layouts::document(), visit);
+    return [&records](auto &&visit) {
+        visitRecords(records.constData(), records.size(), visit);
         return true;
     };
 }
 auto inFile(const QString &path)
 {
-    return [&path](const std::function<void(const ListRecord &)> &visit) {
-        return forEachRecord(path, Layouts::document(), visit);
+    return [&path](auto &&visit) {
+        RecordFile file(path, Layouts::document());
+        if (!file.open())
+            return false;
+        qint64 bytes = 0;
+        if (const char *data = file.mapAll(bytes)) {
+            visitRecords(data, bytes, visit);
+            return true;
+        }
+        QByteArray all;
+        if (!file.readAll(all))
+            return false;
+        visitRecords(all.constData(), all.size(), visit);
+        return true;
     };
 }
 
