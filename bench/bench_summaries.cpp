@@ -74,6 +74,16 @@ void BM_YearlySummary(benchmark::State &state)
     }
 }
 
+void BM_YearlySummaryFromFile(benchmark::State &state)
+{
+    const QString path = ProgramFolder::file(QStringLiteral("2014.fat"));
+    for (auto _ : state) {
+        InvoiceSummary::Result r;
+        InvoiceSummary::computeFile(path, QStringLiteral("2014"), 1, 12, r);
+        benchmark::DoNotOptimize(r.sums);
+    }
+}
+
 void BM_IncomeChart(benchmark::State &state)
 {
     for (auto _ : state)
@@ -98,6 +108,7 @@ void BM_YearlySummaryWindow(benchmark::State &state)
 
 BENCHMARK(BM_ReadArchiveFromMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearlySummaryFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IncomeChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummaryWindow)->Unit(benchmark::kMillisecond);
 

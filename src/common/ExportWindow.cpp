@@ -4,6 +4,7 @@
 #include "common/ExportWindowModel.h"
 #include "common/FormBinder.h"
 #include "common/Misc.h"
+#include "common/Record.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -49,8 +50,13 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     v->addLayout(top);
 
     QStringList headers;
-    for (const ExportColumn &c : m_spec.columns)
+    for (const ExportColumn &c : m_spec.columns) {
         headers << c.gridHeader;
+        QVector<int> fields;
+        for (const QString &f : c.fields)
+            fields << m_spec.layout->fieldIndex(f);
+        m_columnFields << fields;
+    }
     m_model = new ExportWindowModel(
         *m_spec.layout, headers,
         [this](const ListRecord &rec, QStringList &out) { cells(rec, out); }, this);
@@ -108,12 +114,43 @@ QString ExportWindow::sortKey(const ListRecord &) const { return {}; }
 
 void ExportWindow::cells(const ListRecord &rec, QStringList &out) const
 {
-    for (const ExportColumn &c : m_spec.columns) {
-        QStringList parts;
-        for (const QString &f : c.fields)
-            parts << rec.text(f);
-        out << parts.join(u' ');
+    for (const QVector<int> &fields : m_columnFields) {
+        QString cell;
+        for (int k = 0; k < fields.size(); ++k) {
+            if (k > 0)
+                cell += u' ';
+            cell += rec.text(fields.at(k));
+        }
+        out << cell;
     }
+}
+
+bool ExportWindow::writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const
+{
+    // The record files hold Windows-1252, the file's own encoding: each field's trimmed bytes
+    // are the bytes of its text, with no decoding and encoding back.
+    const RecordLayout &l = *m_spec.layout;
+    w.beginRow();
+    for (const QVector<int> &fields : m_columnFields) {
+        m_cell.clear();
+        for (int k = 0; k < fields.size(); ++k) {
+            if (k > 0)
+                m_cell += ' ';
+            const int f = fields.at(k);
+            const QByteArrayView bytes =
+                shortStringBytes(rec.data() + l.offset(f, 1), l.capacity(f));
+            m_cell.append(bytes.data(), bytes.size());
+        }
+        w.cellBytes(m_cell);
+    }
+    return w.endRow();
+}
+
+bool ExportWindow::writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const
+{
+    QStringList out;
+    cells(rec, out);
+    return w.row(out);
 }
 
 bool ExportWindow::fillGrid()
@@ -174,9 +211,12 @@ void ExportWindow::cmdEsportaClick()
         const QString path = outputPath();
         const bool written = SpreadsheetExport::write(
             path, m_spec.sheetName, fileHeaders(), [this](SpreadsheetExport::Writer &w) {
-                for (int r = 0; r < m_model->rowCount(); ++r)
-                    if (!w.row(m_model->rowCells(r)))
+                for (int r = 0; r < m_model->rowCount(); ++r) {
+                    const bool ok = m_model->hasRecords() ? writeRow(m_model->recordOfRow(r), w)
+                                                          : w.row(m_model->rowCells(r));
+                    if (!ok)
                         return false;
+                }
                 return true;
             });
         if (!written) {

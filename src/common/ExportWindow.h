@@ -65,6 +65,11 @@ protected:
     virtual bool selects(const ListRecord &rec) const;
     // The cells of one record (grid columns 1 to n).
     virtual void cells(const ListRecord &rec, QStringList &out) const;
+    // Writes the row of one record into the file. By default the columns' fields go from the
+    // record's Windows-1252 bytes straight into the file, as cells() would give them: a window
+    // whose cells() computes other texts writes them with writeCells().
+    virtual bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const;
+    bool writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const;
     // Rows in the order of sortKey() (case ignored, equal keys in file order) and numbered 1,
     // 2, ... in file order; otherwise in file order, numbered by their record.
     virtual bool sortsRows() const { return false; }
@@ -77,6 +82,8 @@ protected:
 
 private:
     ExportSpec m_spec;
+    QVector<QVector<int>> m_columnFields; // the field indexes of each column
+    mutable QByteArray m_cell;            // the bytes of the cell being written
     QTableView *m_grid = nullptr;
     ExportWindowModel *m_model = nullptr;
     QLabel *m_info = nullptr;

@@ -31,6 +31,9 @@ public:
 
     // The cells of grid columns 1 to n of a row (empty texts for a design row).
     QStringList rowCells(int row) const;
+    // Whether the rows are records (not the empty design rows), and the record of a row.
+    bool hasRecords() const { return m_records > 0; }
+    ListRecord recordOfRow(int row) const { return record(m_rows.at(row)); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -2,6 +2,8 @@
 
 #include "common/Text.h"
 
+#include <QVarLengthArray>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -113,25 +115,33 @@ QString toText(double value)
 
 namespace {
 
-std::optional<double> parse(const QString &text)
+// The character of a text at a position: a QString's unit, or a Windows-1252 byte (its own
+// value; the bytes a number is made of are ASCII, and every other byte is no part of one).
+inline char16_t unitAt(QStringView text, qsizetype i) { return text.at(i).unicode(); }
+inline char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return char16_t(static_cast<unsigned char>(text.at(i)));
+}
+
+template <typename View> std::optional<double> parse(View text)
 {
     // Blanks are allowed around the number only.
     qsizetype b = 0, e = text.size();
-    while (b < e && text.at(b) == u' ')
+    while (b < e && unitAt(text, b) == u' ')
         ++b;
-    while (e > b && text.at(e - 1) == u' ')
+    while (e > b && unitAt(text, e - 1) == u' ')
         --e;
-    QByteArray c;
+    QVarLengthArray<char, 64> c;
     qsizetype i = b;
-    auto at = [&](qsizetype k) { return k < e ? text.at(k) : QChar(); };
+    auto at = [&](qsizetype k) { return k < e ? unitAt(text, k) : char16_t(0); };
     if (at(i) == u'+' || at(i) == u'-')
-        c.append(char(text.at(i++).unicode()));
+        c.append(char(unitAt(text, i++)));
     int digits = 0;
     bool comma = false;
     for (; i < e; ++i) {
-        const QChar ch = text.at(i);
+        const char16_t ch = unitAt(text, i);
         if (ch >= u'0' && ch <= u'9') {
-            c.append(char(ch.unicode()));
+            c.append(char(ch));
             ++digits;
         } else if (ch == u',' && !comma) {
             comma = true;
@@ -142,14 +152,14 @@ std::optional<double> parse(const QString &text)
     }
     if (digits == 0)
         return std::nullopt;
-    if (i < e && (text.at(i) == u'e' || text.at(i) == u'E')) {
+    if (i < e && (unitAt(text, i) == u'e' || unitAt(text, i) == u'E')) {
         c.append('e');
         ++i;
         if (at(i) == u'+' || at(i) == u'-')
-            c.append(char(text.at(i++).unicode()));
+            c.append(char(unitAt(text, i++)));
         int expDigits = 0;
-        for (; i < e && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i, ++expDigits)
-            c.append(char(text.at(i).unicode()));
+        for (; i < e && unitAt(text, i) >= u'0' && unitAt(text, i) <= u'9'; ++i, ++expDigits)
+            c.append(char(unitAt(text, i)));
         if (expDigits == 0)
             return std::nullopt;
     }
@@ -164,7 +174,7 @@ std::optional<double> parse(const QString &text)
         return std::nullopt;
     if (res.ec == std::errc::result_out_of_range) {
         // Too small to hold is no number; too large is a number that does not fit.
-        if (c.contains("e-"))
+        if (std::string_view(c.constData(), size_t(c.size())).find("e-") != std::string_view::npos)
             return std::nullopt;
         v = std::numeric_limits<double>::infinity();
     }
@@ -176,7 +186,15 @@ std::optional<double> parse(const QString &text)
 std::optional<double> fromText(const QString &text)
 {
     // A value the number text cannot hold as plain digits is no number of the program.
-    const auto v = parse(text);
+    const auto v = parse(QStringView(text));
+    if (!v || !fits(*v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> fromRecordText(QByteArrayView bytes)
+{
+    const auto v = parse(bytes);
     if (!v || !fits(*v))
         return std::nullopt;
     return v;
@@ -184,7 +202,7 @@ std::optional<double> fromText(const QString &text)
 
 bool tooLarge(const QString &text)
 {
-    const auto v = parse(text);
+    const auto v = parse(QStringView(text));
     return v && !fits(*v);
 }
 

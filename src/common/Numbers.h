@@ -1,6 +1,7 @@
 #pragma once
 // Amounts travel as text with a decimal comma; these are the conversions and the rounding
 // every calculation of the program uses.
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,9 @@ QString toText(double value);
 // Strict reading: optional sign, digits with at most one comma, optional exponent; fails for
 // a value that does not fit.
 std::optional<double> fromText(const QString &text);
+// fromText of a number text as a record holds it, in Windows-1252 bytes, without decoding it
+// first: the same answer for the same text.
+std::optional<double> fromRecordText(QByteArrayView bytes);
 // True for a text written as a number whose value does not fit (1E308, 10^16 in digits).
 bool tooLarge(const QString &text);
 // The warning a window shows when a typed or computed value does not fit.

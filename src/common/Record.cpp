@@ -8,19 +8,25 @@
 const QString kFlagYes = QStringLiteral("S\u00EC");
 const QString kFlagNo = QStringLiteral("No");
 
-QString decodeShortString(const char *at, int capacity)
+QByteArrayView shortStringBytes(const char *at, int capacity)
 {
     int len = static_cast<unsigned char>(at[0]);
     if (len > capacity)
         len = capacity;
-    // Skip blanks and control characters at both ends before decoding.
+    // Blanks and control characters at both ends are no part of the text.
     const char *b = at + 1;
     const char *e = b + len;
     while (b < e && static_cast<unsigned char>(*b) <= 0x20)
         ++b;
     while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
         --e;
-    return Cp1252::decode(b, int(e - b));
+    return QByteArrayView(b, e - b);
+}
+
+QString decodeShortString(const char *at, int capacity)
+{
+    const QByteArrayView bytes = shortStringBytes(at, capacity);
+    return Cp1252::decode(bytes.data(), int(bytes.size()));
 }
 
 Record::Record(const RecordLayout &layout) : m_layout(&layout), m_bytes(layout.size(), '\0') {}

@@ -37,6 +37,9 @@ private:
 
 // Decodes one short string at a byte position of a buffer: the hot path of list windows.
 QString decodeShortString(const char *at, int capacity);
+// The Windows-1252 bytes of that short string, trimmed as decodeShortString trims its text,
+// without decoding them: what an export writes straight into a Windows-1252 file.
+QByteArrayView shortStringBytes(const char *at, int capacity);
 
 extern const QString kFlagYes; // "Sì"
 extern const QString kFlagNo;  // "No"

@@ -100,22 +100,69 @@ bool Writer::flushIfFull()
     return m_ok;
 }
 
-bool Writer::row(const QStringList &cells)
+void Writer::beginRow()
 {
     m_buffer += "<tr>";
-    for (int c = 0; c < m_headers.size(); ++c) {
-        const ExportHeader &h = m_headers.at(c);
-        m_buffer +=
-            h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
-        if (!h.number)
-            m_buffer += kTextCell;
-        m_buffer += '>';
-        if (c < cells.size())
-            text(Text::trim(cells.at(c)), true);
+    m_cell = 0;
+}
+
+void Writer::openCell()
+{
+    const ExportHeader &h = m_headers.at(m_cell);
+    m_buffer +=
+        h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
+    if (!h.number)
+        m_buffer += kTextCell;
+    m_buffer += '>';
+}
+
+void Writer::cellBytes(QByteArrayView bytes)
+{
+    if (m_cell >= m_headers.size())
+        return;
+    openCell();
+    // Trimmed as Text::trim trims the decoded text: bytes up to 0x20 are the characters up
+    // to U+0020 in Windows-1252, and no other byte decodes to one.
+    const char *b = bytes.data();
+    const char *e = b + bytes.size();
+    while (b < e && static_cast<unsigned char>(*b) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
+        --e;
+    while (b < e) {
+        const char *plain = b;
+        while (b < e && *b != '&' && *b != '<' && *b != '>')
+            ++b;
+        m_buffer.append(plain, b - plain);
+        if (b < e) {
+            m_buffer += *b == '&' ? "&amp;" : *b == '<' ? "&lt;" : "&gt;";
+            ++b;
+        }
+    }
+    m_buffer += "</td>";
+    ++m_cell;
+}
+
+bool Writer::endRow()
+{
+    for (; m_cell < m_headers.size(); ++m_cell) {
+        openCell();
         m_buffer += "</td>";
     }
     m_buffer += "</tr>";
     return flushIfFull();
+}
+
+bool Writer::row(const QStringList &cells)
+{
+    beginRow();
+    for (; m_cell < m_headers.size(); ++m_cell) {
+        openCell();
+        if (m_cell < cells.size())
+            text(Text::trim(cells.at(m_cell)), true);
+        m_buffer += "</td>";
+    }
+    return endRow();
 }
 
 bool Writer::finish()

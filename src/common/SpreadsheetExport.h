@@ -41,17 +41,25 @@ public:
     Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink);
 
     bool row(const QStringList &cells);
+    // The same row built cell by cell from Windows-1252 bytes, as the record files hold them:
+    // each cell is trimmed and escaped as row() does with a text, without decoding it.
+    // Cells not given are empty.
+    void beginRow();
+    void cellBytes(QByteArrayView bytes);
+    bool endRow();
     // The end of the file, and the last piece handed on.
     bool finish();
 
 private:
     void text(QStringView s, bool escaped);
+    void openCell();
     bool flushIfFull();
 
     QVector<ExportHeader> m_headers;
     Sink m_sink;
     QByteArray m_buffer;
     bool m_ok = true;
+    int m_cell = 0; // the next cell of the row
 };
 
 // The whole file's bytes.

@@ -20,6 +20,10 @@ protected:
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
     void cells(const ListRecord &rec, QStringList &out) const override;
+    bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const override
+    {
+        return writeCells(rec, w);
+    }
     bool sortsRows() const override { return m_kind != Kind::Year; }
     QString sortKey(const ListRecord &rec) const override;
     void showEvent(QShowEvent *event) override;

@@ -15,6 +15,10 @@ protected:
     QString archivePath() const override;
     // The receipt column joins the receipt, " € " and the amount.
     void cells(const ListRecord &rec, QStringList &out) const override;
+    bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const override
+    {
+        return writeCells(rec, w);
+    }
 
 private:
     YearArchive m_archive;

@@ -1,3 +1,4 @@
+#include "common/Cp1252.h"
 #include "common/Numbers.h"
 
 #include <charconv>
@@ -165,5 +166,60 @@ TEST(NumberText, QuickSizeCheckAnswersAsTheDigits)
     for (double v : values) {
         EXPECT_EQ(Numbers::fits(v), fitsByDigits(v)) << v;
         EXPECT_EQ(Numbers::fits(-v), fitsByDigits(-v)) << -v;
+    }
+}
+
+// Summaries read amounts straight from the record's Windows-1252 bytes: every text, number or
+// not, must read as its decoded text does.
+TEST(NumberText, RecordBytesReadAsTheirText)
+{
+    std::vector<QByteArray> texts{"0",
+                                  "12,5",
+                                  "-12,5",
+                                  "+3",
+                                  ",5",
+                                  "5,",
+                                  " 7 ",
+                                  "1220,61",
+                                  "-0",
+                                  "99999999999999",
+                                  "99999999999999,99",
+                                  "100000000000000",
+                                  "999999999999999",
+                                  "999999999999999,9",
+                                  "1000000000000000",
+                                  "-1000000000000000",
+                                  "1,5E2",
+                                  "1e-400",
+                                  "1E400",
+                                  "2,5e+3",
+                                  "12.5",
+                                  "1.500",
+                                  "1,2,3",
+                                  "",
+                                  " ",
+                                  ",",
+                                  "-",
+                                  "1E",
+                                  "5%",
+                                  "abc",
+                                  "1 2",
+                                  "\t5",
+                                  "5\xA0",
+                                  "\xB2",
+                                  "1\x80",
+                                  "\xE9"
+                                  "5",
+                                  "0000000000000000000000012,50"};
+    for (int b = 0; b < 256; ++b) {
+        texts.push_back(QByteArray(1, char(b)));
+        texts.push_back("1" + QByteArray(1, char(b)) + "5");
+    }
+    for (const QByteArray &bytes : texts) {
+        const auto fromBytes = Numbers::fromRecordText(bytes);
+        const auto fromText = Numbers::fromText(Cp1252::decode(bytes));
+        ASSERT_EQ(fromBytes.has_value(), fromText.has_value()) << bytes.toHex().constData();
+        if (fromText)
+            EXPECT_EQ(*fromBytes, *fromText) << bytes.constData();
     }
 }

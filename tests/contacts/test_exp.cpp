@@ -5,6 +5,7 @@
 #include "WindowFit.h"
 #include "common/Cp1252.h"
 #include "common/Layouts.h"
+#include "common/Record.h"
 #include "common/SpreadsheetExport.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmExpFornitori.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,4 +210,57 @@ TEST_F(ExportTest, TheGridTakesTheRoomOfALargeScreenAndColumnsKeepTheirWidths)
     const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
     EXPECT_TRUE(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">06012345</td>"));
     EXPECT_TRUE(bytes.contains("sdnum=\"1040;0;@\">02345678901</td>"));
+}
+
+// The file takes each field's bytes from the record as they are (the archive and the file are
+// both Windows-1252): it must be, byte for byte, the file written from the texts the grid shows.
+// Every byte value passes through the fields, with blanks and control characters at their ends,
+// length bytes above the capacity, joined fields with either side empty, mark-up characters,
+// leading zeros and the characters only Windows-1252 has.
+TEST_F(ExportTest, TheFileIsTheGridsTextsByteForByte)
+{
+    const RecordLayout &l = Layouts::customer();
+    QByteArray archive;
+    auto put = [&l](Record &rec, const QString &field, const QByteArray &bytes, int length = -1) {
+        const int f = l.fieldIndex(field);
+        char *at = rec.bytes().data() + l.offset(f, 1);
+        const QByteArray cut = bytes.left(l.capacity(f));
+        at[0] = char(length >= 0 ? length : int(cut.size()));
+        std::memcpy(at + 1, cut.constData(), size_t(cut.size()));
+    };
+    for (int r = 0; r < 12; ++r) {
+        Record rec(l);
+        for (int f = 0; f < l.fieldCount(); ++f) {
+            QByteArray bytes;
+            for (int i = 0; i < l.capacity(f); ++i)
+                bytes += char((r * 61 + f * 17 + i * 7) % 256);
+            // Every length up to the capacity, and beyond it (read as the capacity).
+            const int length = r == 5 ? 255 : (r * 3 + f) % (l.capacity(f) + 1);
+            put(rec, l.fields().at(f).name, bytes, length);
+        }
+        archive += rec.bytes();
+    }
+    Record odd(l);
+    put(odd, QStringLiteral("Cliente"), "  <b>Rossi & figli</b>  ");
+    put(odd, QStringLiteral("ComuneNasc"), " \t ");
+    put(odd, QStringLiteral("ProvNasc"), "NA");
+    put(odd, QStringLiteral("ComuneRes"), "Citt\xE0 \x80 \x8A\x9C\x9F\x81\x8D\xA0");
+    put(odd, QStringLiteral("ProvRes"), "\x01\x1F");
+    put(odd, QStringLiteral("PartitaIva"), "00123456789");
+    put(odd, QStringLiteral("CapRes"), "00100");
+    put(odd, QStringLiteral("Note"), QByteArray("a\0b\r\nc", 6));
+    archive += odd.bytes();
+    folder.write(l.archiveName(), archive);
+
+    TfrmExpClienti w;
+    w.show();
+    messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    clickExport(&w);
+    const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
+    ASSERT_EQ(w.gridRows().size(), 13);
+    EXPECT_EQ(bytes, SpreadsheetExport::bytes(w.spec().sheetName, w.fileHeaders(), w.gridRows()));
+    EXPECT_TRUE(bytes.contains("&lt;b&gt;Rossi &amp; figli&lt;/b&gt;</td>"));
+    EXPECT_TRUE(bytes.contains(">NA</td>"));
+    EXPECT_TRUE(bytes.contains(">Citt\xE0 \x80 \x8A\x9C\x9F\x81\x8D\xA0</td>"));
+    EXPECT_TRUE(bytes.contains(">00123456789</td>"));
 }

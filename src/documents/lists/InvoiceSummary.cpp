@@ -2,6 +2,8 @@
 
 #include "common/Layouts.h"
 #include "common/Numbers.h"
+#include "common/Record.h"
+#include "common/RecordFile.h"
 #include "common/SkippedNote.h"
 #include "common/Text.h"
 #include "documents/lists/DocumentList.h"
@@ -13,29 +15,40 @@ const QStringList kAmountFields{QStringLiteral("TotImponibile"), QStringLiteral(
 
 namespace {
 
-// The fields read, resolved once.
+// The fields read, resolved once, and the places in a record that a summary touches.
 struct Fields {
     int date;
     std::array<int, AmountCount> amounts;
+    QVector<int> touched; // byte offsets: each field read, its start and its end
 };
 
 const Fields &fields()
 {
     static const Fields f = [] {
         const RecordLayout &l = Layouts::document();
-        Fields out{l.indexOf(QStringLiteral("Data")), {}};
+        Fields out{l.indexOf(QStringLiteral("Data")), {}, {}};
         for (int a = 0; a < AmountCount; ++a)
             out.amounts[a] = l.indexOf(kAmountFields.at(a));
+        QStringList read = kAmountFields;
+        read << QStringLiteral("Data") << QStringLiteral("NumFatt") << QStringLiteral("Cliente")
+             << QStringLiteral("IvaCliente") << QStringLiteral("Riferimenti");
+        for (const QString &name : read) {
+            const int field = l.indexOf(name);
+            out.touched << l.offset(field, 1) << l.offset(field, 1) + l.capacity(field);
+        }
         return out;
     }();
     return f;
 }
 
-// The four amounts of an invoice; false when one is no number.
+// The four amounts of an invoice, read from the record's bytes; false when one is no number.
 bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
 {
+    const RecordLayout &l = rec.layout();
     for (int a = 0; a < AmountCount; ++a) {
-        const auto value = Numbers::fromText(rec.text(fields().amounts[a]));
+        const int field = fields().amounts[a];
+        const auto value = Numbers::fromRecordText(
+            shortStringBytes(rec.data() + l.offset(field, 1), l.capacity(field)));
         if (!value)
             return false;
         out[a] = *value;
@@ -43,16 +56,37 @@ bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
     return true;
 }
 
+// Hands each record of a buffer of invoices to `visit`, in order. The records lie 4886 bytes
+// apart and a summary reads a few fields of each: the memory is asked for the fields of the
+// records a few ahead, so that they are there when their turn comes.
+template <typename Visit> void visitRecords(const char *data, qint64 bytes, Visit &&visit)
+{
+    const RecordLayout &l = Layouts::document();
+    const qint64 size = l.size();
+    const qint64 count = bytes / size;
+    constexpr qint64 kAhead = 6;
+    const QVector<int> &touched = fields().touched;
+    for (qint64 k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            const char *ahead = data + (k + kAhead) * size;
+            for (const int offset : touched)
+                __builtin_prefetch(ahead + offset);
+        }
+        visit(ListRecord(l, data + k * size, int(k + 1)));
+    }
+}
+
 // One pass over the records: hands each invoice of `year` dated in months first..last to
 // `take` with its month and amounts. Counts in `skipped` the invoices left out because their
 // date is no real date (its period cannot be told, so every summary names it) or because an
 // amount of an invoice of the period is no number; an invoice without a date is none.
-template <typename Take>
-void scan(const QByteArray &records, const QString &year, int first, int last, bool &dated,
-          int &skipped, Take take)
+// `each` hands every record of the archive to its visitor, and answers false when the archive
+// cannot be read.
+template <typename Each, typename Take>
+bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped, Take take)
 {
     const QString wanted = Text::trim(year);
-    forEachRecordIn(records, Layouts::document(), [&](const ListRecord &rec) {
+    return each([&](const ListRecord &rec) {
         const QString date = rec.text(fields().date);
         if (date.isEmpty())
             return;
@@ -75,6 +109,66 @@ void scan(const QByteArray &records, const QString &year, int first, int last, b
     });
 }
 
+// The records of a buffer, and those of an archive file, mapped where the system allows it:
+// a summary touches a few fields of each record, so only the pages holding them are read.
+auto inMemory(const QByteArray &records)
+{
+    return [&records](auto &&visit) {
+        visitRecords(records.constData(), records.size(), visit);
+        return true;
+    };
+}
+auto inFile(const QString &path)
+{
+    return [&path](auto &&visit) {
+        RecordFile file(path, Layouts::document());
+        if (!file.open())
+            return false;
+        qint64 bytes = 0;
+        if (const char *data = file.mapAll(bytes)) {
+            visitRecords(data, bytes, visit);
+            return true;
+        }
+        QByteArray all;
+        if (!file.readAll(all))
+            return false;
+        visitRecords(all.constData(), all.size(), visit);
+        return true;
+    };
+}
+
+template <typename Each>
+bool computeOver(Each each, const QString &year, int first, int last, Result &r)
+{
+    const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
+    return scan(each, year, first, last, r.dated, r.skipped,
+                [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
+                    r.lines.append({line.build(rec), rec.number()});
+                    for (int a = 0; a < AmountCount; ++a)
+                        r.sums[a] += amounts[a];
+                });
+}
+
+template <typename Each>
+bool incomeOver(Each each, const QString &year, MonthlyIncome &out, int *skipped)
+{
+    // Each month's sum is the monthly summary's document total: the same invoices added in the
+    // same order, all twelve in one pass.
+    std::array<double, 12> sums{};
+    bool dated = false;
+    int left = 0;
+    if (!scan(each, year, 1, 12, dated, left,
+              [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
+                  sums[month - 1] += amounts[Totale];
+              }))
+        return false;
+    for (int m = 0; m < 12; ++m)
+        out[m] = Rounder(Numbers::shown(sums[m]), 0);
+    if (skipped)
+        *skipped = left;
+    return true;
+}
+
 } // namespace
 
 std::optional<Invoice> read(const ListRecord &rec)
@@ -93,22 +187,16 @@ std::optional<Invoice> read(const ListRecord &rec)
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
     Result r;
-    const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
-    scan(records, year, first, last, r.dated, r.skipped,
-         [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
-             r.lines.append({line.build(rec), rec.number()});
-             for (int a = 0; a < AmountCount; ++a)
-                 r.sums[a] += amounts[a];
-         });
+    computeOver(inMemory(records), year, first, last, r);
     return r;
 }
 
 bool computeFile(const QString &path, const QString &year, int first, int last, Result &out)
 {
-    QByteArray all;
-    if (!readArchive(path, Layouts::document(), all))
+    Result r;
+    if (!computeOver(inFile(path), year, first, last, r))
         return false;
-    out = compute(all, year, first, last);
+    out = std::move(r);
     return true;
 }
 
@@ -131,29 +219,17 @@ QString counterText(const Result &r)
 
 MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped)
 {
-    // Each month's sum is the monthly summary's document total: the same invoices added in the
-    // same order, all twelve in one pass.
-    std::array<double, 12> sums{};
-    bool dated = false;
-    int left = 0;
-    scan(records, year, 1, 12, dated, left,
-         [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
-             sums[month - 1] += amounts[Totale];
-         });
     MonthlyIncome out{};
-    for (int m = 0; m < 12; ++m)
-        out[m] = Rounder(Numbers::shown(sums[m]), 0);
-    if (skipped)
-        *skipped = left;
+    incomeOver(inMemory(records), year, out, skipped);
     return out;
 }
 
 bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out, int *skipped)
 {
-    QByteArray all;
-    if (!readArchive(path, Layouts::document(), all))
+    MonthlyIncome income{};
+    if (!incomeOver(inFile(path), year, income, skipped))
         return false;
-    out = monthlyIncome(all, year, skipped);
+    out = income;
     return true;
 }
 
