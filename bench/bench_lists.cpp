@@ -11,7 +11,6 @@
 #include "contacts/TfrmTrovaClienti.h"
 #include "schedule/ScheduleLists.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -99,16 +98,15 @@ void BM_ReadSchedule(benchmark::State &state)
         read.once();
 }
 
-// The schedule's search opened from its window, which names the year archive.
+// The schedule's search opened from its window, which hands it the year archive.
 void BM_ListEveryScheduleCard(benchmark::State &state)
 {
     QWidget schedule;
-    auto *file = new QLabel(scheduleYear(), &schedule);
-    file->setObjectName(QStringLiteral("lblFile"));
     qsizetype lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<TfrmTrovaScadenzario>(&schedule);
+        auto w = std::make_unique<TfrmTrovaScadenzario>(&schedule, scheduleYear(),
+                                                        QStringLiteral("Scadenzario"));
         w->show();
         Bench::untilIdle(w.get());
         state.ResumeTiming();

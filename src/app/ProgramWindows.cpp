@@ -74,7 +74,8 @@ Made build()
         w->setAreas(areaWindows());
     });
     frmPassword->setNextWindows(frmAvvio, once<TfrmCambiaPassword>([frmPassword](auto *w) {
-                                    w->setLoginWindow(frmPassword);
+                                    QObject::connect(w, &TfrmCambiaPassword::closed, frmPassword,
+                                                     &TfrmPassword::comeBack);
                                 }));
     // The income chart, reached from the invoice year chooser's chart button.
     YearChooser::setStatisticsWindow(once<TfrmStatistiche>());

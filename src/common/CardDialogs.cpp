@@ -1,7 +1,6 @@
 #include "common/CardDialogs.h"
 
 #include "common/DialogRunner.h"
-#include "common/FormBinder.h"
 #include "common/Text.h"
 #include "common/TfrmAllegaCartella.h"
 #include "common/TfrmCarta.h"
@@ -31,54 +30,63 @@ void setRunner(Runner r)
     });
 }
 
-void run(QDialog &dialog, const Texts &texts)
+void run(QDialog &dialog, const Texts &handed)
 {
-    dialog.setProperty(kHandedTexts, QVariant::fromValue(texts));
+    dialog.setProperty(kHandedTexts, QVariant::fromValue(handed));
     DialogRunner::exec(&dialog);
 }
 
-void fillAndRun(QDialog &dialog, const Texts &texts)
+namespace {
+
+// One identity dialog with the field's trimmed text.
+template <class Dialog> void check(QWidget *owner, const char *edit, const QString &text)
 {
-    for (const auto &[name, text] : texts)
-        FormBinder::setNamedText(&dialog, name, text);
-    run(dialog, texts);
+    const QString t = Text::trim(text);
+    Dialog dialog(owner, t);
+    run(dialog, {{QString::fromLatin1(edit), t}});
 }
+
+} // namespace
 
 void taxCodeCheck(QWidget *owner, const QString &text)
 {
     const QString t = Text::trim(text);
     if (t.isEmpty() || !IsStrANumber(t))
-        open<TfrmCodFisc>(owner, {{QStringLiteral("txtCodFisc"), t}});
+        check<TfrmCodFisc>(owner, "txtCodFisc", t);
     else
         vatNumberCheck(owner, t);
 }
 
 void vatNumberCheck(QWidget *owner, const QString &text)
 {
-    open<TfrmPartitaIva>(owner, {{QStringLiteral("txtPartitaIva"), Text::trim(text)}});
+    check<TfrmPartitaIva>(owner, "txtPartitaIva", text);
 }
 
 void cardNumberCheck(QWidget *owner, const QString &text)
 {
-    open<TfrmCarta>(owner, {{QStringLiteral("txtNumero"), Text::trim(text)}});
+    check<TfrmCarta>(owner, "txtNumero", text);
 }
 
-void ibanCheck(QWidget *owner, const QString &text)
-{
-    open<TfrmIban>(owner, {{QStringLiteral("txtIban"), Text::trim(text)}});
-}
+void ibanCheck(QWidget *owner, const QString &text) { check<TfrmIban>(owner, "txtIban", text); }
 
-void attachments(QWidget *owner, const QString &callerWord, const Texts &current)
+std::optional<Attachments> attachments(QWidget *owner, const QString &callerWord,
+                                       const Attachments &current)
 {
-    Texts texts{{QStringLiteral("lblMemory"), callerWord}};
-    texts += current;
-    open<TfrmAllegaCartella>(owner, texts);
+    TfrmAllegaCartella dialog(owner, callerWord, current);
+    Texts handed{{QStringLiteral("lblMemory"), callerWord}};
+    for (int row = 0; row < 3; ++row) {
+        const QString n = QStringLiteral("0%1").arg(row + 1);
+        handed.append({QStringLiteral("txtFile") + n, Text::trim(current[row].file)});
+        handed.append({QStringLiteral("txtDesc") + n, Text::trim(current[row].description)});
+    }
+    run(dialog, handed);
+    return dialog.applied();
 }
 
 void help(QWidget *owner, const QString &title, const QString &text)
 {
-    open<TfrmGuida>(owner,
-                    {{QStringLiteral("lblTitolo"), title}, {QStringLiteral("txtGuida"), text}});
+    TfrmGuida dialog(owner, title, text);
+    run(dialog, {{QStringLiteral("lblTitolo"), title}, {QStringLiteral("txtGuida"), text}});
 }
 
 } // namespace CardDialogs

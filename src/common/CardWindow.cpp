@@ -5,6 +5,7 @@
 #include "common/Misc.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
+#include "common/TfrmAllegaCartella.h"
 
 #include "common/CardInput.h"
 
@@ -35,10 +36,7 @@ const char *const kAttachmentLabels[] = {"lblFile01", "lblDesc01", "lblFile02",
 
 } // namespace
 
-void CardWindow::cmdFileClick()
-{
-    CardDialogs::attachments(this, str(m_spec.callerWord), attachmentTexts());
-}
+void CardWindow::cmdFileClick() { editAttachments(str(m_spec.callerWord)); }
 
 void CardWindow::cmdGuidaClick()
 {
@@ -106,12 +104,19 @@ void CardWindow::clearForDuplicate()
         setFieldText(str(name), QString());
 }
 
-CardDialogs::Texts CardWindow::attachmentTexts() const
+void CardWindow::editAttachments(const QString &word)
 {
-    CardDialogs::Texts texts;
-    for (const char *name : kAttachmentLabels)
-        texts.append({QStringLiteral("txt") + str(name).mid(3), fieldText(str(name))});
-    return texts;
+    Attachments current;
+    for (int row = 0; row < 3; ++row)
+        current[row] = {fieldText(str(kAttachmentLabels[2 * row])),
+                        fieldText(str(kAttachmentLabels[2 * row + 1]))};
+    const auto applied = CardDialogs::attachments(this, word, current);
+    if (!applied)
+        return;
+    for (int row = 0; row < 3; ++row) {
+        setFieldText(str(kAttachmentLabels[2 * row]), (*applied)[row].file);
+        setFieldText(str(kAttachmentLabels[2 * row + 1]), (*applied)[row].description);
+    }
 }
 
 bool CardWindow::require(const QString &name, const QString &warning)

@@ -196,8 +196,9 @@ protected:
     QWidget *firstField() const { return m_first; }
     // The grid of the card's fields: each table row takes two grid rows (caption, control).
     QGridLayout *cardGrid() const { return m_grid; }
-    // The six attachment labels as the attachment dialog's edits.
-    CardDialogs::Texts attachmentTexts() const;
+    // Opens the attachment dialog on the card's six attachment labels with the caller word
+    // `word`; what it applies goes back into those labels.
+    void editAttachments(const QString &word);
 
     void showEvent(QShowEvent *event) override;
     // A changed card asks before it closes; Annulla keeps it open.

@@ -50,6 +50,7 @@ IdentityDialog::IdentityDialog(const Setup &setup, QWidget *parent)
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(setup.editName);
     m_edit->setValidator(new LengthValidator(setup.maxLength, m_edit));
+    m_edit->setText(setup.value);
     m_edit->installEventFilter(this);
     m_controlla = new QPushButton(QStringLiteral("Controlla"), this);
     m_controlla->setObjectName(QStringLiteral("btnControlla"));

@@ -3,12 +3,9 @@
 // rules, "Controlla" and "Chiudi", and the verdict box that closes the dialog or sends the user
 // back to the edit.
 //
-// How a caller hands its value over: create the dialog, write the field's trimmed text (also
-// when empty) into the dialog's edit by name, exec, delete. For example
-//     auto *dlg = new TfrmCodFisc(this);
-//     FormBinder::setNamedText(dlg, "txtCodFisc", Text::trim(txtCodFisc->text()));
-//     dlg->exec();
-//     delete dlg;
+// How a caller hands its value over: it makes the dialog with the field's trimmed text (also
+// when empty), runs it and frees it, for example
+//     TfrmCodFisc dlg(this, Text::trim(txtCodFisc->text()));
 // The edits are `txtCodFisc`, `txtPartitaIva`, `txtNumero` (card) and `txtIban`. Nothing is
 // read back. A longer text than the edit takes from the keyboard is kept whole, so the length
 // check sees what the caller holds.
@@ -30,6 +27,7 @@ public:
         int maxLength = 0;
         bool digitKeysOnly = false;  // digits, Backspace, Delete, arrows and Enter
         bool upperOnRelease = false; // trimmed A-Z upper case after each key release
+        QString value;               // the caller's text, shown in the edit
     };
 
 public slots:

@@ -3,8 +3,6 @@
 #include "common/Cp1252.h"
 #include "common/DialogButtons.h"
 #include "common/FileDialogs.h"
-#include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Misc.h"
 #include "common/RegularFile.h"
 #include "common/Services.h"
@@ -39,7 +37,8 @@ QLabel *instruction(const QString &text, QWidget *parent)
 
 } // namespace
 
-TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
+TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent, const QString &callerWord,
+                                       const Attachments &current)
     : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
     setWindowTitle(QStringLiteral(" Allega file"));
@@ -62,6 +61,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     m_memory = new QLabel(this);
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
+    m_memory->setText(callerWord);
+    for (int row = 0; row < 3; ++row) {
+        m_rows[row].file->setText(Text::trim(current[row].file));
+        m_rows[row].desc->setText(Text::trim(current[row].description));
+    }
 
     auto *applica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     applica->setObjectName(QStringLiteral("btnApplica"));
@@ -186,16 +190,14 @@ void TfrmAllegaCartella::btnApplicaClick()
     try {
         if (!knownCaller(Text::trim(m_memory->text())))
             return;
-        QWidget *window = ListTarget::callerOf(this);
-        for (int row = 0; row < 3; ++row) {
-            FormBinder::setNamedText(window, numbered("lblFile", row),
-                                     Text::trim(m_rows[row].file->text()));
-            FormBinder::setNamedText(window, numbered("lblDesc", row),
-                                     Text::trim(m_rows[row].desc->text()));
-        }
+        Attachments chosen;
+        for (int row = 0; row < 3; ++row)
+            chosen[row] = {Text::trim(m_rows[row].file->text()),
+                           Text::trim(m_rows[row].desc->text())};
+        m_applied = chosen;
         close();
     } catch (...) {
-        // Writing into labels cannot fail in a way the user could act on; the dialog stays.
+        // Copying six texts cannot fail in a way the user could act on; the dialog stays.
     }
 }
 

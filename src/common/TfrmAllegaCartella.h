@@ -1,24 +1,40 @@
 #pragma once
-// Edits the three attached files (path and description) of the record shown in a card, opens
-// them, and on "Applica e chiudi" writes them into the card's hidden labels.
+// Edits the three attached files (path and description) of the record shown in a card and
+// opens them; "Applica e chiudi" hands the six texts back to the caller, which writes them into
+// its own hidden labels.
 //
-// The caller creates the dialog, writes its caller word into `lblMemory` ("clienti",
-// "fornitori", "magazzino", "lavoro", "contratti") and its labels lblFile01, lblDesc01, ...,
-// lblDesc03, each trimmed, into txtFile01, txtDesc01, ..., txtDesc03, then exec and delete.
-// The results go to the labels of the window that opened the dialog, when the word is one of
-// the callers that keep attachments; nothing is read back.
+// The caller makes the dialog with its caller word ("clienti", "fornitori", "magazzino",
+// "lavoro", "contratti", kept in the dialog's hidden `lblMemory`) and its current attachments
+// (trimmed, shown in txtFile01, txtDesc01, ..., txtDesc03), runs it and then reads applied().
 #include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+// One attached file of a record: its path and its description.
+struct Attachment {
+    QString file;
+    QString description;
+    bool operator==(const Attachment &) const = default;
+};
+using Attachments = std::array<Attachment, 3>;
+
 class TfrmAllegaCartella : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAllegaCartella(QWidget *parent = nullptr);
+    explicit TfrmAllegaCartella(QWidget *parent = nullptr, const QString &callerWord = QString(),
+                                const Attachments &current = {});
+
+    // The six texts, trimmed, as "Applica e chiudi" accepted them; nothing when the dialog
+    // was cancelled or its caller word keeps no attachments.
+    const std::optional<Attachments> &applied() const { return m_applied; }
 
 public slots:
     void btnSfoglia01Click() { sfoglia(0); }
@@ -61,4 +77,5 @@ private:
 
     Row m_rows[3];
     QLabel *m_memory = nullptr;
+    std::optional<Attachments> m_applied;
 };

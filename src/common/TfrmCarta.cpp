@@ -1,11 +1,11 @@
 #include "common/TfrmCarta.h"
 
-TfrmCarta::TfrmCarta(QWidget *parent)
+TfrmCarta::TfrmCarta(QWidget *parent, const QString &value)
     : IdentityDialog(
           {QStringLiteral(" Controllo carta di credito"),
            QStringLiteral(
                "Immettere il numero di carta di credito e premere il pulsante di controllo."),
-           QStringLiteral("txtNumero"), 30, true, true},
+           QStringLiteral("txtNumero"), 30, true, true, value},
           parent)
 {
 }

@@ -1,10 +1,10 @@
 #include "common/TfrmCodFisc.h"
 
-TfrmCodFisc::TfrmCodFisc(QWidget *parent)
+TfrmCodFisc::TfrmCodFisc(QWidget *parent, const QString &value)
     : IdentityDialog(
           {QStringLiteral(" Controllo codice fiscale"),
            QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
-           QStringLiteral("txtCodFisc"), 16, false, true},
+           QStringLiteral("txtCodFisc"), 16, false, true, value},
           parent)
 {
 }

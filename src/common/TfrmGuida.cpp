@@ -10,6 +10,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+TfrmGuida::TfrmGuida(QWidget *parent, const QString &title, const QString &text) : TfrmGuida(parent)
+{
+    // Topics and texts are never read as markup.
+    m_lblTitolo->setTextFormat(Qt::PlainText);
+    m_lblTitolo->setText(title);
+    m_txtGuida->setPlainText(text);
+}
+
 TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoButtons)
 {
     setObjectName(QStringLiteral("frmGuida"));
@@ -24,6 +32,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
 
     auto *titolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     titolo->setObjectName(QStringLiteral("lblTitolo"));
+    m_lblTitolo = titolo;
     QFont big(QStringLiteral("Liberation Sans"));
     big.setPointSize(16);
     big.setBold(true);

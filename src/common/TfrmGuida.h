@@ -1,6 +1,7 @@
 #pragma once
-// The help window: the caller writes the topic into lblTitolo and the text into txtGuida,
-// shows it modally and frees it. Its link opens the manual "Guida.pdf" of the program folder.
+// The help window: the caller makes it with the topic (shown in lblTitolo) and the text (in
+// txtGuida), shows it modally and frees it. Its link opens the manual "Guida.pdf" of the program
+// folder.
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +12,7 @@ class TfrmGuida : public QDialog
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget *parent = nullptr);
+    TfrmGuida(QWidget *parent, const QString &title, const QString &text);
 
 public slots:
     void lnkWebClick();
@@ -21,6 +23,7 @@ protected:
 
 private:
     void FormShow();
+    QLabel *m_lblTitolo;
     QLabel *m_lnkWeb;
     QPlainTextEdit *m_txtGuida;
     bool m_centred = false;

@@ -1,9 +1,9 @@
 #include "common/TfrmIban.h"
 
-TfrmIban::TfrmIban(QWidget *parent)
+TfrmIban::TfrmIban(QWidget *parent, const QString &value)
     : IdentityDialog({QStringLiteral(" Controllo IBAN"),
                       QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-                      QStringLiteral("txtIban"), 27, false, true},
+                      QStringLiteral("txtIban"), 27, false, true, value},
                      parent)
 {
 }

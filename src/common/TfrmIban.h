@@ -1,15 +1,14 @@
 #pragma once
 // Checks an IBAN (Italian length).
-// The caller writes its field, trimmed, into `txtIban`:
-//     FormBinder::setNamedText(dlg, "txtIban", Text::trim(value));
-// then exec and delete (see IdentityDialog.h).
+// The caller hands its field, trimmed, at construction; it is shown in `txtIban` (see
+// IdentityDialog.h).
 #include "common/IdentityDialog.h"
 
 class TfrmIban : public IdentityDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmIban(QWidget *parent = nullptr);
+    explicit TfrmIban(QWidget *parent = nullptr, const QString &value = QString());
 
 protected:
     CheckVerdict verdict(const QString &text) const override;

@@ -1,10 +1,10 @@
 #include "common/TfrmPartitaIva.h"
 
-TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
+TfrmPartitaIva::TfrmPartitaIva(QWidget *parent, const QString &value)
     : IdentityDialog(
           {QStringLiteral(" Controllo partita IVA"),
            QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
-           QStringLiteral("txtPartitaIva"), 11, true, false},
+           QStringLiteral("txtPartitaIva"), 11, true, false, value},
           parent)
 {
 }

@@ -7,3 +7,12 @@ struct YearArchive {
     QString path; // the archive file
     QString year; // "2026"
 };
+
+// A window a year chooser opens on one year's archive: it takes the archive into its own
+// controls before it shows.
+class YearArchiveWindow
+{
+public:
+    virtual ~YearArchiveWindow() = default;
+    virtual void openYear(const YearArchive &archive) = 0;
+};

@@ -169,10 +169,14 @@ void YearChooser::openArchive(int index)
         return;
     }
     if (QWidget *window = m_windows.at(index) ? m_windows.at(index)() : nullptr) {
-        FormBinder::setNamedText(window, QStringLiteral("lblFile"),
-                                 ProgramFolder::file(year + row.extension));
-        for (const QString &control : row.yearControls)
-            FormBinder::setNamedText(window, control, year);
+        const YearArchive archive{ProgramFolder::file(year + row.extension), year};
+        if (auto *target = dynamic_cast<YearArchiveWindow *>(window)) {
+            target->openYear(archive);
+        } else {
+            FormBinder::setNamedText(window, QStringLiteral("lblFile"), archive.path);
+            for (const QString &control : row.yearControls)
+                FormBinder::setNamedText(window, control, year);
+        }
         window->setWindowTitle(row.caption + year);
     }
     m_memory->setText(row.word);

@@ -1,13 +1,15 @@
 #pragma once
 // The year chooser of an area: each row asks for a four-digit year and opens one window on
-// that year's archive (program folder + year + extension). The chooser writes the path, the
-// year and a caption into the row's window, keeps the row's word in its hidden lblMemory and,
-// when it closes, shows the window of that word ("avvio": the start screen).
+// that year's archive (program folder + year + extension). The chooser hands the path and the
+// year to the row's window (a YearArchiveWindow) and sets its caption, keeps the row's word in
+// its hidden lblMemory and, when it closes, shows the window of that word ("avvio": the start
+// screen).
 //
 // A chooser is data: a YearChooserVariant with one row per archive (the work sheets have two:
 // the archive and the income summary) and the help text of its help button. The program hands
 // each row its window with setWindow().
 #include "common/AreaWindow.h"
+#include "common/YearArchive.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -35,7 +37,9 @@ struct YearChooserRow {
     QString extension;  // ".fat"
     QString caption;    // the window's caption, followed by the year
     QString word;       // lblMemory while this row's window is next: "fatture"
-    QStringList yearControls{QStringLiteral("lblAnno")}; // controls of the window given the year
+    // A window that is no YearArchiveWindow gets the path in its lblFile and the year in these
+    // controls.
+    QStringList yearControls{QStringLiteral("lblAnno")};
 };
 
 struct YearChooserVariant {

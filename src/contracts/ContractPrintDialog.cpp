@@ -26,17 +26,7 @@ const PrintWindowKind &ContractPrintDialog::kind()
 ReportDefinition ContractPrintDialog::filledReport() const
 {
     ReportDefinition report = ContractReport::definition();
-    const Record contract = sourceRecord(Layouts::contract());
-    // The page names its values by the card's control names; each is the field behind it.
-    ContractReport::fill(
-        report,
-        [&contract](const QString &control) {
-            const RecordLayout &layout = contract.layout();
-            for (int f = 0; f < layout.fieldCount(); ++f)
-                if (layout.controlName(f) == control)
-                    return contract.text(f);
-            return QString();
-        },
-        logo());
+    ContractReport::fill(report, ContractReport::recordValues(sourceRecord(Layouts::contract())),
+                         logo());
     return report;
 }

@@ -1,6 +1,5 @@
 #include "contracts/ContractReport.h"
 
-#include "common/FormBinder.h"
 #include "common/ReportPreparer.h"
 #include "common/Text.h"
 
@@ -212,10 +211,15 @@ ReportDefinition definition()
     return def;
 }
 
-Values cardValues(QWidget *card)
+Values recordValues(const Record &contract)
 {
-    return
-        [card](const QString &control) { return Text::trim(FormBinder::namedText(card, control)); };
+    return [contract](const QString &control) {
+        const RecordLayout &layout = contract.layout();
+        for (int f = 0; f < layout.fieldCount(); ++f)
+            if (layout.controlName(f) == control)
+                return contract.text(f);
+        return QString();
+    };
 }
 
 QString firmSentence(const Values &value)

@@ -1,12 +1,11 @@
 #pragma once
 // The printed maintenance contract: one A4 page with the logo, number, date and place, the
 // firm's and the customer's sentences, the installation, the included and excluded operations,
-// the terms, the signatures and the privacy notice, filled from what the contract card shows.
+// the terms, the signatures and the privacy notice, filled from the contract card's record.
 // Every text that may be longer than its box is wrapped and, when its lines would pass the
 // bottom of the box, set in a smaller size: no text is ever cut.
+#include "common/Record.h"
 #include "common/ReportDefinition.h"
-
-class QWidget;
 
 #include <functional>
 
@@ -16,12 +15,12 @@ namespace ContractReport {
 QString reportName();
 ReportDefinition definition();
 
-// The trimmed text of a card control by name.
+// The trimmed text of a contract value, named by the card control that shows it.
 using Values = std::function<QString(const QString &control)>;
 // Writes every variable object from the card's values and the logo.
 void fill(ReportDefinition &report, const Values &value, const QImage &logo);
-// The card's controls as values.
-Values cardValues(QWidget *card);
+// A contract record as values: each control name gives the field behind it.
+Values recordValues(const Record &contract);
 
 // The two sentences of the page, as mark-up with the user's texts escaped.
 QString firmSentence(const Values &value);

@@ -388,8 +388,9 @@ QString TfrmContratto::message(CardMessage which) const
 
 void TfrmContratto::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaContratti>(
-        this, {{QStringLiteral("lblMemory"), QStringLiteral("contratti")}});
+    const QString word = QStringLiteral("contratti");
+    TfrmTrovaContratti list(this, word);
+    CardDialogs::run(list, {{QStringLiteral("lblMemory"), word}});
 }
 
 void TfrmContratto::cmdImportaClick()
@@ -410,9 +411,10 @@ void TfrmContratto::cmdAllegaClick() { cmdFileClick(); }
 
 void TfrmContratto::cmdNumerazioneClick()
 {
-    TfrmNumerazione dialog(this);
+    const QString word = QStringLiteral("contratti");
+    TfrmNumerazione dialog(this, word);
     dialog.setWindowTitle(QStringLiteral("Impostazione inizio numerazione contratti"));
-    CardDialogs::fillAndRun(dialog, {{QStringLiteral("lblMemory"), QStringLiteral("contratti")}});
+    CardDialogs::run(dialog, {{QStringLiteral("lblMemory"), word}});
 }
 
 void TfrmContratto::cmdLogoClick() { CardDialogs::open<TfrmLogo>(this); }

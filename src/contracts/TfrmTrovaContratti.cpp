@@ -35,7 +35,11 @@ ListSpec contractSearch()
 
 } // namespace
 
-TfrmTrovaContratti::TfrmTrovaContratti(QWidget *parent) : ListWindow(contractSearch(), parent) {}
+TfrmTrovaContratti::TfrmTrovaContratti(QWidget *parent, const QString &callerWord)
+    : ListWindow(contractSearch(), parent)
+{
+    setCallerWord(callerWord);
+}
 
 ListLineLayout TfrmTrovaContratti::lineLayout()
 {

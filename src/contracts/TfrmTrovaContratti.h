@@ -7,7 +7,7 @@ class TfrmTrovaContratti : public ListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaContratti(QWidget *parent = nullptr);
+    explicit TfrmTrovaContratti(QWidget *parent = nullptr, const QString &callerWord = QString());
 
     // Customer, telephone, town, make, then number and date.
     static ListLineLayout lineLayout();

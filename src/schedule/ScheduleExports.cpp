@@ -1,13 +1,11 @@
 #include "schedule/ScheduleExports.h"
 
-#include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "schedule/ScheduleRules.h"
 
-#include <QCalendarWidget>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -112,25 +110,19 @@ ExportSpec exportSpec(ScheduleExport::Kind kind)
 
 } // namespace
 
-ScheduleExport::ScheduleExport(Kind kind, QWidget *parent)
-    : ExportWindow(exportSpec(kind), parent), m_kind(kind)
+ScheduleExport::ScheduleExport(Kind kind, QWidget *parent, QString archivePath, QDate day)
+    : ExportWindow(exportSpec(kind), parent), m_kind(kind), m_archivePath(std::move(archivePath)),
+      m_day(day)
 {
 }
 
-QDate ScheduleExport::day() const
-{
-    const auto *calendar =
-        parentWidget()
-            ? parentWidget()->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti"))
-            : nullptr;
-    return calendar ? calendar->selectedDate() : Clock::today();
-}
+QDate ScheduleExport::day() const { return m_day.isValid() ? m_day : Clock::today(); }
 
 QString ScheduleExport::archivePath() const
 {
     switch (m_kind) {
     case Kind::Year:
-        return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
+        return Text::trim(m_archivePath);
     case Kind::Imminent:
         return Schedule::archivePath(QString::number(m_today.year()));
     case Kind::Day:

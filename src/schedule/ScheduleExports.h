@@ -11,7 +11,10 @@ class ScheduleExport : public ExportWindow
     Q_OBJECT
 public:
     enum class Kind { Year, Imminent, Day, Month };
-    ScheduleExport(Kind kind, QWidget *parent);
+    // The whole year reads `archivePath`; the day and month grids look at `day` (its year's
+    // file); the imminent grid looks at today.
+    ScheduleExport(Kind kind, QWidget *parent, QString archivePath = QString(),
+                   QDate day = QDate());
 
     // Sorts rows by the text of one column, ignoring case; equal keys keep their order.
     static void sortRows(QVector<QStringList> &rows, int keyColumn);
@@ -29,9 +32,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The day the grid looks at: the calendar's date of the schedule window, or today.
+    // The day the grid looks at: the one handed (the schedule window's calendar), or today.
     QDate day() const;
     Kind m_kind;
+    QString m_archivePath;
+    QDate m_day;
     // Taken once as the grid fills, for every record: today, the day looked at as text, its
     // month's name folded and its year.
     QDate m_today;
@@ -44,7 +49,10 @@ class TfrmExpScadenzario : public ScheduleExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpScadenzario(QWidget *parent = nullptr) : ScheduleExport(Kind::Year, parent) {}
+    TfrmExpScadenzario(QWidget *parent, const QString &archivePath)
+        : ScheduleExport(Kind::Year, parent, archivePath)
+    {
+    }
 };
 
 class TfrmExpImminenti : public ScheduleExport
@@ -58,12 +66,18 @@ class TfrmExpGiornaliere : public ScheduleExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpGiornaliere(QWidget *parent = nullptr) : ScheduleExport(Kind::Day, parent) {}
+    TfrmExpGiornaliere(QWidget *parent, const QDate &day)
+        : ScheduleExport(Kind::Day, parent, QString(), day)
+    {
+    }
 };
 
 class TfrmExpMensili : public ScheduleExport
 {
     Q_OBJECT
 public:
-    explicit TfrmExpMensili(QWidget *parent = nullptr) : ScheduleExport(Kind::Month, parent) {}
+    TfrmExpMensili(QWidget *parent, const QDate &day)
+        : ScheduleExport(Kind::Month, parent, QString(), day)
+    {
+    }
 };

@@ -1,6 +1,5 @@
 #include "schedule/ScheduleLists.h"
 
-#include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListTarget.h"
 #include "common/Text.h"
@@ -43,15 +42,14 @@ ListSpec search()
 
 } // namespace
 
-ScheduleList::ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent)
-    : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value))
+ScheduleList::ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent,
+                           QString archivePath)
+    : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value)),
+      m_archivePath(std::move(archivePath))
 {
 }
 
-QString ScheduleList::archivePath() const
-{
-    return Text::trim(FormBinder::namedText(parentWidget(), QStringLiteral("lblFile")));
-}
+QString ScheduleList::archivePath() const { return Text::trim(m_archivePath); }
 
 bool ScheduleList::selects(const ListRecord &rec) const { return rec.text(m_flag) == m_value; }
 
@@ -60,28 +58,31 @@ void ScheduleList::loadChosen(const Record &rec, int number)
     ListTarget::loadCard(rec, number, parentWidget());
 }
 
-TfrmDaConfermare::TfrmDaConfermare(QWidget *parent)
+TfrmDaConfermare::TfrmDaConfermare(QWidget *parent, const QString &archivePath)
     : ScheduleList(stateList(" Riepilogo appuntamenti da confermare",
                              "Riepilogo appuntamenti da confermare"),
-                   QStringLiteral("DaConfermare"), kFlagYes, parent)
+                   QStringLiteral("DaConfermare"), kFlagYes, parent, archivePath)
 {
 }
 
-TfrmConfermati::TfrmConfermati(QWidget *parent)
+TfrmConfermati::TfrmConfermati(QWidget *parent, const QString &archivePath)
     : ScheduleList(
           stateList(" Riepilogo pagamenti da effettuare", "Riepilogo pagamenti da effettuare"),
-          QStringLiteral("Effettuata"), kFlagNo, parent)
+          QStringLiteral("Effettuata"), kFlagNo, parent, archivePath)
 {
 }
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget *parent)
+TfrmNonConfermati::TfrmNonConfermati(QWidget *parent, const QString &archivePath)
     : ScheduleList(stateList(" Riepilogo pagamenti effettuati", "Riepilogo pagamenti effettuati"),
-                   QStringLiteral("Effettuata"), kFlagYes, parent)
+                   QStringLiteral("Effettuata"), kFlagYes, parent, archivePath)
 {
 }
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent) : ScheduleList(search(), {}, {}, parent)
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent, const QString &archivePath,
+                                           const QString &callerWord)
+    : ScheduleList(search(), {}, {}, parent, archivePath)
 {
+    setCallerWord(callerWord);
 }
 
 void TfrmTrovaScadenzario::loadChosen(const Record &rec, int number)

@@ -1,6 +1,6 @@
 #pragma once
 // The schedule's lists: the appointments to confirm, the payments to make, the payments made
-// and the search. They read the year file the schedule window (their parent) has open, and a
+// and the search. They read the year file the schedule window (their parent) hands them, and a
 // double-click loads the chosen card into it.
 #include "common/ListWindow.h"
 
@@ -9,7 +9,7 @@ class ScheduleList : public ListWindow
     Q_OBJECT
 public:
     // A flag list shows the cards whose `flag` field is `value`; a search list has criteria.
-    ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent);
+    ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent, QString archivePath);
 
 protected:
     QString archivePath() const override;
@@ -19,27 +19,28 @@ protected:
 private:
     QString m_flag;
     QString m_value;
+    QString m_archivePath;
 };
 
 class TfrmDaConfermare : public ScheduleList
 {
     Q_OBJECT
 public:
-    explicit TfrmDaConfermare(QWidget *parent = nullptr);
+    TfrmDaConfermare(QWidget *parent, const QString &archivePath);
 };
 
 class TfrmConfermati : public ScheduleList
 {
     Q_OBJECT
 public:
-    explicit TfrmConfermati(QWidget *parent = nullptr);
+    TfrmConfermati(QWidget *parent, const QString &archivePath);
 };
 
 class TfrmNonConfermati : public ScheduleList
 {
     Q_OBJECT
 public:
-    explicit TfrmNonConfermati(QWidget *parent = nullptr);
+    TfrmNonConfermati(QWidget *parent, const QString &archivePath);
 };
 
 // Loads the chosen card only for the caller word "Scadenzario".
@@ -47,7 +48,7 @@ class TfrmTrovaScadenzario : public ScheduleList
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaScadenzario(QWidget *parent = nullptr);
+    TfrmTrovaScadenzario(QWidget *parent, const QString &archivePath, const QString &callerWord);
 
 protected:
     void loadChosen(const Record &rec, int number) override;

@@ -172,11 +172,13 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("impMag"), [this] { impMagClick(); });
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdDaConfermare"),
-            [this] { CardDialogs::open<TfrmDaConfermare>(this); });
-    onClick(QStringLiteral("cmdDaEffettuare"), [this] { CardDialogs::open<TfrmConfermati>(this); });
+            [this] { CardDialogs::open<TfrmDaConfermare>(this, archivePath()); });
+    onClick(QStringLiteral("cmdDaEffettuare"),
+            [this] { CardDialogs::open<TfrmConfermati>(this, archivePath()); });
     onClick(QStringLiteral("cmdEffettuate"),
-            [this] { CardDialogs::open<TfrmNonConfermati>(this); });
-    onClick(QStringLiteral("cmdEsporta"), [this] { CardDialogs::open<TfrmExpScadenzario>(this); });
+            [this] { CardDialogs::open<TfrmNonConfermati>(this, archivePath()); });
+    onClick(QStringLiteral("cmdEsporta"),
+            [this] { CardDialogs::open<TfrmExpScadenzario>(this, archivePath()); });
     onClick(QStringLiteral("cmdStampa"), [this] { cmdStampaClick(); });
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
@@ -304,8 +306,9 @@ void TfrmScadenzario::impMagClick()
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    CardDialogs::open<TfrmTrovaScadenzario>(
-        this, {{QStringLiteral("lblMemory"), QStringLiteral("Scadenzario")}});
+    const QString word = QStringLiteral("Scadenzario");
+    TfrmTrovaScadenzario search(this, archivePath(), word);
+    CardDialogs::run(search, {{QStringLiteral("lblMemory"), word}});
 }
 
 void TfrmScadenzario::cmdStampaClick()

@@ -32,6 +32,8 @@ public:
     void checkImminent();
     // The date chosen in the calendar.
     QDate calendarDate() const;
+    // The year file the card has open (lblFile, trimmed), as the window hands it to its lists.
+    QString archivePath() const override;
     // The player of "Avviso.mp3" (a QMediaPlayer of the sound module), made the first time the
     // sound plays (nullptr until then, and without the module).
     QObject *mediaPlayer() const { return m_player; }
@@ -40,7 +42,6 @@ public:
     static const QString kSavedNew;
 
 protected:
-    QString archivePath() const override;
     bool checkSave() override;
     QString message(CardMessage which) const override;
     void clearCard() override;

@@ -200,8 +200,11 @@ void TfrmScadenzario::showCardPanel()
 
 QDate TfrmScadenzario::calendarDate() const { return m_calendar->selectedDate(); }
 
-void TfrmScadenzario::btnGiornoClick() { CardDialogs::open<TfrmExpGiornaliere>(this); }
-void TfrmScadenzario::btnMeseClick() { CardDialogs::open<TfrmExpMensili>(this); }
+void TfrmScadenzario::btnGiornoClick()
+{
+    CardDialogs::open<TfrmExpGiornaliere>(this, calendarDate());
+}
+void TfrmScadenzario::btnMeseClick() { CardDialogs::open<TfrmExpMensili>(this, calendarDate()); }
 void TfrmScadenzario::btnOKClick() { CardDialogs::open<TfrmExpImminenti>(this); }
 
 void TfrmScadenzario::showEvent(QShowEvent *event)

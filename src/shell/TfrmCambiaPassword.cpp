@@ -1,7 +1,6 @@
 #include "shell/TfrmCambiaPassword.h"
 
 #include "common/Cp1252.h"
-#include "common/FormBinder.h"
 #include "common/IniFile.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -162,17 +161,8 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
     FormClose();
 }
 
-// However the window closes, the login window comes back with an empty password.
-void TfrmCambiaPassword::FormClose()
-{
-    if (!m_login)
-        return;
-    FormBinder::setNamedText(m_login, QStringLiteral("txtPassword"), QString());
-    FormBinder::setNamedText(m_login, QStringLiteral("lblMemory"), QString());
-    m_login->show();
-    if (auto *edit = m_login->findChild<QLineEdit *>(QStringLiteral("txtPassword")))
-        edit->setFocus();
-}
+// However the window closes, the login window comes back (see TfrmPassword::comeBack).
+void TfrmCambiaPassword::FormClose() { emit closed(); }
 
 int TfrmCambiaPassword::fieldOf(QObject *watched) const
 {

@@ -1,7 +1,6 @@
 #pragma once
 // The password-change window: checks the old password, takes the new one twice and rewrites
 // the password file, keeping everything else in it.
-#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -18,8 +17,10 @@ public:
 public slots:
     void cmdOKClick();
     void cmdEsciClick();
-    // The login window this window returns to, whichever way it closes.
-    void setLoginWindow(QWidget *login) { m_login = login; }
+
+signals:
+    // Sent whichever way the window closes; the login window comes back on it.
+    void closed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,5 +71,4 @@ private:
     QPushButton *m_cmdEsci;
     QLabel *m_lblMemory;
     bool m_centred = false;
-    QPointer<QWidget> m_login;
 };

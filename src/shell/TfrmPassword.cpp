@@ -243,6 +243,14 @@ void TfrmPassword::checkPassword()
 
 void TfrmPassword::cmdEsciClick() { close(); }
 
+void TfrmPassword::comeBack()
+{
+    m_txtPassword->clear();
+    m_lblMemory->clear();
+    show();
+    m_txtPassword->setFocus();
+}
+
 void TfrmPassword::btnCambiaPasswordClick()
 {
     if (QWidget *window = m_changePassword ? m_changePassword() : nullptr)

@@ -27,6 +27,9 @@ public slots:
     void cmdOKClick();
     void cmdEsciClick();
     void btnCambiaPasswordClick();
+    // Shows the login again with an empty password and the focus on it (after the
+    // password-change window closed).
+    void comeBack();
     // The windows the login leads to: the start screen after a good password, the
     // password-change window from its button.
     void setNextWindows(QWidget *startScreen, QWidget *changePassword)

@@ -1,8 +1,6 @@
 #include "warehouse/TfrmDatiPneumatici.h"
 
 #include "common/CardInput.h"
-#include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Text.h"
 #include "warehouse/WarehouseInput.h"
 
@@ -12,12 +10,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-const char *const TfrmDatiPneumatici::kFields[4][2] = {{"txtConsumo", "memConsumo"},
-                                                       {"txtAderenza", "memAderenza"},
-                                                       {"txtRumore", "memRumore"},
-                                                       {"txtOnde", "memOnde"}};
+const char *const TfrmDatiPneumatici::kEdits[4] = {"txtConsumo", "txtAderenza", "txtRumore",
+                                                   "txtOnde"};
 
-TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *parent) : QDialog(parent)
+TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *parent, const Values &values) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDatiPneumatici"));
     setWindowTitle(QStringLiteral(" Altre informazioni"));
@@ -28,19 +24,20 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *parent) : QDialog(parent)
     const char *const captions[4] = {"Altezza:", "Larghezza:", "Lunghezza:", "Scadenza:"};
     QList<QWidget *> chain;
     for (int i = 0; i < 4; ++i) {
-        const QString name = QString::fromLatin1(kFields[i][0]);
+        const QString name = QString::fromLatin1(kEdits[i]);
         auto *caption = new QLabel(QString::fromUtf8(captions[i]), this);
         caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
         auto *edit = new QLineEdit(this);
         edit->setObjectName(name);
         edit->setMaxLength(30);
+        edit->setText(values[i]);
+        m_edits[i] = edit;
         caption->setBuddy(edit);
         grid->addWidget(caption, i, 0);
         grid->addWidget(edit, i, 1, 1, 2);
         CardInput::focusFrame(edit, QStringLiteral("eff") + name.mid(3));
         chain << edit;
     }
-    txtConsumo = static_cast<QLineEdit *>(chain.first());
     auto *lblIstruzioni = new QLabel(
         QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva "
                        "per salvare le modifiche."),
@@ -67,16 +64,15 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *parent) : QDialog(parent)
 void TfrmDatiPneumatici::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    txtConsumo->setFocus();
+    m_edits[0]->setFocus();
 }
 
 void TfrmDatiPneumatici::btnApplicaClick()
 {
-    if (QWidget *card = ListTarget::callerOf(this))
-        for (const auto &field : kFields)
-            FormBinder::setNamedText(
-                card, QString::fromLatin1(field[1]),
-                Text::trim(FormBinder::namedText(this, QString::fromLatin1(field[0]))));
+    Values chosen;
+    for (int i = 0; i < 4; ++i)
+        chosen[i] = Text::trim(m_edits[i]->text());
+    m_applied = chosen;
     close();
 }
 

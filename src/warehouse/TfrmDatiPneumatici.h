@@ -1,7 +1,11 @@
 #pragma once
-// The item card's four further data (height, width, length and expiry), edited here and
-// written back into the card's hidden labels.
+// The item card's four further data (height, width, length and expiry): the card hands them
+// over, and "Applica e chiudi" hands them back, trimmed, for the card's hidden labels.
 #include <QDialog>
+#include <QString>
+
+#include <array>
+#include <optional>
 
 class QLineEdit;
 
@@ -9,17 +13,23 @@ class TfrmDatiPneumatici : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmDatiPneumatici(QWidget *parent = nullptr);
+    using Values = std::array<QString, 4>; // in the order of kEdits
+
+    explicit TfrmDatiPneumatici(QWidget *parent = nullptr, const Values &values = {});
+
+    // The four texts "Applica e chiudi" accepted; nothing after Annulla.
+    const std::optional<Values> &applied() const { return m_applied; }
 
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    // The edits of the dialog and the card's hidden labels they stand for.
-    static const char *const kFields[4][2];
+    // The dialog's four edits.
+    static const char *const kEdits[4];
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLineEdit *txtConsumo = nullptr;
+    QLineEdit *m_edits[4] = {};
+    std::optional<Values> m_applied;
 };

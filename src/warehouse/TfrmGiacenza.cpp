@@ -1,11 +1,9 @@
 #include "warehouse/TfrmGiacenza.h"
 
 #include "common/CardInput.h"
-#include "common/ListTarget.h"
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "warehouse/TfrmMagazzino.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -61,6 +59,15 @@ QLineEdit *quantityEdit(QWidget *parent, const QString &name)
 }
 
 } // namespace
+
+TfrmGiacenza::TfrmGiacenza(QWidget *parent, const QString &mode, const QString &stock)
+    : TfrmGiacenza(parent)
+{
+    lblAggiunta->setText(mode);
+    txtGiacenza->setText(stock);
+    txtAggiunta->setText(QStringLiteral("0"));
+    txtTotale->setText(stock);
+}
 
 TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
 {
@@ -147,8 +154,7 @@ void TfrmGiacenza::btnAggiornaClick()
 {
     if (!btnTotaleClick())
         return;
-    if (auto *card = qobject_cast<TfrmMagazzino *>(ListTarget::callerOf(this)))
-        card->stockChanged(Text::trim(txtTotale->text()));
+    m_applied = Text::trim(txtTotale->text());
     close();
 }
 

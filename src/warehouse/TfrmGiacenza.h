@@ -1,7 +1,9 @@
 #pragma once
-// The stock dialog of the item card: adds a quantity to the stock or takes it away and
-// writes the result back into the card.
+// The stock dialog of the item card: adds a quantity to the stock or takes it away and hands
+// the new stock back to the card.
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,11 @@ class TfrmGiacenza : public QDialog
     Q_OBJECT
 public:
     explicit TfrmGiacenza(QWidget *parent = nullptr);
+    // `mode` is kAdd or kSubtract; `stock` the card's stock, also the first total.
+    TfrmGiacenza(QWidget *parent, const QString &mode, const QString &stock);
+
+    // The total "Aggiorna" accepted, trimmed; nothing when the dialog was closed without it.
+    const std::optional<QString> &applied() const { return m_applied; }
 
     // False when the total is too large to write (a warning was shown).
     bool btnTotaleClick();
@@ -28,4 +35,5 @@ private:
     QLineEdit *txtAggiunta;
     QLineEdit *txtTotale;
     QLabel *lblAggiunta;
+    std::optional<QString> m_applied;
 };

@@ -348,10 +348,13 @@ void TfrmMagazzino::cmdWebClick()
 void TfrmMagazzino::openStock(const QString &mode)
 {
     const QString stock = number(QStringLiteral("txtGiacenza"), "0");
-    CardDialogs::open<TfrmGiacenza>(this, {{QStringLiteral("lblAggiunta"), mode},
-                                           {QStringLiteral("txtGiacenza"), stock},
-                                           {QStringLiteral("txtAggiunta"), QStringLiteral("0")},
-                                           {QStringLiteral("txtTotale"), stock}});
+    TfrmGiacenza dialog(this, mode, stock);
+    CardDialogs::run(dialog, {{QStringLiteral("lblAggiunta"), mode},
+                              {QStringLiteral("txtGiacenza"), stock},
+                              {QStringLiteral("txtAggiunta"), QStringLiteral("0")},
+                              {QStringLiteral("txtTotale"), stock}});
+    if (dialog.applied())
+        stockChanged(*dialog.applied());
 }
 
 void TfrmMagazzino::btnAggiungiClick() { openStock(TfrmGiacenza::kAdd); }
@@ -359,10 +362,19 @@ void TfrmMagazzino::btnSottraiClick() { openStock(TfrmGiacenza::kSubtract); }
 
 void TfrmMagazzino::btnPneumaticiClick()
 {
-    CardDialogs::Texts texts;
-    for (const auto &field : TfrmDatiPneumatici::kFields)
-        texts.append({latin(field[0]), fieldText(latin(field[1]))});
-    CardDialogs::open<TfrmDatiPneumatici>(this, texts);
+    // The card's hidden labels behind the dialog's four edits, in the dialog's order.
+    static const char *const labels[4] = {"memConsumo", "memAderenza", "memRumore", "memOnde"};
+    TfrmDatiPneumatici::Values values;
+    CardDialogs::Texts handed;
+    for (int i = 0; i < 4; ++i) {
+        values[i] = fieldText(latin(labels[i]));
+        handed.append({latin(TfrmDatiPneumatici::kEdits[i]), values[i]});
+    }
+    TfrmDatiPneumatici dialog(this, values);
+    CardDialogs::run(dialog, handed);
+    if (const auto &applied = dialog.applied())
+        for (int i = 0; i < 4; ++i)
+            setFieldText(latin(labels[i]), (*applied)[i]);
 }
 
 bool TfrmMagazzino::btnCalcolaClick()

@@ -103,7 +103,7 @@ bool TfrmMenuRiepilogo::eventFilter(QObject *watched, QEvent *event)
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
     m_lblAttendere->show();
-    CardDialogs::open<TfrmRiepilogo>(this);
+    CardDialogs::open<TfrmRiepilogo>(this, m_txtTipologia->text());
     m_lblAttendere->hide();
 }
 

@@ -1,9 +1,7 @@
 #include "warehouse/TfrmRiepilogo.h"
 
 #include "common/Caption.h"
-#include "common/FormBinder.h"
 #include "common/Layouts.h"
-#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "warehouse/Inventory.h"
 
@@ -30,7 +28,10 @@ TotalsListSpec inventorySpec()
 
 } // namespace
 
-TfrmRiepilogo::TfrmRiepilogo(QWidget *parent) : TotalsListWindow(inventorySpec(), parent) {}
+TfrmRiepilogo::TfrmRiepilogo(QWidget *parent, const QString &category)
+    : TotalsListWindow(inventorySpec(), parent), m_category(category)
+{
+}
 
 QString TfrmRiepilogo::helpTitle() { return QStringLiteral("Inventario Merce."); }
 
@@ -53,12 +54,9 @@ QString TfrmRiepilogo::helpText()
 void TfrmRiepilogo::fill()
 {
     try {
-        QWidget *caller = ListTarget::callerOf(this);
-        const QString filter =
-            caller ? FormBinder::namedText(caller, QStringLiteral("txtTipologia")) : QString();
         Inventory::Result r;
-        if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()), filter,
-                                    r)) {
+        if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()),
+                                    m_category, r)) {
             presentFailure();
             return;
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The inventory: the items of the category its caller names in `txtTipologia` (every item for
-// an empty category) with cost, stock and value, the total value of the goods and the count of
+// The inventory: the items of the category its caller hands over (every item for an empty
+// category) with cost, stock and value, the total value of the goods and the count of
 // items; find and print.
 #include "common/TotalsListWindow.h"
 
@@ -8,8 +8,8 @@ class TfrmRiepilogo : public TotalsListWindow
 {
     Q_OBJECT
 public:
-    // The parent is the window whose `txtTipologia` holds the category.
-    explicit TfrmRiepilogo(QWidget *parent = nullptr);
+    // `category` as the caller's window shows it (matched as typed).
+    explicit TfrmRiepilogo(QWidget *parent = nullptr, const QString &category = QString());
 
     // The help both inventory windows show.
     static QString helpTitle();
@@ -19,4 +19,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_category;
 };

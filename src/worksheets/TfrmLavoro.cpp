@@ -12,7 +12,6 @@
 #include "common/TfrmNumerazione.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "worksheets/TfrmExpLavoro.h"
-#include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetHelp.h"
 #include "worksheets/WorkSheetList.h"
 #include "worksheets/WorkSheetPrintDialog.h"
@@ -194,9 +193,17 @@ void TfrmLavoro::buildExtras()
     setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 }
 
-QString TfrmLavoro::archivePath() const
+QString TfrmLavoro::archivePath() const { return fieldText(QStringLiteral("lblFile")); }
+
+void TfrmLavoro::openYear(const YearArchive &archive)
 {
-    return WorkSheetArchive::openedBy(const_cast<TfrmLavoro *>(this));
+    setFieldText(QStringLiteral("lblFile"), archive.path);
+    setFieldText(QStringLiteral("lblAnno"), archive.year);
+}
+
+YearArchive TfrmLavoro::openArchive() const
+{
+    return {archivePath(), fieldText(QStringLiteral("lblAnno"))};
 }
 
 void TfrmLavoro::clearCard()
@@ -266,8 +273,9 @@ bool TfrmLavoro::checkSave()
 
 void TfrmLavoro::cmdTrovaClick()
 {
-    TfrmTrovaLavoro list(WorkSheetArchive::of(this), this);
-    CardDialogs::fillAndRun(list, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+    const QString word = QStringLiteral("lavoro");
+    TfrmTrovaLavoro list(openArchive(), word, this);
+    CardDialogs::run(list, {{QStringLiteral("lblMemory"), word}});
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -285,28 +293,26 @@ void TfrmLavoro::cmdImportaClick()
     }
 }
 
-void TfrmLavoro::cmdAllegaClick()
-{
-    CardDialogs::attachments(this, QStringLiteral("lavoro"), attachmentTexts());
-}
+void TfrmLavoro::cmdAllegaClick() { editAttachments(QStringLiteral("lavoro")); }
 
 void TfrmLavoro::cmdRiconsegnatiClick()
 {
-    TfrmDaRiconsegnare list(WorkSheetArchive::of(this), this);
-    CardDialogs::fillAndRun(list, {});
+    TfrmDaRiconsegnare list(openArchive(), this);
+    CardDialogs::run(list);
 }
 
 void TfrmLavoro::cmdNumerazioneClick()
 {
-    std::unique_ptr<TfrmNumerazione> dialog(new TfrmNumerazione(this));
-    dialog->setWindowTitle(QStringLiteral("Impostazione inizio numerazione Schede di Lavoro"));
-    CardDialogs::fillAndRun(*dialog, {{QStringLiteral("lblMemory"), QStringLiteral("lavoro")}});
+    const QString word = QStringLiteral("lavoro");
+    TfrmNumerazione dialog(this, word);
+    dialog.setWindowTitle(QStringLiteral("Impostazione inizio numerazione Schede di Lavoro"));
+    CardDialogs::run(dialog, {{QStringLiteral("lblMemory"), word}});
 }
 
 void TfrmLavoro::cmdEsportaClick()
 {
-    TfrmExpLavoro grid(WorkSheetArchive::of(this), this);
-    CardDialogs::fillAndRun(grid, {});
+    TfrmExpLavoro grid(openArchive(), this);
+    CardDialogs::run(grid);
 }
 
 void TfrmLavoro::btnCodFiscCliClick()

@@ -3,8 +3,9 @@
 // "<year>.lav" at a time, numbered, saved, browsed and handed to the search, the
 // not-returned list, the export, the printing, the attachments and the customer import.
 #include "common/CardWindow.h"
+#include "common/YearArchive.h"
 
-class TfrmLavoro : public CardWindow
+class TfrmLavoro : public CardWindow, public YearArchiveWindow
 {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
 
     // The year archive the chooser opened (lblFile, trimmed).
     QString archivePath() const override;
+    // Takes the archive and its year into the hidden lblFile and lblAnno.
+    void openYear(const YearArchive &archive) override;
+    // The archive and year open, as the window hands them to the lists it opens.
+    YearArchive openArchive() const;
 
 protected:
     // Works out the sheet's number from "Numerazione Schede Lavoro" and the archive before New

@@ -19,9 +19,7 @@ YearChooserVariant variant()
         QStringLiteral("btnApriRiepLavoro"),
         QStringLiteral(".lav"),
         QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro anno "),
-        QStringLiteral("rieplavoro"),
-        {QStringLiteral("txtAnno"), QStringLiteral("lblAnnoInizio"),
-         QStringLiteral("lblAnnoFine")}};
+        QStringLiteral("rieplavoro")};
     return {QStringLiteral("frmMenuLavoro"),
             QStringLiteral(" Rudadava Quorvana 3.0 - Emissione Schede di Lavoro"),
             QStringLiteral("In questo ambiente è possibile emettere Schede di Lavoro per "

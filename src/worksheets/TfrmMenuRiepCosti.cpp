@@ -270,6 +270,13 @@ void TfrmMenuRiepCosti::copyYear()
     lblAnnoFine->setText(Text::trim(txtAnno->text()));
 }
 
+void TfrmMenuRiepCosti::openYear(const YearArchive &archive)
+{
+    lblFile->setText(archive.path);
+    txtAnno->setText(archive.year);
+    copyYear();
+}
+
 void TfrmMenuRiepCosti::showEvent(QShowEvent *event)
 {
     AreaWindow::showEvent(event);
@@ -313,7 +320,11 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
     lblFile->setText(WorkSheetArchive::path(Text::trim(txtAnno->text())));
     try {
         // Filled before it shows: an archive that cannot be read leaves no empty summary.
-        std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(this));
+        std::unique_ptr<TfrmRiepCosti> summary(
+            new TfrmRiepCosti({lblFile->text(), txtCliente->text(), txtMatricola->text(),
+                               lblDataInizio->text(), lblDataFine->text()},
+                              this));
+        connect(summary.get(), &TfrmRiepCosti::waitOver, lblAttendere, &QWidget::hide);
         if (!summary->fill()) {
             lblAttendere->hide();
             Msg::plain(TfrmRiepCosti::kUnreadable);

@@ -2,17 +2,21 @@
 // The entry window of the income summary: the year, the customer and serial filters and the
 // period; "Visualizza riepilogo" checks them and opens the summary of the sheets.
 #include "common/AreaWindow.h"
+#include "common/YearArchive.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmMenuRiepCosti : public AreaWindow
+class TfrmMenuRiepCosti : public AreaWindow, public YearArchiveWindow
 {
     Q_OBJECT
 public:
     explicit TfrmMenuRiepCosti(QWidget *parent = nullptr);
+
+    // Takes the archive into lblFile and the year into txtAnno (and so both ends of the period).
+    void openYear(const YearArchive &archive) override;
 
     void btnVisualizzaClick();
     void impCodTariffaClick();

@@ -1,14 +1,11 @@
 #include "worksheets/TfrmRiepCosti.h"
 
 #include "common/CardDialogs.h"
-#include "common/FormBinder.h"
 #include "common/Layouts.h"
 #include "common/ListReport.h"
-#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "common/SkippedNote.h"
 #include "common/Text.h"
-#include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
 #include <QHBoxLayout>
@@ -58,7 +55,8 @@ const QString TfrmRiepCosti::kHelpText = QStringLiteral(
     "Lasciando in bianco i campi di ricerca si ottiene il riepilogo di tutti i Clienti; il "
     "riepilogo può essere stampato con il pulsante Stampa riepilogo.");
 
-TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), entryWindow)
+TfrmRiepCosti::TfrmRiepCosti(IncomeSummaryRequest request, QWidget *entryWindow)
+    : ListWindow(summarySpec(), entryWindow), m_request(std::move(request))
 {
     setWindowState(Qt::WindowMaximized);
     QWidget *panel = resultsPanel();
@@ -105,16 +103,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), e
     connect(help, &QPushButton::clicked, this, &TfrmRiepCosti::imgGuidaClick);
 }
 
-QString TfrmRiepCosti::entryText(const char *name) const
-{
-    QWidget *entry = ListTarget::callerOf(this);
-    return entry ? FormBinder::namedText(entry, QString::fromLatin1(name)) : QString();
-}
-
-QString TfrmRiepCosti::archivePath() const
-{
-    return WorkSheetArchive::openedBy(ListTarget::callerOf(this));
-}
+QString TfrmRiepCosti::archivePath() const { return Text::trim(m_request.archivePath); }
 
 bool TfrmRiepCosti::selects(const ListRecord &rec) const
 {
@@ -137,10 +126,10 @@ bool TfrmRiepCosti::selects(const ListRecord &rec) const
 bool TfrmRiepCosti::fill()
 {
     m_filled = true;
-    const QString customer = entryText("txtCliente");
-    const QString start = Text::trim(entryText("lblDataInizio"));
-    const QString end = Text::trim(entryText("lblDataFine"));
-    m_filter.emplace(customer, entryText("txtMatricola"), textToDate(start), textToDate(end));
+    const QString &customer = m_request.customer;
+    const QString start = Text::trim(m_request.start);
+    const QString end = Text::trim(m_request.end);
+    m_filter.emplace(customer, m_request.serial, textToDate(start), textToDate(end));
     m_total = {};
     m_skipped = 0;
     lblConta->setText(QString::number(m_filter->filledCount()));
@@ -170,7 +159,7 @@ void TfrmRiepCosti::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (!m_filled && !fill()) {
-        hideWaiting();
+        emit waitOver();
         Msg::plain(kUnreadable);
     }
     if (auto *find = findChild<QWidget *>(QStringLiteral("txtTrova")))
@@ -205,15 +194,8 @@ void TfrmRiepCosti::imgGuidaClick()
     CardDialogs::help(this, QStringLiteral("Riepilogo Schede di Lavoro."), kHelpText);
 }
 
-void TfrmRiepCosti::hideWaiting()
-{
-    if (QWidget *entry = ListTarget::callerOf(this))
-        if (auto *wait = entry->findChild<QLabel *>(QStringLiteral("lblAttendere")))
-            wait->hide();
-}
-
 void TfrmRiepCosti::done(int result)
 {
-    hideWaiting();
+    emit waitOver();
     ListWindow::done(result);
 }

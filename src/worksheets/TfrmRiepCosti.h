@@ -1,17 +1,27 @@
 #pragma once
 // The income summary: the sheets of the entry window's year issued within its period and
 // matching its customer and serial filters, as list lines with the total of their amounts.
-// The entry window (TfrmMenuRiepCosti) opens it and is read through its controls.
+// The entry window (TfrmMenuRiepCosti) opens it with what it asks for.
 #include "common/ListWindow.h"
 #include "worksheets/IncomeSummary.h"
 
 #include <optional>
 
+// What the entry window asks for: the year archive, the customer and serial filters as typed
+// and the period's two dates.
+struct IncomeSummaryRequest {
+    QString archivePath;
+    QString customer;
+    QString serial;
+    QString start; // "dd/MM/yyyy"
+    QString end;
+};
+
 class TfrmRiepCosti : public ListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmRiepCosti(QWidget *entryWindow);
+    TfrmRiepCosti(IncomeSummaryRequest request, QWidget *entryWindow);
 
     // Lists the sheets and totals them; false when the archive cannot be read.
     bool fill();
@@ -20,6 +30,11 @@ public:
 
     static const QString kHelpText;
     static const QString kUnreadable;
+
+signals:
+    // The summary is done with (closed, or found the archive unreadable): the entry window's
+    // "Attendere..." line can go.
+    void waitOver();
 
 protected:
     QString archivePath() const override;
@@ -31,10 +46,7 @@ protected:
     void done(int result) override;
 
 private:
-    QString entryText(const char *name) const;
-    // Hides the entry window's "Attendere..." line.
-    void hideWaiting();
-
+    IncomeSummaryRequest m_request;
     QLabel *titTipologia = nullptr;
     QLabel *lblIntervallo = nullptr;
     QLabel *lblTotCosti = nullptr;

@@ -34,9 +34,11 @@ class TfrmTrovaLavoro : public WorkSheetList
 {
     Q_OBJECT
 public:
-    TfrmTrovaLavoro(YearArchive archive, QWidget *sheetWindow)
+    // A chosen sheet is loaded only for the caller word "lavoro".
+    TfrmTrovaLavoro(YearArchive archive, const QString &callerWord, QWidget *sheetWindow)
         : WorkSheetList(Mode::Search, std::move(archive), sheetWindow)
     {
+        setCallerWord(callerWord);
     }
 };
 

@@ -1,5 +1,5 @@
 // The attachment dialog: rows filled by the caller, files chosen through the file-dialog seam
-// and opened through the file opener, results written into the caller window's labels.
+// and opened through the file opener, results handed back to the caller.
 #include "TestSupport.h"
 
 #include "common/FileDialogs.h"
@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -49,52 +48,27 @@ struct FakeFileDialog : FileDialogSink {
     QStringList answers;
 };
 
-// The windows that open the dialog, each holding the six hidden labels of a card.
-struct CallerWindows {
-    CallerWindows()
-    {
-        for (QWidget *w : all())
-            for (const QString &name : kLabels)
-                (new QLabel(w))->setObjectName(name);
-    }
-    ~CallerWindows()
-    {
-        for (QWidget *w : all())
-            delete w;
-    }
-    QList<QWidget *> all() const { return {frmClienti, frmFornitori, frmMagazzino, frmContratto}; }
-    QWidget *frmClienti = new QMainWindow;
-    QWidget *frmFornitori = new QMainWindow;
-    QWidget *frmMagazzino = new QMainWindow;
-    QWidget *frmContratto = new QMainWindow;
-    static void fill(QWidget *w, const QString &text)
-    {
-        for (const QString &name : kLabels)
-            FormBinder::setNamedText(w, name, text + name);
-    }
-    static QStringList labels(QWidget *w)
-    {
-        QStringList out;
-        for (const QString &name : kLabels)
-            out << FormBinder::namedText(w, name);
-        return out;
-    }
-};
-
 class Allega : public ::testing::Test
 {
 protected:
-    // Opened as a caller does, with itself as owner: the word, then its labels trimmed into the
-    // six edits.
-    TfrmAllegaCartella *open(const QString &word, const QStringList &values = {},
-                             QWidget *owner = nullptr)
+    // Opened as a caller does: its word and its six label texts, in the order of kEdits.
+    TfrmAllegaCartella *open(const QString &word, const QStringList &values = {})
     {
-        m_dlg = std::make_unique<TfrmAllegaCartella>(owner);
-        FormBinder::setNamedText(m_dlg.get(), QStringLiteral("lblMemory"), word);
+        Attachments current;
         for (int i = 0; i < values.size(); ++i)
-            FormBinder::setNamedText(m_dlg.get(), kEdits.at(i), values.at(i));
+            (i % 2 ? current[i / 2].description : current[i / 2].file) = values.at(i);
+        m_dlg = std::make_unique<TfrmAllegaCartella>(nullptr, word, current);
         m_dlg->show();
         return m_dlg.get();
+    }
+    // The six texts handed back, in the order of kEdits; empty when nothing was applied.
+    QStringList applied() const
+    {
+        QStringList out;
+        if (const auto &a = m_dlg->applied())
+            for (const Attachment &row : *a)
+                out << row.file << row.description;
+        return out;
     }
     template <class T> T *child(const QString &name) { return m_dlg->findChild<T *>(name); }
     void click(const QString &name)
@@ -109,7 +83,6 @@ protected:
     FakeMessages msgs;
     DesktopRecorder desktop;
     FakeFileDialog files;
-    CallerWindows callers;
     std::unique_ptr<TfrmAllegaCartella> m_dlg;
 };
 
@@ -119,66 +92,45 @@ const QStringList kValues = {
 
 } // namespace
 
-TEST_F(Allega, ApplyWritesTheSixTextsIntoTheWindowThatOpenedIt)
+TEST_F(Allega, ApplyHandsBackTheSixTrimmedTexts)
 {
-    const struct {
-        const char *word;
-        QWidget *window;
-    } callersByWord[] = {{"clienti", callers.frmClienti},
-                         {"fornitori", callers.frmFornitori},
-                         {"magazzino", callers.frmMagazzino},
-                         {"contratti", callers.frmContratto}};
-    for (const auto &c : callersByWord) {
-        SCOPED_TRACE(c.word);
-        for (QWidget *w : callers.all())
-            CallerWindows::fill(w, QStringLiteral("old "));
-        TfrmAllegaCartella *dlg =
-            open(QLatin1String(" ") + QLatin1String(c.word) + u' ', kValues, c.window);
+    for (const char *word : {"clienti", "fornitori", "magazzino", "contratti", "lavoro"}) {
+        SCOPED_TRACE(word);
+        TfrmAllegaCartella *dlg = open(QLatin1String(" ") + QLatin1String(word) + u' ', kValues);
+        EXPECT_TRUE(applied().isEmpty());
         FormBinder::setNamedText(dlg, QStringLiteral("txtDesc01"), QStringLiteral("  Contratto  "));
         click(QStringLiteral("btnApplica"));
         EXPECT_FALSE(dlg->isVisible());
         QStringList expected = kValues;
         expected[1] = QStringLiteral("Contratto");
-        EXPECT_EQ(CallerWindows::labels(c.window), expected);
-        for (QWidget *w : callers.all())
-            if (w != c.window)
-                EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
+        EXPECT_EQ(applied(), expected);
     }
 }
 
-TEST_F(Allega, CancelAndUnknownWordsWriteNothing)
+TEST_F(Allega, TheCallersTextsAreShownTrimmed)
 {
-    for (QWidget *w : callers.all())
-        CallerWindows::fill(w, QStringLiteral("old "));
-    const QStringList before = CallerWindows::labels(callers.frmClienti);
+    open(QStringLiteral("clienti"), {QStringLiteral(" /a/uno.pdf "), QStringLiteral("uno  ")});
+    EXPECT_EQ(text(QStringLiteral("txtFile01")), QStringLiteral("/a/uno.pdf"));
+    EXPECT_EQ(text(QStringLiteral("txtDesc01")), QStringLiteral("uno"));
+    EXPECT_EQ(text(QStringLiteral("txtFile02")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblMemory")), QStringLiteral("clienti"));
+}
 
-    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues, callers.frmClienti);
+TEST_F(Allega, CancelAndUnknownWordsHandBackNothing)
+{
+    TfrmAllegaCartella *dlg = open(QStringLiteral("clienti"), kValues);
     click(QStringLiteral("btnAnnulla"));
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(CallerWindows::labels(callers.frmClienti), before);
+    EXPECT_TRUE(applied().isEmpty());
 
-    // An unknown word writes nowhere, not even into its caller, and keeps the dialog open.
+    // An unknown word hands nothing back and keeps the dialog open.
     for (const char *word : {"", "Clienti", "cliente", "fatture"}) {
-        dlg = open(QLatin1String(word), kValues, callers.frmClienti);
+        dlg = open(QLatin1String(word), kValues);
         click(QStringLiteral("btnApplica"));
         EXPECT_TRUE(dlg->isVisible()) << word;
-        for (QWidget *w : callers.all())
-            EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01")) << word;
+        EXPECT_TRUE(applied().isEmpty()) << word;
     }
     EXPECT_EQ(msgs.count(), 0);
-}
-
-TEST_F(Allega, AKnownWordWithoutACallerClosesWritingNothing)
-{
-    for (QWidget *w : callers.all())
-        CallerWindows::fill(w, QStringLiteral("old "));
-    for (const char *word : {"lavoro", "contratti"}) {
-        TfrmAllegaCartella *dlg = open(QLatin1String(word), kValues);
-        click(QStringLiteral("btnApplica"));
-        EXPECT_FALSE(dlg->isVisible()) << word;
-    }
-    for (QWidget *w : callers.all())
-        EXPECT_EQ(CallerWindows::labels(w).first(), QStringLiteral("old lblFile01"));
 }
 
 TEST_F(Allega, LayoutAndApriFollowingThePath)
@@ -269,8 +221,7 @@ TEST_F(Allega, SfogliaRefusesLongPathsAndCharactersOutsideWindows1252)
 
 TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
 {
-    CallerWindows::fill(callers.frmFornitori, QStringLiteral("old "));
-    TfrmAllegaCartella *dlg = open(QStringLiteral("fornitori"), kValues, callers.frmFornitori);
+    TfrmAllegaCartella *dlg = open(QStringLiteral("fornitori"), kValues);
     click(QStringLiteral("imgCancella01"));
     EXPECT_EQ(text(QStringLiteral("txtFile01")), QString());
     EXPECT_EQ(text(QStringLiteral("txtDesc01")), kValues.at(1));
@@ -279,7 +230,7 @@ TEST_F(Allega, CancellaEmptiesThePathKeepsTheDescription)
     EXPECT_FALSE(dlg->isVisible());
     QStringList expected = kValues;
     expected[0].clear();
-    EXPECT_EQ(CallerWindows::labels(callers.frmFornitori), expected);
+    EXPECT_EQ(applied(), expected);
 }
 
 TEST(FileDialogFilter, StarDotStarMeansEveryFile)
@@ -296,7 +247,7 @@ TEST(FileDialogFilter, StarDotStarMeansEveryFile)
 // every stored field; "Apri" opens exactly that file, before and after the card keeps it.
 TEST_F(Allega, ANameEndingInABlankOpensExactlyTheFileChosen)
 {
-    open(QStringLiteral("clienti"), kValues, callers.frmClienti);
+    open(QStringLiteral("clienti"), kValues);
     const QString chosen = folder.file(QStringLiteral("fattura.pdf "));
     folder.write(QStringLiteral("fattura.pdf "), "scelto");
     folder.write(QStringLiteral("fattura.pdf"), "altro");
@@ -308,7 +259,7 @@ TEST_F(Allega, ANameEndingInABlankOpensExactlyTheFileChosen)
     EXPECT_EQ(desktop.opened.first().toLocalFile(), chosen);
 
     click(QStringLiteral("btnApplica"));
-    const QString kept = FormBinder::namedText(callers.frmClienti, QStringLiteral("lblFile01"));
+    const QString kept = applied().value(0);
     EXPECT_EQ(kept, u'"' + chosen + u'"');
     // Stored in its field and shown again by the card: the same file opens.
     open(QStringLiteral("clienti"), {kept});

@@ -31,7 +31,7 @@ protected:
     }
     template <class L> QStringList show()
     {
-        L list(w);
+        L list(w, win.w.archivePath());
         list.show();
         return listed(list);
     }
@@ -50,11 +50,11 @@ TEST_F(ScheduleLists, FlagListsByTheirFlagAlone)
     EXPECT_EQ(show<TfrmDaConfermare>(), (QStringList{"Bolletta", "Canone"}));
     EXPECT_EQ(show<TfrmConfermati>(), (QStringList{"affitto", "Canone"}));
     EXPECT_EQ(show<TfrmNonConfermati>(), (QStringList{"Bolletta", "Zeta"}));
-    TfrmDaConfermare list(w);
+    TfrmDaConfermare list(w, win.w.archivePath());
     EXPECT_EQ(list.windowTitle(), QStringLiteral(" Riepilogo appuntamenti da confermare"));
-    EXPECT_EQ(TfrmConfermati(w).windowTitle(),
+    EXPECT_EQ(TfrmConfermati(w, win.w.archivePath()).windowTitle(),
               QStringLiteral(" Riepilogo pagamenti da effettuare"));
-    EXPECT_EQ(TfrmNonConfermati(w).windowTitle(),
+    EXPECT_EQ(TfrmNonConfermati(w, win.w.archivePath()).windowTitle(),
               QStringLiteral(" Riepilogo pagamenti effettuati"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
                {"05/02/2026", "18:30", "7", "Altra"}});
     win.open(QStringLiteral("2026"));
     {
-        TfrmConfermati list(w);
+        TfrmConfermati list(w, win.w.archivePath());
         list.show();
         ASSERT_EQ(list.lines().size(), 2);
         ListTest::doubleClickRow(&list, 0); // "Altra"
@@ -79,7 +79,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
     EXPECT_EQ(text(w, QStringLiteral("lblData")), QStringLiteral("05/02/2026"));
     EXPECT_EQ(position(w), QStringLiteral("3"));
     {
-        TfrmNonConfermati list(w);
+        TfrmNonConfermati list(w, win.w.archivePath());
         list.show();
         ListTest::doubleClickRow(&list, 0);
     }
@@ -109,9 +109,7 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
         {"txtPagatore", "", {"Affitto", "Bolletta gas", "Bolletta luce"}},
     };
     for (const Case &c : cases) {
-        TfrmTrovaScadenzario search(w);
-        FormBinder::setNamedText(&search, QStringLiteral("lblMemory"),
-                                 QStringLiteral("Scadenzario"));
+        TfrmTrovaScadenzario search(w, win.w.archivePath(), QStringLiteral("Scadenzario"));
         search.show();
         FormBinder::setNamedText(&search, QString::fromLatin1(c.edit), c.typed);
         click(&search, QStringLiteral("btnCerca"));
@@ -121,8 +119,7 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
     }
     for (const QString word : {QStringLiteral("scadenzario"), QStringLiteral("Scadenzario")}) {
         click(w, QStringLiteral("cmdNuovo"));
-        TfrmTrovaScadenzario search(w);
-        FormBinder::setNamedText(&search, QStringLiteral("lblMemory"), word);
+        TfrmTrovaScadenzario search(w, win.w.archivePath(), word);
         search.show();
         click(&search, QStringLiteral("btnCerca"));
         ListTest::doubleClickRow(&search, 0);
@@ -196,7 +193,7 @@ TEST_F(ScheduleGrids, DayGridSortedByTimeWhateverTheOrderOfSaving)
                {"06/03/2026", "07:00", "0", "Altro giorno"},
                {"05/03/2026", "14:00", "0", "Terza"}});
     pick(QDate(2026, 3, 5));
-    TfrmExpGiornaliere day(w);
+    TfrmExpGiornaliere day(w, win.w.calendarDate());
     day.show();
     EXPECT_EQ(day.windowTitle(), QStringLiteral(" Scadenze del giorno"));
     const auto rows = grid(day);
@@ -222,7 +219,7 @@ TEST_F(ScheduleGrids, MonthGridByMonthNameAndYear)
                {"05/03/2026", "10:00", "0", "Inizio marzo"},
                {"05/03/2026", "09:59", "0", "Prima ancora", {{"Mese", "MARZO"}}}});
     pick(QDate(2026, 3, 20));
-    TfrmExpMensili month(w);
+    TfrmExpMensili month(w, win.w.calendarDate());
     month.show();
     const auto rows = grid(month);
     EXPECT_EQ(column(rows, 13), (QStringList{"Prima ancora", "Inizio marzo", "Fine marzo"}));
@@ -234,14 +231,14 @@ TEST_F(ScheduleGrids, EmptyYearsAndEmptyDays)
     // A year without a file: created empty, ten empty design rows.
     pick(QDate(2031, 6, 1));
     {
-        TfrmExpGiornaliere day(w);
+        TfrmExpGiornaliere day(w, win.w.calendarDate());
         day.show();
         EXPECT_EQ(grid(day).size(), 10);
         EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("2031.sca"))));
     }
     // A year with cards but none on the day: no rows, and the file has the header row only.
     writeYear(folder, QStringLiteral("2031"), {{"02/06/2031", "10:00", "0", "Domani"}});
-    TfrmExpGiornaliere day(w);
+    TfrmExpGiornaliere day(w, win.w.calendarDate());
     day.show();
     EXPECT_EQ(grid(day).size(), 0);
     EXPECT_EQ(exported(day).size(), 1);
@@ -257,9 +254,9 @@ TEST_F(ScheduleGrids, DayAndMonthExportsAfterAFailedReadWriteNothing)
         folder.write(QString::fromLatin1(file), "earlier export");
         std::unique_ptr<ExportWindow> e;
         if (QByteArray(file).contains("Giornaliere"))
-            e = std::make_unique<TfrmExpGiornaliere>(w);
+            e = std::make_unique<TfrmExpGiornaliere>(w, win.w.calendarDate());
         else
-            e = std::make_unique<TfrmExpMensili>(w);
+            e = std::make_unique<TfrmExpMensili>(w, win.w.calendarDate());
         messages.clear();
         e->show();
         EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage}) << file;
@@ -299,7 +296,7 @@ TEST_F(ScheduleGrids, WholeYearInFileOrderWithoutTheKey)
                 {{"CodFisc", "RSSMRA80A01H501U"}, {"Costo", "120,50"}, {"Note", "città"}}},
                {"01/01/2026", "08:00", "0", "Capodanno"}});
     win.open(QStringLiteral("2026"));
-    TfrmExpScadenzario year(w);
+    TfrmExpScadenzario year(w, win.w.archivePath());
     year.show();
     EXPECT_EQ(year.windowTitle(), QStringLiteral(" Esporta archivio Scadenzario pagamenti"));
     const auto rows = grid(year);
@@ -336,13 +333,14 @@ TEST_F(ScheduleGrids, FileNamesAndSheets)
         const char *sheet;
     };
     const QList<Case> cases{
-        {[this] { return new TfrmExpScadenzario(w); }, "Scadenze_e_Appuntamenti.xls",
-         "Scadenze e appuntamenti"},
+        {[this] { return new TfrmExpScadenzario(w, win.w.archivePath()); },
+         "Scadenze_e_Appuntamenti.xls", "Scadenze e appuntamenti"},
         {[this] { return new TfrmExpImminenti(w); }, "Scadenze_Imminenti.xls",
          "Scadenze imminenti"},
-        {[this] { return new TfrmExpGiornaliere(w); }, "Scadenze_Giornaliere.xls",
-         "Scadenze del giorno"},
-        {[this] { return new TfrmExpMensili(w); }, "Scadenze_Mensili.xls", "Scadenze del mese"},
+        {[this] { return new TfrmExpGiornaliere(w, win.w.calendarDate()); },
+         "Scadenze_Giornaliere.xls", "Scadenze del giorno"},
+        {[this] { return new TfrmExpMensili(w, win.w.calendarDate()); }, "Scadenze_Mensili.xls",
+         "Scadenze del mese"},
     };
     win.open(QStringLiteral("2026"));
     for (const Case &c : cases) {

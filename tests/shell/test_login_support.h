@@ -71,7 +71,8 @@ protected:
         AreaWindow::setStartScreen(frmAvvio);
         frmCambiaPassword = new TfrmCambiaPassword;
         frmPassword->setNextWindows(frmAvvio, frmCambiaPassword);
-        frmCambiaPassword->setLoginWindow(frmPassword);
+        QObject::connect(frmCambiaPassword, &TfrmCambiaPassword::closed, frmPassword,
+                         &TfrmPassword::comeBack);
     }
     void TearDown() override
     {

@@ -439,13 +439,19 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
         click(&dialog, "btnTotale");
         EXPECT_EQ(text(&dialog, "txtTotale"), c.total) << c.stock << c.quantity;
     }
-    TfrmGiacenza dialog(&card);
-    FormBinder::setNamedText(&dialog, "lblAggiunta", TfrmGiacenza::kAdd);
-    FormBinder::setNamedText(&dialog, "txtGiacenza", "7");
+    TfrmGiacenza dialog(&card, TfrmGiacenza::kAdd, "7");
+    EXPECT_EQ(text(&dialog, "txtAggiunta"), "0");
+    EXPECT_EQ(text(&dialog, "txtTotale"), "7");
     FormBinder::setNamedText(&dialog, "txtAggiunta", "5");
+    click(&dialog, "btnChiudi");
+    EXPECT_FALSE(dialog.applied());
+    click(&dialog, "btnAggiorna");
+    EXPECT_EQ(dialog.applied(), std::optional<QString>("12"));
+
+    // The card takes the total as its stock, typed by the user.
     card.setFieldText("txtCosto", "1,00");
     card.setFieldText("txtValore", "7,00");
-    click(&dialog, "btnAggiorna");
+    card.stockChanged(*dialog.applied());
     EXPECT_EQ(text(&card, "txtGiacenza"), "12");
     EXPECT_EQ(text(&card, "txtValore"), "7,00"); // until Calcola valore or Save
 }
@@ -462,21 +468,32 @@ TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)
     EXPECT_EQ(edit->text(), "9");
 }
 
-TEST(DatiPneumatici, ApplyWritesTheCardsLabelsAndCancelDoesNot)
+TEST(DatiPneumatici, ApplyHandsBackTheTrimmedTextsAndCancelDoesNot)
 {
-    TestFolder folder;
-    TfrmMagazzino card;
-    {
-        TfrmDatiPneumatici dialog(&card);
-        FormBinder::setNamedText(&dialog, "txtConsumo", "55");
-        FormBinder::setNamedText(&dialog, "txtOnde", "  12/2027 ");
-        click(&dialog, "btnAnnulla");
-        EXPECT_EQ(text(&card, "memOnde"), "");
-        click(&dialog, "btnApplica");
-    }
+    TfrmDatiPneumatici dialog(nullptr, {"40", "", "", "01/2026"});
+    EXPECT_EQ(text(&dialog, "txtConsumo"), "40");
+    EXPECT_EQ(text(&dialog, "txtOnde"), "01/2026");
+    FormBinder::setNamedText(&dialog, "txtConsumo", "55");
+    FormBinder::setNamedText(&dialog, "txtOnde", "  12/2027 ");
+    click(&dialog, "btnAnnulla");
+    EXPECT_FALSE(dialog.applied());
+    click(&dialog, "btnApplica");
+    EXPECT_EQ(dialog.applied(), (std::optional<TfrmDatiPneumatici::Values>(
+                                    TfrmDatiPneumatici::Values{"55", "", "", "12/2027"})));
+}
+
+TEST_F(Magazzino, TheFurtherDataDialogAppliedWritesTheCardsLabels)
+{
+    card.setFieldText("memRumore", "70 dB");
+    CardDialogs::setRunner([](QDialog &d, const CardDialogs::Texts &) {
+        FormBinder::setNamedText(&d, "txtConsumo", " 55 ");
+        cards::click(&d, "btnApplica");
+    });
+    click(&card, "btnPneumatici");
+    CardDialogs::setRunner({});
     EXPECT_EQ(text(&card, "memConsumo"), "55");
-    EXPECT_EQ(text(&card, "memOnde"), "12/2027");
-    EXPECT_EQ(text(&card, "memRumore"), "");
+    EXPECT_EQ(text(&card, "memRumore"), "70 dB");
+    EXPECT_EQ(text(&card, "memOnde"), "");
 }
 
 TEST(DatiPneumatici, EnterLeadsThroughTheFourEditsToApply)

@@ -40,8 +40,7 @@ inline Fields sheet(const QString &number, const QString &date, const QString &c
 inline std::unique_ptr<TfrmLavoro> openSheet(const TestFolder &folder)
 {
     auto w = std::make_unique<TfrmLavoro>();
-    FormBinder::setNamedText(w.get(), QStringLiteral("lblFile"), yearFile(folder));
-    FormBinder::setNamedText(w.get(), QStringLiteral("lblAnno"), QStringLiteral("2026"));
+    w->openYear({yearFile(folder), QStringLiteral("2026")});
     w->show();
     return w;
 }

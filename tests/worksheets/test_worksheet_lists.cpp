@@ -7,7 +7,6 @@
 
 #include "common/Cp1252.h"
 #include "worksheets/TfrmExpLavoro.h"
-#include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
 #include <QListWidget>
@@ -35,8 +34,11 @@ protected:
     }
     template <class W> std::unique_ptr<W> open(const QString &word = QStringLiteral("lavoro"))
     {
-        auto w = std::make_unique<W>(WorkSheetArchive::of(sheet.get()), sheet.get());
-        FormBinder::setNamedText(w.get(), QStringLiteral("lblMemory"), word);
+        std::unique_ptr<W> w;
+        if constexpr (std::is_same_v<W, TfrmTrovaLavoro>)
+            w = std::make_unique<W>(sheet->openArchive(), word, sheet.get());
+        else
+            w = std::make_unique<W>(sheet->openArchive(), sheet.get());
         w->show();
         return w;
     }
@@ -197,7 +199,7 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
     full.append({QStringLiteral("Fattura"), QStringLiteral("Ric. 3")});
     full.append({QStringLiteral("Ubicazione"), QStringLiteral("non esportata")});
     ws::writeYear(folder, {full, ws::sheet("", "", "", "", "", "")});
-    auto w = std::make_unique<TfrmExpLavoro>(WorkSheetArchive::of(sheet.get()), sheet.get());
+    auto w = std::make_unique<TfrmExpLavoro>(sheet->openArchive(), sheet.get());
     w->show();
     const QVector<QStringList> grid = w->gridRows();
     ASSERT_EQ(grid.size(), 2);
@@ -240,7 +242,7 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
 TEST_F(WorkSheetLists, TheExportOfAnEmptyYearWritesTenEmptyRows)
 {
     FormBinder::setNamedText(sheet.get(), "lblFile", folder.file("2030.lav"));
-    auto w = std::make_unique<TfrmExpLavoro>(WorkSheetArchive::of(sheet.get()), sheet.get());
+    auto w = std::make_unique<TfrmExpLavoro>(sheet->openArchive(), sheet.get());
     w->show();
     messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
     click(w.get(), "cmdEsporta");
