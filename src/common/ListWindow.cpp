@@ -201,6 +201,8 @@ bool ListWindow::selects(const ListRecord &) const { return true; }
 
 QString ListWindow::callerWord() const { return Text::trim(m_lblMemory->text()); }
 
+void ListWindow::setCallerWord(const QString &word) { m_lblMemory->setText(word); }
+
 QStringList ListWindow::lines() const
 {
     QStringList out;

@@ -57,7 +57,7 @@ public:
     int recordNumberAt(int row) const;
     // The highlighted (current and selected) row, or -1.
     int highlightedRow() const;
-    // The trimmed CallerWord a picker's caller wrote into lblMemory.
+    // The trimmed CallerWord a picker's caller handed (kept in lblMemory).
     QString callerWord() const;
     const ListSpec &spec() const { return m_spec; }
 
@@ -78,6 +78,8 @@ protected:
     // Copies the chosen record into its target (a card, an editor, a caller's controls).
     virtual void loadChosen(const Record &rec, int number) = 0;
 
+    // Keeps the word the caller handed at construction in lblMemory.
+    void setCallerWord(const QString &word);
     // Fills a fixed list again by its selection; false when the archive cannot be read.
     bool refill();
     // The two panels and the list, for windows that add controls of their own.

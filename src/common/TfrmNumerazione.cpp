@@ -23,7 +23,7 @@ namespace {
 const QString kKey = QStringLiteral("Inizio");
 } // namespace
 
-TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
+TfrmNumerazione::TfrmNumerazione(QWidget *parent, const QString &callerWord) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
@@ -64,6 +64,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent) : QDialog(parent)
     m_memory = new QLabel(this);
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
+    m_memory->setText(callerWord);
 
     auto *buttons = new QHBoxLayout;
     m_apply = new QPushButton(QStringLiteral("Applica e chiudi"));

@@ -12,7 +12,8 @@ class TfrmNumerazione : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmNumerazione(QWidget *parent = nullptr);
+    // `callerWord` names the kind numbered ("lavoro", "contratti", ...), kept in lblMemory.
+    explicit TfrmNumerazione(QWidget *parent = nullptr, const QString &callerWord = QString());
     // The settings section of a caller word, empty for an unknown word.
     static QString sectionOf(const QString &callerWord);
     // The start value as the field shows it after leaving: blank or unreadable -> "1".
