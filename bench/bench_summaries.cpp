@@ -95,11 +95,10 @@ void BM_IncomeChart(benchmark::State &state)
 void BM_YearlySummaryWindow(benchmark::State &state)
 {
     QWidget editor;
-    (new QLabel(QStringLiteral("2014"), &editor))->setObjectName(QStringLiteral("lblAnno"));
-    (new QLabel(ProgramFolder::file(QStringLiteral("2014.fat")), &editor))
-        ->setObjectName(QStringLiteral("lblFile"));
+    const YearArchive archive{ProgramFolder::file(QStringLiteral("2014.fat")),
+                              QStringLiteral("2014")};
     for (auto _ : state) {
-        TfrmRiepAnnuale w(&editor);
+        TfrmRiepAnnuale w(archive, &editor);
         w.show();
         QApplication::processEvents();
         w.close();

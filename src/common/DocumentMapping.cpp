@@ -1,8 +1,6 @@
 #include "common/DocumentMapping.h"
 
-#include "common/ArchiveCursor.h"
 #include "common/FormBinder.h"
-#include "common/RecordFile.h"
 
 namespace DocumentMapping {
 
@@ -20,16 +18,6 @@ Record store(QWidget *editor, const RecordLayout &layout)
     Record rec(layout);
     FormBinder::store(editor, rec);
     return rec;
-}
-
-bool loadFromArchive(const QString &path, const RecordLayout &layout, int number, QWidget *editor)
-{
-    ArchiveCursor cursor(path, layout);
-    if (cursor.read(number) != ArchiveCursor::Outcome::Loaded)
-        return false;
-    load(cursor.record(), editor);
-    FormBinder::setNamedText(editor, QStringLiteral("lblPosizione"), QString::number(number));
-    return true;
 }
 
 } // namespace DocumentMapping

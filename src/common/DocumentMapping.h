@@ -1,6 +1,7 @@
 #pragma once
-// Moves a document between its record and an editor window: the Store and Load mappings that
-// every window loading a document into an editor uses (browse commands, searches, lists).
+// Moves a document between its record and an editor window: the Store and Load mappings of
+// the editor's own controls, which it uses for browsing, saving and a document taken from a list
+// or an import.
 #include "common/Record.h"
 
 #include <QString>
@@ -16,7 +17,4 @@ void load(const Record &rec, QWidget *editor);
 void loadContent(const Record &rec, QWidget *editor);
 // Every control trimmed and cut to its field; check boxes as "Sì"/"No".
 Record store(QWidget *editor, const RecordLayout &layout);
-// Reads record `number` (1-based) of the archive at `path` and loads it into the editor,
-// setting its lblPosizione; false (editor untouched) when the file fails.
-bool loadFromArchive(const QString &path, const RecordLayout &layout, int number, QWidget *editor);
 } // namespace DocumentMapping

@@ -21,16 +21,11 @@ void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies)
 
 void loadCard(const Record &rec, int number, QWidget *card)
 {
-    if (!card)
-        return;
     // A card or an editor loads through its own load, which asks first when its record was
-    // changed and resets what it tracks of the user's edits.
-    if (auto *window = dynamic_cast<ChosenRecordTarget *>(card)) {
+    // changed, places the record in its own controls and sets its own position; a window that
+    // shows no record takes nothing.
+    if (auto *window = dynamic_cast<ChosenRecordTarget *>(card))
         window->loadChosen(rec, number);
-        return;
-    }
-    FormBinder::load(rec, card);
-    FormBinder::setNamedText(card, QStringLiteral("lblPosizione"), QString::number(number));
 }
 
 QWidget *callerOf(const QWidget *dialog)

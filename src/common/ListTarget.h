@@ -1,6 +1,7 @@
 #pragma once
-// How a window copies a record it was handed (by a picker or a list) into its own controls:
-// with its own table of controls and fields, or whole when it is a card.
+// How a window takes a record it was handed (by a picker or a list): it copies what it needs
+// into its own controls with its own table, or, when it is a card or an editor, shows the whole
+// record through its own load.
 #include "common/Record.h"
 
 #include <QStringList>
@@ -20,10 +21,12 @@ struct FieldCopy {
 };
 
 namespace ListTarget {
-// Writes each listed control of `target` (controls it lacks are skipped).
+// Writes each listed control of `target`, the window that owns the table and calls this
+// (controls it lacks are skipped).
 void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies);
-// Loads the whole record into a card as its browse commands do, with its 1-based number in
-// lblPosizione.
+// Hands the whole record and its 1-based number to a card or an editor
+// (ChosenRecordTarget::loadChosen), which shows it as its browse commands do; any other window
+// takes nothing.
 void loadCard(const Record &rec, int number, QWidget *card);
 // The window that opened a dialog: the top-level window of the dialog's owner, or nullptr.
 QWidget *callerOf(const QWidget *dialog);

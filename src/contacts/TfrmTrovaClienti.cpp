@@ -51,16 +51,3 @@ ListLineLayout TfrmTrovaClienti::lineLayout(const QString &label, const QString 
                            LinePiece::column(QStringLiteral("Matricola"), 20),
                            LinePiece::literal(label), LinePiece::tail(lastField)});
 }
-
-const QVector<FieldCopy> &TfrmTrovaClienti::installationCopies()
-{
-    static const QVector<FieldCopy> copies{FieldCopy::of("txtPagamento", "Estremi"),
-                                           FieldCopy::of("txtTipoImpianto", "TipoImpianto"),
-                                           FieldCopy::of("txtMarca", "Marca"),
-                                           FieldCopy::of("txtAnnoCostruz", "AnnoCostruz"),
-                                           FieldCopy::of("txtMatricola", "Matricola"),
-                                           FieldCopy::of("txtAlimentazione", "Alimentazione"),
-                                           FieldCopy::of("txtUbicazione", "Ubicazione"),
-                                           FieldCopy::of("txtCaratteristiche", "Caratteristiche")};
-    return copies;
-}

@@ -14,7 +14,4 @@ public:
     // The customer line; the call-back and deadline lists change its last label and field.
     static ListLineLayout lineLayout(const QString &label = QStringLiteral("  "),
                                      const QString &lastField = QStringLiteral("Note"));
-    // The payment terms and the installation of a chosen customer, for the windows that show
-    // them under the customer card's own control names (contract, work sheet).
-    static const QVector<FieldCopy> &installationCopies();
 };

@@ -397,14 +397,24 @@ void TfrmContratto::cmdImportaClick()
 {
     // The customer and the installation of the customer's card.
     static const QVector<FieldCopy> customer{
-        FieldCopy::of("txtCliente", "Cliente"),          FieldCopy::of("txtComuneCli", "ComuneRes"),
-        FieldCopy::of("txtProvCli", "ProvRes"),          FieldCopy::of("txtCapCli", "CapRes"),
-        FieldCopy::of("txtPartitaIvaCli", "PartitaIva"), FieldCopy::of("txtCodFiscCli", "CodFisc"),
-        FieldCopy::of("txtViaCli", "IndirizzoRes"),      FieldCopy::of("txtTelCli", "Recapito")};
-    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this)) {
+        FieldCopy::of("txtCliente", "Cliente"),
+        FieldCopy::of("txtComuneCli", "ComuneRes"),
+        FieldCopy::of("txtProvCli", "ProvRes"),
+        FieldCopy::of("txtCapCli", "CapRes"),
+        FieldCopy::of("txtPartitaIvaCli", "PartitaIva"),
+        FieldCopy::of("txtCodFiscCli", "CodFisc"),
+        FieldCopy::of("txtViaCli", "IndirizzoRes"),
+        FieldCopy::of("txtTelCli", "Recapito"),
+        FieldCopy::of("txtPagamento", "Estremi"),
+        FieldCopy::of("txtTipoImpianto", "TipoImpianto"),
+        FieldCopy::of("txtMarca", "Marca"),
+        FieldCopy::of("txtAnnoCostruz", "AnnoCostruz"),
+        FieldCopy::of("txtMatricola", "Matricola"),
+        FieldCopy::of("txtAlimentazione", "Alimentazione"),
+        FieldCopy::of("txtUbicazione", "Ubicazione"),
+        FieldCopy::of("txtCaratteristiche", "Caratteristiche")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
         ListTarget::copy(chosen->record, this, customer);
-        ListTarget::copy(chosen->record, this, TfrmTrovaClienti::installationCopies());
-    }
 }
 
 void TfrmContratto::cmdAllegaClick() { cmdFileClick(); }

@@ -286,11 +286,17 @@ void TfrmLavoro::cmdImportaClick()
         {QStringLiteral("txtIndirizzoCli"),
          {QStringLiteral("IndirizzoRes"), QStringLiteral("ComuneRes")}},
         FieldCopy::of("txtTelCli", "Recapito"),
-        FieldCopy::of("txtCodFiscCli", "CodFisc")};
-    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this)) {
+        FieldCopy::of("txtCodFiscCli", "CodFisc"),
+        FieldCopy::of("txtPagamento", "Estremi"),
+        FieldCopy::of("txtTipoImpianto", "TipoImpianto"),
+        FieldCopy::of("txtMarca", "Marca"),
+        FieldCopy::of("txtAnnoCostruz", "AnnoCostruz"),
+        FieldCopy::of("txtMatricola", "Matricola"),
+        FieldCopy::of("txtAlimentazione", "Alimentazione"),
+        FieldCopy::of("txtUbicazione", "Ubicazione"),
+        FieldCopy::of("txtCaratteristiche", "Caratteristiche")};
+    if (const auto chosen = PickerWindow::pick<TfrmTrovaClienti>(this))
         ListTarget::copy(chosen->record, this, customer);
-        ListTarget::copy(chosen->record, this, TfrmTrovaClienti::installationCopies());
-    }
 }
 
 void TfrmLavoro::cmdAllegaClick() { editAttachments(QStringLiteral("lavoro")); }

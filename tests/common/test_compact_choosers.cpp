@@ -26,13 +26,13 @@ namespace {
 const QSize kLargest(1000, 700);
 
 // The invoice editor as the summaries read it: its year and its year archive.
+// The invoice editor that opens a summary, with the year archive it hands over.
 struct Editor : QWidget {
     explicit Editor(const TestFolder &folder)
+        : archive{folder.file(QStringLiteral("2026.fat")), QStringLiteral("2026")}
     {
-        (new QLabel(QStringLiteral("2026"), this))->setObjectName(QStringLiteral("lblAnno"));
-        (new QLabel(folder.file(QStringLiteral("2026.fat")), this))
-            ->setObjectName(QStringLiteral("lblFile"));
     }
+    YearArchive archive;
 };
 
 struct Chooser {
@@ -67,8 +67,10 @@ TEST(CompactChoosers, EveryChooserIsASmallWindowAroundItsFields)
         {"income summary", [](QWidget *) { return std::make_unique<TfrmMenuRiepCosti>(); }},
         {"chart year", [](QWidget *) { return std::make_unique<TfrmStatistiche>(); }},
         {"schedule start", [](QWidget *) { return std::make_unique<TfrmScadenzario>(); }},
-        {"monthly summary", [](QWidget *o) { return std::make_unique<TfrmRiepMensile>(o); }},
-        {"quarterly summary", [](QWidget *o) { return std::make_unique<TfrmRiepTrimestrale>(o); }},
+        {"monthly summary",
+         [&owner](QWidget *o) { return std::make_unique<TfrmRiepMensile>(owner.archive, o); }},
+        {"quarterly summary",
+         [&owner](QWidget *o) { return std::make_unique<TfrmRiepTrimestrale>(owner.archive, o); }},
     };
     for (const Chooser &c : choosers) {
         std::unique_ptr<QWidget> w = c.make(&owner);
@@ -105,7 +107,7 @@ TEST(CompactChoosers, TheSummaryGrowsAfterItsPeriod)
     TestFolder folder;
     FakeMessages msgs;
     Editor owner(folder);
-    TfrmRiepMensile w(&owner);
+    TfrmRiepMensile w(owner.archive, &owner);
     w.show();
     expectCompact(&w, "monthly summary");
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnVisualizza")), Qt::LeftButton);

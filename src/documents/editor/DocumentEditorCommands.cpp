@@ -8,14 +8,11 @@
 #include "common/DialogRunner.h"
 #include "common/DocumentMapping.h"
 #include "common/DocumentNumbering.h"
-#include "common/FormBinder.h"
 #include "common/IniFile.h"
 #include "common/RecordFile.h"
 #include "common/Services.h"
 #include "common/SettingsBlock.h"
 #include "common/Text.h"
-#include "common/TfrmCodFisc.h"
-#include "common/TfrmPartitaIva.h"
 #include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>
@@ -351,12 +348,8 @@ void DocumentEditor::runDialog(const QString &command)
     runGuarded(command, [this, &cmd] {
         std::unique_ptr<QDialog> dlg(
             cmd.create(this, {archivePath(), Text::trim(text(QStringLiteral("lblAnno")))}));
-        if (!cmd.memoryWord.isEmpty())
-            FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), cmd.memoryWord);
         if (!cmd.caption.isEmpty())
             dlg->setWindowTitle(cmd.caption);
-        for (const auto &[target, source] : cmd.copies)
-            FormBinder::setNamedText(dlg.get(), target, Text::trim(text(source)));
         DialogRunner::exec(dlg.get());
     });
 }
@@ -372,21 +365,12 @@ void DocumentEditor::btnCancDittaClick()
 
 void DocumentEditor::checkTaxCode(const QString &field)
 {
-    const QString t = Text::trim(text(field));
-    if (!t.isEmpty() && IsStrANumber(t)) {
-        checkVatNumber(field);
-        return;
-    }
-    auto dlg = std::make_unique<TfrmCodFisc>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtCodFisc"), t);
-    DialogRunner::exec(dlg.get());
+    CardDialogs::taxCodeCheck(this, text(field));
 }
 
 void DocumentEditor::checkVatNumber(const QString &field)
 {
-    auto dlg = std::make_unique<TfrmPartitaIva>(this);
-    FormBinder::setNamedText(dlg.get(), QStringLiteral("txtPartitaIva"), Text::trim(text(field)));
-    DialogRunner::exec(dlg.get());
+    CardDialogs::vatNumberCheck(this, text(field));
 }
 
 void DocumentEditor::impMagClick(int row)

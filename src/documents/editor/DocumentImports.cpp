@@ -1,6 +1,7 @@
 #include "documents/editor/DocumentImports.h"
 
 #include "common/DocumentMapping.h"
+#include "common/FormBinder.h"
 #include "common/Text.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/TfrmImportaPreventivi.h"
@@ -61,6 +62,22 @@ void item(QWidget *editor, int row, const QString &quantity)
 {
     if (const auto chosen = PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity)))
         ListTarget::copy(chosen->record, editor, itemCopies(row));
+}
+
+TransportTexts transportTexts(QWidget *editor, const RecordLayout &layout)
+{
+    TransportTexts texts;
+    for (const FieldDef &f : layout.fields())
+        if (f.control.startsWith(QStringLiteral("mem")))
+            texts.insert(f.name, Text::trim(FormBinder::namedText(editor, f.control)));
+    return texts;
+}
+
+void takeTransport(QWidget *editor, const RecordLayout &layout, const TransportTexts &texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        FormBinder::setNamedText(editor, layout.controlName(layout.fieldIndex(it.key())),
+                                 it.value());
 }
 
 } // namespace DocumentImports

@@ -1,9 +1,13 @@
 #pragma once
-// What the document editors take from the pickers: the customer from the customer picker, an
-// item into one row from the item import, a quote's content from the quote import. Each picker
-// hands back the record chosen; the editor copies what it needs with the tables here.
+// What the document editors take from the windows they open: the customer from the customer
+// picker, an item into one row from the item import, a quote's content from the quote import,
+// the transport texts from the transport-data dialogs. Each window hands back what was chosen
+// or applied; the editor copies what it needs into its own controls with the tables here.
 #include "common/ListTarget.h"
 #include "documents/editor/DocumentVariant.h"
+#include "documents/editor/TfrmDatiTrasporto.h"
+
+#include <QObject>
 
 namespace DocumentImports {
 // The seven customer controls of every editor, from a customer record.
@@ -19,4 +23,26 @@ DialogCommand quote();
 // The item import for one row with the row's quantity (trimmed; empty leaves the window's 0);
 // the imported item goes into the row.
 void item(QWidget *editor, int row, const QString &quantity);
+
+// The texts of the editor's transport labels (the layout's "mem" controls) by field, trimmed.
+TransportTexts transportTexts(QWidget *editor, const RecordLayout &layout);
+// Applied transport texts into the editor's transport labels.
+void takeTransport(QWidget *editor, const RecordLayout &layout, const TransportTexts &texts);
+
+// A transport-data dialog opened with the editor's caller word and transport texts; what it
+// applies goes into the editor's labels.
+template <class Dialog> DialogCommand transportData(QString word, const RecordLayout &layout)
+{
+    DialogCommand command;
+    command.create = [word = std::move(word), layout = &layout](QWidget *owner,
+                                                                const YearArchive &) -> QDialog * {
+        auto *dialog = new Dialog(word, transportTexts(owner, *layout), owner);
+        QObject::connect(dialog, &QDialog::accepted, owner, [dialog, owner, layout] {
+            if (const auto &texts = dialog->applied())
+                takeTransport(owner, *layout, *texts);
+        });
+        return dialog;
+    };
+    return command;
+}
 } // namespace DocumentImports

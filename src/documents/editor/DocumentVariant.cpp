@@ -1,14 +1,5 @@
 #include "documents/editor/DocumentVariant.h"
 
-QList<QPair<QString, QString>> DocumentVariant::transportCopies(const RecordLayout &layout)
-{
-    QList<QPair<QString, QString>> copies;
-    for (const FieldDef &f : layout.fields())
-        if (f.control.startsWith(QStringLiteral("mem")))
-            copies.append({QStringLiteral("txt") + f.control.mid(3), f.control});
-    return copies;
-}
-
 QHash<QString, QString> DocumentVariant::sharedHints()
 {
     QHash<QString, QString> h{

@@ -5,8 +5,6 @@
 #include "common/YearArchive.h"
 
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,26 +13,28 @@
 class QDialog;
 class QWidget;
 
-// A command that opens another window: created with the editor as owner, filled, run, freed.
+// A command that opens another window: created with the editor as owner and with what it
+// needs from the editor as values (its year archive, its caller word), run, freed. A window
+// that gives something back hands it to the editor, which places it in its own controls.
 struct DialogCommand {
     std::function<QDialog *(QWidget *owner, const YearArchive &archive)> create;
-    QString memoryWord; // written into the window's lblMemory when not empty
-    QString caption;    // window caption set by the caller when not empty
-    // Controls of the window filled from the editor's, trimmed: {window control, editor control}.
-    QList<QPair<QString, QString>> copies;
+    QString caption; // window caption set by the caller when not empty
 
-    // The command that opens a new D.
-    template <class D>
-    static DialogCommand of(QString word = {}, QString caption = {},
-                            QList<QPair<QString, QString>> copies = {})
+    // The command that opens a new D, made with the year archive and the caller word when
+    // its constructor takes them.
+    template <class D> static DialogCommand of(QString word = {}, QString caption = {})
     {
-        return {[](QWidget *owner, const YearArchive &archive) -> QDialog * {
-                    if constexpr (std::is_constructible_v<D, YearArchive, QWidget *>)
+        return {[word = std::move(word)](QWidget *owner, const YearArchive &archive) -> QDialog * {
+                    if constexpr (std::is_constructible_v<D, YearArchive, QString, QWidget *>)
+                        return new D(archive, word, owner); // the searches of the year
+                    else if constexpr (std::is_constructible_v<D, YearArchive, QWidget *>)
                         return new D(archive, owner); // the lists and exports of the year
+                    else if constexpr (std::is_constructible_v<D, QWidget *, QString>)
+                        return new D(owner, word); // the numbering of the editor's kind
                     else
                         return new D(owner);
                 },
-                std::move(word), std::move(caption), std::move(copies)};
+                std::move(caption)};
     }
 };
 
@@ -66,7 +66,4 @@ struct DocumentVariant {
     // Hints every editor shares: leaving, help, calculation, the issuer's and customer's
     // buttons, today's date and the page arrows.
     static QHash<QString, QString> sharedHints();
-    // What a transport dialog receives: each hidden transport label of the layout into the
-    // dialog's edit of the same name with "txt" for "mem".
-    static QList<QPair<QString, QString>> transportCopies(const RecordLayout &layout);
 };

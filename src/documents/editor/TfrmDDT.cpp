@@ -60,7 +60,6 @@ DocumentVariant TfrmDDT::transportVariant()
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
 
-    const auto transport = DocumentVariant::transportCopies(*v.layout);
     using D = DialogCommand;
     v.dialogs = {{"cmdTrova", D::of<TfrmTrovaDDT>(v.callerWord)},
                  {"cmdSospese", D::of<TfrmSospesiDDT>()},
@@ -71,7 +70,8 @@ DocumentVariant TfrmDDT::transportVariant()
                   D::of<TfrmNumerazione>(v.callerWord,
                                          "Impostazione inizio numerazione Documenti di Trasporto")},
                  {"cmdEsporta", D::of<TfrmExpDDT>()},
-                 {"cmdDatiTrasporto", D::of<TfrmDatiTrasporto>(v.callerWord, {}, transport)},
+                 {"cmdDatiTrasporto",
+                  DocumentImports::transportData<TfrmDatiTrasporto>(v.callerWord, *v.layout)},
                  {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;

@@ -3,7 +3,6 @@
 #include "common/CardInput.h"
 #include "common/DialogButtons.h"
 #include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Services.h"
 #include "common/ShownRecord.h"
 #include "common/Text.h"
@@ -40,7 +39,8 @@ QIcon clockIcon()
 
 TransportDataDialog::TransportDataDialog(const QString &caption,
                                          const QList<TransportField> &fields,
-                                         const QStringList &callerWords, QWidget *parent)
+                                         const QStringList &callerWords, const QString &callerWord,
+                                         const TransportTexts &texts, QWidget *parent)
     : QDialog(parent), m_fields(fields), m_callerWords(callerWords)
 {
     setWindowTitle(caption);
@@ -72,11 +72,12 @@ TransportDataDialog::TransportDataDialog(const QString &caption,
             connect(stamp, &QToolButton::clicked, this,
                     [edit] { FormBinder::setControlText(edit, timeStamp()); });
         }
+        FormBinder::setControlText(edit, Text::trim(texts.value(f.field)));
         m_edits.append(edit);
     }
     CardInput::enterChain(m_edits);
 
-    m_memory = new QLabel(QStringLiteral("lblMemory"), this);
+    m_memory = new QLabel(callerWord.isEmpty() ? QStringLiteral("lblMemory") : callerWord, this);
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
 
@@ -140,18 +141,18 @@ void TransportDataDialog::showEvent(QShowEvent *event)
 
 void TransportDataDialog::btnApplicaClick()
 {
-    // Only copies texts; a failure goes to the log and the dialog stays open, so nothing
+    // Only gathers texts; a failure goes to the log and the dialog stays open, so nothing
     // looks applied that was not.
     CommandGuard::run(QStringLiteral("btnApplica"),
                       [this] {
-                          QWidget *target = m_callerWords.contains(Text::trim(m_memory->text()))
-                                                ? ListTarget::callerOf(this)
-                                                : nullptr;
-                          if (target)
+                          // A word that is none of this dialog's editors' gives nothing back.
+                          if (m_callerWords.contains(Text::trim(m_memory->text()))) {
+                              TransportTexts texts;
                               for (qsizetype i = 0; i < m_fields.size(); ++i)
-                                  FormBinder::setNamedText(
-                                      target, m_fields.at(i).label,
-                                      Text::trim(FormBinder::controlText(m_edits.at(i))));
+                                  texts.insert(m_fields.at(i).field,
+                                               Text::trim(FormBinder::controlText(m_edits.at(i))));
+                              m_applied = std::move(texts);
+                          }
                           accept();
                       },
                       {});
@@ -159,29 +160,27 @@ void TransportDataDialog::btnApplicaClick()
 
 void TransportDataDialog::btnAnnullaClick() { reject(); }
 
-TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent)
+TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent) : TfrmDatiTrasporto(QString(), {}, parent) {}
+
+TfrmDatiTrasporto::TfrmDatiTrasporto(const QString &callerWord, const TransportTexts &texts,
+                                     QWidget *parent)
     : TransportDataDialog(
           QStringLiteral(" Dati trasporto"),
           {
-              {"txtVettore", "Vettore:", 50, "memVettore", {}, {}},
-              {"txtDestinazione", "Destinazione merce:", 50, "memDestinazione", {}, {}},
-              {"txtCausale", "Causale del trasporto:", 50, "memCausale", {}, {}},
-              {"txtAspetto", "Aspetto esteriore dei beni:", 50, "memAspetto", {}, {}},
+              {"txtVettore", "Vettore:", 50, "Vettore", {}, {}},
+              {"txtDestinazione", "Destinazione merce:", 50, "Destinazione", {}, {}},
+              {"txtCausale", "Causale del trasporto:", 50, "Causale", {}, {}},
+              {"txtAspetto", "Aspetto esteriore dei beni:", 50, "Aspetto", {}, {}},
               {"txtOraPartenza",
                "Ora e data inizio trasporto:",
                50,
-               "memOraPartenza",
+               "OraPartenza",
                {},
                "impOraPartenza"},
-              {"txtOraConsegna",
-               "Ora e data consegna:",
-               50,
-               "memOraConsegna",
-               {},
-               "impOraConsegna"},
-              {"txtPorto", "Porto:", 30, "memPorto", {"Franco", "Assegnato"}, {}},
+              {"txtOraConsegna", "Ora e data consegna:", 50, "OraConsegna", {}, "impOraConsegna"},
+              {"txtPorto", "Porto:", 30, "Porto", {"Franco", "Assegnato"}, {}},
           },
-          {QStringLiteral("ddt")}, parent)
+          {QStringLiteral("ddt")}, callerWord, texts, parent)
 {
     setObjectName(QStringLiteral("frmDatiTrasporto"));
 }

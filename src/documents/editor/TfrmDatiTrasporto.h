@@ -1,21 +1,27 @@
 #pragma once
-// The transport-data dialogs of the document editors. The editor hands its hidden transport
-// labels over into the dialog's edits; "Applica e chiudi" writes the edited texts back into
-// the labels of the editor that opened the dialog, when the caller word is one of its own. Nothing
-// is saved here: the texts reach the archive when the user saves the document.
+// The transport-data dialogs of the document editors. The editor opens one with its caller
+// word and the texts of its transport fields; "Applica e chiudi" gives the edited texts back
+// (applied()) when the caller word is one of the dialog's own, and the editor puts them into its
+// own hidden labels. Nothing is saved here: the texts reach the archive when the user saves the
+// document.
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+// Transport texts by record field ("Vettore" -> "Rossi Trasporti").
+using TransportTexts = QHash<QString, QString>;
 
 class QLabel;
 
-// One edit of a transport-data dialog and the editor label it stands for.
+// One edit of a transport-data dialog and the record field it edits.
 struct TransportField {
     QString edit;    // "txtVettore"
     QString caption; // "Vettore:"
     int maxLength;
-    QString label;       // "memVettore", the hidden label of the editor
+    QString field;       // "Vettore", the record field
     QStringList choices; // not empty: an editable list offering these entries
     QString stamp;       // not empty: the name of a button that stamps the current time
 };
@@ -27,12 +33,17 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
+    // The trimmed texts of every edit, once "Applica e chiudi" was pressed with a caller word
+    // of this dialog's; nothing otherwise.
+    const std::optional<TransportTexts> &applied() const { return m_applied; }
+
     // "Ore hh:mm del dd/MM/yyyy" from one reading of the clock.
     static QString timeStamp();
 
 protected:
     TransportDataDialog(const QString &caption, const QList<TransportField> &fields,
-                        const QStringList &callerWords, QWidget *parent);
+                        const QStringList &callerWords, const QString &callerWord,
+                        const TransportTexts &texts, QWidget *parent);
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -41,7 +52,8 @@ private:
     QList<TransportField> m_fields;
     QStringList m_callerWords;
     QList<QWidget *> m_edits;
-    QLabel *m_memory = nullptr;
+    QLabel *m_memory = nullptr; // the caller word
+    std::optional<TransportTexts> m_applied;
 };
 
 // The transport-document dialog: carrier, destination, reason, appearance, start and delivery
@@ -51,4 +63,8 @@ class TfrmDatiTrasporto : public TransportDataDialog
     Q_OBJECT
 public:
     explicit TfrmDatiTrasporto(QWidget *parent = nullptr);
+    // Opened by the transport-document editor with its caller word ("ddt") and its transport
+    // texts.
+    TfrmDatiTrasporto(const QString &callerWord, const TransportTexts &texts,
+                      QWidget *parent = nullptr);
 };

@@ -1,17 +1,20 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent)
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : TfrmDatiVeicolo(QString(), {}, parent) {}
+
+TfrmDatiVeicolo::TfrmDatiVeicolo(const QString &callerWord, const TransportTexts &texts,
+                                 QWidget *parent)
     : TransportDataDialog(
           QStringLiteral(" Altre informazioni"),
           {
-              {"txtVeicolo", "Destinazione merce:", 50, "memVeicolo", {}, {}},
-              {"txtMarca", "Vettore:", 50, "memMarca", {}, {}},
-              {"txtColore", "Aspetto esteriore dei beni:", 50, "memColore", {}, {}},
-              {"txtImmatricolazione", "Porto:", 30, "memImmatricolazione", {}, {}},
-              {"txtAlimentazione", "Causale del trasporto:", 50, "memAlimentazione", {}, {}},
-              {"txtTarga", "Numero colli:", 30, "memTarga", {}, {}},
+              {"txtVeicolo", "Destinazione merce:", 50, "Veicolo", {}, {}},
+              {"txtMarca", "Vettore:", 50, "Marca", {}, {}},
+              {"txtColore", "Aspetto esteriore dei beni:", 50, "Colore", {}, {}},
+              {"txtImmatricolazione", "Porto:", 30, "Immatricolazione", {}, {}},
+              {"txtAlimentazione", "Causale del trasporto:", 50, "Alimentazione", {}, {}},
+              {"txtTarga", "Numero colli:", 30, "Targa", {}, {}},
           },
-          {QStringLiteral("fatture"), QStringLiteral("preventivi")}, parent)
+          {QStringLiteral("fatture"), QStringLiteral("preventivi")}, callerWord, texts, parent)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
 }

@@ -61,8 +61,6 @@ DocumentVariant TfrmFatture::invoiceVariant()
         {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del trasporto."}};
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
-    const QList<QPair<QString, QString>> year{{"lblAnno", "lblAnno"}};
-    const auto transport = DocumentVariant::transportCopies(*v.layout);
     using D = DialogCommand;
     v.dialogs = {{"cmdTrova", D::of<TfrmTrovaFatture>(v.callerWord)},
                  {"cmdSospese", D::of<TfrmSospese>()},
@@ -73,10 +71,11 @@ DocumentVariant TfrmFatture::invoiceVariant()
                  {"cmdNumerazione",
                   D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione fatture")},
                  {"cmdEsporta", D::of<TfrmExpFatture>()},
-                 {"cmdRiepMensile", D::of<TfrmRiepMensile>({}, {}, year)},
-                 {"cmdRiepTrimestrale", D::of<TfrmRiepTrimestrale>({}, {}, year)},
+                 {"cmdRiepMensile", D::of<TfrmRiepMensile>()},
+                 {"cmdRiepTrimestrale", D::of<TfrmRiepTrimestrale>()},
                  {"cmdRiepAnnuale", D::of<TfrmRiepAnnuale>()},
-                 {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
+                 {"cmdDatiComputer",
+                  DocumentImports::transportData<TfrmDatiVeicolo>(v.callerWord, *v.layout)},
                  {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;

@@ -55,7 +55,6 @@ DocumentVariant TfrmPreventivi::quoteVariant()
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
 
-    const auto transport = DocumentVariant::transportCopies(*v.layout);
     using D = DialogCommand;
     v.dialogs = {
         {"cmdTrova", D::of<TfrmTrovaPreventivi>(v.callerWord)},
@@ -66,7 +65,8 @@ DocumentVariant TfrmPreventivi::quoteVariant()
         {"cmdNumerazione",
          D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione preventivi")},
         {"cmdEsporta", D::of<TfrmExpPreventivi>()},
-        {"cmdDatiComputer", D::of<TfrmDatiVeicolo>(v.callerWord, {}, transport)},
+        {"cmdDatiComputer",
+         DocumentImports::transportData<TfrmDatiVeicolo>(v.callerWord, *v.layout)},
         {"impCliente", DocumentImports::customer()},
         {"btnLogo", D::of<TfrmLogo>()}};
     return v;

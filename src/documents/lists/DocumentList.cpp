@@ -102,10 +102,11 @@ ListSpec DocumentList::spec(const DocumentKind &kind, Mode mode)
 }
 
 DocumentList::DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
-                           QWidget *parent)
+                           const QString &callerWord, QWidget *parent)
     : ListWindow(spec(kind, mode), parent), m_kind(kind), m_mode(mode),
       m_archive(std::move(archive))
 {
+    setCallerWord(callerWord);
 }
 
 QString DocumentList::archivePath() const { return m_archive.path; }

@@ -11,7 +11,7 @@
 struct DocumentKind {
     const RecordLayout *layout = nullptr;
     QString prefix;     // first piece of every line ("Fatt. n. ")
-    QString callerWord; // the word a search window expects in lblMemory
+    QString callerWord; // the word a search window expects from the editor that opens it
     QString searchCaption;
     QString numberCaption; // label of the first criterion
     QString searchTitle;   // print title of the search window
@@ -31,9 +31,9 @@ class DocumentList : public ListWindow
 public:
     enum class Mode { Search, Waiting };
     // `archive`: the year archive of the editor that opens the list, and loads the chosen
-    // document.
+    // document; `callerWord`: that editor's word, which a search checks before it loads.
     DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
-                 QWidget *parent = nullptr);
+                 const QString &callerWord = QString(), QWidget *parent = nullptr);
 
     // The line of one document: prefix, number and date, customer, VAT number, references and
     // the stored total.

@@ -1,8 +1,6 @@
 #include "documents/lists/InvoiceSummaryWindow.h"
 
 #include "common/Controls.h"
-#include "common/FormBinder.h"
-#include "common/ListTarget.h"
 #include "common/Text.h"
 #include "documents/lists/InvoiceSummary.h"
 
@@ -44,8 +42,10 @@ TotalsListSpec summarySpec(const SummaryVariant &v)
 
 } // namespace
 
-InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, QWidget *parent)
-    : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant))
+InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive,
+                                           QWidget *parent)
+    : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
+      m_archive(std::move(archive))
 {
     if (m_variant.periods.isEmpty())
         return;
@@ -74,7 +74,7 @@ QWidget *InvoiceSummaryWindow::buildSelection()
     outer->addStretch();
     auto *v = new QVBoxLayout(box);
     v->addStretch();
-    m_lblAnno = new QLabel(QStringLiteral("ANNO"), box);
+    m_lblAnno = new QLabel(Text::trim(m_archive.year), box);
     m_lblAnno->setObjectName(QStringLiteral("lblAnno"));
     QFont big(QStringLiteral("DejaVu Sans"));
     big.setPointSize(22);
@@ -123,10 +123,7 @@ QString InvoiceSummaryWindow::helpText()
 
 QString InvoiceSummaryWindow::year() const
 {
-    const QString text =
-        m_lblAnno ? m_lblAnno->text()
-                  : FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblAnno"));
-    return Text::trim(text);
+    return Text::trim(m_lblAnno ? m_lblAnno->text() : m_archive.year);
 }
 
 std::pair<int, int> InvoiceSummaryWindow::months() const
@@ -141,8 +138,7 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
 
 bool InvoiceSummaryWindow::compute()
 {
-    const QString path =
-        Text::trim(FormBinder::namedText(ListTarget::callerOf(this), QStringLiteral("lblFile")));
+    const QString path = Text::trim(m_archive.path);
     const auto [first, last] = months();
     InvoiceSummary::Result r;
     if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {

@@ -1,9 +1,9 @@
 #pragma once
 // The invoice summaries of the year archive the invoice editor has open: the whole year, or
-// a month or a quarter chosen on a first panel. The window that opens one is the editor: the
-// archive is its `lblFile`; the year its `lblAnno` (the yearly summary) or the one the editor
-// writes into the summary's own `lblAnno`.
+// a month or a quarter chosen on a first panel. The editor hands its year archive over when
+// it opens one; the month and quarter summaries show its year in their own `lblAnno`.
 #include "common/TotalsListWindow.h"
+#include "common/YearArchive.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,7 @@ class InvoiceSummaryWindow : public TotalsListWindow
 {
     Q_OBJECT
 public:
-    InvoiceSummaryWindow(SummaryVariant variant, QWidget *parent);
+    InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive, QWidget *parent);
 
     // Computes the summary of the chosen period (the year for the yearly summary).
     void btnVisualizzaClick();
@@ -39,6 +39,7 @@ private:
     bool compute();
 
     SummaryVariant m_variant;
+    YearArchive m_archive;
     QWidget *m_panSelezione = nullptr;
     QLabel *m_lblAnno = nullptr;
     QComboBox *m_cboSelezione = nullptr;

@@ -2,13 +2,13 @@
 
 #include "common/Caption.h"
 
-TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
+TfrmRiepAnnuale::TfrmRiepAnnuale(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow({QStringLiteral("frmRiepAnnuale"),
                             Caption::of(QStringLiteral("Riepilogo annuale fatture emesse")),
                             QStringLiteral("Fatture emesse nell'anno solare."),
                             QStringLiteral("Fatture emesse nell'anno "),
                             {},
                             {}},
-                           parent)
+                           std::move(archive), parent)
 {
 }

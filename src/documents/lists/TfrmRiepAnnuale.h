@@ -6,6 +6,6 @@ class TfrmRiepAnnuale : public InvoiceSummaryWindow
 {
     Q_OBJECT
 public:
-    // The parent is the invoice editor whose year archive is summarised.
-    explicit TfrmRiepAnnuale(QWidget *parent = nullptr);
+    // `archive`: the year archive of the invoice editor that opens the summary.
+    explicit TfrmRiepAnnuale(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -2,7 +2,7 @@
 
 #include "common/Caption.h"
 
-TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)
+TfrmRiepMensile::TfrmRiepMensile(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepMensile"),
            Caption::of(QStringLiteral("Riepilogo mensile fatture emesse")),
@@ -13,6 +13,6 @@ TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)
             QStringLiteral("LUGLIO"), QStringLiteral("AGOSTO"), QStringLiteral("SETTEMBRE"),
             QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")},
            QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")},
-          parent)
+          std::move(archive), parent)
 {
 }

@@ -6,6 +6,6 @@ class TfrmRiepMensile : public InvoiceSummaryWindow
 {
     Q_OBJECT
 public:
-    // The parent is the invoice editor whose year archive is summarised.
-    explicit TfrmRiepMensile(QWidget *parent = nullptr);
+    // `archive`: the year archive of the invoice editor that opens the summary.
+    explicit TfrmRiepMensile(YearArchive archive, QWidget *parent = nullptr);
 };

@@ -2,7 +2,7 @@
 
 #include "common/Caption.h"
 
-TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *parent)
+TfrmRiepTrimestrale::TfrmRiepTrimestrale(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow(
           {QStringLiteral("frmRiepTrimestrale"),
            Caption::of(QStringLiteral("Riepilogo trimestrale fatture emesse")),
@@ -12,6 +12,6 @@ TfrmRiepTrimestrale::TfrmRiepTrimestrale(QWidget *parent)
             QStringLiteral("LUGLIO, AGOSTO, SETTEMBRE"),
             QStringLiteral("OTTOBRE, NOVEMBRE, DICEMBRE")},
            QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza.")},
-          parent)
+          std::move(archive), parent)
 {
 }

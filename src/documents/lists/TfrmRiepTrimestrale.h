@@ -6,6 +6,6 @@ class TfrmRiepTrimestrale : public InvoiceSummaryWindow
 {
     Q_OBJECT
 public:
-    // The parent is the invoice editor whose year archive is summarised.
-    explicit TfrmRiepTrimestrale(QWidget *parent = nullptr);
+    // `archive`: the year archive of the invoice editor that opens the summary.
+    explicit TfrmRiepTrimestrale(YearArchive archive, QWidget *parent = nullptr);
 };

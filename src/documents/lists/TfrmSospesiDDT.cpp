@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmSospesiDDT.h"
 
 TfrmSospesiDDT::TfrmSospesiDDT(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::transport(), Mode::Waiting, std::move(archive), parent)
+    : DocumentList(DocumentKind::transport(), Mode::Waiting, std::move(archive), QString(), parent)
 {
 }

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmTrovaDDT.h"
 
-TfrmTrovaDDT::TfrmTrovaDDT(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::transport(), Mode::Search, std::move(archive), parent)
+TfrmTrovaDDT::TfrmTrovaDDT(YearArchive archive, const QString &callerWord, QWidget *parent)
+    : DocumentList(DocumentKind::transport(), Mode::Search, std::move(archive), callerWord, parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmTrovaDDT : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmTrovaDDT(YearArchive archive, QWidget *parent = nullptr);
+    // `callerWord`: the word of the editor that opens the search.
+    TfrmTrovaDDT(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmTrovaFatture.h"
 
-TfrmTrovaFatture::TfrmTrovaFatture(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::invoices(), Mode::Search, std::move(archive), parent)
+TfrmTrovaFatture::TfrmTrovaFatture(YearArchive archive, const QString &callerWord, QWidget *parent)
+    : DocumentList(DocumentKind::invoices(), Mode::Search, std::move(archive), callerWord, parent)
 {
 }

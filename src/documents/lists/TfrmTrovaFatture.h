@@ -6,5 +6,6 @@ class TfrmTrovaFatture : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmTrovaFatture(YearArchive archive, QWidget *parent = nullptr);
+    // `callerWord`: the word of the editor that opens the search.
+    TfrmTrovaFatture(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
 };

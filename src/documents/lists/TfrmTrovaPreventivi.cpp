@@ -1,6 +1,7 @@
 #include "documents/lists/TfrmTrovaPreventivi.h"
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::quotes(), Mode::Search, std::move(archive), parent)
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(YearArchive archive, const QString &callerWord,
+                                         QWidget *parent)
+    : DocumentList(DocumentKind::quotes(), Mode::Search, std::move(archive), callerWord, parent)
 {
 }

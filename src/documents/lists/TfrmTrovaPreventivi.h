@@ -6,5 +6,6 @@ class TfrmTrovaPreventivi : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmTrovaPreventivi(YearArchive archive, QWidget *parent = nullptr);
+    // `callerWord`: the word of the editor that opens the search.
+    TfrmTrovaPreventivi(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
 };

@@ -1,10 +1,12 @@
 // The transport-document's transport-data dialog: opened as the editor opens it, it edits
-// copies of the editor's seven hidden transport labels and writes them back on "Applica e
-// chiudi" only.
+// copies of the editor's seven hidden transport labels and gives them back on "Applica e
+// chiudi" only, for the editor to put into its labels.
 #include "TestSupport.h"
 #include "test_datitrasporto_tools.h"
 
 #include "common/FormBinder.h"
+#include "common/Layouts.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
 
@@ -51,13 +53,15 @@ protected:
         return out;
     }
 
-    // What the editor's "Dati trasporto" does: word and trimmed labels in, then shown.
+    // What the editor's "Dati trasporto" does: made by the editor's command with a caller
+    // word and the editor's labels, then shown.
     TfrmDatiTrasporto *open(const QString &word = QStringLiteral("ddt"))
     {
-        m_dialog = std::make_unique<TfrmDatiTrasporto>(m_editor.get());
-        FormBinder::setNamedText(m_dialog.get(), QStringLiteral("lblMemory"), word);
-        for (qsizetype i = 0; i < kEdits.size(); ++i)
-            FormBinder::setNamedText(m_dialog.get(), kEdits.at(i), label(kLabels.at(i)).trimmed());
+        const DialogCommand command =
+            DocumentImports::transportData<TfrmDatiTrasporto>(word, Layouts::ddt());
+        m_dialog.reset(
+            qobject_cast<TfrmDatiTrasporto *>(command.create(m_editor.get(), YearArchive{})));
+        EXPECT_TRUE(m_dialog);
         EXPECT_TRUE(showActive(m_dialog.get()));
         return m_dialog.get();
     }
@@ -177,6 +181,7 @@ TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas)
         retype("txtCausale", "Cambiata");
         click("btnApplica");
         EXPECT_FALSE(d->isVisible()) << word.toStdString();
+        EXPECT_FALSE(d->applied()) << word.toStdString();
         EXPECT_EQ(labels(), before) << word.toStdString();
     }
     // The word is read trimmed.
@@ -185,12 +190,16 @@ TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas)
     click("btnApplica");
     EXPECT_EQ(label("memCausale"), "Cambiata");
 
-    // Opened by no window nothing is written and nothing fails.
-    m_dialog = std::make_unique<TfrmDatiTrasporto>();
-    FormBinder::setNamedText(m_dialog.get(), QStringLiteral("lblMemory"), QStringLiteral("ddt"));
+    // Opened by no window the texts are given back to no one and nothing fails.
+    m_dialog = std::make_unique<TfrmDatiTrasporto>(QStringLiteral("ddt"),
+                                                   TransportTexts{{"Vettore", " Verdi "}});
+    EXPECT_EQ(FormBinder::namedText(m_dialog.get(), "lblMemory"), "ddt");
     ASSERT_TRUE(showActive(m_dialog.get()));
     click("btnApplica");
     EXPECT_FALSE(m_dialog->isVisible());
+    ASSERT_TRUE(m_dialog->applied());
+    EXPECT_EQ(m_dialog->applied()->value("Vettore"), "Verdi");
+    EXPECT_EQ(m_dialog->applied()->value("Porto"), "");
     EXPECT_EQ(label("memVettore"), "A");
 }
 

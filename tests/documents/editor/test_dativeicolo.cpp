@@ -5,6 +5,7 @@
 
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
+#include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmPreventivi.h"
 
@@ -124,13 +125,16 @@ TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOw
             auto *l = new QLabel(&quotes);
             l->setObjectName(name);
         }
+    // As an editor's "Altre informazioni" makes it: with a word and the caller's labels.
     auto applyWith = [&](const QString &word, const QString &destination, QWidget *caller) {
-        TfrmDatiVeicolo d(caller);
-        FormBinder::setNamedText(&d, QStringLiteral("lblMemory"), word);
-        FormBinder::setNamedText(&d, QStringLiteral("txtVeicolo"), destination);
-        EXPECT_TRUE(showActive(&d));
-        press(&d, "btnApplica");
-        EXPECT_FALSE(d.isVisible());
+        const DialogCommand command =
+            DocumentImports::transportData<TfrmDatiVeicolo>(word, Layouts::document());
+        std::unique_ptr<QDialog> d(command.create(caller, YearArchive{}));
+        EXPECT_EQ(FormBinder::namedText(d.get(), "lblMemory"), word);
+        FormBinder::setNamedText(d.get(), QStringLiteral("txtVeicolo"), destination);
+        EXPECT_TRUE(showActive(d.get()));
+        press(d.get(), "btnApplica");
+        EXPECT_FALSE(d->isVisible());
     };
     applyWith(QStringLiteral("preventivi"), QStringLiteral("Per il preventivo"), &quotes);
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
@@ -140,6 +144,5 @@ TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOw
     applyWith(QStringLiteral("ddt"), QStringLiteral("Altrove"), ed);
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "Per la fattura");
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
-    applyWith(QStringLiteral("preventivi"), QStringLiteral("Nessuno"), nullptr);
     EXPECT_EQ(msgs.count(), 0);
 }

@@ -2,6 +2,7 @@
 // the record at their places.
 #include "EditorTestSupport.h"
 
+#include "common/ArchiveCursor.h"
 #include "common/DocumentMapping.h"
 #include "common/Layouts.h"
 #include "common/RecordFile.h"
@@ -115,7 +116,7 @@ TEST_F(DocumentMappingTest, FlagThatIsNeitherYesNorNoLeavesTheBox)
     EXPECT_TRUE(ed->check(QStringLiteral("chkSaldata"))->isChecked());
 }
 
-TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess)
+TEST_F(DocumentMappingTest, ADocumentChosenFromTheArchiveShowsWithItsPosition)
 {
     RecordFile file(folder.file(QStringLiteral("2026.fat")), Layouts::document());
     ASSERT_TRUE(file.open());
@@ -127,10 +128,10 @@ TEST_F(DocumentMappingTest, LoadFromArchiveSetsThePositionOnlyOnSuccess)
     file.close();
     EXPECT_EQ(folder.read(QStringLiteral("2026.fat")).size(), 14658);
     const QString path = folder.file(QStringLiteral("2026.fat"));
-    EXPECT_TRUE(DocumentMapping::loadFromArchive(path, Layouts::document(), 2, ed));
+    ArchiveCursor cursor(path, Layouts::document());
+    ASSERT_EQ(cursor.read(2), ArchiveCursor::Outcome::Loaded);
+    EXPECT_TRUE(ed->loadChosen(cursor.record(), 2));
     EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Due"));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
-    EXPECT_FALSE(DocumentMapping::loadFromArchive(path, Layouts::document(), 4, ed));
-    EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Due"));
-    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+    EXPECT_FALSE(ed->isChanged());
 }

@@ -26,28 +26,37 @@ struct ListKind {
     const char *name;
     EditorKind editor;
     const DocumentKind *kind;
-    std::function<QDialog *(QWidget *)> search;
+    std::function<QDialog *(QWidget *, const QString &word)> search;
     std::function<QDialog *(QWidget *)> waiting;
     QString waitingFlag; // the stored flag of a document the waiting list shows
 };
 
 // Opened as the editor opens it: with the year archive the editor has open.
+YearArchive archiveOf(QWidget *editor)
+{
+    return {FormBinder::namedText(editor, QStringLiteral("lblFile")).trimmed(),
+            FormBinder::namedText(editor, QStringLiteral("lblAnno"))};
+}
+
 template <class W> std::function<QDialog *(QWidget *)> make()
 {
-    return [](QWidget *parent) {
-        return new W(YearArchive{FormBinder::namedText(parent, QStringLiteral("lblFile")).trimmed(),
-                                 FormBinder::namedText(parent, QStringLiteral("lblAnno"))},
-                     parent);
-    };
+    return [](QWidget *parent) { return new W(archiveOf(parent), parent); };
+}
+
+// A search, also with the editor's caller word.
+template <class W> std::function<QDialog *(QWidget *, const QString &)> makeSearch()
+{
+    return
+        [](QWidget *parent, const QString &word) { return new W(archiveOf(parent), word, parent); };
 }
 
 std::vector<ListKind> kinds()
 {
-    return {{"fatture", invoiceKind(), &DocumentKind::invoices(), make<TfrmTrovaFatture>(),
+    return {{"fatture", invoiceKind(), &DocumentKind::invoices(), makeSearch<TfrmTrovaFatture>(),
              make<TfrmSospese>(), QStringLiteral("No")},
-            {"preventivi", quoteKind(), &DocumentKind::quotes(), make<TfrmTrovaPreventivi>(),
+            {"preventivi", quoteKind(), &DocumentKind::quotes(), makeSearch<TfrmTrovaPreventivi>(),
              make<TfrmSospesi>(), QStringLiteral("Sì")},
-            {"ddt", transportKind(), &DocumentKind::transport(), make<TfrmTrovaDDT>(),
+            {"ddt", transportKind(), &DocumentKind::transport(), makeSearch<TfrmTrovaDDT>(),
              make<TfrmSospesiDDT>(), QStringLiteral("No")}};
 }
 
@@ -105,8 +114,7 @@ protected:
     }
     std::unique_ptr<QDialog> openSearch(const QString &word)
     {
-        std::unique_ptr<QDialog> w(GetParam().search(ed));
-        FormBinder::setNamedText(w.get(), QStringLiteral("lblMemory"), word);
+        std::unique_ptr<QDialog> w(GetParam().search(ed, word));
         w->show();
         return w;
     }

@@ -69,10 +69,8 @@ protected:
     QString monthlySummaryTotal(int month)
     {
         QWidget editor;
-        auto *file = new QLabel(folder.file(QStringLiteral("2014.fat")), &editor);
-        file->setObjectName(QStringLiteral("lblFile"));
-        TfrmRiepMensile summary(&editor);
-        FormBinder::setNamedText(&summary, QStringLiteral("lblAnno"), QStringLiteral("2014"));
+        TfrmRiepMensile summary({folder.file(QStringLiteral("2014.fat")), QStringLiteral("2014")},
+                                &editor);
         summary.show();
         summary.findChild<QComboBox *>(QStringLiteral("cboSelezione"))->setCurrentIndex(month - 1);
         summary.btnVisualizzaClick();
