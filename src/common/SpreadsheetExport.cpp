@@ -94,7 +94,7 @@ void Writer::text(QStringView s, bool escaped)
 bool Writer::flushIfFull()
 {
     if (m_ok && m_buffer.size() >= kPiece) {
-        m_ok = m_sink(m_buffer);
+        m_ok = m_sink(m_buffer.bytes());
         m_buffer.clear();
     }
     return m_ok;
@@ -169,7 +169,7 @@ bool Writer::finish()
 {
     m_buffer += "</table></body></html>";
     if (m_ok)
-        m_ok = m_sink(m_buffer);
+        m_ok = m_sink(m_buffer.bytes());
     m_buffer.clear();
     return m_ok;
 }

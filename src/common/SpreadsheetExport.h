@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 struct ExportHeader {
@@ -55,9 +57,46 @@ private:
     void openCell();
     bool flushIfFull();
 
+    // The bytes gathered before they are handed on: an append is a copy and nothing more.
+    class Buffer
+    {
+    public:
+        void append(const char *s, qsizetype n)
+        {
+            if (m_used + n > m_bytes.size())
+                m_bytes.resize(std::max(m_bytes.size() * 2, m_used + n + 4096));
+            std::memcpy(m_bytes.data() + m_used, s, size_t(n));
+            m_used += n;
+        }
+        Buffer &operator+=(const char *s)
+        {
+            append(s, qsizetype(std::strlen(s)));
+            return *this;
+        }
+        Buffer &operator+=(char c)
+        {
+            append(&c, 1);
+            return *this;
+        }
+        Buffer &operator+=(const QByteArray &b)
+        {
+            append(b.constData(), b.size());
+            return *this;
+        }
+        qsizetype size() const { return m_used; }
+        void clear() { m_used = 0; }
+        void reserve(qsizetype n) { m_bytes.resize(n); }
+        // The bytes gathered, without a copy: valid until the next append.
+        QByteArray bytes() const { return QByteArray::fromRawData(m_bytes.constData(), m_used); }
+
+    private:
+        QByteArray m_bytes;
+        qsizetype m_used = 0;
+    };
+
     QVector<ExportHeader> m_headers;
     Sink m_sink;
-    QByteArray m_buffer;
+    Buffer m_buffer;
     bool m_ok = true;
     int m_cell = 0; // the next cell of the row
 };

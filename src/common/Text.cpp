@@ -64,9 +64,11 @@ QDate textToDate(const QString &s)
     for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (s.at(i) < u'0' || s.at(i) > u'9')
             return {};
-    const int d = s.mid(0, 2).toInt();
-    const int m = s.mid(3, 2).toInt();
-    const int y = s.mid(6, 4).toInt();
+    // Read in place: summaries check the date of every record.
+    const QStringView v(s);
+    const int d = v.mid(0, 2).toInt();
+    const int m = v.mid(3, 2).toInt();
+    const int y = v.mid(6, 4).toInt();
     if (y < 1)
         return {};
     const QDate date(y, m, d);
