@@ -73,8 +73,9 @@ struct CardField {
     CardFieldKind kind = CardFieldKind::Edit;
     const char *button = nullptr; // push button at the right of the edit
     const char *buttonCaption = nullptr;
-    const char *initial = ""; // text of a cleared card
-    QStringList items = {};   // the items of a Combo or List
+    const char *initial = "";   // text of a cleared card
+    QStringList items = {};     // the items of a Combo or List
+    bool captionAtLeft = false; // a short caption ("1.") at the edit's left, not over it
 };
 
 // A command of the bar at the top; the browse arrows are the card's own.

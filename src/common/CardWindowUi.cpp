@@ -3,6 +3,7 @@
 #include "common/Caption.h"
 #include "common/CardInput.h"
 #include "common/CommandBar.h"
+#include "common/Controls.h"
 #include "common/FieldWidth.h"
 #include "common/FormBinder.h"
 
@@ -254,7 +255,8 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     const QString name = str(f.control);
     auto *caption = new QLabel(str(f.caption), card);
     caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
-    grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
+    if (!f.captionAtLeft)
+        grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
     QWidget *w = nullptr;
     QLineEdit *line = nullptr;
     if (f.kind == CardFieldKind::Province || f.kind == CardFieldKind::Combo) {
@@ -283,21 +285,34 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     return w;
 }
 
-// Puts the control under its caption, with its push button at its right when it has one.
+// Puts the control under its caption (or after it), with its push button at its right when it
+// has one.
 void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
 {
     const int row = f.kind == CardFieldKind::Heading ? f.row * 2 : f.row * 2 + 1;
     QWidget *button = nullptr;
-    if (f.button) {
+    if (f.button || f.captionAtLeft) {
         auto *box = new QWidget(grid->parentWidget());
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(3, 3, 3, 3); // room for the focus frame
+        if (f.captionAtLeft) {
+            auto *caption = grid->parentWidget()->findChild<QLabel *>(
+                QStringLiteral("lbl") + str(f.control).mid(3), Qt::FindDirectChildrenOnly);
+            caption->setParent(box);
+            h->addWidget(caption);
+        }
         w->setParent(box);
         h->addWidget(w, 1);
-        button = new QPushButton(str(f.buttonCaption), box);
-        button->setObjectName(str(f.button));
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) + 24);
-        h->addWidget(button);
+        if (f.button && Controls::isStampCaption(str(f.buttonCaption))) {
+            button = Controls::stampButton(box, str(f.button), str(f.buttonCaption));
+        } else if (f.button) {
+            button = new QPushButton(str(f.buttonCaption), box);
+            button->setObjectName(str(f.button));
+            button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) +
+                                  24);
+        }
+        if (button)
+            h->addWidget(button);
         if (isFixed(w))
             h->addStretch(1);
         grid->addWidget(box, row, f.column, 1, f.span);

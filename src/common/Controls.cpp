@@ -1,8 +1,10 @@
 #include "common/Controls.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace Controls {
 
@@ -20,6 +22,24 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setDefault(false);
+    return b;
+}
+
+bool isStampCaption(const QString &caption)
+{
+    return caption == QLatin1String("Oggi") || caption == QLatin1String("Ora");
+}
+
+QPushButton *stampButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = button(parent, name, caption);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    // as wide as the wider caption, so "Ora" lines up under "Oggi"
+    const QFontMetrics metrics = b->fontMetrics();
+    b->setFixedWidth(std::max(metrics.horizontalAdvance(QStringLiteral("Oggi")),
+                              metrics.horizontalAdvance(QStringLiteral("Ora"))) +
+                     24);
     return b;
 }
 

@@ -19,9 +19,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
@@ -62,6 +63,12 @@ const char kHelp[] =
     "Ogni contratto può essere stampato o visto in anteprima di stampa; il pulsante PDF mostra "
     "le clausole generali da stampare sul retro e il pulsante Esporta copia tutti i contratti "
     "dell'archivio in un file di Microsoft Excel.";
+
+// An included or excluded operation: half a row, its number at its left.
+CardField operation(const char *control, const char *number, int row, int column)
+{
+    return {control, number, row, column, 4, 0, K::Edit, nullptr, nullptr, "", {}, true};
+}
 
 const CardSpec &spec()
 {
@@ -124,14 +131,14 @@ const CardSpec &spec()
             {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4, 0,
              K::Heading},
             {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 6, 4, 4, 0, K::Heading},
-            {"txtOpInc01", "1.", 7, 0, 4},
-            {"txtOpInc02", "2.", 8, 0, 4},
-            {"txtOpInc03", "3.", 9, 0, 4},
-            {"txtOpInc04", "4.", 10, 0, 4},
-            {"txtOpEsc01", "1.", 7, 4, 4},
-            {"txtOpEsc02", "2.", 8, 4, 4},
-            {"txtOpEsc03", "3.", 9, 4, 4},
-            {"txtOpEsc04", "4.", 10, 4, 4},
+            operation("txtOpInc01", "1.", 7, 0),
+            operation("txtOpInc02", "2.", 8, 0),
+            operation("txtOpInc03", "3.", 9, 0),
+            operation("txtOpInc04", "4.", 10, 0),
+            operation("txtOpEsc01", "1.", 7, 4),
+            operation("txtOpEsc02", "2.", 8, 4),
+            operation("txtOpEsc03", "3.", 9, 4),
+            operation("txtOpEsc04", "4.", 10, 4),
             {"hdrDitta", "DITTA MANUTENTRICE", 11, 0, 7, 0, K::Heading},
             {"txtDitta", "Ditta manutentrice:", 12, 0, 3},
             {"txtPartitaIva", "Partita IVA:", 12, 3, 2, Digits, K::Edit, "btnPartitaIva", "?"},
@@ -222,7 +229,11 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
         if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
             line->setAlignment(Qt::AlignRight);
 
-    compactLayout();
+    // The card is tall: its rows sit closer than other cards' so that it fits a 1024 x 768
+    // screen.
+    cardGrid()->setVerticalSpacing(1);
+    for (QLineEdit *op : findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtOp"))))
+        op->parentWidget()->layout()->setContentsMargins(0, 1, 0, 1);
     // Tab reads the operations included down their list, then those excluded.
     QWidget *previous = nullptr;
     for (const char *kind : {"txtOpInc0", "txtOpEsc0"})
@@ -254,36 +265,6 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("btnData"), [this] { btnDataClick(); });
     onClick(QStringLiteral("btnCodFiscCli"), [this] { btnCodFiscCliClick(); });
     onClick(QStringLiteral("btnPartitaIvaCli"), [this] { btnPartitaIvaCliClick(); });
-}
-
-// The card is tall: its rows sit closer than other cards' and the numbers of the operations
-// stand beside their edits, so that it fits a 1024 x 768 screen.
-void TfrmContratto::compactLayout()
-{
-    QGridLayout *grid = cardGrid();
-    grid->setVerticalSpacing(1);
-    for (const char *kind : {"OpInc", "OpEsc"})
-        for (int n = 1; n <= 4; ++n) {
-            const QString suffix =
-                QString::fromLatin1(kind) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-            QWidget *edit = control(QStringLiteral("txt") + suffix);
-            auto *number = findChild<QLabel *>(QStringLiteral("lbl") + suffix);
-            if (!edit || !number)
-                continue;
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(grid->indexOf(edit), &row, &column, &rows, &columns);
-            grid->removeWidget(edit);
-            grid->removeWidget(number);
-            auto *box = new QWidget(grid->parentWidget());
-            auto *h = new QHBoxLayout(box);
-            h->setContentsMargins(0, 1, 0, 1);
-            number->setParent(box);
-            edit->setParent(box);
-            number->setFixedWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("4. ")));
-            h->addWidget(number);
-            h->addWidget(edit, 1);
-            grid->addWidget(box, row, column, rows, columns);
-        }
 }
 
 QString TfrmContratto::today() const

@@ -42,7 +42,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void compactLayout();
     QString today() const;
     QString m_newNumber;
 };

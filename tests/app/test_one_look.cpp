@@ -1,6 +1,6 @@
-// One look across the areas: the hint line closes every card at the bottom, the identity
+// One look across the areas: the hint line closes every card and editor at the bottom, the identity
 // checks have one caption and a tooltip naming the check, "Oggi" and "Ora" are the same kind of
-// button, and "Guida" and "Esci" carry their pictures in every window.
+// button everywhere, and "Guida" and "Esci" carry their pictures in every window.
 #include "TestSupport.h"
 #include "WindowFit.h"
 
@@ -9,6 +9,9 @@
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"
+#include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmDatiTrasporto.h"
+#include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmMenuFatture.h"
 #include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmPassword.h"
@@ -41,9 +44,10 @@ template <class W> std::function<QWidget *()> make()
 const QList<Window> &cards()
 {
     static const QList<Window> list{
-        {"customer", make<TfrmClienti>()},   {"supplier", make<TfrmFornitori>()},
-        {"item", make<TfrmMagazzino>()},     {"work_sheet", make<TfrmLavoro>()},
-        {"contract", make<TfrmContratto>()}, {"schedule", make<TfrmScadenzario>()},
+        {"customer", make<TfrmClienti>()},       {"supplier", make<TfrmFornitori>()},
+        {"item", make<TfrmMagazzino>()},         {"work_sheet", make<TfrmLavoro>()},
+        {"contract", make<TfrmContratto>()},     {"schedule", make<TfrmScadenzario>()},
+        {"invoice_editor", make<TfrmFatture>()}, {"ddt_editor", make<TfrmDDT>()},
     };
     return list;
 }
@@ -113,10 +117,11 @@ TEST_P(Card, TheHintLineClosesTheWindowAtTheBottom)
 TEST_P(Card, IdentityChecksHaveOneCaptionAndATooltipNamingTheCheck)
 {
     int checks = 0;
-    for (QPushButton *b : w->findChildren<QPushButton *>()) {
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
         const QString name = b->objectName();
         if (!name.startsWith(QLatin1String("btnCodFisc")) &&
             !name.startsWith(QLatin1String("btnPartitaIva")) &&
+            !name.startsWith(QLatin1String("btnIva")) &&
             !name.startsWith(QLatin1String("btnCarta")) &&
             !name.startsWith(QLatin1String("btnIban")))
             continue;
@@ -128,18 +133,56 @@ TEST_P(Card, IdentityChecksHaveOneCaptionAndATooltipNamingTheCheck)
         EXPECT_GT(checks, 0) << GetParam().name;
 }
 
-TEST_P(Card, TodayAndNowAreAlikeAndHelpAndExitCarryTheirPictures)
-{
-    for (QAbstractButton *b : buttonsCaptioned(w.get(), {"Oggi", "Ora"})) {
-        auto *push = qobject_cast<QPushButton *>(b);
-        ASSERT_TRUE(push) << qPrintable(b->objectName());
-        EXPECT_FALSE(push->autoDefault()) << qPrintable(b->objectName());
-    }
-    expectExitAndHelpPictures(w.get(), GetParam().name);
-}
+TEST_P(Card, HelpAndExitCarryTheirPictures) { expectExitAndHelpPictures(w.get(), GetParam().name); }
 
 INSTANTIATE_TEST_SUITE_P(Cards, Card, ::testing::ValuesIn(cards()),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// Every button that puts today's date or the current time into an edit is one kind of button:
+// captioned "Oggi" or "Ora", the same size, no picture, reached by Tab, never pressed by Return.
+TEST(OtherWindows, TodayAndNowAreOneKindOfButtonEverywhere)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    const struct {
+        const char *window;
+        std::function<QWidget *()> make;
+        QStringList today, now;
+    } cases[] = {
+        {"contract", make<TfrmContratto>(), {"btnData"}, {}},
+        {"work_sheet",
+         make<TfrmLavoro>(),
+         {"impData", "impDataAccetta", "impDataRiconsegna"},
+         {"impOraAccetta", "impOraRiconsegna"}},
+        {"invoice_editor", make<TfrmFatture>(), {"impOggi"}, {}},
+        {"ddt_editor", make<TfrmDDT>(), {"impOggi"}, {}},
+        {"transport_data", make<TfrmDatiTrasporto>(), {}, {"impOraPartenza", "impOraConsegna"}},
+    };
+    QSize size;
+    for (const auto &c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        WindowFit::showAt(w.get(), WindowFit::kSmallClient);
+        QStringList found;
+        for (QAbstractButton *b : buttonsCaptioned(w.get(), {"Oggi", "Ora"})) {
+            const std::string name = c.window + std::string(" ") + qPrintable(b->objectName());
+            found << b->objectName();
+            EXPECT_EQ(b->text(), c.today.contains(b->objectName()) ? "Oggi" : "Ora") << name;
+            auto *push = qobject_cast<QPushButton *>(b);
+            ASSERT_TRUE(push) << name;
+            EXPECT_FALSE(push->autoDefault() || push->isDefault()) << name;
+            EXPECT_TRUE(push->icon().isNull()) << name;
+            EXPECT_EQ(push->focusPolicy(), Qt::TabFocus) << name;
+            EXPECT_FALSE(push->toolTip().isEmpty()) << name;
+            if (size.isEmpty())
+                size = push->size();
+            EXPECT_EQ(push->size(), size) << name;
+        }
+        found.sort();
+        QStringList expected = c.today + c.now;
+        expected.sort();
+        EXPECT_EQ(found, expected) << c.window;
+    }
+}
 
 TEST(OtherWindows, HelpAndExitCarryTheirPictures)
 {

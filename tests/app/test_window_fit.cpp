@@ -1,6 +1,7 @@
 // Every everyday window at 1024x768 and at 1920x1080 filled with realistic values: no caption,
 // value or list line cut, no control outside its window or over another, the window inside the
-// screen, no list text below 10 points; at 1920x1080 the free-text fields use the room.
+// screen, no list text below 10 points; at 1920x1080 the free-text fields use the room, the
+// search, list and export windows take at least 1400x800 and the choosers stay small.
 #include "TestSupport.h"
 #include "WindowFit.h"
 
@@ -9,12 +10,16 @@
 #include "common/Layouts.h"
 #include "common/Record.h"
 #include "common/TfrmAllegaCartella.h"
+#include "common/TfrmGuida.h"
 #include "common/TfrmLogo.h"
 #include "common/TfrmNumerazione.h"
+#include "common/YearArchive.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmTrovaClienti.h"
+#include "contacts/TfrmTrovaFornitori.h"
 #include "contracts/TfrmContratto.h"
+#include "contracts/TfrmTrovaContratti.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
@@ -23,6 +28,10 @@
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "documents/lists/TfrmRiepMensile.h"
+#include "documents/lists/TfrmRiepTrimestrale.h"
+#include "documents/lists/TfrmStatistiche.h"
+#include "documents/lists/TfrmTrovaFatture.h"
 #include "schedule/TfrmScadenzario.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -31,11 +40,16 @@
 #include "shell/TfrmSplash.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmGiacenza.h"
+#include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmMagazzino.h"
+#include "warehouse/TfrmMenuRiepilogo.h"
+#include "warehouse/TfrmTrovaMagazzino.h"
 #include "worksheets/TfrmLavoro.h"
+#include "worksheets/TfrmMenuRiepCosti.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +115,24 @@ void writeCustomers(const TestFolder &folder)
     folder.write(Layouts::customer().archiveName(), bytes);
 }
 
+// One record of `layout` with every field at the realistic value its name calls for.
+QByteArray realisticRecord(const RecordLayout &layout)
+{
+    Record rec(layout);
+    for (int f = 0; f < layout.fieldCount(); ++f) {
+        const FieldDef &def = layout.fields().at(f);
+        for (int e = 1; e <= def.count; ++e)
+            rec.setText(f, WindowFit::realisticValue(def.name).left(def.capacity), e);
+    }
+    return rec.bytes();
+}
+
+// Three records of a realistic firm in the archive of `layout` (or in `file`).
+void writeRealistic(const TestFolder &folder, const RecordLayout &layout, const QString &file = {})
+{
+    folder.write(file.isEmpty() ? layout.archiveName() : file, realisticRecord(layout).repeated(3));
+}
+
 struct WindowCase {
     const char *name;
     std::function<QWidget *(const TestFolder &)> make;                 // a window, not yet shown
@@ -121,6 +153,39 @@ std::function<void(QWidget *, const TestFolder &)> document(const char *file)
     return [file](QWidget *w, const TestFolder &folder) {
         fillDocument(static_cast<DocumentEditor *>(w), folder, QString::fromLatin1(file));
     };
+}
+
+// A window over the archive of `layout`, holding three realistic records.
+template <class W> std::function<QWidget *(const TestFolder &)> over(const RecordLayout &layout)
+{
+    return [&layout](const TestFolder &folder) -> QWidget * {
+        writeRealistic(folder, layout);
+        return new W;
+    };
+}
+
+// A search run with no criterion: every record listed.
+void search(QWidget *w, const TestFolder &)
+{
+    w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+}
+
+// The invoice editor as the summaries read it: its year and its year archive.
+struct InvoiceEditor : QWidget {
+    InvoiceEditor()
+    {
+        (new QLabel(QStringLiteral("2031"), this))->setObjectName(QStringLiteral("lblAnno"));
+        (new QLabel(QStringLiteral("2031.fat"), this))->setObjectName(QStringLiteral("lblFile"));
+    }
+};
+
+// A summary's period chooser, opened from an invoice editor that lives as long as it does.
+template <class W> QWidget *summaryChooser(const TestFolder &)
+{
+    auto *editor = new InvoiceEditor;
+    auto *w = new W(editor);
+    QObject::connect(w, &QObject::destroyed, editor, &QObject::deleteLater);
+    return w;
 }
 
 // The schedule opened on a year, as its start panel does.
@@ -169,12 +234,43 @@ const QList<WindowCase> &windows()
              writeCustomers(folder);
              return new TfrmTrovaClienti;
          },
-         [](QWidget *w, const TestFolder &) {
-             w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
+         search},
+        // search, list and import windows, over realistic archives
+        {"supplier_search", over<TfrmTrovaFornitori>(Layouts::supplier()), search},
+        {"item_search", over<TfrmTrovaMagazzino>(Layouts::warehouse()), search},
+        {"contract_search", over<TfrmTrovaContratti>(Layouts::contract()), search},
+        {"invoice_search",
+         [](const TestFolder &folder) -> QWidget * {
+             writeRealistic(folder, Layouts::document(), QStringLiteral("2031.fat"));
+             return new TfrmTrovaFatture(YearArchive{folder.file("2031.fat"), "2031"});
+         },
+         search},
+        {"item_import", over<TfrmImportaMagazzino>(Layouts::warehouse()), search},
+        // choosers with a few fields
+        {"inventory_chooser", make<TfrmMenuRiepilogo>()},
+        {"income_summary_chooser", make<TfrmMenuRiepCosti>()},
+        {"chart_year", make<TfrmStatistiche>()},
+        {"monthly_summary_chooser", summaryChooser<TfrmRiepMensile>},
+        {"quarterly_summary_chooser", summaryChooser<TfrmRiepTrimestrale>},
+        {"help",
+         [](const TestFolder &) -> QWidget * {
+             auto *help = new TfrmGuida;
+             FormBinder::setNamedText(help, QStringLiteral("lblTitolo"),
+                                      QStringLiteral("Rudadava contratti di manutenzione."));
+             FormBinder::setNamedText(
+                 help, QStringLiteral("txtGuida"),
+                 QStringLiteral("Il contratto registra la Ditta. ").repeated(80));
+             return help;
          }},
     };
     return list;
 }
+
+// The windows that show an archive as a list or a grid, and those that ask for a few fields.
+const char *const kListsAndGrids[] = {"customer_search", "supplier_search", "item_search",
+                                      "contract_search", "invoice_search",  "item_import"};
+const char *const kChoosers[] = {"inventory_chooser", "income_summary_chooser", "chart_year",
+                                 "monthly_summary_chooser", "quarterly_summary_chooser"};
 
 // The window shown at `client` and filled.
 std::unique_ptr<QWidget> open(const WindowCase &c, const TestFolder &folder, QSize client)
@@ -211,18 +307,13 @@ protected:
     FakeMessages msgs;
 };
 
-// The search lists still shrink their font until the longest line fits; their fonts are
-// checked once they keep their size.
-bool listFontStillShrinks(const char *window) { return qstrcmp(window, "customer_search") == 0; }
-
 TEST_P(WindowFitTest, FitsTheScreenWithRealisticValues)
 {
     const auto &[window, screen] = GetParam();
     std::unique_ptr<QWidget> w = open(window, folder, screen.client);
     WindowFit::shoot(w.get(), QString::fromLatin1(window.name) + u'_' + QLatin1String(screen.name));
-    QStringList faults = WindowFit::problems(w.get(), screen.client);
-    if (!listFontStillShrinks(window.name))
-        faults += WindowFit::smallListFonts(w.get(), 10); // no list text below 10 points
+    const QStringList faults = WindowFit::problems(w.get(), screen.client) +
+                               WindowFit::smallListFonts(w.get(), 10); // no list text below 10 pt
     EXPECT_TRUE(faults.isEmpty()) << window.name << " at " << screen.name << ":\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }
@@ -260,6 +351,48 @@ TEST(WindowGrowth, FreeTextFieldsUseTheRoomOfALargeScreen)
             EXPECT_GT(w->findChild<QWidget *>(name)->width(), small.value(name) * 3 / 2)
                 << c.window << " " << qPrintable(name);
     }
+}
+
+// At 1920x1080 a list or grid of the archive takes the room: it opens at least 1400x800 and
+// stays resizable, and its lines can still be read whole.
+TEST(LargeScreen, ListsAndGridsOpenAtLeast1400x800)
+{
+    for (const char *name : kListsAndGrids) {
+        TestFolder folder;
+        FakeMessages msgs;
+        std::unique_ptr<QWidget> w = open(windowNamed(name), folder, WindowFit::kLargeClient);
+        EXPECT_GE(w->width(), 1400) << name;
+        EXPECT_GE(w->height(), 800) << name;
+        EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << name;
+        if (w->findChild<QListWidget *>(QStringLiteral("lstRecords")))
+            EXPECT_EQ(WindowFit::cutListLines(w.get()), QStringList()) << name;
+        EXPECT_EQ(msgs.count(), 0) << name << ": " << qPrintable(msgs.lastText());
+    }
+}
+
+// A chooser of a few fields is a small window around them on a large screen too.
+TEST(LargeScreen, ChoosersStayNoLargerThan1000x700)
+{
+    for (const char *name : kChoosers) {
+        TestFolder folder;
+        FakeMessages msgs;
+        std::unique_ptr<QWidget> w = open(windowNamed(name), folder, WindowFit::kLargeClient);
+        EXPECT_FALSE(w->windowState() & Qt::WindowMaximized) << name;
+        EXPECT_LE(w->width(), 1000) << name;
+        EXPECT_LE(w->height(), 700) << name;
+    }
+}
+
+// The help window can be made larger to read a long help at once.
+TEST(LargeScreen, TheHelpWindowIsResizable)
+{
+    TestFolder folder;
+    FakeMessages msgs;
+    std::unique_ptr<QWidget> w = open(windowNamed("help"), folder, WindowFit::kLargeClient);
+    const QSize before = w->size();
+    w->resize(before + QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), before + QSize(300, 200));
 }
 
 // Return in a dialog's edit never presses an unrelated button (in the attachment dialog it

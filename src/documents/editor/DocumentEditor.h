@@ -97,6 +97,7 @@ private:
     template <class W> W *add(W *w, const QString &name);
     QLineEdit *addEdit(const QString &name);
     QComboBox *addProvince(const QString &name);
+    QWidget *addStamp(const QString &name, const QString &caption);
     QWidget *addCommand(const QString &name, const QString &caption = QString(),
                         const QString &hint = QString());
     void addHint(QWidget *w, const QString &hint);

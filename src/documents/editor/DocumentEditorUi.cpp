@@ -3,6 +3,7 @@
 
 #include "common/CardInput.h"
 #include "common/CommandBar.h"
+#include "common/Controls.h"
 #include "common/FieldWidth.h"
 #include "common/FormBinder.h"
 #include "common/RowPager.h"
@@ -49,8 +50,7 @@ const QHash<QString, QString> &commandCaptions()
                                            {"btnCodFiscDitta", "?"},
                                            {"impCliente", "..."},
                                            {"btnIvaCliente", "?"},
-                                           {"btnCodFiscCliente", "?"},
-                                           {"impOggi", "Oggi"}};
+                                           {"btnCodFiscCliente", "?"}};
     return c;
 }
 
@@ -178,6 +178,15 @@ QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption,
     return b;
 }
 
+// "Oggi" beside the date, the same button as on every card.
+QWidget *DocumentEditor::addStamp(const QString &name, const QString &caption)
+{
+    QPushButton *b = add(Controls::stampButton(nullptr, name, caption), name);
+    addHint(b, m_variant.hints.value(name));
+    b->setToolTip(m_variant.hints.value(name));
+    return b;
+}
+
 void DocumentEditor::addHint(QWidget *w, const QString &hint)
 {
     CardInput::hint(w, m_panInfo, hint);
@@ -187,7 +196,7 @@ void DocumentEditor::addBackground(QWidget *w) { CardInput::clearsHint(w, m_panI
 
 void DocumentEditor::buildUi()
 {
-    // The hint line under the command bar, as on the cards.
+    // The hint line closes the editor at the bottom, as it closes every card.
     m_panInfo = add(new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda...")),
                     QStringLiteral("panInfo"));
     m_panInfo->setFrameShape(QFrame::Panel);
@@ -209,7 +218,6 @@ void DocumentEditor::buildUi()
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(4);
     v->addWidget(buildCommandBar());
-    v->addWidget(m_panInfo);
     auto *header = new QHBoxLayout;
     header->addWidget(buildIssuer(), 3);
     header->addWidget(buildCustomer(), 3);
@@ -219,6 +227,7 @@ void DocumentEditor::buildUi()
     v->addWidget(buildTotals());
     v->addWidget(buildBottom());
     v->addStretch(1);
+    v->addWidget(m_panInfo);
     setCentralWidget(central);
     applyInputRules();
     wireCommands();
@@ -314,7 +323,9 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fie
         const bool grows = FieldWidth::fit(w, name);
         lineGrows = lineGrows || grows;
         row->addWidget(w, grows ? 1 : 0);
-        if (f.button)
+        if (f.button && f.buttonCaption && Controls::isStampCaption(f.buttonCaption))
+            row->addWidget(addStamp(QString::fromLatin1(f.button), f.buttonCaption));
+        else if (f.button)
             row->addWidget(addCommand(QString::fromLatin1(f.button)));
         cell->addLayout(row);
         line->addLayout(cell, grows ? 1 : 0);
@@ -387,7 +398,7 @@ QWidget *DocumentEditor::buildNumberBlock()
     const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
     addFieldRows(
         v, {{"txtNumFatt", numberCaption.constData(), 0, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtData", "Data emissione:", 0, 0, 1, 0, CardFieldKind::Edit, "impOggi"},
+            {"txtData", "Data emissione:", 0, 0, 1, 0, CardFieldKind::Edit, "impOggi", "Oggi"},
             {"txtPagamento", "Pagamento:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
             {"txtBanca", "Banca d'appoggio:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
             {"txtIban", "IBAN:", 3, 0, 1, kUpper, CardFieldKind::Edit, nullptr}});

@@ -1,6 +1,7 @@
 #include "documents/editor/TfrmDatiTrasporto.h"
 
 #include "common/CardInput.h"
+#include "common/Controls.h"
 #include "common/DialogButtons.h"
 #include "common/FormBinder.h"
 #include "common/Services.h"
@@ -12,30 +13,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// A small clock face for the time-stamp buttons.
-QIcon clockIcon()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(2, 2, 16, 16));
-    p.drawLine(QPointF(10, 10), QPointF(10, 5));
-    p.drawLine(QPointF(10, 10), QPointF(14, 10));
-    return QIcon(pm);
-}
-
-} // namespace
 
 TransportDataDialog::TransportDataDialog(const QString &caption,
                                          const QList<TransportField> &fields,
@@ -64,12 +44,10 @@ TransportDataDialog::TransportDataDialog(const QString &caption,
         grid->addWidget(edit, row, 1);
         CardInput::focusFrame(edit, QStringLiteral("eff") + f.edit.mid(3));
         if (!f.stamp.isEmpty()) {
-            auto *stamp = new QToolButton(this);
-            stamp->setObjectName(f.stamp);
-            stamp->setIcon(clockIcon());
+            QPushButton *stamp = Controls::stampButton(this, f.stamp, QStringLiteral("Ora"));
             stamp->setToolTip(QStringLiteral("Inserisci ora e data correnti."));
             grid->addWidget(stamp, row, 2);
-            connect(stamp, &QToolButton::clicked, this,
+            connect(stamp, &QPushButton::clicked, this,
                     [edit] { FormBinder::setControlText(edit, timeStamp()); });
         }
         FormBinder::setControlText(edit, Text::trim(texts.value(f.field)));

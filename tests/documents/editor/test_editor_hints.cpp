@@ -48,7 +48,7 @@ protected:
 
 TEST_P(EditorHints, EachCommandShowsItsOwnHint)
 {
-    // The hint line sits under the command bar, as on the cards.
+    // The hint line sits in the editor's own panel with its commands.
     EXPECT_EQ(ed->findChild<QWidget *>(QStringLiteral("panInfo"))->parentWidget(),
               ed->findChild<QWidget *>(QStringLiteral("panComandi"))->parentWidget());
     const QHash<QString, QString> &table = ed->variant().hints;
