@@ -1,4 +1,5 @@
 #include "worksheets/TfrmRiepCosti.h"
+#include "common/ListLineView.h"
 
 #include "common/CardDialogs.h"
 #include "common/FormBinder.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -92,7 +92,7 @@ TfrmRiepCosti::TfrmRiepCosti(QWidget *entryWindow) : ListWindow(summarySpec(), e
     lblConta->hide();
 
     // Nothing is loaded from this list: a double-click does nothing and the hint goes.
-    disconnect(list(), &QListWidget::itemDoubleClicked, this, nullptr);
+    disconnect(list(), &QListView::doubleClicked, this, nullptr);
     if (auto *hint = findChild<QLabel *>(QStringLiteral("lblRigo03")))
         hint->hide();
     auto *stampa = findChild<QPushButton *>(QStringLiteral("btnStampa"));

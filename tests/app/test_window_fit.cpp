@@ -7,6 +7,7 @@
 #include "common/AreaWindow.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "common/Record.h"
 #include "common/TfrmAllegaCartella.h"
 #include "common/TfrmLogo.h"
@@ -37,7 +38,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "worksheets/WorkSheetArchive.h"
 #include "worksheets/WorkSheetList.h"
 
-#include <QListWidget>
+#include "common/ListLineView.h"
 
 using namespace cards;
 
