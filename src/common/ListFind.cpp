@@ -2,7 +2,7 @@
 
 #include "common/Text.h"
 
-#include <QListWidget>
+#include "common/ListLineView.h"
 
 namespace ListFind {
 
@@ -34,13 +34,11 @@ int next(const QStringList &lines, int selected, const QString &key, const QStri
     return -1;
 }
 
-void select(QListWidget *list, const QString &findText, QString &lastKey)
+void select(ListLineView *list, const QString &findText, QString &lastKey)
 {
     if (list->currentRow() < 0)
         list->setCurrentRow(0);
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
+    const QStringList lines = list->lines();
     const QString k = key(findText);
     const int found = next(lines, list->currentRow(), k, lastKey);
     if (found >= 0)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
+class ListLineView;
 
 namespace ListFind {
 // The two hints beside every Trova, and the answer of Trova on an empty list.
@@ -19,5 +19,5 @@ QString key(const QString &findText);
 int next(const QStringList &lines, int selected, const QString &key, const QString &lastKey);
 // Trova on a list box: selects the first line when none is, then the next line holding the
 // find text; `lastKey` becomes the text's key. A text found nowhere keeps the selection.
-void select(QListWidget *list, const QString &findText, QString &lastKey);
+void select(ListLineView *list, const QString &findText, QString &lastKey);
 } // namespace ListFind

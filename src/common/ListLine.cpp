@@ -62,6 +62,13 @@ QString ListLineLayout::build(const ListRecord &rec) const
 {
     QString line;
     line.reserve(m_reserve);
+    appendTo(line, rec);
+    return line;
+}
+
+void ListLineLayout::appendTo(QString &line, const ListRecord &rec) const
+{
+    const qsizetype begin = line.size();
     for (const Part &p : m_parts) {
         if (p.fields.isEmpty()) {
             line += p.text;
@@ -81,7 +88,18 @@ QString ListLineLayout::build(const ListRecord &rec) const
                 line.resize(start + p.width, u' ');
         }
     }
-    return m_trimmed ? Text::trim(line) : line;
+    if (!m_trimmed)
+        return;
+    // Text::trim of the line just built, in place
+    qsizetype e = line.size();
+    while (e > begin && line.at(e - 1).unicode() <= 0x20)
+        --e;
+    line.truncate(e);
+    qsizetype b = begin;
+    while (b < e && line.at(b).unicode() <= 0x20)
+        ++b;
+    if (b > begin)
+        line.remove(begin, b - begin);
 }
 
 QString ListLineLayout::headingOf(const QString &field)
@@ -203,21 +221,13 @@ bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &ou
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit)
 {
-    // Mapped where the system allows it (no copy of the archive), read whole otherwise.
     RecordFile file(path, layout);
     if (!file.open())
         return false;
-    qint64 bytes = 0;
-    if (const char *data = file.mapAll(bytes)) {
-        const int size = layout.size();
-        const qint64 count = bytes / size;
-        for (qint64 k = 0; k < count; ++k)
-            visit(ListRecord(layout, data + k * size, int(k + 1)));
-        return true;
-    }
-    QByteArray all;
-    if (!file.readAll(all))
-        return false;
-    forEachRecordIn(all, layout, visit);
-    return true;
+    const int size = layout.size();
+    int number = 0;
+    return file.readBlocks([&](const char *records, int count) {
+        for (int k = 0; k < count; ++k)
+            visit(ListRecord(layout, records + qsizetype(k) * size, ++number));
+    });
 }

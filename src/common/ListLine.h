@@ -57,6 +57,8 @@ public:
     ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces);
 
     QString build(const ListRecord &rec) const;
+    // Appends the record's line at the end of `out`, as build() would return it.
+    void appendTo(QString &out, const ListRecord &rec) const;
     // Lines of a trimmed layout lose their blanks at both ends (a line whose last column is
     // empty ends with its separator's last visible character).
     ListLineLayout &trimmed()
@@ -106,7 +108,7 @@ void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
 // false when it can be neither opened nor read.
 bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out);
 
-// Maps the whole archive (or reads it in one sequential read) and hands each record, in file order,
-// to `visit`. False when the file can be neither opened (a missing one is created) nor read.
+// Reads the archive block by block (RecordFile::readBlocks) and hands each record, in file
+// order, to `visit`. False when the file can be neither opened (a missing one is created) nor read.
 bool forEachRecord(const QString &path, const RecordLayout &layout,
                    const std::function<void(const ListRecord &)> &visit);

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -175,7 +174,7 @@ void ListWindow::buildResultsPanel(QWidget *panel)
     connect(stampa, &QPushButton::clicked, this, &ListWindow::btnStampaClick);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     if (m_spec.pickOnDoubleClick)
-        connect(m_list, &QListWidget::itemDoubleClicked, this, &ListWindow::lstRecordsDblClick);
+        connect(m_list, &QListView::doubleClicked, this, &ListWindow::lstRecordsDblClick);
 }
 
 QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString &text)
@@ -190,7 +189,7 @@ QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString
 
 QFont ListWindow::listFont(int pointSize) { return ListLineView::lineFont(pointSize); }
 
-QListWidget *ListWindow::list() const { return m_list; }
+ListLineView *ListWindow::list() const { return m_list; }
 
 QString ListWindow::archivePath() const
 {
@@ -203,52 +202,39 @@ QString ListWindow::callerWord() const { return Text::trim(m_lblMemory->text());
 
 void ListWindow::setCallerWord(const QString &word) { m_lblMemory->setText(word); }
 
-QStringList ListWindow::lines() const
-{
-    QStringList out;
-    for (int i = 0; i < m_list->count(); ++i)
-        out << m_list->item(i)->text();
-    return out;
-}
+QStringList ListWindow::lines() const { return m_list->lines(); }
 
 int ListWindow::recordNumberAt(int row) const { return m_numbers.value(row, 0); }
 
 int ListWindow::highlightedRow() const
 {
-    const QListWidgetItem *item = m_list->currentItem();
-    return item && item->isSelected() ? m_list->row(item) : -1;
+    const int row = m_list->currentRow();
+    return row >= 0 && m_list->isRowSelected(row) ? row : -1;
 }
 
 template <typename Keep> bool ListWindow::fill(Keep keep)
 {
-    QVector<NumberedLine> entries;
+    ListLines lines;
+    QVector<int> numbers;
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
-        if (keep(rec))
-            entries.append({m_spec.line.build(rec), rec.number()});
+        if (keep(rec)) {
+            m_spec.line.appendTo(lines.text(), rec);
+            lines.endLine();
+            numbers.append(rec.number());
+        }
     });
-    if (ok)
-        showEntries(std::move(entries));
+    if (ok) {
+        if (m_spec.sorted)
+            lines.sort(numbers);
+        m_numbers = std::move(numbers);
+        m_list->setLines(std::move(lines));
+    }
     return ok;
 }
 
 bool ListWindow::refill()
 {
     return fill([this](const ListRecord &rec) { return selects(rec); });
-}
-
-void ListWindow::showEntries(QVector<NumberedLine> entries)
-{
-    if (m_spec.sorted)
-        sortLines(entries);
-    QStringList lines;
-    lines.reserve(entries.size());
-    m_numbers.clear();
-    m_numbers.reserve(entries.size());
-    for (NumberedLine &e : entries) {
-        lines.append(std::move(e.line));
-        m_numbers.append(e.number);
-    }
-    m_list->setLines(lines);
 }
 
 void ListWindow::showEvent(QShowEvent *event)

@@ -14,7 +14,6 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class ListLineView;
 
@@ -85,7 +84,7 @@ protected:
     // The two panels and the list, for windows that add controls of their own.
     QWidget *criteriaPanel() const { return m_panAvvio; }
     QWidget *resultsPanel() const { return m_panContainer; }
-    QListWidget *list() const;
+    ListLineView *list() const;
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -97,7 +96,6 @@ private:
     void buildResultsPanel(QWidget *panel);
     // Reads the whole archive and lists the records `keep` accepts; false on a file failure.
     template <typename Keep> bool fill(Keep keep);
-    void showEntries(QVector<NumberedLine> entries);
     void showCounter();
     void searchFailed() const;
 

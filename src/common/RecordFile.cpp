@@ -2,6 +2,7 @@
 
 #include "common/FileWrite.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -371,6 +372,28 @@ bool RecordFile::readAll(QByteArray &out)
     out = m_file.read(bytes);
     if (out.size() != bytes)
         return fail(QStringLiteral("lettura"));
+    return true;
+}
+
+bool RecordFile::readBlocks(const std::function<void(const char *, int)> &visit)
+{
+    if (!m_file.isOpen() && !open())
+        return false;
+    const int size = m_layout->size();
+    qint64 left = count();
+    if (!m_file.seek(0))
+        return fail(QStringLiteral("posizionamento"));
+    // About 200 KB: large enough that the reads cost no more than one whole read, small
+    // enough to stay in the cache while its records are looked at.
+    const qint64 perBlock = std::max<qint64>(1, (200 * 1024) / size);
+    QByteArray block(perBlock * size, Qt::Uninitialized);
+    while (left > 0) {
+        const qint64 n = std::min(left, perBlock);
+        if (m_file.read(block.data(), n * size) != n * size)
+            return fail(QStringLiteral("lettura"));
+        visit(block.constData(), int(n));
+        left -= n;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 
 class RecordFile
 {
@@ -35,6 +36,10 @@ public:
     // Every whole record mapped into memory, read only, valid until the file closes; null
     // (bytes 0) for a file with no record or one the system cannot map.
     const char *mapAll(qint64 &bytes);
+    // Every whole record, in file order, read sequentially through one small buffer and handed
+    // on a block at a time (`count` records at `records`): the archive is never held whole,
+    // and the buffer stays in the processor's cache. Cheaper than mapping a large file.
+    bool readBlocks(const std::function<void(const char *records, int count)> &visit);
 
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }

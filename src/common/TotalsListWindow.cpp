@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -148,13 +147,7 @@ void TotalsListWindow::buildButtons(QVBoxLayout *v)
     connect(esci, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QStringList TotalsListWindow::lines() const
-{
-    QStringList out;
-    for (int i = 0; i < m_list->count(); ++i)
-        out << m_list->item(i)->text();
-    return out;
-}
+QStringList TotalsListWindow::lines() const { return m_list->lines(); }
 
 QStringList TotalsListWindow::printedLines() const
 {

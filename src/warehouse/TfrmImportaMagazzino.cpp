@@ -1,4 +1,5 @@
 #include "warehouse/TfrmImportaMagazzino.h"
+#include "common/ListLineView.h"
 
 #include "common/CardInput.h"
 #include "common/FormBinder.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 const QString TfrmImportaMagazzino::kNoSelection =
@@ -64,7 +64,7 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(const QString &quantity, QWidget *par
     auto *results = qobject_cast<QBoxLayout *>(resultsPanel()->layout());
     // The item block goes between the list's hint and the bottom row of buttons.
     results->insertWidget(results->count() - 1, buildItemBlock(resultsPanel()));
-    connect(list(), &QListWidget::itemClicked, this, [this] { lstRecordsClick(); });
+    connect(list(), &QListView::clicked, this, [this] { lstRecordsClick(); });
     resize(900, 680);
     if (!quantity.isEmpty())
         m_txtQuant->setText(quantity);
@@ -175,7 +175,7 @@ bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &n
     if (number <= 0 || !file.open() || !file.read(number, rec))
         return false;
     // The archive may have changed since the search: the record must still give its line.
-    return spec().line.build(rec.bytes().constData()) == list()->item(row)->text();
+    return spec().line.build(rec.bytes().constData()) == list()->line(row);
 }
 
 void TfrmImportaMagazzino::imported(const Record &rec, int number)

@@ -1,4 +1,5 @@
 #include "worksheets/TfrmRiepCosti.h"
+#include "common/ListLineView.h"
 
 #include "common/CardDialogs.h"
 #include "common/Layouts.h"
@@ -10,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -90,7 +90,7 @@ TfrmRiepCosti::TfrmRiepCosti(IncomeSummaryRequest request, QWidget *entryWindow)
     lblConta->hide();
 
     // Nothing is loaded from this list: a double-click does nothing and the hint goes.
-    disconnect(list(), &QListWidget::itemDoubleClicked, this, nullptr);
+    disconnect(list(), &QListView::doubleClicked, this, nullptr);
     if (auto *hint = findChild<QLabel *>(QStringLiteral("lblRigo03")))
         hint->hide();
     auto *stampa = findChild<QPushButton *>(QStringLiteral("btnStampa"));

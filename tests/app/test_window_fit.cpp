@@ -8,6 +8,7 @@
 #include "common/AreaWindow.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "common/Record.h"
 #include "common/TfrmAllegaCartella.h"
 #include "common/TfrmGuida.h"
@@ -51,7 +52,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -364,7 +364,7 @@ TEST(LargeScreen, ListsAndGridsOpenAtLeast1400x800)
         EXPECT_GE(w->width(), 1400) << name;
         EXPECT_GE(w->height(), 800) << name;
         EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) << name;
-        if (w->findChild<QListWidget *>(QStringLiteral("lstRecords")))
+        if (w->findChild<ListLineView *>(QStringLiteral("lstRecords")))
             EXPECT_EQ(WindowFit::cutListLines(w.get()), QStringList()) << name;
         EXPECT_EQ(msgs.count(), 0) << name << ": " << qPrintable(msgs.lastText());
     }

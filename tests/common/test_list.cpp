@@ -4,6 +4,7 @@
 #include "common/Layouts.h"
 #include "common/ListFind.h"
 #include "common/ListLine.h"
+#include "common/ListLineView.h"
 #include "common/ListWindow.h"
 #include "test_list_support.h"
 #include "test_report_tools.h"
@@ -12,7 +13,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -62,15 +62,15 @@ private:
     }
 };
 
-QListWidget *listOf(QWidget *w)
+ListLineView *listOf(QWidget *w)
 {
-    return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    return w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
 }
 
-void doubleClickRow(QListWidget *list, int row)
+void doubleClickRow(ListLineView *list, int row)
 {
     list->setCurrentRow(row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    const QPoint at = list->rowRect(row).center();
     // A view takes a double-click only on the item a press went down on.
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
@@ -248,14 +248,14 @@ TEST_F(ListWindowTest, AListNarrowerThanItsLinesKeepsItsFontAndScrollsSideways)
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
-    QListWidget *list = listOf(&w);
+    ListLineView *list = listOf(&w);
     EXPECT_EQ(QFontInfo(list->font()).pointSize(), 12);
     EXPECT_TRUE(list->uniformItemSizes());
     auto *heading = w.findChild<QLabel *>(QStringLiteral("lblColonne"));
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->font(), list->font());
     EXPECT_TRUE(heading->isVisible());
-    const QString line = list->item(0)->text();
+    const QString line = list->line(0);
     const int need = list->fontMetrics().horizontalAdvance(line);
     QScrollBar *bar = list->horizontalScrollBar();
     EXPECT_GE(list->viewport()->width() + bar->maximum(), need);
@@ -268,7 +268,7 @@ TEST_F(ListWindowTest, AListNarrowerThanItsLinesKeepsItsFontAndScrollsSideways)
                    heading->text().left(heading->text().indexOf(word)));
     };
     auto lineX = [&](const QString &text) {
-        const QRect item = list->visualItemRect(list->item(0));
+        const QRect item = list->rowRect(0);
         return list->viewport()->mapTo(list, item.topLeft()).x() + heading->indent() +
                list->fontMetrics().horizontalAdvance(line.left(line.indexOf(text)));
     };

@@ -1,6 +1,7 @@
 #pragma once
 // Archives and windows for the list, search, export and picker tests.
 #include "TestSupport.h"
+#include "common/ListLineView.h"
 #include "common/Record.h"
 #include "common/RecordFile.h"
 
@@ -38,7 +39,6 @@ inline Fields F(std::initializer_list<std::pair<const char *, QString>> list)
 
 #include "common/Cp1252.h"
 
-#include <QListWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
@@ -66,9 +66,9 @@ inline QList<QStringList> readSheet(const QByteArray &bytes)
 // Selects a row of the window's lstRecords and double-clicks it as the user does.
 inline void doubleClickRow(QWidget *w, int row)
 {
-    auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
     list->setCurrentRow(row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    const QPoint at = list->rowRect(row).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

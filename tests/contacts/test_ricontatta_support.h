@@ -4,13 +4,13 @@
 // printed list holds.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
+#include "common/ListLineView.h"
 #include "test_cards_support.h"
 
 #include "common/ListWindow.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 // A real card, shown, that opens the lists under test and receives the chosen record.
@@ -21,18 +21,18 @@ public:
     Card card;
 };
 
-inline QListWidget *recordList(QWidget *w)
+inline ListLineView *recordList(QWidget *w)
 {
-    return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    return w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
 }
 
 inline void doubleClickRow(QWidget *w, int row)
 {
-    QListWidget *list = recordList(w);
+    ListLineView *list = recordList(w);
     ASSERT_NE(list, nullptr);
     ASSERT_LT(row, list->count());
     list->setCurrentRow(row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    const QPoint at = list->rowRect(row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }

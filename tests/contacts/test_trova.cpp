@@ -5,6 +5,7 @@
 #include "common/DialogRunner.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "common/Text.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -84,9 +84,9 @@ Fields fullCustomer(const QString &name)
 
 void doubleClickRow(QWidget *w, int row)
 {
-    auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
     list->setCurrentRow(row);
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+    const QPoint at = list->rowRect(row).center();
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

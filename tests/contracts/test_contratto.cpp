@@ -7,6 +7,7 @@
 #include "common/CardInput.h"
 #include "common/IniFile.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "common/Numbers.h"
 #include "common/TfrmAllegaCartella.h"
 #include "contacts/TfrmTrovaClienti.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -532,7 +532,7 @@ TEST_F(Contratto, TheCustomerPickerAndTheAttachmentDialogWriteIntoTheCard)
     CardDialogs::setRunner([](QDialog &d, const CardDialogs::Texts &) {
         if (auto *picker = dynamic_cast<TfrmTrovaClienti *>(&d)) {
             picker->btnCercaClick();
-            picker->findChild<QListWidget *>("lstRecords")->setCurrentRow(0);
+            picker->findChild<ListLineView *>("lstRecords")->setCurrentRow(0);
             picker->lstRecordsDblClick();
         } else if (auto *dialog = dynamic_cast<TfrmAllegaCartella *>(&d)) {
             FormBinder::setNamedText(dialog, "txtFile03", " /archivio/scansione.pdf ");

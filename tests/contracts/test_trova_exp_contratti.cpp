@@ -5,13 +5,13 @@
 
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "contracts/TfrmContratto.h"
 #include "contracts/TfrmExpContratti.h"
 #include "contracts/TfrmTrovaContratti.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "test_schedule_support.h"
 
 #include "common/Cp1252.h"
+#include "common/ListLineView.h"
 #include "schedule/ScheduleExports.h"
 #include "schedule/ScheduleLists.h"
 
 #include <QCalendarWidget>
 #include <QDir>
-#include <QListWidget>
 
 namespace {
 

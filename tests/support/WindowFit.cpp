@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include "common/FormBinder.h"
+#include "common/ListLineView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,7 +151,7 @@ void checkButton(const QAbstractButton *b, QStringList &out)
 
 // A list's lines are read at the list's own font (never below 10 points); a line longer than
 // the list must be reachable by scrolling sideways.
-void checkList(const QListWidget *list, QStringList &out)
+void checkList(const ListLineView *list, QStringList &out)
 {
     if (list->font().pointSize() < 10)
         out << QStringLiteral("%1: list text of %2 points")
@@ -160,7 +160,7 @@ void checkList(const QListWidget *list, QStringList &out)
     const int room = list->viewport()->width() + list->horizontalScrollBar()->maximum() -
                      2 * list->spacing() - 6;
     for (int i = 0; i < list->count(); ++i) {
-        const QString line = rightTrimmed(list->item(i)->text());
+        const QString line = rightTrimmed(list->line(i));
         const int need = list->fontMetrics().horizontalAdvance(line);
         if (need > room)
             out << QStringLiteral("%1: line %2 \"%3\" needs %4 px, has %5")
@@ -211,7 +211,7 @@ void checkControl(const QWidget *w, QStringList &out)
             checkEdit(c->lineEdit(), nameOf(c), out);
     } else if (auto *b = qobject_cast<const QAbstractButton *>(w))
         checkButton(b, out);
-    else if (auto *list = qobject_cast<const QListWidget *>(w))
+    else if (auto *list = qobject_cast<const ListLineView *>(w))
         checkList(list, out);
     else if (auto *tree = qobject_cast<const QTreeWidget *>(w))
         checkTree(tree, out);
@@ -296,14 +296,14 @@ void shoot(QWidget *window, const QString &name)
 QStringList cutListLines(QWidget *window)
 {
     QApplication::processEvents();
-    auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = window->findChild<ListLineView *>(QStringLiteral("lstRecords"));
     if (!list)
         return {QStringLiteral("no list")};
     if (list->count() == 0)
         return {QStringLiteral("empty list")};
     QStringList cut;
     for (int i = 0; i < list->count(); ++i) {
-        QString line = list->item(i)->text();
+        QString line = list->line(i);
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
         if (list->fontMetrics().horizontalAdvance(line) >
@@ -446,10 +446,12 @@ QStringList smallListFonts(QWidget *window, qreal points)
         if (!view->isVisibleTo(window) || view->objectName().isEmpty())
             continue;
         QList<QFont> fonts{view->font()};
-        if (auto *list = qobject_cast<const QListWidget *>(view))
-            for (int i = 0; i < list->count(); ++i)
-                if (list->item(i)->data(Qt::FontRole).isValid()) // else the list's font
-                    fonts << list->item(i)->font();
+        if (qobject_cast<const QListView *>(view) && view->model())
+            for (int i = 0; i < view->model()->rowCount(); ++i) {
+                const QVariant font = view->model()->index(i, 0).data(Qt::FontRole);
+                if (font.isValid()) // else the list's font
+                    fonts << font.value<QFont>();
+            }
         for (const QFont &f : fonts) {
             const qreal size = QFontInfo(f).pointSizeF();
             if (size < points) {

@@ -5,6 +5,7 @@
 #include "WindowFit.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -86,9 +86,9 @@ protected:
         return {rec.text(QStringLiteral("Codice")), rec.text(QStringLiteral("Descrizione")),
                 rec.text(QStringLiteral("Prezzo"))};
     }
-    static QListWidget *list(QWidget *w)
+    static ListLineView *list(QWidget *w)
     {
-        return w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        return w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
     }
     static QString label(QWidget *w, const char *name)
     {
@@ -97,8 +97,8 @@ protected:
     // Clicks a line with the mouse, as the user chooses an item.
     static void clickRow(QWidget *w, int row)
     {
-        QListWidget *l = list(w);
-        const QPoint at = l->visualItemRect(l->item(row)).center();
+        ListLineView *l = list(w);
+        const QPoint at = l->rowRect(row).center();
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
     }
     // The row of the list whose record is `number`.
@@ -157,8 +157,7 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
     EXPECT_EQ(list(w.get())->font().pointSize(), 11);
     QApplication::processEvents();
     for (int i = 0; i < list(w.get())->count(); ++i)
-        EXPECT_LE(list(w.get())->fontMetrics().horizontalAdvance(
-                      list(w.get())->item(i)->text().trimmed()),
+        EXPECT_LE(list(w.get())->fontMetrics().horizontalAdvance(list(w.get())->line(i).trimmed()),
                   list(w.get())->viewport()->width() +
                       list(w.get())->horizontalScrollBar()->maximum())
             << i;
@@ -345,7 +344,7 @@ TEST_F(ImportaMagazzinoTest, ItemTextsShowAsWrittenNeverAsMarkup)
     EXPECT_EQ(label(w.get(), "lblDescrizione"),
               QStringLiteral("Valvola <img src=\"") + picture + QStringLiteral("\"> &amp;"));
     EXPECT_EQ(label(w.get(), "lblGiacenza"), QStringLiteral("<i>4</i>"));
-    EXPECT_TRUE(list(w.get())->item(0)->text().startsWith(QStringLiteral("<b>VL</b>-10")));
+    EXPECT_TRUE(list(w.get())->line(0).startsWith(QStringLiteral("<b>VL</b>-10")));
 }
 
 TEST_F(ImportaMagazzinoTest, WindowStaysInsideASmallScreenAfterASearch)

@@ -8,6 +8,7 @@
 #include "common/CardDialogs.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "warehouse/Inventory.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmMenuRiepilogo.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -54,9 +54,9 @@ public:
 QStringList listLines(QWidget *w)
 {
     QStringList out;
-    auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+    auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
     for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+        out << list->line(i);
     return out;
 }
 

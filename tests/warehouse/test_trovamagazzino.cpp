@@ -4,6 +4,7 @@
 #include "common/DialogRunner.h"
 #include "common/FormBinder.h"
 #include "common/Layouts.h"
+#include "common/ListLineView.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>

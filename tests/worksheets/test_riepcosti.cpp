@@ -4,6 +4,7 @@
 
 #include "../common/test_report_tools.h"
 
+#include "common/ListLineView.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
 #include "worksheets/TfrmRiepCosti.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -272,10 +272,10 @@ TEST_F(IncomeSummaryWindows, FindHelpAndTheCustomerPicker)
 {
     period("01", "Gennaio", "31", "Dicembre");
     request([&](TfrmRiepCosti &summary) {
-        auto *list = find<QListWidget>(&summary, "lstRecords");
+        auto *list = find<ListLineView>(&summary, "lstRecords");
         FormBinder::setNamedText(&summary, "txtTrova", "verdi");
         click(&summary, "btnTrova");
-        EXPECT_TRUE(list->currentItem()->text().contains("Verdi"));
+        EXPECT_TRUE(list->line(list->currentRow()).contains("Verdi"));
         Recorder recorder;
         click(&summary, "imgGuida");
         ASSERT_EQ(recorder.dialogs.size(), 1);

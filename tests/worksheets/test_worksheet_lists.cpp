@@ -9,7 +9,7 @@
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetList.h"
 
-#include <QListWidget>
+#include "common/ListLineView.h"
 
 using namespace cards;
 

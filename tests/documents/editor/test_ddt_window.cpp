@@ -1,6 +1,7 @@
 // The transport-document editor's own face and commands: its captions, the windows
 // its commands open, the transport data that come back through the dialog and are saved with
 // the document, the customer picker and the year chooser that opens "<year>.ddt".
+#include "common/ListLineView.h"
 #include "test_datitrasporto_tools.h"
 #include "test_ddt_support.h"
 
@@ -10,7 +11,6 @@
 #include "documents/editor/TfrmMenuDDT.h"
 
 #include <QGridLayout>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -190,10 +190,10 @@ TEST_F(DdtWindowTest, CustomerPickerWritesTheCustomerAndKeepsTheReferences)
     DialogRunner::setRunner([](QDialog *d) {
         EXPECT_TRUE(showActive(d));
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("btnCerca")), Qt::LeftButton);
-        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = d->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         EXPECT_EQ(list->count(), 1);
         list->setCurrentRow(0);
-        const QPoint at = list->visualItemRect(list->item(0)).center();
+        const QPoint at = list->rowRect(0).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

@@ -3,13 +3,13 @@
 // lowering the stock of that one item; the invoice's Importa copies a chosen quote of a chosen
 // year into the invoice and keeps the invoice's number, date, flag, position and file.
 #include "../common/test_list_support.h"
+#include "common/ListLineView.h"
 #include "test_quote_support.h"
 
 #include "common/DialogRunner.h"
 #include "documents/editor/TfrmImportaPreventivi.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -82,7 +82,7 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
                 return int(QDialog::Rejected);
             w->show();
             button(w, "btnCerca")->click();
-            auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+            auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
             list->setCurrentRow(rowOfRecord(w, 2));
             button(w, "btnAggiorna")->click();
             return w->result();

@@ -7,6 +7,7 @@
 
 #include "common/FormBinder.h"
 #include "common/ListLine.h"
+#include "common/ListLineView.h"
 #include "common/RecordFile.h"
 #include "documents/lists/TfrmSospese.h"
 #include "documents/lists/TfrmSospesi.h"
@@ -15,7 +16,6 @@
 #include "documents/lists/TfrmTrovaFatture.h"
 #include "documents/lists/TfrmTrovaPreventivi.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <memory>
 
@@ -107,9 +107,9 @@ protected:
     QStringList lines(QDialog *w) const
     {
         QStringList out;
-        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         for (int i = 0; list && i < list->count(); ++i)
-            out << list->item(i)->text();
+            out << list->line(i);
         return out;
     }
     std::unique_ptr<QDialog> openSearch(const QString &word)
@@ -126,10 +126,10 @@ protected:
     }
     void doubleClick(QDialog *w, int row)
     {
-        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         ASSERT_LT(row, list->count());
         list->setCurrentRow(row);
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        const QPoint at = list->rowRect(row).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -334,15 +334,15 @@ TEST_P(DocumentListTest, FindAndPrintWorkOnTheListedLinesWithTheKindsTitle)
             w->show();
         else
             search(w.get(), {});
-        auto *list = w->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         w->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("ROSS"));
         auto *trova = w->findChild<QPushButton *>(QStringLiteral("btnTrova"));
         trova->click();
         const int first = list->currentRow();
-        EXPECT_TRUE(list->item(first)->text().contains(QStringLiteral("Ross")));
+        EXPECT_TRUE(list->line(first).contains(QStringLiteral("Ross")));
         trova->click();
         EXPECT_NE(list->currentRow(), first);
-        EXPECT_TRUE(list->currentItem()->text().contains(QStringLiteral("Ross")));
+        EXPECT_TRUE(list->line(list->currentRow()).contains(QStringLiteral("Ross")));
         trova->click();
         EXPECT_EQ(list->currentRow(), first); // wrapped round
 

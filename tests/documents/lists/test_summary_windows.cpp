@@ -3,6 +3,7 @@
 // archive that cannot be read.
 #include "../common/test_report_tools.h"
 #include "../editor/EditorTestSupport.h"
+#include "common/ListLineView.h"
 #include "summary_fixture.h"
 
 #include "WindowFit.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 #include <functional>
 
@@ -58,9 +58,9 @@ protected:
     static QStringList numbers(QDialog *d)
     {
         QStringList out;
-        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = d->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         for (int i = 0; i < list->count(); ++i)
-            out << numberOf(list->item(i)->text());
+            out << numberOf(list->line(i));
         return out;
     }
     static QStringList totals(QDialog *d)
@@ -141,7 +141,7 @@ TEST_F(SummaryWindowTest, QuarterlySummaryShowsTheChosenQuarter)
 TEST_F(SummaryWindowTest, TrovaMovesThroughMatchingLinesAndWraps)
 {
     open("cmdRiepAnnuale", [](QDialog *d) {
-        auto *list = d->findChild<QListWidget *>(QStringLiteral("lstRecords"));
+        auto *list = d->findChild<ListLineView *>(QStringLiteral("lstRecords"));
         d->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->setText(QStringLiteral("ROSSI"));
         QList<int> rows;
         for (int i = 0; i < 3; ++i) {
