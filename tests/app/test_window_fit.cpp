@@ -170,22 +170,10 @@ void search(QWidget *w, const TestFolder &)
     w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
 }
 
-// The invoice editor as the summaries read it: its year and its year archive.
-struct InvoiceEditor : QWidget {
-    InvoiceEditor()
-    {
-        (new QLabel(QStringLiteral("2031"), this))->setObjectName(QStringLiteral("lblAnno"));
-        (new QLabel(QStringLiteral("2031.fat"), this))->setObjectName(QStringLiteral("lblFile"));
-    }
-};
-
-// A summary's period chooser, opened from an invoice editor that lives as long as it does.
-template <class W> QWidget *summaryChooser(const TestFolder &)
+// A summary's period chooser, opened on a year's invoice archive.
+template <class W> QWidget *summaryChooser(const TestFolder &folder)
 {
-    auto *editor = new InvoiceEditor;
-    auto *w = new W(editor);
-    QObject::connect(w, &QObject::destroyed, editor, &QObject::deleteLater);
-    return w;
+    return new W(YearArchive{folder.file("2031.fat"), QStringLiteral("2031")});
 }
 
 // The schedule opened on a year, as its start panel does.
@@ -242,7 +230,8 @@ const QList<WindowCase> &windows()
         {"invoice_search",
          [](const TestFolder &folder) -> QWidget * {
              writeRealistic(folder, Layouts::document(), QStringLiteral("2031.fat"));
-             return new TfrmTrovaFatture(YearArchive{folder.file("2031.fat"), "2031"});
+             return new TfrmTrovaFatture(YearArchive{folder.file("2031.fat"), "2031"},
+                                         QStringLiteral("fatture"));
          },
          search},
         {"item_import", over<TfrmImportaMagazzino>(Layouts::warehouse()), search},
