@@ -2,6 +2,7 @@
 //   makefiles password <unins000.dll>          the password file with the first-access password
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
 //   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
+#include "common/PdfInfo.h"
 #include "shell/TCrypt.h"
 
 #include <QBuffer>
@@ -85,6 +86,7 @@ int writeTextPdf(const QString &source, const QString &path, const QString &titl
             return 1;
         }
     }
+    bytes = PdfInfo::withEntries(bytes, {{"Subject", title}});
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
