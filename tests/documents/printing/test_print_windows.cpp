@@ -191,13 +191,13 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
         // No printer on the machine: the window says so and stays.
         output.printResult = ReportOutput::PrintResult::NoPrinter;
         messages.clear();
-        TfrmStampaFat dialog(frmFatture);
-        dialog.show();
-        click(&dialog, "btnStampa");
+        TfrmStampaFat noPrinter(frmFatture);
+        noPrinter.show();
+        click(&noPrinter, "btnStampa");
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
         EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
-        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(noPrinter.isVisible());
         EXPECT_EQ(output.printed.size(), 4);
     }
 }
