@@ -3,6 +3,7 @@
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
 //   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
 //   makefiles logo <logo.argb32>                the login window's logo, built into the program
+#include "common/PdfInfo.h"
 #include "common/WindowPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
@@ -90,6 +91,7 @@ int writeTextPdf(const QString &source, const QString &path, const QString &titl
             return 1;
         }
     }
+    bytes = PdfInfo::withEntries(bytes, {{"Subject", title}});
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kMeasureDpi = 1200.0;
+using ReportPreparer::kMeasureDpi;
 constexpr double kMmPerPx = 25.4 / kMeasureDpi;
 
 // Text widths in millimetres, measured once per font at print resolution.

@@ -48,6 +48,9 @@ struct PreparedReport {
 };
 
 namespace ReportPreparer {
+// The resolution texts are measured at (that of the PDF writer): a renderer draws them as laid
+// out at this resolution, whatever its device's.
+constexpr double kMeasureDpi = 1200.0;
 PreparedReport prepare(const ReportDefinition &definition);
 // The font of a text object's run, as measured and drawn.
 QFont font(const ReportObject &object, bool bold, bool italic);

@@ -1,6 +1,7 @@
 #include "common/ReportRenderer.h"
 
 #include "common/FileWrite.h"
+#include "common/PdfInfo.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -22,6 +23,31 @@ QPen pen(const ReportObject &o, double k)
     return p;
 }
 
+// A run of text as the preparation measured it. Below the measuring resolution (a screen, the
+// preview) each glyph's advance is rounded to whole device pixels: a word comes out wider than
+// measured and covers the blank after it, so that two words seem one. The run is drawn at the
+// measuring resolution and scaled down to the device, every glyph where the layout put it.
+void drawSpan(QPainter &painter, const ReportObject &o, const PreparedSpan &s, double k)
+{
+    QFont font = ReportPreparer::font(o, s.bold, s.italic);
+    const double deviceDpi = painter.device()->logicalDpiY();
+    const double measurePxPerMm = ReportPreparer::kMeasureDpi / 25.4;
+    if (deviceDpi <= 0 || qAbs(k - measurePxPerMm) < 1e-6) {
+        painter.setFont(font);
+        painter.drawText(s.origin * k, s.text);
+        return;
+    }
+    // The device turns points into pixels at its own resolution: ask for the size in points
+    // that gives the measuring resolution's pixels.
+    font.setPointSizeF(font.pointSizeF() * ReportPreparer::kMeasureDpi / deviceDpi);
+    painter.save();
+    painter.translate(s.origin * k);
+    painter.scale(k / measurePxPerMm, k / measurePxPerMm);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, 0), s.text);
+    painter.restore();
+}
+
 void drawText(QPainter &painter, const PreparedItem &item, double k)
 {
     const ReportObject &o = item.object;
@@ -36,12 +62,9 @@ void drawText(QPainter &painter, const PreparedItem &item, double k)
     const double slack = 0.5 * k;
     painter.setClipRect(box.adjusted(-slack, -slack, slack, slack));
     painter.setPen(o.color);
-    for (const auto &line : item.lines) {
-        for (const PreparedSpan &s : line) {
-            painter.setFont(ReportPreparer::font(o, s.bold, s.italic));
-            painter.drawText(s.origin * k, s.text);
-        }
-    }
+    for (const auto &line : item.lines)
+        for (const PreparedSpan &s : line)
+            drawSpan(painter, o, s, k);
     painter.restore();
 }
 
@@ -153,7 +176,10 @@ QByteArray pdfBytes(const PreparedReport &report)
         if (!drawAll(report, writer, writer.resolution() / 25.4))
             return {};
     }
-    return buffer.data();
+    // The writer sets title and creator alone; the subject and the author go into the
+    // information dictionary afterwards, where every reader looks for them.
+    return PdfInfo::withEntries(buffer.data(),
+                                {{"Subject", report.name}, {"Author", report.author}});
 }
 
 bool writePdf(const PreparedReport &report, const QString &path)

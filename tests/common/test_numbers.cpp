@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-TEST(Rounder, CasesOfTheOriginal)
+// Half up on the stored binary value: 1.005 and 2.675 lie just below their halves and round
+// down; a negative number of decimals rounds to units.
+TEST(Rounder, RoundsHalfUpOnTheBinaryValueToTheGivenDecimals)
 {
     struct Case {
         double value;

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "test_report_tools.h"
 
+#include "common/PdfInfo.h"
 #include "common/ReportRenderer.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 using Span = ReportMarkup::Span;
@@ -296,9 +299,13 @@ TEST(ReportRenderer, PdfHoldsEveryPageTitleAndText)
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Title:           Riepilogo dati")));
     EXPECT_TRUE(info.contains(QStringLiteral("Creator:         Ostravel Software")));
-    // Subject and author travel in the XMP packet.
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Subject")), QStringLiteral("Riepilogo dati"));
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Author")), QString());
+    // Subject and author are in the information dictionary and in the XMP packet.
     def.author = QStringLiteral("Ostravel <Software>");
     ASSERT_TRUE(ReportRenderer::writePdf(ReportPreparer::prepare(def), path));
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Subject")), QStringLiteral("Riepilogo dati"));
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Author")), QStringLiteral("Ostravel <Software>"));
     const QString meta = pdfTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
     EXPECT_TRUE(meta.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li "
                                              "xml:lang='x-default'>Riepilogo dati</rdf:li>")))
@@ -348,6 +355,119 @@ TEST(ReportRenderer, PageImageDrawsGroundsInsideTheMargins)
             dark += img.pixelColor(x, y).lightness() < 100;
     EXPECT_GT(dark, 100);
     EXPECT_TRUE(ReportRenderer::pageImage(ReportPreparer::prepare(def), 1, 100).isNull());
+}
+
+namespace {
+
+// A small page with one word-wrapped text, as the report windows' sentences are.
+PreparedReport sentencePage(const QString &text, bool markup)
+{
+    ReportDefinition def;
+    def.paperSize = QSizeF(80, 80);
+    def.margins = QMarginsF(5, 5, 5, 5);
+    ReportObject o =
+        ReportObject::makeText(QStringLiteral("txtFrase"), QRectF(0, 0, 70, 10), 8, markup);
+    o.wordWrap = true;
+    o.text = text;
+    def.add(o);
+    return ReportPreparer::prepare(def);
+}
+
+} // namespace
+
+// The preview draws at the screen's resolution, where each glyph's advance is rounded to whole
+// pixels: the words must still stand where the layout (the PDF's) put them, each blank
+// between two words a blank on screen too.
+TEST(ReportRenderer, WordsKeepTheBlankBetweenThemAtScreenResolution)
+{
+    const QList<QPair<QString, bool>> texts = {
+        {QStringLiteral("Termoidraulica Forlì"), false},
+        {QStringLiteral("<b>Termoidraulica</b> Forlì"), true},
+        {QStringLiteral("<b>Termoidraulica Forlì S.n.c.</b>"), true},
+    };
+    for (const auto &[text, markup] : texts) {
+        const PreparedReport r = sentencePage(text, markup);
+        const auto join = ReportTest::wordJoin(r.pages.first(), QStringLiteral("Termoidraulica"),
+                                               QStringLiteral("Forlì"));
+        ASSERT_TRUE(join) << qPrintable(text);
+        const double blank = join->nextAt.x() - join->blankAt.x();
+        ASSERT_GT(blank, 0.5);
+        for (const double dpi : {72.0, 96.0, 110.0, 120.0, 144.0, 300.0})
+            EXPECT_GE(ReportTest::blankBetween(r, *join, dpi), 0.6 * blank)
+                << qPrintable(text) << " at " << dpi << " dpi";
+    }
+}
+
+// The PDF's information dictionary carries what the writer has no setter for; every
+// cross-reference entry still points at its object, as an independent reading finds.
+TEST(PdfInfo, SubjectAndAuthorGoIntoTheInformationDictionaryWithTheOffsetsMoved)
+{
+    TestFolder folder;
+    ReportDefinition def = listReport(40);
+    def.name = QStringLiteral("Riepilogo (prova) \\ più € 😀");
+    def.author = QStringLiteral("Ostravel Software");
+    def.creator = QStringLiteral("Ostravel Software");
+    const QByteArray pdf = ReportRenderer::pdfBytes(ReportPreparer::prepare(def));
+    ASSERT_FALSE(pdf.isEmpty());
+
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"))
+            .match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(start.hasMatch());
+    const qsizetype xref = start.captured(1).toLongLong();
+    ASSERT_EQ(pdf.mid(xref, 5), "xref\n");
+    QTextStream table(pdf.mid(xref + 5));
+    int first = 0, count = 0;
+    table >> first >> count;
+    ASSERT_GT(count, 10);
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        QString offset, generation, kind;
+        table >> offset >> generation >> kind;
+        if (kind != QStringLiteral("n"))
+            continue;
+        ++used;
+        const QByteArray head = QByteArray::number(first + i) + " 0 obj";
+        EXPECT_EQ(pdf.mid(offset.toLongLong(), head.size()), head) << "object " << first + i;
+    }
+    EXPECT_EQ(used, count - 1);
+
+    const QString path = folder.file(QStringLiteral("Riepilogo.pdf"));
+    ASSERT_TRUE(ReportRenderer::writePdf(ReportPreparer::prepare(def), path));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_EQ(info.readAllStandardError(), QByteArray()); // no repaired table, no syntax error
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Subject")), def.name);
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Title")), def.name);
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Author")), def.author);
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Creator")), def.creator);
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Riga 040 del riepilogo")));
+}
+
+TEST(PdfInfo, AFileNotShapedAsExpectedComesBackUnchanged)
+{
+    const QList<PdfInfo::Entry> subject = {{"Subject", QStringLiteral("Fattura")}};
+    const QByteArray pdf = ReportRenderer::pdfBytes(ReportPreparer::prepare(listReport(2)));
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    QByteArray updated = pdf;
+    updated.replace("trailer\n<<", "trailer\n<<\n/Prev 9");
+    QByteArray noInfo = pdf;
+    noInfo.replace("/Info 1 0 R", "/Info 99 0 R");
+    QByteArray badEntry = pdf; // an offset that is no number
+    badEntry[pdf.indexOf(" 00000 n", xref) - 1] = 'x';
+    const QList<QByteArray> odd = {"",
+                                   "%PDF-1.4 precedente",
+                                   pdf.left(pdf.size() / 2),
+                                   updated,
+                                   noInfo,
+                                   badEntry,
+                                   QByteArray(pdf).replace("startxref", "startXref")};
+    for (const QByteArray &bytes : odd)
+        EXPECT_EQ(PdfInfo::withEntries(bytes, subject), bytes) << bytes.left(40).toStdString();
+    EXPECT_EQ(PdfInfo::withEntries(pdf, {{"Subject", QString()}}), pdf);
+    EXPECT_NE(PdfInfo::withEntries(pdf, subject), pdf);
+    EXPECT_EQ(PdfInfo::textString(QStringLiteral("Aè")), "<FEFF004100E8>");
 }
 
 TEST(ReportOutputs, PdfExportAsksAndOpensOnlyOnYes)
@@ -415,15 +535,15 @@ TEST(ReportOutputs, PdfCutShortShowsTheErrorAndKeepsTheEarlierFile)
 
 TEST(ReportOutputs, PrintingWithoutAPrinterWarnsAndPrintsNothing)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "a printer is installed";
     FakeMessages messages;
+    RecordingOutput output;
+    output.printResult = ReportOutput::PrintResult::NoPrinter;
     EXPECT_FALSE(ReportOutput::printReport(ReportPreparer::prepare(listReport(3)), nullptr));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
     EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
-    EXPECT_EQ(ReportOutput::current().print(ReportPreparer::prepare(listReport(3)), nullptr),
-              ReportOutput::PrintResult::NoPrinter);
+    EXPECT_EQ(output.printed.size(), 1);
+    EXPECT_TRUE(output.previewed.isEmpty());
 }
 
 // A program folder without the printer module has no printer: printing and the preview say

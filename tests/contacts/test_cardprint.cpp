@@ -98,6 +98,9 @@ TEST_F(CardPrintTest, CustomerPdfHoldsTheRowsAsTheCardShowsThem)
     const QString info = pdfInfo(pdf).simplified();
     EXPECT_TRUE(info.contains(QStringLiteral("Scheda informativa"))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QStringLiteral("Ostravel Software"))) << qPrintable(info);
+    EXPECT_EQ(pdfInfoEntry(pdf, QStringLiteral("Title")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(pdfInfoEntry(pdf, QStringLiteral("Subject")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(pdfInfoEntry(pdf, QStringLiteral("Author")), QStringLiteral("Ostravel Software"));
     EXPECT_TRUE(info.contains(QStringLiteral("Pages: 1 "))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << qPrintable(info);
     EXPECT_EQ(lineOf(text, QStringLiteral("Cognome e nome:")),

@@ -161,6 +161,35 @@ TEST(ContractReport, ThePageHoldsTheFirmAndTheCustomerSentencesWholeWithTheirBol
     EXPECT_TRUE(joined(page, "titTesto13").startsWith("TUTELA DEI DATI PERSONALI:"));
 }
 
+// The preview draws the page at the screen's resolution: the firm's and the customer's words
+// keep the blank between them that the PDF shows ("Termoidraulica Forlì", not run together).
+TEST(ContractReport, ThePreviewKeepsTheBlankBetweenTheWordsOfTheSentences)
+{
+    Texts texts = kRealistic;
+    texts["txtDitta"] = "Termoidraulica Forlì S.n.c.";
+    texts["txtCliente"] = "Termoidraulica Forlì";
+    ReportDefinition report = ContractReport::definition();
+    ContractReport::fill(report, valuesOf(texts), QImage());
+    const PreparedReport pages = ReportPreparer::prepare(report);
+    ASSERT_EQ(pages.pages.size(), 1);
+    const PreparedPage &page = pages.pages.first();
+    int joins = 0;
+    for (const PreparedItem &item : page.items) {
+        if (item.name() != "txtDitta" && item.name() != "txtUtente")
+            continue;
+        PreparedPage one = page;
+        one.items = {item};
+        const auto join = ReportTest::wordJoin(one, "Termoidraulica", "Forlì");
+        ASSERT_TRUE(join) << qPrintable(item.name());
+        ++joins;
+        const double blank = join->nextAt.x() - join->blankAt.x();
+        for (const double dpi : {96.0, 120.0}) // the preview at its own and at a larger screen's
+            EXPECT_GE(ReportTest::blankBetween(pages, *join, dpi), 0.6 * blank)
+                << qPrintable(item.name()) << " at " << dpi << " dpi";
+    }
+    EXPECT_EQ(joins, 2);
+}
+
 TEST(ContractReport, TheLongestTextsAreWrappedAndShrunkNeverCut)
 {
     const Texts t = longest();
@@ -292,6 +321,9 @@ TEST(ContractClauses, TheClausesFileIsOneWholeA4Page)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    EXPECT_FALSE(pdfInfoEntry(path, QStringLiteral("Title")).isEmpty());
+    EXPECT_EQ(pdfInfoEntry(path, QStringLiteral("Subject")),
+              pdfInfoEntry(path, QStringLiteral("Title")));
     const QString text = pdfText(path).simplified();
     for (int art = 1; art <= 10; ++art)
         EXPECT_TRUE(text.contains(QStringLiteral("Art. %1 - ").arg(art))) << art;

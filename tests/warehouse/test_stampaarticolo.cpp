@@ -91,6 +91,8 @@ TEST_F(StampaArticoloTest, PdfHoldsTheRowsAndIsOverwrittenWithoutPrompt)
     EXPECT_TRUE(text.contains(QStringLiteral("SCHEDA ARTICOLO")));
     const QString info = pdfInfo(pdf).simplified();
     EXPECT_TRUE(info.contains(QStringLiteral("Scheda informativa"))) << qPrintable(info);
+    EXPECT_EQ(pdfInfoEntry(pdf, QStringLiteral("Subject")), QStringLiteral("Scheda informativa"));
+    EXPECT_EQ(pdfInfoEntry(pdf, QStringLiteral("Author")), QStringLiteral("Ostravel Software"));
     EXPECT_TRUE(info.contains(QStringLiteral("Pages: 1 "))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << qPrintable(info);
     EXPECT_EQ(lineOf(text, QStringLiteral("Codice articolo:")),

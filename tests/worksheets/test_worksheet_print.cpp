@@ -169,7 +169,9 @@ TEST_F(WorkSheetPrinting, ThePdfHoldsTheSheetWithTheLogoAndTheTextAsTyped)
     EXPECT_TRUE(text.contains("- Importo totale: € 0,00"));
     const QString images = pdfTool("pdfimages", {"-list", folder.file("Scheda_di_Lavoro.pdf")});
     EXPECT_TRUE(images.contains(" 60    30 ")) << qPrintable(images);
-    EXPECT_TRUE(pdfInfo(folder.file("Scheda_di_Lavoro.pdf")).contains("Scheda di Lavoro"));
+    for (const char *entry : {"Title", "Subject"})
+        EXPECT_EQ(pdfInfoEntry(folder.file("Scheda_di_Lavoro.pdf"), entry), "Scheda di Lavoro")
+            << entry;
     if (qEnvironmentVariableIsSet("QV_SHOTS"))
         QFile::copy(folder.file("Scheda_di_Lavoro.pdf"),
                     QString::fromLocal8Bit(qgetenv("QV_SHOTS")) + "/Scheda_di_Lavoro.pdf");

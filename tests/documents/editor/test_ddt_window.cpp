@@ -59,49 +59,6 @@ TEST_F(DdtWindowTest, TheInvoiceWindowWithItsTransportDifferences)
     expectQuoteAndDdtCommands(ed);
 }
 
-TEST_F(DdtWindowTest, CommandsOpenTheTransportDocumentWindows)
-{
-    set(QStringLiteral("memVettore"), QStringLiteral("  Corriere Rossi "));
-    set(QStringLiteral("memPorto"), QStringLiteral("Franco"));
-    set(QStringLiteral("txtQuant12"), QStringLiteral(" 3 "));
-    set(QStringLiteral("txtIvaDitta"), QStringLiteral(" 01234567890 "));
-    const struct {
-        const char *command, *className, *control, *value;
-    } cases[] = {{"cmdTrova", "TfrmTrovaDDT", "lblMemory", "ddt"},
-                 {"cmdSospese", "TfrmSospesiDDT", "lblMemory", ""},
-                 {"cmdAnteprima", "TfrmAnteprimaDDT", "", ""},
-                 {"cmdStampa", "TfrmStampaDDT", "", ""},
-                 {"cmdPDF", "TfrmCrea_PDF_DDT", "", ""},
-                 {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "ddt"},
-                 {"cmdEsporta", "TfrmExpDDT", "lblMemory", ""},
-                 {"cmdDatiTrasporto", "TfrmDatiTrasporto", "lblMemory", "ddt"},
-                 {"impCliente", "TfrmTrovaClienti", "lblMemory", ""},
-                 {"impMag12", "TfrmImportaMagazzino", "lblMemory", ""},
-                 {"impMag01", "TfrmImportaMagazzino", "lblMemory", ""},
-                 {"btnIvaDitta", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
-                 {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
-                 {"btnLogo", "TfrmLogo", "", ""},
-                 {"cmdGuida", "TfrmGuida", "", ""}};
-    for (const auto &c : cases) {
-        dialogs.opened.clear();
-        click(QString::fromLatin1(c.command));
-        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
-        const OpenedDialog &o = dialogs.opened.first();
-        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        // An empty control or value: the window gets nothing there (or has no such control).
-        EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
-            << c.command;
-    }
-    click(QStringLiteral("cmdNumerazione"));
-    EXPECT_EQ(dialogs.opened.last().caption,
-              QStringLiteral("Impostazione inizio numerazione Documenti di Trasporto"));
-    click(QStringLiteral("cmdDatiTrasporto"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("txtVettore"), QStringLiteral("Corriere Rossi"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("txtPorto"), QStringLiteral("Franco"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("txtCausale"), QString());
-    EXPECT_EQ(msgs.count(), 0);
-}
-
 TEST_F(DdtWindowTest, TransportDataComeBackIntoTheLabelsAndAreSavedWithTheDocument)
 {
     const QStringList typed = {

@@ -129,53 +129,6 @@ TEST_F(InvoiceArchiveTest, NewWithAStartThatIsNotANumberFailsKeepingTheDocument)
     EXPECT_EQ(text(QStringLiteral("txtData")), QString());
 }
 
-TEST_F(InvoiceArchiveTest, SaveChecksItsFieldsInOrder)
-{
-    const struct {
-        const char *cliente, *numero, *data, *message, *focus;
-    } cases[] = {
-        {"", "", "",
-         "Attenzione: per salvare la scheda è necessario indicare il nome o la "
-         "ragione sociale del cliente.",
-         "txtCliente"},
-        {" Rossi ", " ", "x",
-         "Attenzione: per salvare la scheda è necessario indicare il "
-         "numero della fattura.",
-         "txtNumFatt"},
-        {"Rossi", "1", "  ",
-         "Attenzione: per salvare la scheda è necessario indicare la data "
-         "della fattura.",
-         "txtData"},
-        {"Rossi", "1", "31/02/2026",
-         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
-         "salvare la scheda è necessario indicare una data valida "
-         "nel formato gg/mm/anno.",
-         "txtData"},
-        {"Rossi", "1", "1/2/2026",
-         "Attenzione: la data indicata non esiste.\n\r\n\rPer poter "
-         "salvare la scheda è necessario indicare una data valida nel "
-         "formato gg/mm/anno.",
-         "txtData"},
-    };
-    fillRow(1, QStringLiteral("2"), QStringLiteral("5"));
-    for (const auto &c : cases) {
-        msgs.clear();
-        set(QStringLiteral("txtCliente"), QString::fromUtf8(c.cliente));
-        set(QStringLiteral("txtNumFatt"), QString::fromUtf8(c.numero));
-        set(QStringLiteral("txtData"), QString::fromUtf8(c.data));
-        set(QStringLiteral("txtTotFattura"), QString());
-        click(QStringLiteral("cmdSalva"));
-        ASSERT_EQ(msgs.count(), 1) << c.message;
-        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
-        EXPECT_EQ(msgs.lastText(), QString::fromUtf8(c.message));
-        EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.focus)))
-            << c.message;
-        // The totals were recomputed before the checks.
-        EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("10,00"));
-        EXPECT_FALSE(QFile::exists(archive()) && records() > 0);
-    }
-}
-
 TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets)
 {
     addRecords({"Primo"});

@@ -1,5 +1,5 @@
 // The invoice editor's window: issuer settings on show and close, the six row pages, limits
-// and the windows its commands open.
+// (the windows its commands open: test_editor_commands.cpp).
 #include "EditorTestSupport.h"
 
 #include "common/IniFile.h"
@@ -130,56 +130,6 @@ TEST_F(InvoiceWindowTest, PageButtonsMoveOnePageAndFocusItsFirstQuantity)
     click(QStringLiteral("imgIndietro_F"));
     EXPECT_EQ(ed->visiblePage(), 5);
     EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant21")));
-}
-
-TEST_F(InvoiceWindowTest, CommandsOpenTheirWindowsWithWhatTheyNeed)
-{
-    set(QStringLiteral("lblAnno"), QStringLiteral(" 2026 "));
-    set(QStringLiteral("memVeicolo"), QStringLiteral(" Cantiere "));
-    set(QStringLiteral("memTarga"), QStringLiteral("4"));
-    set(QStringLiteral("txtQuant07"), QStringLiteral("2"));
-    set(QStringLiteral("txtCodFiscCliente"), QStringLiteral(" 01234567890 "));
-    const struct {
-        const char *command, *className, *control, *value;
-    } cases[] = {{"cmdTrova", "TfrmTrovaFatture", "lblMemory", "fatture"},
-                 {"cmdSospese", "TfrmSospese", "lblMemory", ""},
-                 {"cmdImporta", "TfrmImportaPreventivi", "lblMemory", ""},
-                 {"cmdAnteprima", "TfrmAnteprimaFat", "lblMemory", ""},
-                 {"cmdStampa", "TfrmStampaFat", "lblMemory", ""},
-                 {"cmdPDF", "TfrmCrea_PDF_Fat", "lblMemory", ""},
-                 {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "fatture"},
-                 {"cmdEsporta", "TfrmExpFatture", "lblMemory", ""},
-                 {"cmdRiepMensile", "TfrmRiepMensile", "lblAnno", "2026"},
-                 {"cmdRiepTrimestrale", "TfrmRiepTrimestrale", "lblAnno", "2026"},
-                 {"cmdRiepAnnuale", "TfrmRiepAnnuale", "lblMemory", ""},
-                 {"cmdDatiComputer", "TfrmDatiVeicolo", "txtVeicolo", "Cantiere"},
-                 {"impCliente", "TfrmTrovaClienti", "lblMemory", ""},
-                 {"impMag07", "TfrmImportaMagazzino", "txtQuant", "2"},
-                 {"impMag08", "TfrmImportaMagazzino", "txtQuant", "0"},
-                 {"btnCodFiscCliente", "TfrmPartitaIva", "txtPartitaIva", "01234567890"},
-                 {"btnCodFiscDitta", "TfrmCodFisc", "txtCodFisc", ""},
-                 {"btnIvaCliente", "TfrmPartitaIva", "txtPartitaIva", ""},
-                 {"cmdGuida", "TfrmGuida", "", ""},
-                 {"btnLogo", "TfrmLogo", "", ""}};
-    for (const auto &c : cases) {
-        dialogs.opened.clear();
-        click(QString::fromLatin1(c.command));
-        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
-        const OpenedDialog &o = dialogs.opened.first();
-        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        // An empty control or value: the window gets nothing there (or has no such control).
-        EXPECT_EQ(o.texts.value(QString::fromLatin1(c.control)), QString::fromLatin1(c.value))
-            << c.command;
-    }
-    // The numbering dialog gets its caption.
-    click(QStringLiteral("cmdNumerazione"));
-    EXPECT_EQ(dialogs.opened.last().caption,
-              QStringLiteral("Impostazione inizio numerazione fatture"));
-    click(QStringLiteral("cmdDatiComputer"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("txtTarga"), QStringLiteral("4"));
-    EXPECT_EQ(dialogs.opened.last().texts.value("lblMemory"), QStringLiteral("fatture"));
-    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
-    EXPECT_EQ(msgs.count(), 0);
 }
 
 TEST_F(InvoiceWindowTest, HeaderButtonsClearTheIssuerAndSetToday)

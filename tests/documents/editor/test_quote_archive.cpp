@@ -1,6 +1,6 @@
 // The quote editor's archive work: a quote saved and loaded again comes back field for field
-// with its pending flag at the end of the record, numbering runs from the quotes' own settings
-// and archive, and Save names the quote in its checks.
+// with its pending flag at the end of the record and numbering runs from the quotes' own
+// settings and archive (Save's checks, shared by every editor: test_editor_save_checks.cpp).
 #include "test_quote_support.h"
 
 #include "common/RecordFile.h"
@@ -142,46 +142,6 @@ TEST_F(QuoteArchiveTest, NewNumbersFromTheQuotesOwnSectionAndArchive)
         EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtCliente")));
     }
     EXPECT_EQ(msgs.count(), 0);
-}
-
-TEST_F(QuoteArchiveTest, SaveChecksItsFieldsInOrderNamingTheQuote)
-{
-    const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    const QString invalid =
-        QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la "
-                       "scheda è necessario indicare una data valida nel formato gg/mm/anno.");
-    const struct {
-        const char *cliente, *numero, *data;
-        QString message;
-        const char *focus;
-    } cases[] = {
-        {" ", "", "", need + "il nome o la ragione sociale del cliente.", "txtCliente"},
-        {"Rossi", "  ", "x", need + "il numero del preventivo.", "txtNumFatt"},
-        {"Rossi", "4", " ", need + "la data del preventivo.", "txtData"},
-        {"Rossi", "4", "30/02/2026", invalid, "txtData"},
-    };
-    fillRow(2, QStringLiteral("4"), QStringLiteral("2,5"));
-    for (const auto &c : cases) {
-        msgs.clear();
-        set(QStringLiteral("txtCliente"), QString::fromUtf8(c.cliente));
-        set(QStringLiteral("txtNumFatt"), QString::fromUtf8(c.numero));
-        set(QStringLiteral("txtData"), QString::fromUtf8(c.data));
-        set(QStringLiteral("txtTotFattura"), QString());
-        click(QStringLiteral("cmdSalva"));
-        ASSERT_EQ(msgs.count(), 1) << c.message.toStdString();
-        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
-        EXPECT_EQ(msgs.lastText(), c.message);
-        EXPECT_EQ(QApplication::focusWidget(), ed->control(QString::fromLatin1(c.focus)))
-            << c.message.toStdString();
-        EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QStringLiteral("10,00"));
-        EXPECT_FALSE(QFile::exists(archive()));
-    }
-    // Once everything is there the quote is written.
-    msgs.clear();
-    set(QStringLiteral("txtData"), QStringLiteral("28/02/2026"));
-    click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(msgs.texts(), QStringList{kAppended});
-    EXPECT_EQ(records(), 1);
 }
 
 TEST_F(QuoteArchiveTest, AnArchiveThatCannotBeOpenedIsReportedAndTheQuoteStays)

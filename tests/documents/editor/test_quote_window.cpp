@@ -1,5 +1,5 @@
-// The quote editor's own face and commands: captions and command bar, the windows its
-// commands open with the word "preventivi", the issuer block it shares with the invoice editor
+// The quote editor's own face and commands: captions and command bar (the windows its
+// commands open: test_editor_commands.cpp), the issuer block it shares with the invoice editor
 // through the settings file, the vehicle dialog writing into this editor only, and the year
 // chooser that opens "<year>.pre".
 #include "test_quote_support.h"
@@ -44,63 +44,6 @@ TEST_F(QuoteWindowTest, TheInvoiceWindowWithTheQuotesCaptions)
                              "cmdDatiTrasporto", "memVettore"})
         EXPECT_EQ(ed->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
     expectQuoteAndDdtCommands(ed);
-}
-
-TEST_F(QuoteWindowTest, CommandsOpenTheQuoteWindowsWithTheirWord)
-{
-    set(QStringLiteral("memVeicolo"), QStringLiteral("  Cantiere Nord "));
-    set(QStringLiteral("memTarga"), QStringLiteral("4"));
-    set(QStringLiteral("txtQuant12"), QStringLiteral(" 6 "));
-    const struct {
-        const char *command, *className, *memory; // memory "<none>": no lblMemory
-    } cases[] = {{"cmdTrova", "TfrmTrovaPreventivi", "preventivi"},
-                 {"cmdSospese", "TfrmSospesi", ""},
-                 {"cmdAnteprima", "TfrmAnteprimaPrev", "<none>"},
-                 {"cmdStampa", "TfrmStampaPrev", "<none>"},
-                 {"cmdPDF", "TfrmCrea_PDF_Prev", "<none>"},
-                 {"cmdNumerazione", "TfrmNumerazione", "preventivi"},
-                 {"cmdEsporta", "TfrmExpPreventivi", "<none>"},
-                 {"cmdDatiComputer", "TfrmDatiVeicolo", "preventivi"},
-                 {"impCliente", "TfrmTrovaClienti", ""},
-                 {"impMag12", "TfrmImportaMagazzino", ""},
-                 {"impMag30", "TfrmImportaMagazzino", ""},
-                 {"btnLogo", "TfrmLogo", "<none>"},
-                 {"cmdGuida", "TfrmGuida", "<none>"}};
-    for (const auto &c : cases) {
-        dialogs.opened.clear();
-        click(QString::fromLatin1(c.command));
-        ASSERT_EQ(dialogs.opened.size(), 1) << c.command;
-        const OpenedDialog &o = dialogs.opened.first();
-        EXPECT_EQ(o.className, QString::fromLatin1(c.className)) << c.command;
-        EXPECT_EQ(o.texts.value(QStringLiteral("lblMemory"), QStringLiteral("<none>")),
-                  QString::fromLatin1(c.memory))
-            << c.command;
-    }
-    EXPECT_EQ(msgs.count(), 0);
-
-    click(QStringLiteral("cmdSospese"));
-    EXPECT_EQ(dialogs.opened.last().caption, QStringLiteral(" Riepilogo preventivi in sospeso"));
-    click(QStringLiteral("cmdNumerazione"));
-    EXPECT_EQ(dialogs.opened.last().caption,
-              QStringLiteral("Impostazione inizio numerazione preventivi"));
-    click(QStringLiteral("impMag12"));
-    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("txtQuant")), QStringLiteral("6"));
-    click(QStringLiteral("cmdDatiComputer"));
-    const auto &vehicle = dialogs.opened.last().texts;
-    EXPECT_EQ(vehicle.value(QStringLiteral("txtVeicolo")), QStringLiteral("Cantiere Nord"));
-    EXPECT_EQ(vehicle.value(QStringLiteral("txtTarga")), QStringLiteral("4"));
-    EXPECT_EQ(vehicle.value(QStringLiteral("txtMarca")), QString());
-    click(QStringLiteral("cmdGuida"));
-    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("lblTitolo")),
-              QStringLiteral("Compilazione, archiviazione e stampa dei documenti fiscali."));
-    // The help is the invoice editor's, word for word.
-    const QString help = dialogs.opened.last().texts.value(QStringLiteral("txtGuida"));
-    EXPECT_TRUE(help.contains(QStringLiteral("Saldata")));
-    TfrmFatture invoices;
-    const qsizetype before = dialogs.opened.size();
-    qobject_cast<QAbstractButton *>(invoices.control(QStringLiteral("cmdGuida")))->click();
-    ASSERT_EQ(dialogs.opened.size(), before + 1);
-    EXPECT_EQ(dialogs.opened.last().texts.value(QStringLiteral("txtGuida")), help);
 }
 
 TEST_F(QuoteWindowTest, NumberingDialogChangesOnlyTheQuotesSection)

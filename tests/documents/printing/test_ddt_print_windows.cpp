@@ -98,6 +98,7 @@ TEST_F(DdtPrintWindows, PdfHoldsRowsTotalsAndTheTransportBoxInPlace)
 
     const QString info = pdfInfo(folder.file("DDT.pdf"));
     EXPECT_TRUE(info.contains("Title:           Documento di Trasporto\n")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Subject:         Documento di Trasporto\n")) << info.toStdString();
     EXPECT_TRUE(info.contains("Creator:         Ostravel Software")) << info.toStdString();
     EXPECT_TRUE(info.contains("Pages:           1"));
     EXPECT_FALSE(QFile::exists(folder.file("Fattura.pdf")));

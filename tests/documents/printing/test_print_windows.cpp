@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -95,6 +94,7 @@ TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
     }
     const QString info = pdfInfo(path);
     EXPECT_TRUE(info.contains("Title:           Fattura\n")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Subject:         Fattura\n")) << info.toStdString();
     EXPECT_TRUE(info.contains("Creator:         Ostravel Software")) << info.toStdString();
     EXPECT_TRUE(info.contains("Pages:           1"));
 
@@ -124,6 +124,7 @@ TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor)
     EXPECT_TRUE(text.contains("TOT. PREVENTIVO"));
     EXPECT_FALSE(QFile::exists(folder.file("Fattura.pdf")));
     EXPECT_TRUE(pdfInfo(folder.file("Preventivo.pdf")).contains("Title:           Preventivo\n"));
+    EXPECT_EQ(pdfInfoEntry(folder.file("Preventivo.pdf"), "Subject"), "Preventivo");
 }
 
 TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
@@ -186,17 +187,19 @@ TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
         click(&failing, "btnStampa");
         EXPECT_EQ(messages.lastText(), ReportMessages::kPrintFailed);
         EXPECT_TRUE(failing.isVisible());
+
+        // No printer on the machine: the window says so and stays.
+        output.printResult = ReportOutput::PrintResult::NoPrinter;
+        messages.clear();
+        TfrmStampaFat noPrinter(frmFatture);
+        noPrinter.show();
+        click(&noPrinter, "btnStampa");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
+        EXPECT_TRUE(noPrinter.isVisible());
+        EXPECT_EQ(output.printed.size(), 4);
     }
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "a printer is installed";
-    messages.clear();
-    TfrmStampaFat dialog(frmFatture);
-    dialog.show();
-    click(&dialog, "btnStampa");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-    EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
-    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPicture)
