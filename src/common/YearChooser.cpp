@@ -4,7 +4,6 @@
 #include "common/CardInput.h"
 #include "common/CommandBar.h"
 #include "common/FieldWidth.h"
-#include "common/FormBinder.h"
 #include "common/Services.h"
 #include "common/Text.h"
 
@@ -170,13 +169,8 @@ void YearChooser::openArchive(int index)
     }
     if (QWidget *window = m_windows.at(index) ? m_windows.at(index)() : nullptr) {
         const YearArchive archive{ProgramFolder::file(year + row.extension), year};
-        if (auto *target = dynamic_cast<YearArchiveWindow *>(window)) {
+        if (auto *target = dynamic_cast<YearArchiveWindow *>(window))
             target->openYear(archive);
-        } else {
-            FormBinder::setNamedText(window, QStringLiteral("lblFile"), archive.path);
-            for (const QString &control : row.yearControls)
-                FormBinder::setNamedText(window, control, year);
-        }
         window->setWindowTitle(row.caption + year);
     }
     m_memory->setText(row.word);

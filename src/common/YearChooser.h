@@ -37,9 +37,6 @@ struct YearChooserRow {
     QString extension;  // ".fat"
     QString caption;    // the window's caption, followed by the year
     QString word;       // lblMemory while this row's window is next: "fatture"
-    // A window that is no YearArchiveWindow gets the path in its lblFile and the year in these
-    // controls.
-    QStringList yearControls{QStringLiteral("lblAnno")};
 };
 
 struct YearChooserVariant {

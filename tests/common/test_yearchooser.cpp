@@ -2,34 +2,24 @@
 // same year's file, each row with its own year, its own Enter target and its own window.
 #include "TestSupport.h"
 
-#include "common/FormBinder.h"
 #include "common/YearChooser.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
-// A window the chooser writes into: its path, its year labels and its caption.
-class YearTarget : public QMainWindow
+// A window the chooser opens on a year: it keeps the archive it was handed.
+class YearTarget : public QMainWindow, public YearArchiveWindow
 {
 public:
-    explicit YearTarget(const QStringList &labels)
-    {
-        for (const QString &name : labels) {
-            auto *label = new QLabel(this);
-            label->setObjectName(name);
-        }
-    }
-    QString text(const char *name)
-    {
-        return FormBinder::namedText(this, QString::fromLatin1(name));
-    }
+    void openYear(const YearArchive &archive) override { opened = archive; }
+    std::optional<YearArchive> opened;
 };
 
 class TwoRows : public ::testing::Test
@@ -42,7 +32,7 @@ protected:
                "Due righe.",
                {{"txtAnnoPrimo", "Archivio:", "btnApriPrimo", ".lav", " Archivio anno ", "lavoro"},
                 {"txtAnnoSecondo", "Riepilogo:", "btnApriSecondo", ".lav", " Riepilogo anno ",
-                 "rieplavoro", QStringList{"txtAnno", "lblAnnoInizio", "lblAnnoFine"}}},
+                 "rieplavoro"}},
                [] { return QStringLiteral("Titolo"); },
                [] { return QStringLiteral("Testo"); }})
     {
@@ -58,8 +48,8 @@ protected:
     TestFolder folder;
     FakeMessages messages;
     QWidget start;
-    YearTarget sheets{{"lblFile", "lblAnno"}};
-    YearTarget summary{{"lblFile", "txtAnno", "lblAnnoInizio", "lblAnnoFine"}};
+    YearTarget sheets;
+    YearTarget summary;
     YearChooser chooser;
 };
 
@@ -78,13 +68,13 @@ TEST_F(TwoRows, BothYearsStartAtTodayAndEachRowOpensItsOwnWindow)
     chooser.findChild<QAbstractButton *>("btnApriSecondo")->click();
 
     EXPECT_TRUE(messages.texts().isEmpty());
-    EXPECT_EQ(summary.text("lblFile"), folder.file("2024.lav"));
-    for (const char *label : {"txtAnno", "lblAnnoInizio", "lblAnnoFine"})
-        EXPECT_EQ(summary.text(label), "2024") << label;
+    ASSERT_TRUE(summary.opened);
+    EXPECT_EQ(summary.opened->path, folder.file("2024.lav"));
+    EXPECT_EQ(summary.opened->year, "2024");
     EXPECT_EQ(summary.windowTitle(), " Riepilogo anno 2024");
     EXPECT_TRUE(summary.isVisible());
     EXPECT_FALSE(sheets.isVisible());
-    EXPECT_TRUE(sheets.text("lblFile").isEmpty());
+    EXPECT_FALSE(sheets.opened);
     EXPECT_FALSE(chooser.isVisible());
 }
 
@@ -99,8 +89,9 @@ TEST_F(TwoRows, AYearOfOtherThanFourDigitsIsRefusedOnItsOwnRow)
     EXPECT_FALSE(summary.isVisible());
 
     chooser.openArchive(0);
-    EXPECT_EQ(sheets.text("lblFile"), folder.file("2026.lav"));
-    EXPECT_EQ(sheets.text("lblAnno"), "2026");
+    ASSERT_TRUE(sheets.opened);
+    EXPECT_EQ(sheets.opened->path, folder.file("2026.lav"));
+    EXPECT_EQ(sheets.opened->year, "2026");
     EXPECT_TRUE(sheets.isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "common/CardWindow.h"
 #include "common/RecordSource.h"
 #include "common/ShownRecord.h"
+#include "common/YearArchive.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 
@@ -21,7 +22,10 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 
-class DocumentEditor : public AreaWindow, public RecordSource, public ChosenRecordTarget
+class DocumentEditor : public AreaWindow,
+                       public RecordSource,
+                       public ChosenRecordTarget,
+                       public YearArchiveWindow
 {
     Q_OBJECT
 public:
@@ -31,6 +35,8 @@ public:
     const DocumentVariant &variant() const { return m_variant; }
     // The document on screen as Save stores it; the print windows fill their report from it.
     Record currentRecord() const override;
+    // The year's archive the year chooser opens the editor on, into its own hidden labels.
+    void openYear(const YearArchive &archive) override;
 
     // Commands, by their handler names.
     void cmdNuovoClick();

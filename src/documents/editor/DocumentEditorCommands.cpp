@@ -148,6 +148,12 @@ void DocumentEditor::subNuovoRecord()
     focusControl(QStringLiteral("txtCliente"));
 }
 
+void DocumentEditor::openYear(const YearArchive &archive)
+{
+    setText(QStringLiteral("lblFile"), archive.path);
+    setText(QStringLiteral("lblAnno"), archive.year);
+}
+
 QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
 
 std::optional<QString> DocumentEditor::newNumber()
