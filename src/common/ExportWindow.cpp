@@ -10,6 +10,7 @@
 #include "common/Text.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,9 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const char *const kHints[][2] = {
@@ -64,17 +68,30 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setModel(m_model);
     m_grid->setAlternatingRowColors(true);
+    // The grid's text is never smaller than 10 points; its columns and rows grow with the
+    // font, so that a column holds as many characters as at the size it was designed for.
+    const QFont designFont = m_grid->font();
+    QFont gridFont = designFont;
+    if (gridFont.pointSizeF() < kGridPoints)
+        gridFont.setPointSizeF(kGridPoints);
+    m_grid->setFont(gridFont);
+    const QFontMetricsF designMetrics(designFont);
+    const QFontMetricsF gridMetrics(gridFont);
+    m_widthScale =
+        std::max<qreal>(1.0, gridMetrics.averageCharWidth() / designMetrics.averageCharWidth());
+    const auto scaled = [this](int width) { return gridColumnWidth(width); };
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->verticalHeader()->setDefaultSectionSize(21);
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        std::max(21, int(std::ceil(gridMetrics.height())) + 6));
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(false);
-    m_grid->setColumnWidth(0, 60);
+    m_grid->setColumnWidth(0, scaled(60));
     for (int c = 0; c < m_spec.columns.size(); ++c)
-        m_grid->setColumnWidth(c + 1, m_spec.columns.at(c).gridWidth > 0
-                                          ? m_spec.columns.at(c).gridWidth
-                                          : m_spec.columns.at(c).fileWidth);
+        m_grid->setColumnWidth(c + 1, scaled(m_spec.columns.at(c).gridWidth > 0
+                                                 ? m_spec.columns.at(c).gridWidth
+                                                 : m_spec.columns.at(c).fileWidth));
     m_grid->installEventFilter(this);
     v->addWidget(m_grid, 1);
 
@@ -90,6 +107,8 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     connect(findChild<QPushButton *>(QStringLiteral("cmdEsci")), &QPushButton::clicked, this,
             &QDialog::accept);
 }
+
+int ExportWindow::gridColumnWidth(int width) const { return int(std::ceil(width * m_widthScale)); }
 
 QString ExportWindow::helpText(const QString &archive)
 {

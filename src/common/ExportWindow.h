@@ -53,6 +53,12 @@ public:
     void cmdGuidaClick();
 
     static constexpr int kDesignRows = 10;
+    // The least size of the grid's text, in points: half a point over 10, so that the text
+    // is still 10 points once rounded to whole pixels.
+    static constexpr qreal kGridPoints = 10.5;
+    // The grid width of a column designed `width` pixels wide: as many characters of the
+    // grid's text as the design's font held.
+    int gridColumnWidth(int width) const;
     // The headers of the file's columns.
     QVector<ExportHeader> fileHeaders() const;
     // The help text of an archive's export ("Clienti e impianti").
@@ -87,6 +93,7 @@ private:
     QTableView *m_grid = nullptr;
     ExportWindowModel *m_model = nullptr;
     QLabel *m_info = nullptr;
+    qreal m_widthScale = 1.0; // grid text width over design text width
     // The archive could not be read: the grid is not the archive, and nothing is exported.
     bool m_readFailed = false;
 };

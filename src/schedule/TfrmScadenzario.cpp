@@ -168,6 +168,8 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     cardGrid()->addWidget(lblAnno, 3, 2);
 
     wrapPanels();
+    // The window opens on the start panel, a small chooser; only the card takes the screen.
+    setWindowState(windowState() & ~Qt::WindowMaximized);
     onClick(QStringLiteral("impPag"), [this] { impPagClick(); });
     onClick(QStringLiteral("impMag"), [this] { impMagClick(); });
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });

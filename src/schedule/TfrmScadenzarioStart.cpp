@@ -120,6 +120,12 @@ QWidget *TfrmScadenzario::buildStartPanel()
     m_calendar->setFirstDayOfWeek(Qt::Monday);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setSelectedDate(Clock::today());
+    // The days are read at 10 points at least, as every list of the program (half a point
+    // more, so that rounding to whole pixels keeps them at 10).
+    QFont days = m_calendar->font();
+    if (days.pointSizeF() < 10.5)
+        days.setPointSizeF(10.5);
+    m_calendar->setFont(days);
     cv->addWidget(m_calendar);
     auto *ch = new QHBoxLayout;
     auto *btnGiorno = button(calBox, "btnGiorno", "Giorno");

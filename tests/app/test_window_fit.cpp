@@ -16,10 +16,13 @@
 #include "common/TfrmNumerazione.h"
 #include "common/YearArchive.h"
 #include "contacts/TfrmClienti.h"
+#include "contacts/TfrmExpClienti.h"
+#include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contacts/TfrmTrovaFornitori.h"
 #include "contracts/TfrmContratto.h"
+#include "contracts/TfrmExpContratti.h"
 #include "contracts/TfrmTrovaContratti.h"
 #include "documents/editor/DocumentEditor.h"
 #include "documents/editor/TfrmDDT.h"
@@ -40,6 +43,7 @@
 #include "shell/TfrmPassword.h"
 #include "shell/TfrmSplash.h"
 #include "warehouse/TfrmDatiPneumatici.h"
+#include "warehouse/TfrmExpMagazzino.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmMagazzino.h"
@@ -170,7 +174,7 @@ void search(QWidget *w, const TestFolder &)
     w->findChild<QPushButton *>(QStringLiteral("btnCerca"))->click();
 }
 
-// A summary's period chooser, opened on a year's invoice archive.
+// A summary's period chooser over the invoices of 2031.
 template <class W> QWidget *summaryChooser(const TestFolder &folder)
 {
     return new W(YearArchive{folder.file("2031.fat"), QStringLiteral("2031")});
@@ -235,12 +239,18 @@ const QList<WindowCase> &windows()
          },
          search},
         {"item_import", over<TfrmImportaMagazzino>(Layouts::warehouse()), search},
+        // export grids, filled when shown
+        {"customer_export", over<TfrmExpClienti>(Layouts::customer())},
+        {"supplier_export", over<TfrmExpFornitori>(Layouts::supplier())},
+        {"item_export", over<TfrmExpMagazzino>(Layouts::warehouse())},
+        {"contract_export", over<TfrmExpContratti>(Layouts::contract())},
         // choosers with a few fields
         {"inventory_chooser", make<TfrmMenuRiepilogo>()},
         {"income_summary_chooser", make<TfrmMenuRiepCosti>()},
         {"chart_year", make<TfrmStatistiche>()},
         {"monthly_summary_chooser", summaryChooser<TfrmRiepMensile>},
         {"quarterly_summary_chooser", summaryChooser<TfrmRiepTrimestrale>},
+        {"schedule_start", make<TfrmScadenzario>()},
         {"help",
          [](const TestFolder &) -> QWidget * {
              auto *help = new TfrmGuida;
@@ -256,10 +266,12 @@ const QList<WindowCase> &windows()
 }
 
 // The windows that show an archive as a list or a grid, and those that ask for a few fields.
-const char *const kListsAndGrids[] = {"customer_search", "supplier_search", "item_search",
-                                      "contract_search", "invoice_search",  "item_import"};
-const char *const kChoosers[] = {"inventory_chooser", "income_summary_chooser", "chart_year",
-                                 "monthly_summary_chooser", "quarterly_summary_chooser"};
+const char *const kListsAndGrids[] = {
+    "customer_search", "supplier_search", "item_search",     "contract_search", "invoice_search",
+    "item_import",     "customer_export", "supplier_export", "item_export",     "contract_export"};
+const char *const kChoosers[] = {
+    "inventory_chooser",       "income_summary_chooser",    "chart_year",
+    "monthly_summary_chooser", "quarterly_summary_chooser", "schedule_start"};
 
 // The window shown at `client` and filled.
 std::unique_ptr<QWidget> open(const WindowCase &c, const TestFolder &folder, QSize client)

@@ -11,6 +11,8 @@
 #include "contacts/TfrmExpFornitori.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -202,8 +204,16 @@ TEST_F(ExportTest, TheGridTakesTheRoomOfALargeScreenAndColumnsKeepTheirWidths)
     auto grid = ListTest::grid(&w);
     EXPECT_GT(grid.view()->height(), size.height() - 150);
     EXPECT_GT(grid.view()->width(), size.width() - 40);
-    EXPECT_EQ(grid->columnWidth(0), 60);
-    EXPECT_EQ(grid->columnWidth(1), 250);
+    // The grid reads at 10 points at least; its columns hold as many characters as their
+    // design widths (60 and 250 px) at the window's own font, so they grow with the text.
+    EXPECT_GE(QFontInfo(grid.view()->font()).pointSizeF(), 10);
+    const qreal designChar = QFontMetricsF(w.font()).averageCharWidth();
+    const qreal gridChar = QFontMetricsF(grid.view()->font()).averageCharWidth();
+    EXPECT_GE(grid->columnWidth(0), 60);
+    EXPECT_GE(grid->columnWidth(1), 250);
+    EXPECT_NEAR(grid->columnWidth(0) / gridChar, 60 / designChar, 1.0);
+    EXPECT_NEAR(grid->columnWidth(1) / gridChar, 250 / designChar, 1.0);
+    EXPECT_GE(grid.view()->rowHeight(0), grid.view()->fontMetrics().height() + 2);
 
     messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
     clickExport(&w);

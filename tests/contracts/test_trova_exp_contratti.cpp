@@ -176,8 +176,8 @@ TEST_F(Contracts, ExportWritesTheTwentyFiveColumnsLeftAligned)
     EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), "Cognome e nome Utente");
     EXPECT_EQ(grid->horizontalHeaderItem(9)->text(), "Telefono");
     EXPECT_EQ(grid->item(0, 5)->text(), "Cesena FC");
-    EXPECT_EQ(grid->item(1, 5)->text(), "Cesena "); // no province: a trailing blank
-    EXPECT_EQ(grid->columnWidth(16), 350);
+    EXPECT_EQ(grid->item(1, 5)->text(), "Cesena ");           // no province: a trailing blank
+    EXPECT_EQ(grid->columnWidth(16), w.gridColumnWidth(350)); // 350 px at the design font
 
     messages.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
     QTest::mouseClick(w.findChild<QAbstractButton *>("cmdEsporta"), Qt::LeftButton);

@@ -200,6 +200,32 @@ void checkTree(const QTreeWidget *tree, QStringList &out)
                    .arg(tree->viewport()->width());
 }
 
+// A grid's column headings read whole in their columns, and its rows are as high as its text.
+void checkGrid(const QTableView *grid, QStringList &out)
+{
+    const QAbstractItemModel *model = grid->model();
+    if (!model)
+        return;
+    const QHeaderView *header = grid->horizontalHeader();
+    const QFontMetrics fm(header->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (header->isSectionHidden(c))
+            continue;
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        const int need = fm.horizontalAdvance(heading) + 8;
+        if (need > header->sectionSize(c))
+            out << QStringLiteral("%1: column heading \"%2\" needs %3 px, has %4")
+                       .arg(nameOf(grid), heading)
+                       .arg(need)
+                       .arg(header->sectionSize(c));
+    }
+    if (model->rowCount() > 0 && grid->rowHeight(0) < grid->fontMetrics().height() + 2)
+        out << QStringLiteral("%1: rows %2 px high, text needs %3")
+                   .arg(nameOf(grid))
+                   .arg(grid->rowHeight(0))
+                   .arg(grid->fontMetrics().height() + 2);
+}
+
 void checkControl(const QWidget *w, QStringList &out)
 {
     if (auto *l = qobject_cast<const QLabel *>(w))
@@ -215,6 +241,8 @@ void checkControl(const QWidget *w, QStringList &out)
         checkList(list, out);
     else if (auto *tree = qobject_cast<const QTreeWidget *>(w))
         checkTree(tree, out);
+    else if (auto *grid = qobject_cast<const QTableView *>(w))
+        checkGrid(grid, out);
 }
 
 void walk(const QWidget *parent, const QWidget *window, QStringList &out)

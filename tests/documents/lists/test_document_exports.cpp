@@ -7,6 +7,7 @@
 #include "../editor/test_quote_support.h"
 
 #include "common/Cp1252.h"
+#include "common/ExportWindow.h"
 #include "common/FormBinder.h"
 #include "common/SpreadsheetExport.h"
 #include "documents/lists/TfrmExpDDT.h"
@@ -199,7 +200,8 @@ TEST_P(DocumentExportTest, WritesEveryDocumentWithTheKindsColumnsAndAlignment)
               QStringLiteral("Cognome e nome o ragione sociale Cliente"));
     EXPECT_EQ(g->horizontalHeaderItem(23)->text(), GetParam().totalGrid);
     EXPECT_EQ(g->horizontalHeaderItem(25)->text(), GetParam().flagHeader);
-    EXPECT_EQ(g->columnWidth(9), 100); // wider in the grid than in the file
+    // wider in the grid than in the file: 100 px at the design font
+    EXPECT_EQ(g->columnWidth(9), static_cast<ExportWindow *>(w.get())->gridColumnWidth(100));
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(g->item(r, 0)->text(), QString::number(r + 1));
         for (int c = 0; c < 25; ++c)
