@@ -1,9 +1,9 @@
 #pragma once
 // What the list and export benchmarks share: archives of realistic size written once, the
 // baseline they are compared with, a wait for what the user sees, and memory peaks.
-#include "common/Record.h"
-#include "common/RecordFile.h"
-#include "common/Services.h"
+#include "common/core/Record.h"
+#include "common/core/RecordFile.h"
+#include "common/kit/Services.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -6,7 +6,7 @@
 // - Clienti.xls: the export window shown and its file written, with the memory it takes;
 // - every schedule card listed: the schedule search with no criterion, 50,000 lines.
 // Prints each ratio beside its target.
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "schedule/ScheduleLists.h"

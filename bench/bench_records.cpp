@@ -1,7 +1,7 @@
 // Reading a customer archive of 100,000 records: the file's bytes alone, every field of every
 // record decoded, and only the five fields a customer list line uses.
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

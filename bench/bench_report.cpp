@@ -1,10 +1,10 @@
 // Preparing and writing the 30-row invoice as PDF, beside a one-page PDF that holds only a
 // line in each of the invoice's fonts; prints how many times the second the first takes.
-#include "common/DocumentMapping.h"
-#include "common/Layouts.h"
-#include "common/ReportLogo.h"
-#include "common/ReportPreparer.h"
-#include "common/ReportRenderer.h"
+#include "common/core/Layouts.h"
+#include "common/kit/DocumentMapping.h"
+#include "common/report/ReportLogo.h"
+#include "common/report/ReportPreparer.h"
+#include "common/report/ReportRenderer.h"
 #include "documents/printing/DocumentReport.h"
 
 #include <QApplication>

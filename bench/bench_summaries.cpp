@@ -1,9 +1,9 @@
 // The yearly invoice summary and the income chart over a year of 30,000 invoices, each beside
 // a read of the same archive from memory (its bytes, already loaded, read once: no page
 // faults, the same on any machine). Prints summary / read and chart / read.
-#include "common/Layouts.h"
-#include "common/Record.h"
-#include "common/Services.h"
+#include "common/core/Layouts.h"
+#include "common/core/Record.h"
+#include "common/kit/Services.h"
 #include "documents/lists/InvoiceSummary.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 

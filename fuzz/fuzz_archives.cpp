@@ -2,8 +2,8 @@
 // built from that archive and through the summaries read from it (inventory, invoice
 // summaries and monthly income, the schedule's imminent test and order, the costs filter).
 // Nothing may crash or read outside its record, whatever the length bytes and texts hold.
-#include "common/Layouts.h"
-#include "common/ListLine.h"
+#include "common/core/Layouts.h"
+#include "common/core/ListLine.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaClienti.h"

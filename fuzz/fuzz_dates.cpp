@@ -1,6 +1,6 @@
 // Any text as a date: IsDate accepts exactly what converts to a real date, and that date
 // written again is the same text.
-#include "common/Text.h"
+#include "common/core/Text.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 // Any text as a number: what reads is finite and below 10^15, its text has no exponent and
 // reads back to the same value; the amount form of it is digits with a decimal comma.
-#include "common/Numbers.h"
+#include "common/core/Numbers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Any bytes as a record of every layout: every field reads (a length byte beyond the capacity
 // reads as the capacity), and what is read stores back into the same field unchanged.
-#include "common/Layouts.h"
-#include "common/Record.h"
+#include "common/core/Layouts.h"
+#include "common/core/Record.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Any bytes as a settings file and any text as a value: the file reads, a value written reads
 // back on one line (trimmed, its line breaks and control characters turned into blanks), and
 // every other key of the file reads back as it did before.
-#include "common/Cp1252.h"
-#include "common/IniFile.h"
-#include "common/Text.h"
+#include "common/core/Cp1252.h"
+#include "common/core/IniFile.h"
+#include "common/core/Text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "app/ProgramWindows.h"
 
-#include "common/YearChooser.h"
+#include "common/dialogs/YearChooser.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"

@@ -4,7 +4,7 @@
 // their year choosers and the income chart each made the first time it is opened, then kept
 // for the whole run. This is the one place that knows them and hands each window the ones it
 // leads to; every dialog, picker, list and print window is created by its caller.
-#include "common/AreaWindow.h"
+#include "common/kit/AreaWindow.h"
 
 class TfrmPassword;
 

@@ -1,7 +1,7 @@
 #include "app/ProgramWindows.h"
-#include "common/KeyNavigation.h"
-#include "common/ProgramInstance.h"
-#include "common/Services.h"
+#include "common/kit/KeyNavigation.h"
+#include "common/kit/ProgramInstance.h"
+#include "common/kit/Services.h"
 #include "shell/TfrmPassword.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "contacts/TfrmExpClienti.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace {
 constexpr auto col = &ExportColumn::same;

@@ -1,6 +1,6 @@
 #pragma once
 // Export of the customer archive to "Clienti.xls".
-#include "common/ExportWindow.h"
+#include "common/kit/ExportWindow.h"
 
 class TfrmExpClienti : public ExportWindow
 {

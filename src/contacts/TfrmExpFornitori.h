@@ -1,6 +1,6 @@
 #pragma once
 // Export of the supplier archive to "Fornitori.xls".
-#include "common/ExportWindow.h"
+#include "common/kit/ExportWindow.h"
 
 class TfrmExpFornitori : public ExportWindow
 {

@@ -1,9 +1,9 @@
 #include "contacts/TfrmFornitori.h"
 
-#include "common/CardContacts.h"
-#include "common/CardInput.h"
-#include "common/CardPrinting.h"
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
+#include "common/kit/CardContacts.h"
+#include "common/kit/CardInput.h"
+#include "common/report/CardPrinting.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaFornitori.h"

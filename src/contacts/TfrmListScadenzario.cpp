@@ -1,12 +1,12 @@
 #include "contacts/TfrmListScadenzario.h"
 
-#include "common/DueDates.h"
+#include "common/core/DueDates.h"
 
-#include "common/Layouts.h"
-#include "common/ListTarget.h"
-#include "common/Numbers.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
+#include "common/kit/ListTarget.h"
+#include "common/kit/Services.h"
 #include "contacts/TfrmRicontatta.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "contacts/TfrmRicontattaFor.h"
 
-#include "common/Layouts.h"
-#include "common/ListTarget.h"
+#include "common/core/Layouts.h"
+#include "common/kit/ListTarget.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaFornitori.h"
 

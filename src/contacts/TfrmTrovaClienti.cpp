@@ -1,6 +1,6 @@
 #include "contacts/TfrmTrovaClienti.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "contracts/ContractPrintDialog.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "contracts/ContractReport.h"
 
 ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)

@@ -1,7 +1,7 @@
 #pragma once
 // The print and preview windows of the contract card: the print window, filled with the
 // contract page from the record of the card that opened it.
-#include "common/PrintDialog.h"
+#include "common/dialogs/PrintDialog.h"
 
 class ContractPrintDialog : public PrintDialog
 {

@@ -1,7 +1,7 @@
 #include "contracts/ContractReport.h"
 
-#include "common/ReportPreparer.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/report/ReportPreparer.h"
 
 #include <QFontMetricsF>
 #include <QWidget>

@@ -4,8 +4,8 @@
 // the terms, the signatures and the privacy notice, filled from the contract card's record.
 // Every text that may be longer than its box is wrapped and, when its lines would pass the
 // bottom of the box, set in a smaller size: no text is ever cut.
-#include "common/Record.h"
-#include "common/ReportDefinition.h"
+#include "common/core/Record.h"
+#include "common/report/ReportDefinition.h"
 
 #include <functional>
 

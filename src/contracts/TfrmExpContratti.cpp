@@ -1,6 +1,6 @@
 #include "contracts/TfrmExpContratti.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace {
 

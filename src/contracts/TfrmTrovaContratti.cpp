@@ -1,7 +1,7 @@
 #include "contracts/TfrmTrovaContratti.h"
 
-#include "common/Layouts.h"
-#include "common/ListTarget.h"
+#include "common/core/Layouts.h"
+#include "common/kit/ListTarget.h"
 
 namespace {
 

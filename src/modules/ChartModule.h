@@ -1,5 +1,5 @@
 #pragma once
-// The income chart, a module of its own (see common/OptionalModule.h) so that the chart
+// The income chart, a module of its own (see common/core/OptionalModule.h) so that the chart
 // library loads only when the chart is first opened.
 #include <QColor>
 #include <QImage>

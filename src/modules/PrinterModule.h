@@ -1,6 +1,6 @@
 #pragma once
 // The printer, its dialog and the print preview, a module of its own (see
-// common/OptionalModule.h) so that the print-support library loads only when the user prints
+// common/core/OptionalModule.h) so that the print-support library loads only when the user prints
 // or previews. The pages are drawn by the program's report renderer, handed in as `draw`.
 #include <QObject>
 #include <QPageLayout>

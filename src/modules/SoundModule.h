@@ -1,5 +1,5 @@
 #pragma once
-// The alert sound's player, a module of its own (see common/OptionalModule.h) so that the
+// The alert sound's player, a module of its own (see common/core/OptionalModule.h) so that the
 // multimedia libraries load only when a sound plays.
 #include <QObject>
 #include <QtPlugin>

@@ -1,9 +1,9 @@
 #include "schedule/ScheduleExports.h"
 
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
+#include "common/kit/Services.h"
 #include "schedule/ScheduleRules.h"
 
 #include <QShowEvent>

@@ -1,8 +1,8 @@
 #include "schedule/ScheduleLists.h"
 
-#include "common/Layouts.h"
-#include "common/ListTarget.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Text.h"
+#include "common/kit/ListTarget.h"
 #include "schedule/ScheduleRules.h"
 
 namespace {

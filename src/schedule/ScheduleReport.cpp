@@ -1,7 +1,7 @@
 #include "schedule/ScheduleReport.h"
 
-#include "common/CardPrinting.h"
-#include "common/PageReport.h"
+#include "common/report/CardPrinting.h"
+#include "common/report/PageReport.h"
 
 namespace {
 

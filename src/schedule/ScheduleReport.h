@@ -1,7 +1,7 @@
 #pragma once
 // The schedule card on paper: the card report "Scheda informativa" filled from the card's
 // record, saved or not, printed or previewed.
-#include "common/CardReport.h"
+#include "common/report/CardReport.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 #include "schedule/ScheduleRules.h"
 
-#include "common/DueDates.h"
-#include "common/Layouts.h"
-#include "common/Months.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/core/DueDates.h"
+#include "common/core/Layouts.h"
+#include "common/core/Months.h"
+#include "common/core/Text.h"
+#include "common/kit/Services.h"
 
 namespace Schedule {
 

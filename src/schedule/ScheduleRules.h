@@ -2,7 +2,7 @@
 // The rules of the schedule's cards that do not belong to a window: the imminent-deadline
 // test, the month names of the date combo, the chronological key of the day, month and
 // imminent grids and the list line of the schedule's lists.
-#include "common/ListLine.h"
+#include "common/core/ListLine.h"
 
 #include <QDate>
 #include <QString>

@@ -2,12 +2,12 @@
 // lists, and the imminent-deadline signal with its banner, its OK button and its sound.
 #include "schedule/TfrmScadenzario.h"
 
-#include "common/CardInput.h"
-#include "common/OptionalModule.h"
-#include "common/RecordFile.h"
-#include "common/RegularFile.h"
-#include "common/Text.h"
-#include "common/YearChooser.h"
+#include "common/core/OptionalModule.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
+#include "common/dialogs/YearChooser.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/RegularFile.h"
 #include "modules/SoundModule.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"

@@ -1,6 +1,6 @@
 #include "shell/TCrypt.h"
 
-#include "common/Cp1252.h"
+#include "common/core/Cp1252.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "shell/TfrmAvvio.h"
 
-#include "common/Caption.h"
-#include "common/CardDialogs.h"
-#include "common/FormBinder.h"
-#include "common/Misc.h"
-#include "common/WindowPictures.h"
+#include "common/core/Caption.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/kit/DesktopOpener.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/WindowPictures.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "common/AreaWindow.h"
+#include "common/kit/AreaWindow.h"
 
 #include <functional>
 

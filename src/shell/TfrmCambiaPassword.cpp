@@ -1,10 +1,10 @@
 #include "shell/TfrmCambiaPassword.h"
 
-#include "common/Cp1252.h"
-#include "common/IniFile.h"
-#include "common/Services.h"
-#include "common/Text.h"
-#include "common/WindowPictures.h"
+#include "common/core/Cp1252.h"
+#include "common/core/IniFile.h"
+#include "common/core/Text.h"
+#include "common/kit/Services.h"
+#include "common/kit/WindowPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
 

@@ -1,10 +1,10 @@
 #include "shell/TfrmPassword.h"
 
-#include "common/Caption.h"
-#include "common/IniFile.h"
-#include "common/Services.h"
-#include "common/Text.h"
-#include "common/WindowPictures.h"
+#include "common/core/Caption.h"
+#include "common/core/IniFile.h"
+#include "common/core/Text.h"
+#include "common/kit/Services.h"
+#include "common/kit/WindowPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 

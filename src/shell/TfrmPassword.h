@@ -1,7 +1,7 @@
 #pragma once
 // The login window, the program's main window: it checks the access password against the
 // enciphered one in the password file and opens the start screen.
-#include "common/AreaWindow.h"
+#include "common/kit/AreaWindow.h"
 
 #include <QPointer>
 #include <QWidget>

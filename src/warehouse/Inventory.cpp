@@ -1,9 +1,9 @@
 #include "warehouse/Inventory.h"
 
-#include "common/Layouts.h"
-#include "common/Numbers.h"
-#include "common/SkippedNote.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Numbers.h"
+#include "common/core/SkippedNote.h"
+#include "common/core/Text.h"
 
 namespace Inventory {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two read-only views of the warehouse archive as functions of its records: the items at or
 // under their minimum stock, and the inventory of a category with its total value.
-#include "common/ListLine.h"
+#include "common/core/ListLine.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "warehouse/TfrmDatiPneumatici.h"
 
-#include "common/CardInput.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/kit/CardInput.h"
 #include "warehouse/WarehouseInput.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "warehouse/TfrmExpMagazzino.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace {
 ExportColumn col(const char *header, const char *field, int width)

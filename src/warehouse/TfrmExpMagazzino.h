@@ -1,6 +1,6 @@
 #pragma once
 // Export of the warehouse archive to "Magazzino.xls".
-#include "common/ExportWindow.h"
+#include "common/kit/ExportWindow.h"
 
 class TfrmExpMagazzino : public ExportWindow
 {

@@ -1,9 +1,9 @@
 #include "warehouse/TfrmGiacenza.h"
 
-#include "common/CardInput.h"
-#include "common/Numbers.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/Services.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "warehouse/TfrmMenuRiepilogo.h"
 
-#include "common/Caption.h"
-#include "common/CardDialogs.h"
-#include "common/Controls.h"
+#include "common/core/Caption.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/kit/Controls.h"
 #include "warehouse/TfrmRiepilogo.h"
 
 #include <QHBoxLayout>

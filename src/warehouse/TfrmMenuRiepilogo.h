@@ -1,7 +1,7 @@
 #pragma once
 // The entry of the inventory: the user names a category (or none, for every item) and opens
 // the inventory with Visualizza.
-#include "common/AreaWindow.h"
+#include "common/kit/AreaWindow.h"
 
 class QLabel;
 class QLineEdit;

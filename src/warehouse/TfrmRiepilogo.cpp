@@ -1,8 +1,8 @@
 #include "warehouse/TfrmRiepilogo.h"
 
-#include "common/Caption.h"
-#include "common/Layouts.h"
-#include "common/Services.h"
+#include "common/core/Caption.h"
+#include "common/core/Layouts.h"
+#include "common/kit/Services.h"
 #include "warehouse/Inventory.h"
 
 #include <QShowEvent>

@@ -1,6 +1,6 @@
 #include "warehouse/TfrmTrovaMagazzino.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "warehouse/WarehouseInput.h"
 
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
 
 namespace WarehouseInput {
 

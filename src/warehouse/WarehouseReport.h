@@ -2,8 +2,8 @@
 // The one-page item card report ("Scheda informativa", "SCHEDA ARTICOLO"), laid out as the
 // customer and supplier card report and filled from the item's record, and its print and PDF
 // ("Articolo.pdf") commands.
-#include "common/CardReport.h"
-#include "common/ReportOutput.h"
+#include "common/report/CardReport.h"
+#include "common/report/ReportOutput.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
 #include "worksheets/IncomeSummary.h"
 
-#include "common/Months.h"
-#include "common/Numbers.h"
-#include "common/SearchRule.h"
-#include "common/Text.h"
+#include "common/core/Months.h"
+#include "common/core/Numbers.h"
+#include "common/core/SearchRule.h"
+#include "common/core/Text.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The export of the open year's work sheets to "Schede_di_Lavoro.xls".
-#include "common/ExportWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/ExportWindow.h"
 
 class TfrmExpLavoro : public ExportWindow
 {

@@ -2,8 +2,8 @@
 // The work-sheet window: one repair or maintenance intervention of the open year's archive
 // "<year>.lav" at a time, numbered, saved, browsed and handed to the search, the
 // not-returned list, the export, the printing, the attachments and the customer import.
-#include "common/CardWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/CardWindow.h"
 
 class TfrmLavoro : public CardWindow, public YearArchiveWindow
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The year chooser of the work sheets: one row opens the work-sheet window on a year's
 // archive, the other the income summary of that year.
-#include "common/YearChooser.h"
+#include "common/dialogs/YearChooser.h"
 
 class TfrmMenuLavoro : public YearChooser
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The entry window of the income summary: the year, the customer and serial filters and the
 // period; "Visualizza riepilogo" checks them and opens the summary of the sheets.
-#include "common/AreaWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/AreaWindow.h"
 
 class QComboBox;
 class QLabel;

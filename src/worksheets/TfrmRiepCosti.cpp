@@ -1,12 +1,12 @@
 #include "worksheets/TfrmRiepCosti.h"
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 
-#include "common/CardDialogs.h"
-#include "common/Layouts.h"
-#include "common/ListReport.h"
-#include "common/Services.h"
-#include "common/SkippedNote.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/SkippedNote.h"
+#include "common/core/Text.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/kit/Services.h"
+#include "common/report/ListReport.h"
 #include "worksheets/WorkSheetList.h"
 
 #include <QHBoxLayout>

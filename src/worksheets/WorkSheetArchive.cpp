@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetArchive.h"
 
-#include "common/Services.h"
+#include "common/kit/Services.h"
 
 namespace WorkSheetArchive {
 

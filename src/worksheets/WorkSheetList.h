@@ -2,8 +2,8 @@
 // The work-sheet lists of the open year: the search (TfrmTrovaLavoro) and the appliances not
 // yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive named by
 // the work-sheet window that opens them and load a double-clicked sheet into it.
-#include "common/ListWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/ListWindow.h"
 
 class WorkSheetList : public ListWindow
 {

@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "worksheets/WorkSheetReport.h"
 
 const PrintWindowKind &WorkSheetPrintDialog::kind()

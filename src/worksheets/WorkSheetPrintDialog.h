@@ -1,7 +1,7 @@
 #pragma once
 // The print, preview and PDF windows of the work sheet: the print window with the work-sheet
 // report, filled from the record of the work-sheet window that opened them.
-#include "common/PrintDialog.h"
+#include "common/dialogs/PrintDialog.h"
 
 class WorkSheetPrintDialog : public PrintDialog
 {

@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetReport.h"
 
-#include "common/PageReport.h"
+#include "common/report/PageReport.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The printed work sheet: one A4 page with the logo, the number and payment boxes, the
 // customer, installation, start and return boxes, the free-text boxes, the state and return
 // flag, the signatures and a footer, filled from the work sheet's record.
-#include "common/Record.h"
-#include "common/ReportDefinition.h"
+#include "common/core/Record.h"
+#include "common/report/ReportDefinition.h"
 
 namespace WorkSheetReport {
 // The report "Scheda di Lavoro" with every object in place and the fixed texts set.

@@ -3,7 +3,7 @@
 // drawing needs, and shows exactly what the drawing makes.
 #include "TestSupport.h"
 
-#include "common/WindowPictures.h"
+#include "common/kit/WindowPictures.h"
 #include "shell/TfrmPassword.h"
 
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "TestSupport.h"
 #include "WindowFit.h"
 
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/Record.h"
+#include "common/core/Layouts.h"
+#include "common/core/Record.h"
+#include "common/kit/FormBinder.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"

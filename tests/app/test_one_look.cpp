@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowFit.h"
 
-#include "common/FormBinder.h"
+#include "common/kit/FormBinder.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmFornitori.h"

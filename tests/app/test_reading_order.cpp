@@ -4,7 +4,7 @@
 // of a card's field.
 #include "TestSupport.h"
 
-#include "common/KeyNavigation.h"
+#include "common/kit/KeyNavigation.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"

@@ -2,10 +2,10 @@
 // and opened through the file opener, results handed back to the caller.
 #include "TestSupport.h"
 
-#include "common/FileDialogs.h"
-#include "common/FormBinder.h"
-#include "common/Misc.h"
-#include "common/TfrmAllegaCartella.h"
+#include "common/dialogs/FileDialogs.h"
+#include "common/dialogs/TfrmAllegaCartella.h"
+#include "common/kit/DesktopOpener.h"
+#include "common/kit/FormBinder.h"
 
 #include <QLabel>
 #include <QLineEdit>

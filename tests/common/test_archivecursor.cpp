@@ -2,8 +2,8 @@
 // position, Save appending or overwriting, and a failing file reported with its text.
 #include "TestSupport.h"
 
-#include "common/ArchiveCursor.h"
-#include "common/RecordFile.h"
+#include "common/core/ArchiveCursor.h"
+#include "common/core/RecordFile.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

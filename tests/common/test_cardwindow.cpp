@@ -3,11 +3,11 @@
 // settings block, combos, amounts on leaving an edit, failure boxes per command and messages.
 #include "TestSupport.h"
 
-#include "common/CardInput.h"
-#include "common/CardWindow.h"
-#include "common/FormBinder.h"
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
+#include "common/core/IniFile.h"
+#include "common/core/RecordFile.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/CardWindow.h"
+#include "common/kit/FormBinder.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "TestSupport.h"
 #include "WindowFit.h"
 
-#include "common/FormBinder.h"
+#include "common/kit/FormBinder.h"
 #include "documents/lists/TfrmRiepMensile.h"
 #include "documents/lists/TfrmRiepTrimestrale.h"
 #include "documents/lists/TfrmStatistiche.h"

@@ -1,8 +1,8 @@
 // The spreadsheet export file: the exact text, escaped cells, per-column alignment and
 // Windows-1252 bytes.
 #include "TestSupport.h"
-#include "common/Cp1252.h"
-#include "common/SpreadsheetExport.h"
+#include "common/core/Cp1252.h"
+#include "common/core/SpreadsheetExport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 #include "WindowFit.h"
 
-#include "common/FieldWidth.h"
-#include "common/FormBinder.h"
+#include "common/kit/FieldWidth.h"
+#include "common/kit/FormBinder.h"
 #include "contacts/TfrmClienti.h"
 
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // alone, whatever the file it replaces allowed, and is on the disk when the write says so.
 #include "TestSupport.h"
 
-#include "common/FileWrite.h"
-#include "common/IniFile.h"
-#include "common/RegularFile.h"
+#include "common/core/FileWrite.h"
+#include "common/core/IniFile.h"
+#include "common/kit/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/Services.h"
+#include "common/core/Layouts.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/Services.h"
 
 #include <QApplication>
 #include <QCheckBox>

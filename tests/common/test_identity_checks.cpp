@@ -1,6 +1,6 @@
 // The identity checks as functions of the typed text, with the verdict each dialog shows. The
 // valid numbers were computed with the published algorithms for invented data.
-#include "common/IdentityChecks.h"
+#include "common/core/IdentityChecks.h"
 
 #include <QList>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // name, keys typed into the edit, "Controlla" and "Chiudi" clicked, boxes answered by the fake.
 #include "TestSupport.h"
 
-#include "common/FormBinder.h"
-#include "common/TfrmCarta.h"
-#include "common/TfrmCodFisc.h"
-#include "common/TfrmIban.h"
-#include "common/TfrmPartitaIva.h"
+#include "common/dialogs/TfrmCarta.h"
+#include "common/dialogs/TfrmCodFisc.h"
+#include "common/dialogs/TfrmIban.h"
+#include "common/dialogs/TfrmPartitaIva.h"
+#include "common/kit/FormBinder.h"
 
 #include <QApplication>
 #include <QLabel>

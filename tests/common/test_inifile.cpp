@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "common/IniFile.h"
+#include "common/core/IniFile.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 // field, Escape presses the dialog's "Chiudi" or "Annulla"; the commands' keys.
 #include "TestSupport.h"
 
-#include "common/CardInput.h"
-#include "common/CommandBar.h"
-#include "common/KeyNavigation.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/CommandBar.h"
+#include "common/kit/KeyNavigation.h"
 
 #include <QApplication>
 #include <QDialog>

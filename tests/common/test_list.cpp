@@ -1,11 +1,11 @@
 // List lines, find in list, and the list window: sorted lines in a fixed-width font, find with
 // wrap, and a double-click that loads the record the line was built from.
 #include "WindowFit.h"
-#include "common/Layouts.h"
-#include "common/ListFind.h"
-#include "common/ListLine.h"
-#include "common/ListLineView.h"
-#include "common/ListWindow.h"
+#include "common/core/Layouts.h"
+#include "common/core/ListLine.h"
+#include "common/kit/ListFind.h"
+#include "common/kit/ListLineView.h"
+#include "common/kit/ListWindow.h"
 #include "test_list_support.h"
 #include "test_report_tools.h"
 

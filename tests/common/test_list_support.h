@@ -1,9 +1,9 @@
 #pragma once
 // Archives and windows for the list, search, export and picker tests.
 #include "TestSupport.h"
-#include "common/ListLineView.h"
-#include "common/Record.h"
-#include "common/RecordFile.h"
+#include "common/core/Record.h"
+#include "common/core/RecordFile.h"
+#include "common/kit/ListLineView.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -37,7 +37,7 @@ inline Fields F(std::initializer_list<std::pair<const char *, QString>> list)
     return out;
 }
 
-#include "common/Cp1252.h"
+#include "common/core/Cp1252.h"
 
 #include <QTableView>
 #include <QTest>

@@ -2,9 +2,9 @@
 // reports then print it.
 #include "TestSupport.h"
 
-#include "common/FileDialogs.h"
-#include "common/ReportLogo.h"
-#include "common/TfrmLogo.h"
+#include "common/dialogs/FileDialogs.h"
+#include "common/dialogs/TfrmLogo.h"
+#include "common/report/ReportLogo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "common/Misc.h"
+#include "common/kit/DesktopOpener.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmInfo.h"
 

@@ -1,5 +1,5 @@
-#include "common/Cp1252.h"
-#include "common/Numbers.h"
+#include "common/core/Cp1252.h"
+#include "common/core/Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The numbering dialog reads and writes "Inizio" of its caller's section only.
 #include "TestSupport.h"
-#include "common/SettingsBlock.h"
+#include "common/kit/SettingsBlock.h"
 
-#include "common/FormBinder.h"
-#include "common/IniFile.h"
-#include "common/TfrmNumerazione.h"
+#include "common/core/IniFile.h"
+#include "common/dialogs/TfrmNumerazione.h"
+#include "common/kit/FormBinder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // One running copy per program folder, and a size limit that fails writes instead of ending
 // the process. Each case runs a second process (fork), as a second copy would be.
 #include "TestSupport.h"
-#include "common/Layouts.h"
-#include "common/ProgramInstance.h"
-#include "common/RecordFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
+#include "common/kit/ProgramInstance.h"
 
 #include <QDir>
 #include <QFile>

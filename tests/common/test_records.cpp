@@ -1,8 +1,8 @@
 #include "TestSupport.h"
-#include "common/Layouts.h"
-#include "common/ListLine.h"
-#include "common/RecordFile.h"
-#include "common/SearchRule.h"
+#include "common/core/Layouts.h"
+#include "common/core/ListLine.h"
+#include "common/core/RecordFile.h"
+#include "common/core/SearchRule.h"
 
 #include <QDir>
 #include <QFile>

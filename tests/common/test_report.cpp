@@ -3,8 +3,8 @@
 #include "TestSupport.h"
 #include "test_report_tools.h"
 
-#include "common/PdfInfo.h"
-#include "common/ReportRenderer.h"
+#include "common/kit/PdfInfo.h"
+#include "common/report/ReportRenderer.h"
 
 #include <QCoreApplication>
 #include <QDir>

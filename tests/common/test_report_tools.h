@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the report tests: reading PDFs back, a recording print output and a recording
 // file opener.
-#include "common/Misc.h"
-#include "common/ReportOutput.h"
-#include "common/ReportRenderer.h"
+#include "common/kit/DesktopOpener.h"
+#include "common/report/ReportOutput.h"
+#include "common/report/ReportRenderer.h"
 
 #include <QImage>
 #include <QProcess>

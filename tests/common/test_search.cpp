@@ -1,7 +1,7 @@
 // The search rule: every filled criterion must occur in its field; blank criteria neither
 // count nor match; a filled criterion matches as typed, A-Z folded only.
-#include "common/Layouts.h"
-#include "common/SearchRule.h"
+#include "common/core/Layouts.h"
+#include "common/core/SearchRule.h"
 #include "test_list_support.h"
 
 #include <gtest/gtest.h>

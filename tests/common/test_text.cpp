@@ -1,5 +1,5 @@
-#include "common/Cp1252.h"
-#include "common/Text.h"
+#include "common/core/Cp1252.h"
+#include "common/core/Text.h"
 
 #include <gtest/gtest.h>
 

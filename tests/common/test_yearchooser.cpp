@@ -2,7 +2,7 @@
 // same year's file, each row with its own year, its own Enter target and its own window.
 #include "TestSupport.h"
 
-#include "common/YearChooser.h"
+#include "common/dialogs/YearChooser.h"
 
 #include <QAbstractButton>
 #include <QApplication>

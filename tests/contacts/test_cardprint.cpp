@@ -2,10 +2,10 @@
 // "Cliente.pdf" / "Fornitore.pdf" read back with pdftotext.
 #include "../common/test_report_tools.h"
 #include "TestSupport.h"
-#include "common/CardPrinting.h"
-#include "common/CardReport.h"
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
+#include "common/kit/FormBinder.h"
+#include "common/report/CardPrinting.h"
+#include "common/report/CardReport.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

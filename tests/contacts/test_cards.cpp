@@ -1,9 +1,9 @@
 // The behaviours the customer card and the supplier card share, run on both cards.
 #include "test_cards_support.h"
 
-#include "common/CardInput.h"
-#include "common/Layouts.h"
-#include "common/TfrmAllegaCartella.h"
+#include "common/core/Layouts.h"
+#include "common/dialogs/TfrmAllegaCartella.h"
+#include "common/kit/CardInput.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

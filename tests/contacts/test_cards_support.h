@@ -3,11 +3,11 @@
 // ready records, and a recorder of the dialogs and links a card opens.
 #include "TestSupport.h"
 
-#include "common/CardDialogs.h"
-#include "common/CardWindow.h"
-#include "common/FormBinder.h"
-#include "common/Misc.h"
-#include "common/RecordFile.h"
+#include "common/core/RecordFile.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/kit/CardWindow.h"
+#include "common/kit/DesktopOpener.h"
+#include "common/kit/FormBinder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

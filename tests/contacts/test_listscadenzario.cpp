@@ -2,9 +2,9 @@
 // that do not convert, the double-click into the customer card and the printed list.
 #include "test_ricontatta_support.h"
 
-#include "common/DueDates.h"
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
+#include "common/core/DueDates.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 #include "contacts/TfrmListScadenzario.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // read and sort, the double-click into the card, the card's own commands and the printed list.
 #include "test_ricontatta_support.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmRicontattaFor.h"
 

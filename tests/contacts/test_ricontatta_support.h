@@ -4,10 +4,10 @@
 // printed list holds.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 #include "test_cards_support.h"
 
-#include "common/ListWindow.h"
+#include "common/kit/ListWindow.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

@@ -2,11 +2,11 @@
 // back, and for every window that opens a picker the controls its own table fills from it, and
 // nothing else.
 #include "../common/test_list_support.h"
-#include "common/DialogRunner.h"
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/ListLineView.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Text.h"
+#include "common/dialogs/DialogRunner.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListLineView.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contacts/TfrmTrovaClienti.h"

@@ -4,8 +4,8 @@
 #include "../common/test_report_tools.h"
 #include "../contacts/test_cards_support.h"
 
-#include "common/Layouts.h"
-#include "common/ReportRenderer.h"
+#include "common/core/Layouts.h"
+#include "common/report/ReportRenderer.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/ContractReport.h"
 #include "contracts/TfrmContratto.h"

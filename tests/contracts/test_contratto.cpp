@@ -4,12 +4,12 @@
 #include "../contacts/test_cards_support.h"
 #include "WindowFit.h"
 
-#include "common/CardInput.h"
-#include "common/IniFile.h"
-#include "common/Layouts.h"
-#include "common/ListLineView.h"
-#include "common/Numbers.h"
-#include "common/TfrmAllegaCartella.h"
+#include "common/core/IniFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/Numbers.h"
+#include "common/dialogs/TfrmAllegaCartella.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/ListLineView.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/TfrmContratto.h"
 

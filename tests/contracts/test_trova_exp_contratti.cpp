@@ -3,9 +3,9 @@
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
 
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/ListLineView.h"
+#include "common/core/Layouts.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListLineView.h"
 #include "contracts/TfrmContratto.h"
 #include "contracts/TfrmExpContratti.h"
 #include "contracts/TfrmTrovaContratti.h"

@@ -3,7 +3,7 @@
 // imports.
 #include "test_schedule_support.h"
 
-#include "common/Numbers.h"
+#include "common/core/Numbers.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 

@@ -2,8 +2,8 @@
 // four exports with their columns, order, key column and Windows-1252 file.
 #include "test_schedule_support.h"
 
-#include "common/Cp1252.h"
-#include "common/ListLineView.h"
+#include "common/core/Cp1252.h"
+#include "common/kit/ListLineView.h"
 #include "schedule/ScheduleExports.h"
 #include "schedule/ScheduleLists.h"
 

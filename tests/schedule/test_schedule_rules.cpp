@@ -1,9 +1,9 @@
 // The schedule's record layout, the imminent-deadline rule, the month names, the sort key and
 // the list line.
 #include "TestSupport.h"
-#include "common/Layouts.h"
-#include "common/ListLine.h"
-#include "common/Record.h"
+#include "common/core/Layouts.h"
+#include "common/core/ListLine.h"
+#include "common/core/Record.h"
 #include "schedule/ScheduleExports.h"
 #include "schedule/ScheduleRules.h"
 

@@ -3,7 +3,7 @@
 // into a year file, and choosing the date and time from the combos as the user does.
 #include "../common/test_list_support.h"
 #include "../contacts/test_cards_support.h"
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "schedule/TfrmScadenzario.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "common/Cp1252.h"
+#include "common/core/Cp1252.h"
 #include "shell/TCrypt.h"
 
 #include <QRandomGenerator>

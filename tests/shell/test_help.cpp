@@ -1,7 +1,7 @@
 #include "test_login_support.h"
 
-#include "common/TfrmGuida.h"
-#include "common/WindowPictures.h"
+#include "common/dialogs/TfrmGuida.h"
+#include "common/kit/WindowPictures.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

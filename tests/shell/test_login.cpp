@@ -1,6 +1,6 @@
 #include "test_login_support.h"
 
-#include "common/IniFile.h"
+#include "common/core/IniFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

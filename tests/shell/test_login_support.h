@@ -3,9 +3,9 @@
 // program folder with the message seam faked and the end of the program recorded.
 #include "TestSupport.h"
 
-#include "common/AreaWindow.h"
-#include "common/FormBinder.h"
-#include "common/Misc.h"
+#include "common/kit/AreaWindow.h"
+#include "common/kit/DesktopOpener.h"
+#include "common/kit/FormBinder.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"

@@ -1,6 +1,6 @@
 #include "test_login_support.h"
 
-#include "common/AreaWindow.h"
+#include "common/kit/AreaWindow.h"
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "common/OptionalModule.h"
+#include "common/core/OptionalModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "common/Cp1252.h"
-#include "common/OptionalModule.h"
-#include "common/ProgramInstance.h"
+#include "common/core/Cp1252.h"
+#include "common/core/OptionalModule.h"
+#include "common/kit/ProgramInstance.h"
 
 #include <QApplication>
 #include <QFile>

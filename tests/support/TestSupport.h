@@ -1,7 +1,7 @@
 #pragma once
 // Fakes and fixtures shared by every test: a scripted message sink, a temporary program
 // folder and a fixed clock.
-#include "common/Services.h"
+#include "common/kit/Services.h"
 
 #include <QByteArray>
 #include <QList>

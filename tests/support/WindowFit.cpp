@@ -1,7 +1,7 @@
 #include "WindowFit.h"
 
-#include "common/FormBinder.h"
-#include "common/ListLineView.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListLineView.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // one row per item, escaping and Windows-1252.
 #include "../common/test_list_support.h"
 #include "../common/test_report_tools.h"
-#include "common/Layouts.h"
-#include "common/SpreadsheetExport.h"
+#include "common/core/Layouts.h"
+#include "common/core/SpreadsheetExport.h"
 #include "warehouse/TfrmExpMagazzino.h"
 
 #include <QDir>

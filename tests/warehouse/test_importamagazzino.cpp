@@ -3,9 +3,9 @@
 // import without update, and the item handed back to the editor (which fills its own row).
 #include "../common/test_list_support.h"
 #include "WindowFit.h"
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/ListLineView.h"
+#include "common/core/Layouts.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListLineView.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 

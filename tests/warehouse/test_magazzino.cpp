@@ -3,8 +3,8 @@
 // dialogs and links it opens.
 #include "../contacts/test_cards_support.h"
 
-#include "common/Layouts.h"
-#include "common/Numbers.h"
+#include "common/core/Layouts.h"
+#include "common/core/Numbers.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"

@@ -4,7 +4,7 @@
 #include "../contacts/test_cards_support.h"
 
 #include "WindowFit.h"
-#include "common/FormBinder.h"
+#include "common/kit/FormBinder.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
 

@@ -2,7 +2,7 @@
 // print command, and "Articolo.pdf" read back with pdftotext.
 #include "../common/test_report_tools.h"
 #include "TestSupport.h"
-#include "common/FormBinder.h"
+#include "common/kit/FormBinder.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/WarehouseReport.h"
 

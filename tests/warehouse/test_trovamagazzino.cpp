@@ -1,10 +1,10 @@
 // Item search and picker: criteria, the item line, and what a double-click writes into the
 // item card ("magazzino") and the schedule window ("scadenzario"), and nothing else.
 #include "../common/test_list_support.h"
-#include "common/DialogRunner.h"
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/ListLineView.h"
+#include "common/core/Layouts.h"
+#include "common/dialogs/DialogRunner.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListLineView.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"

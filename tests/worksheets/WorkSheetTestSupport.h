@@ -4,7 +4,7 @@
 #include "../common/test_list_support.h"
 #include "../contacts/test_cards_support.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "worksheets/TfrmLavoro.h"
 
 namespace ws {

@@ -2,8 +2,8 @@
 // browsing, the commands that open other windows, hints, help and the window's size.
 #include "WorkSheetTestSupport.h"
 
-#include "common/IniFile.h"
-#include "common/Numbers.h"
+#include "common/core/IniFile.h"
+#include "common/core/Numbers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

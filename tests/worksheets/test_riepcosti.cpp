@@ -4,7 +4,7 @@
 
 #include "../common/test_report_tools.h"
 
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
 #include "worksheets/TfrmRiepCosti.h"

@@ -5,11 +5,11 @@
 
 #include "../common/test_report_tools.h"
 
-#include "common/Cp1252.h"
+#include "common/core/Cp1252.h"
 #include "worksheets/TfrmExpLavoro.h"
 #include "worksheets/WorkSheetList.h"
 
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 
 using namespace cards;
 

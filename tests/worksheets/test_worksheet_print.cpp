@@ -4,7 +4,7 @@
 
 #include "../common/test_report_tools.h"
 
-#include "common/ReportLogo.h"
+#include "common/report/ReportLogo.h"
 #include "worksheets/WorkSheetPrintDialog.h"
 
 using namespace cards;

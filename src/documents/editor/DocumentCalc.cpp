@@ -1,7 +1,7 @@
 #include "documents/editor/DocumentCalc.h"
 
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
 
 #include <cmath>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "documents/editor/DocumentEditor.h"
 
-#include "common/DocumentMapping.h"
-#include "common/FormBinder.h"
-#include "common/Services.h"
+#include "common/kit/DocumentMapping.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/Services.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // The document editor: one window showing one document of a year archive, with the issuer,
 // the customer, number and date, 30 rows on six pages, the totals, a note and the state flag.
 // Invoices, quotes and transport documents are variants of it.
-#include "common/ArchiveCursor.h"
-#include "common/AreaWindow.h"
-#include "common/CardWindow.h"
-#include "common/RecordSource.h"
-#include "common/ShownRecord.h"
-#include "common/YearArchive.h"
+#include "common/core/ArchiveCursor.h"
+#include "common/core/RecordSource.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/AreaWindow.h"
+#include "common/kit/CardWindow.h"
+#include "common/kit/ShownRecord.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 

@@ -2,17 +2,17 @@
 // browsing, the calculation and the windows the commands open.
 #include "documents/editor/DocumentEditor.h"
 
-#include "common/ArchiveCursor.h"
-#include "common/CardDialogs.h"
-#include "common/CardInput.h"
-#include "common/DialogRunner.h"
-#include "common/DocumentMapping.h"
-#include "common/DocumentNumbering.h"
-#include "common/IniFile.h"
-#include "common/RecordFile.h"
-#include "common/Services.h"
-#include "common/SettingsBlock.h"
-#include "common/Text.h"
+#include "common/core/ArchiveCursor.h"
+#include "common/core/DocumentNumbering.h"
+#include "common/core/IniFile.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/dialogs/DialogRunner.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/DocumentMapping.h"
+#include "common/kit/Services.h"
+#include "common/kit/SettingsBlock.h"
 #include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // Building the document editor's window: every control named, the 30 rows generated from data.
 #include "documents/editor/DocumentEditor.h"
 
-#include "common/CardInput.h"
-#include "common/CommandBar.h"
-#include "common/Controls.h"
-#include "common/FieldWidth.h"
-#include "common/FormBinder.h"
-#include "common/RowPager.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/CommandBar.h"
+#include "common/kit/Controls.h"
+#include "common/kit/FieldWidth.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/RowPager.h"
 #include "documents/editor/DocumentCalc.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "documents/editor/DocumentImports.h"
 
-#include "common/DocumentMapping.h"
-#include "common/FormBinder.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/kit/DocumentMapping.h"
+#include "common/kit/FormBinder.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/TfrmImportaPreventivi.h"
 #include "warehouse/TfrmImportaMagazzino.h"

@@ -1,8 +1,8 @@
 #pragma once
 // What differs between the invoice, quote and transport-document editors: texts, settings
 // section, caller words, archive layout and the windows their commands open.
-#include "common/RecordLayout.h"
-#include "common/YearArchive.h"
+#include "common/core/RecordLayout.h"
+#include "common/core/YearArchive.h"
 
 #include <QHash>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "documents/editor/TfrmDatiTrasporto.h"
 
-#include "common/CardInput.h"
-#include "common/Controls.h"
-#include "common/DialogButtons.h"
-#include "common/FormBinder.h"
-#include "common/Services.h"
-#include "common/ShownRecord.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/dialogs/DialogButtons.h"
+#include "common/kit/CardInput.h"
+#include "common/kit/Controls.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 
 #include <QComboBox>
 #include <QGridLayout>

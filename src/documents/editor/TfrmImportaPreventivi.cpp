@@ -1,8 +1,8 @@
 #include "documents/editor/TfrmImportaPreventivi.h"
 
-#include "common/CardInput.h"
-#include "common/Text.h"
-#include "common/YearChooser.h"
+#include "common/core/Text.h"
+#include "common/dialogs/YearChooser.h"
+#include "common/kit/CardInput.h"
 #include "documents/lists/DocumentList.h"
 
 #include <QBoxLayout>

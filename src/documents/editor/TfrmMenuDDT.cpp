@@ -1,6 +1,6 @@
 #include "documents/editor/TfrmMenuDDT.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 #include "documents/editor/DocumentHelp.h"
 
 TfrmMenuDDT::TfrmMenuDDT(QWidget *parent)

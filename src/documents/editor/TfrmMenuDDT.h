@@ -1,6 +1,6 @@
 #pragma once
 // The year chooser of the ddt archive.
-#include "common/YearChooser.h"
+#include "common/dialogs/YearChooser.h"
 
 class TfrmMenuDDT : public YearChooser
 {

@@ -1,6 +1,6 @@
 #include "documents/editor/TfrmMenuFatture.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 #include "documents/editor/DocumentHelp.h"
 
 TfrmMenuFatture::TfrmMenuFatture(QWidget *parent)

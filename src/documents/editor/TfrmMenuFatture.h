@@ -1,6 +1,6 @@
 #pragma once
 // The year chooser of the fatture archive.
-#include "common/YearChooser.h"
+#include "common/dialogs/YearChooser.h"
 
 class TfrmMenuFatture : public YearChooser
 {

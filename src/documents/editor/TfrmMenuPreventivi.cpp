@@ -1,6 +1,6 @@
 #include "documents/editor/TfrmMenuPreventivi.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 #include "documents/editor/DocumentHelp.h"
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)

@@ -1,9 +1,9 @@
 #include "documents/editor/TfrmPreventivi.h"
 
-#include "common/Caption.h"
-#include "common/Layouts.h"
-#include "common/TfrmLogo.h"
-#include "common/TfrmNumerazione.h"
+#include "common/core/Caption.h"
+#include "common/core/Layouts.h"
+#include "common/dialogs/TfrmLogo.h"
+#include "common/dialogs/TfrmNumerazione.h"
 #include "documents/editor/DocumentHelp.h"
 #include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiVeicolo.h"

@@ -1,8 +1,8 @@
 #include "documents/lists/DocumentExport.h"
 
-#include "common/FormBinder.h"
-#include "common/ListTarget.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListTarget.h"
 
 const DocumentExportKind &DocumentExportKind::invoices()
 {

@@ -1,9 +1,9 @@
 #include "documents/lists/DocumentList.h"
 
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
-#include "common/ListTarget.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Text.h"
+#include "common/kit/FormBinder.h"
+#include "common/kit/ListTarget.h"
 
 const DocumentKind &DocumentKind::invoices()
 {

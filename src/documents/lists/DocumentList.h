@@ -3,8 +3,8 @@
 // waiting (unpaid, pending, undelivered) of invoices, quotes and transport documents. One
 // window serves every kind; it works for the editor that opened it, and the kind's data says
 // which archive layout it reads and what it shows.
-#include "common/ListWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/ListWindow.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "documents/lists/IncomeChart.h"
 
-#include "common/OptionalModule.h"
+#include "common/core/OptionalModule.h"
 
 #include <QVBoxLayout>
 

@@ -1,11 +1,11 @@
 #include "documents/lists/InvoiceSummary.h"
 
-#include "common/Layouts.h"
-#include "common/Numbers.h"
-#include "common/Record.h"
-#include "common/RecordFile.h"
-#include "common/SkippedNote.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Numbers.h"
+#include "common/core/Record.h"
+#include "common/core/RecordFile.h"
+#include "common/core/SkippedNote.h"
+#include "common/core/Text.h"
 #include "documents/lists/DocumentList.h"
 
 namespace InvoiceSummary {

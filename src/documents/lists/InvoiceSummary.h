@@ -3,7 +3,7 @@
 // span of months of the year, in file order, with the sums of their taxable amount, tax,
 // exempt amount and document total; and the monthly income of the chart. An invoice whose date
 // or amounts do not convert is skipped and counted; the rest of the year still adds up.
-#include "common/ListLine.h"
+#include "common/core/ListLine.h"
 
 #include <QByteArray>
 #include <QString>

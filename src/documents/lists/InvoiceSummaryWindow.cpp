@@ -1,7 +1,7 @@
 #include "documents/lists/InvoiceSummaryWindow.h"
 
-#include "common/Controls.h"
-#include "common/Text.h"
+#include "common/core/Text.h"
+#include "common/kit/Controls.h"
 #include "documents/lists/InvoiceSummary.h"
 
 #include <QComboBox>

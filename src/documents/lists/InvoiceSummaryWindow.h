@@ -2,8 +2,8 @@
 // The invoice summaries of the year archive the invoice editor has open: the whole year, or
 // a month or a quarter chosen on a first panel. The editor hands its year archive over when
 // it opens one; the month and quarter summaries show its year in their own `lblAnno`.
-#include "common/TotalsListWindow.h"
-#include "common/YearArchive.h"
+#include "common/core/YearArchive.h"
+#include "common/kit/TotalsListWindow.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmRiepAnnuale.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 
 TfrmRiepAnnuale::TfrmRiepAnnuale(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow({QStringLiteral("frmRiepAnnuale"),

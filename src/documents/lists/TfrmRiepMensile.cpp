@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmRiepMensile.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 
 TfrmRiepMensile::TfrmRiepMensile(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow(

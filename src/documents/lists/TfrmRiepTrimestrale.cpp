@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmRiepTrimestrale.h"
 
-#include "common/Caption.h"
+#include "common/core/Caption.h"
 
 TfrmRiepTrimestrale::TfrmRiepTrimestrale(YearArchive archive, QWidget *parent)
     : InvoiceSummaryWindow(

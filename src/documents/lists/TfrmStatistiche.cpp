@@ -1,16 +1,16 @@
 #include "documents/lists/TfrmStatistiche.h"
 
-#include "common/Caption.h"
-#include "common/CardDialogs.h"
-#include "common/Controls.h"
-#include "common/KeyFilter.h"
-#include "common/Numbers.h"
-#include "common/RecordFile.h"
-#include "common/ReportOutput.h"
-#include "common/Services.h"
-#include "common/SkippedNote.h"
-#include "common/Text.h"
-#include "common/YearChooser.h"
+#include "common/core/Caption.h"
+#include "common/core/Numbers.h"
+#include "common/core/RecordFile.h"
+#include "common/core/SkippedNote.h"
+#include "common/core/Text.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/dialogs/YearChooser.h"
+#include "common/kit/Controls.h"
+#include "common/kit/KeyFilter.h"
+#include "common/kit/Services.h"
+#include "common/report/ReportOutput.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 // The monthly income chart of a solar year of invoices: the user types the year, the chart
 // shows each month's gross income (document totals, VAT included, rounded to the euro) as bars
 // or as a pie, and prints it.
-#include "common/AreaWindow.h"
-#include "common/ReportPreparer.h"
+#include "common/kit/AreaWindow.h"
+#include "common/report/ReportPreparer.h"
 #include "documents/lists/IncomeChart.h"
 
 #include <QHash>

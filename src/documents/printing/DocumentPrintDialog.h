@@ -1,7 +1,7 @@
 #pragma once
 // The print, preview and PDF windows of an invoice, quote or transport document: the print
 // window filled with the document report from the editor's record.
-#include "common/PrintDialog.h"
+#include "common/dialogs/PrintDialog.h"
 #include "documents/printing/DocumentReport.h"
 
 class DocumentPrintDialog : public PrintDialog

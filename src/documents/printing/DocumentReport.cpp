@@ -1,7 +1,7 @@
 #include "documents/printing/DocumentReport.h"
 
-#include "common/Layouts.h"
-#include "common/Text.h"
+#include "common/core/Layouts.h"
+#include "common/core/Text.h"
 
 #include <span>
 

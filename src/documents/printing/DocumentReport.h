@@ -1,10 +1,10 @@
 #pragma once
 // The printed invoice, quote and transport document: one A4 page with the logo, issuer,
 // customer, thirty rows, totals and transport data, filled from the document's record.
-#include "common/PrintDialog.h"
-#include "common/Record.h"
-#include "common/ReportDefinition.h"
-#include "common/ReportOutput.h"
+#include "common/core/Record.h"
+#include "common/dialogs/PrintDialog.h"
+#include "common/report/ReportDefinition.h"
+#include "common/report/ReportOutput.h"
 
 #include <QStringList>
 

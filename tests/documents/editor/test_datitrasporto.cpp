@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 #include "test_datitrasporto_tools.h"
 
-#include "common/FormBinder.h"
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
+#include "common/kit/FormBinder.h"
 #include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmDatiTrasporto.h"

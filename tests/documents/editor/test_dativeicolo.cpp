@@ -3,8 +3,8 @@
 #include "EditorTestSupport.h"
 #include "test_datitrasporto_tools.h"
 
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 #include "documents/editor/DocumentImports.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmPreventivi.h"

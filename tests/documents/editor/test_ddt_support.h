@@ -4,7 +4,7 @@
 // can be run as a table over the two, and a transport-document editor fixture.
 #include "EditorTestSupport.h"
 
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 #include "documents/editor/TfrmDDT.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 // messages, and the field input reacts the same way.
 #include "test_ddt_support.h"
 
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
 
 #include <QKeyEvent>
 

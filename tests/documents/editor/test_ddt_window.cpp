@@ -1,11 +1,11 @@
 // The transport-document editor's own face and commands: its captions, the windows
 // its commands open, the transport data that come back through the dialog and are saved with
 // the document, the customer picker and the year chooser that opens "<year>.ddt".
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 #include "test_datitrasporto_tools.h"
 #include "test_ddt_support.h"
 
-#include "common/RecordFile.h"
+#include "common/core/RecordFile.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
 #include "documents/editor/TfrmMenuDDT.h"

@@ -2,10 +2,10 @@
 // the record at their places.
 #include "EditorTestSupport.h"
 
-#include "common/ArchiveCursor.h"
-#include "common/DocumentMapping.h"
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
+#include "common/core/ArchiveCursor.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
+#include "common/kit/DocumentMapping.h"
 
 #include <QComboBox>
 

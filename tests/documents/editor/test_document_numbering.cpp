@@ -1,5 +1,5 @@
 // The number New gives a document.
-#include "common/DocumentNumbering.h"
+#include "common/core/DocumentNumbering.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // hint table and against a few hints as the user reads them.
 #include "test_quote_support.h"
 
-#include "common/CommandBar.h"
+#include "common/kit/CommandBar.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 // the focus, Ctrl+S saves from a numeric field and F4 opens the picker of the field's line.
 #include "EditorTestSupport.h"
 
-#include "common/ArchiveCursor.h"
-#include "common/KeyNavigation.h"
+#include "common/core/ArchiveCursor.h"
+#include "common/kit/KeyNavigation.h"
 
 namespace {
 

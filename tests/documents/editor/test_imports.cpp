@@ -3,10 +3,10 @@
 // lowering the stock of that one item; the invoice's Importa copies a chosen quote of a chosen
 // year into the invoice and keeps the invoice's number, date, flag, position and file.
 #include "../common/test_list_support.h"
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 #include "test_quote_support.h"
 
-#include "common/DialogRunner.h"
+#include "common/dialogs/DialogRunner.h"
 #include "documents/editor/TfrmImportaPreventivi.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 

@@ -1,8 +1,8 @@
 // New, numbering, Save and browsing of the invoice editor on its year archive.
 #include "EditorTestSupport.h"
 
-#include "common/Layouts.h"
-#include "common/RecordFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 
 #include <QDir>
 

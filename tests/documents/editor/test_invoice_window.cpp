@@ -2,8 +2,8 @@
 // (the windows its commands open: test_editor_commands.cpp).
 #include "EditorTestSupport.h"
 
-#include "common/IniFile.h"
-#include "common/SettingsBlock.h"
+#include "common/core/IniFile.h"
+#include "common/kit/SettingsBlock.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,8 +3,8 @@
 // settings and archive (Save's checks, shared by every editor: test_editor_save_checks.cpp).
 #include "test_quote_support.h"
 
-#include "common/RecordFile.h"
-#include "common/Text.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
 
 #include <QClipboard>
 #include <QDir>

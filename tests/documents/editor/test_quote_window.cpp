@@ -4,7 +4,7 @@
 // chooser that opens "<year>.pre".
 #include "test_quote_support.h"
 
-#include "common/IniFile.h"
+#include "common/core/IniFile.h"
 #include "documents/editor/TfrmDatiVeicolo.h"
 #include "documents/editor/TfrmMenuPreventivi.h"
 

@@ -2,7 +2,7 @@
 // the editor keeps every other section and key (numbering starts, address) as it was.
 #include "EditorTestSupport.h"
 
-#include "common/IniFile.h"
+#include "common/core/IniFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // whose date does not exist, one with a malformed date, one without a date and one whose
 // taxable amount is no number.
 #include "../../common/test_list_support.h"
-#include "common/Layouts.h"
+#include "common/core/Layouts.h"
 
 namespace SummaryFixture {
 

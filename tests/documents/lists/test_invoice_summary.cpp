@@ -3,8 +3,8 @@
 // that do not convert are skipped without stopping the year.
 #include "summary_fixture.h"
 
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
 #include "documents/lists/InvoiceSummary.h"
 
 #include <gtest/gtest.h>

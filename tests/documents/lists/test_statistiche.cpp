@@ -4,9 +4,9 @@
 #include "../common/test_report_tools.h"
 #include "summary_fixture.h"
 
-#include "common/CardDialogs.h"
-#include "common/FormBinder.h"
-#include "common/Numbers.h"
+#include "common/core/Numbers.h"
+#include "common/dialogs/CardDialogs.h"
+#include "common/kit/FormBinder.h"
 #include "documents/editor/TfrmMenuFatture.h"
 #include "documents/lists/TfrmRiepMensile.h"
 #include "documents/lists/TfrmStatistiche.h"

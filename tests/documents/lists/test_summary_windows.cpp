@@ -3,11 +3,11 @@
 // archive that cannot be read.
 #include "../common/test_report_tools.h"
 #include "../editor/EditorTestSupport.h"
-#include "common/ListLineView.h"
+#include "common/kit/ListLineView.h"
 #include "summary_fixture.h"
 
 #include "WindowFit.h"
-#include "common/RecordFile.h"
+#include "common/core/RecordFile.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 #include "documents/lists/TfrmRiepMensile.h"
 #include "documents/lists/TfrmRiepTrimestrale.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A document on screen for the print tests: the texts a filled invoice or quote editor shows,
 // and the report page filled from the record such an editor stores.
-#include "common/DocumentMapping.h"
-#include "common/FormBinder.h"
-#include "common/ReportLogo.h"
-#include "common/ReportPreparer.h"
+#include "common/kit/DocumentMapping.h"
+#include "common/kit/FormBinder.h"
+#include "common/report/ReportLogo.h"
+#include "common/report/ReportPreparer.h"
 #include "documents/printing/DocumentReport.h"
 
 #include <QLabel>

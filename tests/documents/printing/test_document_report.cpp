@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 #include "test_ddt_fixture.h"
 
-#include "common/ReportLogo.h"
-#include "common/ReportPreparer.h"
+#include "common/report/ReportLogo.h"
+#include "common/report/ReportPreparer.h"
 
 #include <gtest/gtest.h>
 

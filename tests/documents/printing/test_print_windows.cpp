@@ -4,7 +4,7 @@
 #include "DocumentFixture.h"
 #include "TestSupport.h"
 
-#include "common/ReportLogo.h"
+#include "common/report/ReportLogo.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmPreventivi.h"
 #include "documents/printing/TfrmAnteprimaFat.h"

@@ -1,0 +1,102 @@
+#include "common/core/FileWrite.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace FileWrite {
+
+bool syncData(int fd)
+{
+#ifdef Q_OS_UNIX
+    int rc;
+    do
+        rc = ::fdatasync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+#else
+    Q_UNUSED(fd);
+    return true;
+#endif
+}
+
+bool syncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    // A folder that cannot be opened for reading (no read right) cannot be synced: its
+    // entries go to the disk with the system's own write-back, as before.
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    ::close(fd);
+    // Some file systems cannot sync a folder (EINVAL); their entries are written through.
+    return rc == 0 || errno == EINVAL;
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+bool whole(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return streamed(
+        path, [&bytes](const Sink &sink) { return sink(bytes); }, error);
+}
+
+bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce, QString *error)
+{
+    QSaveFile file(path);
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        file.cancelWriting();
+        file.commit(); // removes the temporary file
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // The temporary file becomes the file: owner-only whatever the old file allowed.
+    if (::fchmod(file.handle(), kOwnerOnly) != 0)
+        return fail(QStringLiteral("permessi"));
+#endif
+    const Sink sink = [&file](const QByteArray &piece) {
+        return file.write(piece) == piece.size();
+    };
+    // The flush is checked here: a failure of the final flush inside commit() would go
+    // unnoticed and a cut file would replace the old one. The bytes are on the disk before
+    // the rename makes them the file.
+    if (!produce(sink) || !file.flush())
+        return fail(file.errorString());
+    if (!syncData(file.handle()))
+        return fail(QStringLiteral("sincronizzazione"));
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // The rename itself is a folder entry: on the disk before success is told.
+    if (!syncFolderOf(path)) {
+        if (error)
+            *error = QStringLiteral("sincronizzazione della cartella");
+        return false;
+    }
+    return true;
+}
+
+} // namespace FileWrite

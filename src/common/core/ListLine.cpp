@@ -1,0 +1,233 @@
+#include "common/core/ListLine.h"
+
+#include "common/core/Cp1252.h"
+#include "common/core/Record.h"
+#include "common/core/RecordFile.h"
+#include "common/core/Text.h"
+
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
+QString ListRecord::text(int field, int element) const
+{
+    return decodeShortString(m_data + m_layout->offset(field, element), m_layout->capacity(field));
+}
+
+QString ListRecord::text(const QString &field, int element) const
+{
+    return text(m_layout->fieldIndex(field), element);
+}
+
+ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces)
+    : m_layout(&layout)
+{
+    for (const LinePiece &p : pieces) {
+        Part part{{}, p.text, p.width};
+        for (const QString &name : p.fields) {
+            part.fields.append(layout.fieldIndex(name));
+        }
+        m_reserve += p.width > 0 ? p.width : int(p.text.size()) + (p.width < 0 ? 40 : 0);
+        m_parts.append(part);
+    }
+}
+
+QString ListLineLayout::padded(const QString &text, int width)
+{
+    return LeftStr(text + QString(width, u' '), quint16(width));
+}
+
+namespace {
+
+// Appends the field's text, trimmed as a decoded field is, straight from the record's bytes:
+// a line is built without a string for each of its fields.
+void appendField(QString &line, const ListRecord &rec, int field)
+{
+    const RecordLayout &layout = rec.layout();
+    const char *at = rec.data() + layout.offset(field, 1);
+    const int len = std::min(int(static_cast<unsigned char>(at[0])), layout.capacity(field));
+    const char *b = at + 1;
+    const char *e = b + len;
+    while (b < e && static_cast<unsigned char>(*b) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
+        --e;
+    for (; b < e; ++b)
+        line += Cp1252::toUnicode(static_cast<unsigned char>(*b));
+}
+
+} // namespace
+
+QString ListLineLayout::build(const ListRecord &rec) const
+{
+    QString line;
+    line.reserve(m_reserve);
+    appendTo(line, rec);
+    return line;
+}
+
+void ListLineLayout::appendTo(QString &line, const ListRecord &rec) const
+{
+    const qsizetype begin = line.size();
+    for (const Part &p : m_parts) {
+        if (p.fields.isEmpty()) {
+            line += p.text;
+            continue;
+        }
+        const qsizetype start = line.size();
+        for (int k = 0; k < p.fields.size(); ++k) {
+            if (k > 0)
+                line += p.text;
+            appendField(line, rec, p.fields.at(k));
+        }
+        // padded(): cut to the width, or filled with blanks up to it
+        if (p.width >= 0) {
+            if (line.size() > start + p.width)
+                line.truncate(start + p.width);
+            else
+                line.resize(start + p.width, u' ');
+        }
+    }
+    if (!m_trimmed)
+        return;
+    // Text::trim of the line just built, in place
+    qsizetype e = line.size();
+    while (e > begin && line.at(e - 1).unicode() <= 0x20)
+        --e;
+    line.truncate(e);
+    qsizetype b = begin;
+    while (b < e && line.at(b).unicode() <= 0x20)
+        ++b;
+    if (b > begin)
+        line.remove(begin, b - begin);
+}
+
+QString ListLineLayout::headingOf(const QString &field)
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("Beneficiario"), QStringLiteral("Beneficiario")},
+        {QStringLiteral("Cliente"), QStringLiteral("Cliente")},
+        {QStringLiteral("Codice"), QStringLiteral("Codice")},
+        {QStringLiteral("ComuneCli"), QStringLiteral("Comune")},
+        {QStringLiteral("Costo"), QStringLiteral("Costo")},
+        {QStringLiteral("Data"), QStringLiteral("Data")},
+        {QStringLiteral("DataScade"), QStringLiteral("Scadenza")},
+        {QStringLiteral("Descrizione"), QStringLiteral("Descrizione")},
+        {QStringLiteral("Dettagli"), QStringLiteral("Causale")},
+        {QStringLiteral("Ditta"), QStringLiteral("Ditta")},
+        {QStringLiteral("Giacenza"), QStringLiteral("Giacenza")},
+        {QStringLiteral("IvaCliente"), QStringLiteral("Partita IVA")},
+        {QStringLiteral("Marca"), QStringLiteral("Marca")},
+        {QStringLiteral("Matricola"), QStringLiteral("Matricola")},
+        {QStringLiteral("Modello"), QStringLiteral("Modello")},
+        {QStringLiteral("Note"), QStringLiteral("Note")},
+        {QStringLiteral("NumContratto"), QStringLiteral("N. contratto")},
+        {QStringLiteral("NumFatt"), QStringLiteral("Numero")},
+        {QStringLiteral("NumScheda"), QStringLiteral("N. scheda")},
+        {QStringLiteral("Ora"), QStringLiteral("Ora")},
+        {QStringLiteral("Pagatore"), QStringLiteral("Pagatore")},
+        {QStringLiteral("Prezzo"), QStringLiteral("Prezzo")},
+        {QStringLiteral("Questioni"), QStringLiteral("Questioni in sospeso")},
+        {QStringLiteral("Recapito"), QStringLiteral("Recapito")},
+        {QStringLiteral("Riferimenti"), QStringLiteral("Riferimenti")},
+        {QStringLiteral("TelCli"), QStringLiteral("Telefono")},
+        {QStringLiteral("Titolare"), QStringLiteral("Titolare")},
+        {QStringLiteral("TotFattura"), QStringLiteral("Totale")},
+        {QStringLiteral("Valore"), QStringLiteral("Valore")},
+    };
+    // A field with no words of its own shows its name in lower case, never run together.
+    return words.value(field, QString(field).replace(u'_', u' '));
+}
+
+QString ListLineLayout::header() const
+{
+    QString line;
+    QStringList after; // columns with no fixed place
+    for (const Part &p : m_parts) {
+        if (p.fields.isEmpty()) {
+            if (after.isEmpty())
+                line += QString(p.text.size(), u' ');
+            continue;
+        }
+        QStringList names;
+        for (const int field : p.fields)
+            names << headingOf(m_layout->fields().at(field).name);
+        const QString name = names.join(QStringLiteral(" / "));
+        if (!after.isEmpty())
+            after << name;
+        else if (p.width < 0)
+            after << name;
+        else
+            line += padded(name, p.width); // a heading never runs into the next column
+    }
+    line += after.join(QStringLiteral(" / "));
+    while (!line.isEmpty() && line.back() == u' ')
+        line.chop(1);
+    return line;
+}
+
+QString ListLineLayout::build(const char *record) const
+{
+    return build(ListRecord(*m_layout, record, 0));
+}
+
+void sortLines(QVector<NumberedLine> &lines)
+{
+    // The fold of each character is the one a case-insensitive comparison applies to it, so
+    // comparing the folded lines gives the same order at a fraction of the cost.
+    QVector<QString> folded;
+    folded.reserve(lines.size());
+    for (const NumberedLine &l : lines) {
+        QString f(l.line.size(), Qt::Uninitialized);
+        QChar *out = f.data();
+        for (const QChar c : l.line)
+            *out++ = c.toCaseFolded();
+        folded.append(std::move(f));
+    }
+    QVector<int> order(lines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (const int c = QStringView(folded.at(a)).compare(folded.at(b)))
+            return c < 0;
+        if (const int c = lines.at(a).line.compare(lines.at(b).line))
+            return c < 0;
+        return lines.at(a).number < lines.at(b).number;
+    });
+    QVector<NumberedLine> sorted;
+    sorted.reserve(lines.size());
+    for (const int k : order)
+        sorted.append(std::move(lines[k]));
+    lines = std::move(sorted);
+}
+
+void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
+                     const std::function<void(const ListRecord &)> &visit)
+{
+    const int size = layout.size();
+    const int count = int(records.size() / size);
+    for (int k = 0; k < count; ++k)
+        visit(ListRecord(layout, records.constData() + qsizetype(k) * size, k + 1));
+}
+
+bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out)
+{
+    RecordFile file(path, layout);
+    if (!file.open() || !file.readAll(out))
+        return false;
+    file.close();
+    return true;
+}
+
+bool forEachRecord(const QString &path, const RecordLayout &layout,
+                   const std::function<void(const ListRecord &)> &visit)
+{
+    RecordFile file(path, layout);
+    if (!file.open())
+        return false;
+    const int size = layout.size();
+    int number = 0;
+    return file.readBlocks([&](const char *records, int count) {
+        for (int k = 0; k < count; ++k)
+            visit(ListRecord(layout, records + qsizetype(k) * size, ++number));
+    });
+}

@@ -1,0 +1,208 @@
+#include "common/core/SpreadsheetExport.h"
+
+#include "common/core/Cp1252.h"
+#include "common/core/FileWrite.h"
+#include "common/core/Text.h"
+
+namespace SpreadsheetExport {
+
+const QString kFirstQuestion = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kDoneQuestion = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
+    "Excel?");
+const QString kFailureMessage =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
+
+namespace {
+constexpr qsizetype kPiece = 1 << 20; // bytes handed on at a time
+// "text" for LibreOffice Calc (Italian number format, text category); Excel ignores it.
+constexpr char kTextCell[] = " sdnum=\"1040;0;@\"";
+} // namespace
+
+QString escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QStringLiteral("&amp;");
+        else if (c == u'<')
+            out += QStringLiteral("&lt;");
+        else if (c == u'>')
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink)
+    : m_headers(std::move(headers)), m_sink(std::move(sink))
+{
+    m_buffer.reserve(kPiece + 4096);
+    m_buffer += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+                "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+                "xmlns=\"http://www.w3.org/TR/REC-html40\">"
+                "<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                "charset=windows-1252\">"
+                "<!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets>"
+                "<x:ExcelWorksheet><x:Name>";
+    text(sheetName, true);
+    m_buffer += "</x:Name>"
+                "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+                "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
+                "<x:ProtectContents>False</x:ProtectContents>"
+                "<x:ProtectObjects>False</x:ProtectObjects>"
+                "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
+                "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
+                "</xml><![endif]--></head><body><table x:str><tr>";
+    for (const ExportHeader &h : m_headers) {
+        m_buffer += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        m_buffer += QByteArray::number(h.width);
+        m_buffer += kTextCell;
+        m_buffer += '>';
+        text(h.text, true);
+        m_buffer += "</td>";
+    }
+    m_buffer += "</tr>";
+}
+
+// The text in Windows-1252 as Cp1252::encode gives it (a character the code page cannot hold,
+// or a pair of surrogates, is one '?'), escaped where asked.
+void Writer::text(QStringView s, bool escaped)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = s.at(i);
+        if (escaped && (ch == u'&' || ch == u'<' || ch == u'>')) {
+            m_buffer += ch == u'&' ? "&amp;" : ch == u'<' ? "&lt;" : "&gt;";
+            continue;
+        }
+        if (ch.isHighSurrogate() && i + 1 < n && s.at(i + 1).isLowSurrogate()) {
+            m_buffer += '?';
+            ++i;
+            continue;
+        }
+        const int b = ch.unicode() < 0x80 ? ch.unicode() : Cp1252::fromUnicode(ch);
+        m_buffer += b < 0 ? '?' : char(b);
+    }
+}
+
+bool Writer::flushIfFull()
+{
+    if (m_ok && m_buffer.size() >= kPiece) {
+        m_ok = m_sink(m_buffer.bytes());
+        m_buffer.clear();
+    }
+    return m_ok;
+}
+
+void Writer::beginRow()
+{
+    m_buffer += "<tr>";
+    m_cell = 0;
+}
+
+void Writer::openCell()
+{
+    const ExportHeader &h = m_headers.at(m_cell);
+    m_buffer +=
+        h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
+    if (!h.number)
+        m_buffer += kTextCell;
+    m_buffer += '>';
+}
+
+void Writer::cellBytes(QByteArrayView bytes)
+{
+    if (m_cell >= m_headers.size())
+        return;
+    openCell();
+    // Trimmed as Text::trim trims the decoded text: bytes up to 0x20 are the characters up
+    // to U+0020 in Windows-1252, and no other byte decodes to one.
+    const char *b = bytes.data();
+    const char *e = b + bytes.size();
+    while (b < e && static_cast<unsigned char>(*b) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
+        --e;
+    while (b < e) {
+        const char *plain = b;
+        while (b < e && *b != '&' && *b != '<' && *b != '>')
+            ++b;
+        m_buffer.append(plain, b - plain);
+        if (b < e) {
+            m_buffer += *b == '&' ? "&amp;" : *b == '<' ? "&lt;" : "&gt;";
+            ++b;
+        }
+    }
+    m_buffer += "</td>";
+    ++m_cell;
+}
+
+bool Writer::endRow()
+{
+    for (; m_cell < m_headers.size(); ++m_cell) {
+        openCell();
+        m_buffer += "</td>";
+    }
+    m_buffer += "</tr>";
+    return flushIfFull();
+}
+
+bool Writer::row(const QStringList &cells)
+{
+    beginRow();
+    for (; m_cell < m_headers.size(); ++m_cell) {
+        openCell();
+        if (m_cell < cells.size())
+            text(Text::trim(cells.at(m_cell)), true);
+        m_buffer += "</td>";
+    }
+    return endRow();
+}
+
+bool Writer::finish()
+{
+    m_buffer += "</table></body></html>";
+    if (m_ok)
+        m_ok = m_sink(m_buffer.bytes());
+    m_buffer.clear();
+    return m_ok;
+}
+
+QByteArray bytes(const QString &sheetName, const QVector<ExportHeader> &headers,
+                 const QVector<QStringList> &rows)
+{
+    QByteArray out;
+    Writer w(sheetName, headers, [&out](const QByteArray &piece) {
+        out += piece;
+        return true;
+    });
+    for (const QStringList &r : rows)
+        w.row(r);
+    w.finish();
+    return out;
+}
+
+QString document(const QString &sheetName, const QVector<ExportHeader> &headers,
+                 const QVector<QStringList> &rows)
+{
+    return Cp1252::decode(bytes(sheetName, headers, rows));
+}
+
+bool write(const QString &path, const QByteArray &bytes) { return FileWrite::whole(path, bytes); }
+
+bool write(const QString &path, const QString &sheetName, const QVector<ExportHeader> &headers,
+           const std::function<bool(Writer &)> &rows)
+{
+    return FileWrite::streamed(path, [&](const FileWrite::Sink &sink) {
+        Writer w(sheetName, headers, sink);
+        return rows(w) && w.finish();
+    });
+}
+
+} // namespace SpreadsheetExport

@@ -1,0 +1,23 @@
+#include "common/kit/AreaWindow.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace {
+QPointer<QWidget> g_startScreen;
+}
+
+AreaWindow::AreaWindow(QWidget *parent) : QMainWindow(parent) {}
+
+void AreaWindow::setStartScreen(QWidget *startScreen) { g_startScreen = startScreen; }
+
+QWidget *AreaWindow::startScreen() { return g_startScreen; }
+
+void AreaWindow::closeEvent(QCloseEvent *event)
+{
+    onClose();
+    if (returnsToStartScreen() && g_startScreen)
+        g_startScreen->show();
+    hide();
+    event->accept();
+}

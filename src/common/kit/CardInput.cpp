@@ -1,0 +1,399 @@
+#include "common/kit/CardInput.h"
+
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
+#include "common/kit/KeyFilter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace CardInput {
+
+namespace {
+
+// Key filters and casing rules of one edit.
+class RuleFilter : public QObject
+{
+public:
+    RuleFilter(QWidget *edit, unsigned rules) : QObject(edit), m_edit(edit), m_rules(rules) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return swallows(static_cast<QKeyEvent *>(event));
+        case QEvent::KeyRelease:
+            if (m_rules & OnRelease)
+                fix();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Return and Enter pass on to the Enter chain; the digit rule decides the rest.
+    bool swallows(const QKeyEvent *key) const
+    {
+        if (!(m_rules & (Digits | DigitsComma)) || key->key() == Qt::Key_Return ||
+            key->key() == Qt::Key_Enter)
+            return false;
+        return !KeyFilter::typed(*key, m_rules & DigitsComma);
+    }
+
+    void fix() const
+    {
+        QLineEdit *line = lineEditOf(m_edit);
+        if (!line)
+            return;
+        const QString old = line->text();
+        const QString text = transformed(old, m_rules);
+        if (text == old)
+            return;
+        // The cursor stays after the same characters: only blanks cut at the left move it.
+        int cursor = line->cursorPosition();
+        if (m_rules & Trim) {
+            int lead = 0;
+            while (lead < old.size() && old.at(lead).unicode() <= 0x20)
+                ++lead;
+            cursor -= std::min(lead, cursor);
+        }
+        line->setText(text);
+        line->setCursorPosition(std::min(cursor, int(text.size())));
+    }
+
+    QWidget *m_edit;
+    unsigned m_rules;
+};
+
+class ChainFilter : public QObject
+{
+public:
+    ChainFilter(QWidget *from, QWidget *next) : QObject(from), m_next(next) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (m_next)
+            m_next->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_next;
+};
+
+class FrameFilter : public QObject
+{
+public:
+    FrameFilter(QWidget *edit, QFrame *frame) : QObject(edit), m_edit(edit), m_frame(frame) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_frame)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            place();
+            m_frame->show();
+            break;
+        case QEvent::FocusOut:
+            m_frame->hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        // The card may move the edit into a box with its button after the frame was made.
+        if (m_frame->parentWidget() != m_edit->parentWidget())
+            m_frame->setParent(m_edit->parentWidget());
+        m_frame->setGeometry(m_edit->geometry().adjusted(-3, -3, 3, 3));
+        m_frame->stackUnder(m_edit);
+    }
+
+    QWidget *m_edit;
+    QPointer<QFrame> m_frame;
+};
+
+class HintFilter : public QObject
+{
+public:
+    HintFilter(QWidget *control, QLabel *line, QString text, bool clearsOnly)
+        : QObject(control), m_line(line), m_text(std::move(text)), m_clearsOnly(clearsOnly)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_line)
+            return false;
+        if (event->type() == QEvent::Enter) {
+            m_line->setText(m_clearsOnly ? QString() : m_text);
+        } else if (event->type() == QEvent::Leave && !m_clearsOnly) {
+            m_line->clear(); // the pointer goes back to the background
+        } else if (event->type() == QEvent::MouseMove) {
+            m_line->setText(m_clearsOnly ? QString() : m_text);
+            // A plain move over a control must not reach the background behind it, which
+            // clears; a move with a button held belongs to the control (a press being dragged).
+            return !m_clearsOnly && static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> m_line;
+    QString m_text;
+    bool m_clearsOnly;
+};
+
+// A leave rule: the edit's text passes through `normalise` when the focus leaves the edit.
+// Switching to another program or opening a popup is not leaving it.
+class LeaveFilter : public QObject
+{
+public:
+    static constexpr const char *kName = "leaveRule";
+
+    LeaveFilter(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+        : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
+    {
+        setObjectName(QString::fromLatin1(kName));
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            run();
+        return false;
+    }
+    QString normalised(const QString &text) const { return m_normalise(text); }
+    void run() const
+    {
+        const QString text = m_normalise(m_edit->text());
+        if (text != m_edit->text())
+            m_edit->setText(text);
+    }
+    QLineEdit *edit() const { return m_edit; }
+
+private:
+    QLineEdit *m_edit;
+    std::function<QString(const QString &)> m_normalise;
+};
+
+QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
+{
+    QList<LeaveFilter *> out;
+    if (!holder)
+        return out;
+    for (QObject *o : holder->findChildren<QObject *>(QString::fromLatin1(LeaveFilter::kName), how))
+        if (auto *rule = dynamic_cast<LeaveFilter *>(o))
+            out << rule;
+    return out;
+}
+
+// The widgets an edit's key and focus events reach: an editable combo box passes them on to
+// its line edit, which may hold the focus itself.
+QList<QWidget *> targetsOf(QWidget *edit)
+{
+    QList<QWidget *> out{edit};
+    if (auto *combo = qobject_cast<QComboBox *>(edit); combo && combo->lineEdit())
+        out << combo->lineEdit();
+    return out;
+}
+
+} // namespace
+
+QLineEdit *lineEditOf(QWidget *edit)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(edit))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+QString transformed(const QString &text, unsigned rules)
+{
+    QString t = text;
+    if (rules & Trim)
+        t = Text::trim(t);
+    if (rules & Upper)
+        t = Text::upperAZ(t);
+    return t;
+}
+
+QString amountText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0,00");
+    // A number too large to keep stays as typed, so that Save refuses it with its warning.
+    if (Numbers::tooLarge(t))
+        return text;
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0,00");
+    return MoneyText(Numbers::toText(Rounder(*value, 4)));
+}
+
+QString wholeText(const QString &text)
+{
+    const QString t = Text::trim(text);
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    if (Numbers::tooLarge(t))
+        return text;
+    const auto value = Numbers::fromText(t);
+    if (!value)
+        return QStringLiteral("0");
+    const QString out = Numbers::toText(Rounder(*value, 0));
+    if (out == QLatin1String(",") || out.startsWith(u',') || out.endsWith(u','))
+        return QStringLiteral("0");
+    return out;
+}
+
+void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise)
+{
+    // The line edit of an editable combo box may pass its focus to the box.
+    auto *combo = qobject_cast<QComboBox *>(edit->parentWidget());
+    auto *rule = new LeaveFilter(edit, std::move(normalise));
+    for (QWidget *w :
+         targetsOf(combo && combo->lineEdit() == edit ? static_cast<QWidget *>(combo) : edit))
+        w->installEventFilter(rule);
+}
+
+void applyLeaveRules(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !window || (focus != window && !window->isAncestorOf(focus)))
+        return;
+    for (LeaveFilter *rule : leaveRulesOf(lineEditOf(focus), Qt::FindDirectChildrenOnly))
+        rule->run();
+}
+
+void asIfLeft(QWidget *window, const std::function<void()> &body)
+{
+    QList<std::pair<QLineEdit *, QString>> shown;
+    for (LeaveFilter *rule : leaveRulesOf(window, Qt::FindChildrenRecursively)) {
+        QLineEdit *line = rule->edit();
+        const QString text = line->text();
+        const QString left = rule->normalised(text);
+        if (left == text)
+            continue;
+        shown.append({line, text});
+        const QSignalBlocker quiet(line);
+        line->setText(left);
+    }
+    body();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const QSignalBlocker quiet(it->first);
+        it->first->setText(it->second);
+    }
+}
+
+void onUserEdit(QWidget *edit, const std::function<void()> &hook)
+{
+    if (QLineEdit *line = lineEditOf(edit))
+        QObject::connect(line, &QLineEdit::textEdited, line, [hook] { hook(); });
+}
+
+void apply(QWidget *edit, unsigned rules)
+{
+    if (!edit)
+        return;
+    for (QWidget *w : targetsOf(edit))
+        w->installEventFilter(new RuleFilter(edit, rules));
+    if (QLineEdit *line = lineEditOf(edit); line && (rules & (OnLeave | Amount))) {
+        const unsigned leave = rules;
+        normaliseOnLeave(line, [leave](const QString &text) {
+            QString t = (leave & OnLeave) ? transformed(text, leave) : text;
+            return (leave & Amount) ? amountText(t) : t;
+        });
+    }
+    // Pasted or dropped text follows the same rule as typed keys.
+    if (rules & (Digits | DigitsComma))
+        if (QLineEdit *line = lineEditOf(edit))
+            line->setValidator(new QRegularExpressionValidator(
+                QRegularExpression((rules & DigitsComma) ? QStringLiteral("[0-9,]*")
+                                                         : QStringLiteral("[0-9]*")),
+                line));
+}
+
+void enterMovesTo(QWidget *from, QWidget *to)
+{
+    from->installEventFilter(new ChainFilter(from, to));
+}
+
+void enterChain(const QList<QWidget *> &chain)
+{
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QWidget *next = chain.at((i + 1) % chain.size());
+        for (QWidget *w : targetsOf(chain.at(i)))
+            w->installEventFilter(new ChainFilter(chain.at(i), next));
+    }
+}
+
+QFrame *focusFrame(QWidget *edit, const QString &name)
+{
+    auto *frame = new QFrame(edit->parentWidget());
+    frame->setObjectName(name);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: #ffff00; border: none; }").arg(name));
+    frame->hide();
+    for (QWidget *w : targetsOf(edit))
+        w->installEventFilter(new FrameFilter(edit, frame));
+    return frame;
+}
+
+void hint(QWidget *control, QLabel *line, const QString &text)
+{
+    control->setMouseTracking(true);
+    control->installEventFilter(new HintFilter(control, line, text, false));
+}
+
+void clearsHint(QWidget *background, QLabel *line)
+{
+    background->setMouseTracking(true);
+    background->installEventFilter(new HintFilter(background, line, QString(), true));
+}
+
+const QStringList &provinces()
+{
+    static const QStringList codes =
+        QStringLiteral("AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL "
+                       "CN CO CR CS "
+                       "CT CZ EE EN FC FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC "
+                       "MD ME MI MN "
+                       "MO MS MT NA NO NU OG OR OT PA PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE "
+                       "RG RI RM RN "
+                       "RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS TV UD VA VB VC VE VI VR VT VV")
+            .split(u' ');
+    return codes;
+}
+
+} // namespace CardInput

@@ -1,0 +1,46 @@
+#include "common/kit/KeyFilter.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace KeyFilter {
+
+Verdict numeric(int key, const QString &text, bool comma, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return Verdict::MoveOn;
+    switch (key) {
+    case Qt::Key_Tab: // Tab and Shift+Tab belong to the focus chain; they change nothing
+    case Qt::Key_Backtab:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return Verdict::Accept;
+    default:
+        break;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return Verdict::Discard;
+    if (text.size() == 1 &&
+        ((text.at(0) >= u'0' && text.at(0) <= u'9') || (comma && text.at(0) == u',')))
+        return Verdict::Accept;
+    return Verdict::Discard;
+}
+
+bool typed(const QKeyEvent &key, bool comma)
+{
+    return numeric(key.key(), key.text(), comma, key.modifiers()) == Verdict::Accept;
+}
+
+bool consume(const QKeyEvent *key, bool comma, QWidget *next)
+{
+    const Verdict v = numeric(key->key(), key->text(), comma, key->modifiers());
+    if (v == Verdict::MoveOn && next)
+        next->setFocus(Qt::OtherFocusReason);
+    return v != Verdict::Accept;
+}
+
+} // namespace KeyFilter
