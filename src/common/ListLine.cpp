@@ -39,9 +39,12 @@ QString ListLineLayout::padded(const QString &text, int width)
 
 namespace {
 
-// Appends the field's text, trimmed as a decoded field is, straight from the record's bytes:
-// a line is built without a string for each of its fields.
-void appendField(QString &line, const ListRecord &rec, int field)
+// The field's bytes trimmed as a decoded field is: blanks and controls off both ends.
+struct FieldBytes {
+    const char *begin;
+    qsizetype size;
+};
+FieldBytes fieldBytes(const ListRecord &rec, int field)
 {
     const RecordLayout &layout = rec.layout();
     const char *at = rec.data() + layout.offset(field, 1);
@@ -52,8 +55,22 @@ void appendField(QString &line, const ListRecord &rec, int field)
         ++b;
     while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
         --e;
-    for (; b < e; ++b)
-        line += Cp1252::toUnicode(static_cast<unsigned char>(*b));
+    return {b, e - b};
+}
+
+char16_t *tail(QString &line, qsizetype from)
+{
+    return reinterpret_cast<char16_t *>(line.data()) + from;
+}
+
+// Appends the field's trimmed text straight from the record's bytes: a line is built without
+// a string for each of its fields.
+void appendField(QString &line, const ListRecord &rec, int field)
+{
+    const FieldBytes f = fieldBytes(rec, field);
+    const qsizetype at = line.size();
+    line.resize(at + f.size);
+    Cp1252::decodeInto(tail(line, at), f.begin, f.size);
 }
 
 } // namespace
@@ -75,6 +92,16 @@ void ListLineLayout::appendTo(QString &line, const ListRecord &rec) const
             continue;
         }
         const qsizetype start = line.size();
+        if (p.fields.size() == 1 && p.width >= 0) {
+            // one field in its column: its first characters, then blanks up to the width
+            const FieldBytes f = fieldBytes(rec, p.fields.front());
+            const qsizetype shown = std::min(f.size, qsizetype(p.width));
+            line.resize(start + p.width);
+            char16_t *out = tail(line, start);
+            Cp1252::decodeInto(out, f.begin, shown);
+            std::fill(out + shown, out + p.width, u' ');
+            continue;
+        }
         for (int k = 0; k < p.fields.size(); ++k) {
             if (k > 0)
                 line += p.text;
