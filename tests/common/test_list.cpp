@@ -137,6 +137,70 @@ TEST(ListLine, SortIsTheCaseInsensitiveOrderThenCaseThenRecord)
     }
 }
 
+// The list windows sort their block of lines (ListLines::sort) and the summaries their own
+// lines (sortLines): both must give one order, even where lines differ only far along, only by
+// case, by an accent or by the record they come from.
+TEST(ListLine, BlockSortGivesTheOrderOfSortLines)
+{
+    const QString shared = QStringLiteral("Bianchi Mario n. ") + QString(30, u' ');
+    const QStringList texts{
+        shared + QStringLiteral("10"),
+        shared + QStringLiteral("9"),
+        shared + QStringLiteral("10"),
+        shared + QStringLiteral("1"),
+        shared.toUpper() + QStringLiteral("10"),
+        shared + QStringLiteral("10 "),
+        QStringLiteral("rossi"),
+        QStringLiteral("Rossi"),
+        QStringLiteral("ROSSI"),
+        QStringLiteral("Rossi"),
+        QStringLiteral("Èlite"),
+        QStringLiteral("èlite"),
+        QStringLiteral("Elite"),
+        QStringLiteral("élite"),
+        QStringLiteral("Ärger"),
+        QStringLiteral("arger"),
+        QStringLiteral("ß straße"),
+        QStringLiteral("SS"),
+        QStringLiteral("Ω omega"),
+        QStringLiteral("ω omega"),
+        QStringLiteral("Zeta € 1"),
+        QStringLiteral("zeta € 1"),
+        QStringLiteral("Œuvre"),
+        QStringLiteral("œuvre"),
+        QStringLiteral("a"),
+        QStringLiteral("A"),
+        QStringLiteral("ab"),
+        QStringLiteral("a "),
+        QStringLiteral("abc"),
+        QStringLiteral("abcd"),
+        QStringLiteral("abcde"),
+        QStringLiteral("ABCDE"),
+        QStringLiteral("  a"),
+        QString(),
+        QString(),
+        QString(QChar(u'\x01')) + QStringLiteral("x"),
+    };
+    QVector<NumberedLine> expected;
+    ListLines block;
+    QVector<int> numbers;
+    for (int i = 0; i < texts.size(); ++i) {
+        // record numbers neither in nor against the order of the lines
+        const int number = (i * 7) % int(texts.size()) + 1;
+        expected.append({texts.at(i), number});
+        block.append(texts.at(i));
+        numbers.append(number);
+    }
+    sortLines(expected);
+    block.sort(numbers);
+    ASSERT_EQ(block.count(), expected.size());
+    ASSERT_EQ(numbers.size(), expected.size());
+    for (int row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(block.line(row), expected.at(row).line) << row;
+        EXPECT_EQ(numbers.at(row), expected.at(row).number) << row;
+    }
+}
+
 // The heading names each column in words, over the column's first character; the columns after
 // an unpadded one follow it.
 TEST(ListLine, HeadingNamesTheColumnsOverTheirFirstCharacter)

@@ -8,6 +8,14 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Every byte's character, so that decoding is one look-up a byte.
+constexpr std::array<char16_t, 256> kTable = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}();
 } // namespace
 
 namespace Cp1252 {
@@ -30,14 +38,17 @@ int fromUnicode(QChar ch)
     return -1;
 }
 
+void decodeInto(char16_t *out, const char *data, qsizetype length)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(data);
+    for (qsizetype i = 0; i < length; ++i)
+        out[i] = kTable[in[i]];
+}
+
 QString decode(const char *data, int length)
 {
     QString out(length, Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (int i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(data[i]);
-        dst[i] = (b < 0x80 || b > 0x9F) ? QChar(char16_t(b)) : QChar(kHigh[b - 0x80]);
-    }
+    decodeInto(reinterpret_cast<char16_t *>(out.data()), data, length);
     return out;
 }
 

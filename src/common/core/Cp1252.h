@@ -9,6 +9,8 @@ QChar toUnicode(unsigned char byte);
 // The byte of a character, or -1 when Windows-1252 cannot hold it.
 int fromUnicode(QChar ch);
 QString decode(const char *data, int length);
+// Decodes `length` bytes into `out`, which has room for as many characters.
+void decodeInto(char16_t *out, const char *data, qsizetype length);
 inline QString decode(const QByteArray &bytes)
 {
     return decode(bytes.constData(), int(bytes.size()));

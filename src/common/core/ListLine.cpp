@@ -28,6 +28,10 @@ ListLineLayout::ListLineLayout(const RecordLayout &layout, const QVector<LinePie
             part.fields.append(layout.fieldIndex(name));
         }
         m_reserve += p.width > 0 ? p.width : int(p.text.size()) + (p.width < 0 ? 40 : 0);
+        int most = 0;
+        for (int k = 0; k < part.fields.size(); ++k)
+            most += layout.capacity(part.fields.at(k)) + (k > 0 ? int(p.text.size()) : 0);
+        m_longest += part.fields.isEmpty() ? int(p.text.size()) : std::max(most, p.width);
         m_parts.append(part);
     }
 }
@@ -39,9 +43,12 @@ QString ListLineLayout::padded(const QString &text, int width)
 
 namespace {
 
-// Appends the field's text, trimmed as a decoded field is, straight from the record's bytes:
-// a line is built without a string for each of its fields.
-void appendField(QString &line, const ListRecord &rec, int field)
+// The field's bytes trimmed as a decoded field is: blanks and controls off both ends.
+struct FieldBytes {
+    const char *begin;
+    qsizetype size;
+};
+FieldBytes fieldBytes(const ListRecord &rec, int field)
 {
     const RecordLayout &layout = rec.layout();
     const char *at = rec.data() + layout.offset(field, 1);
@@ -52,54 +59,66 @@ void appendField(QString &line, const ListRecord &rec, int field)
         ++b;
     while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
         --e;
-    for (; b < e; ++b)
-        line += Cp1252::toUnicode(static_cast<unsigned char>(*b));
+    return {b, e - b};
+}
+
+char16_t *copied(const QString &text, char16_t *out)
+{
+    return std::copy_n(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), out);
 }
 
 } // namespace
 
 QString ListLineLayout::build(const ListRecord &rec) const
 {
-    QString line;
-    line.reserve(m_reserve);
-    appendTo(line, rec);
-    return line;
+    // built where there is room for the longest, then copied to a string of its own size
+    thread_local QString scratch;
+    scratch.truncate(0);
+    appendTo(scratch, rec);
+    return QString(scratch.constData(), scratch.size());
 }
 
 void ListLineLayout::appendTo(QString &line, const ListRecord &rec) const
 {
+    // Room for the longest line, written in place, then cut to what was written.
     const qsizetype begin = line.size();
+    line.resize(begin + m_longest);
+    char16_t *const first = reinterpret_cast<char16_t *>(line.data()) + begin;
+    char16_t *out = first;
     for (const Part &p : m_parts) {
         if (p.fields.isEmpty()) {
-            line += p.text;
+            out = copied(p.text, out);
             continue;
         }
-        const qsizetype start = line.size();
+        char16_t *const start = out;
         for (int k = 0; k < p.fields.size(); ++k) {
             if (k > 0)
-                line += p.text;
-            appendField(line, rec, p.fields.at(k));
+                out = copied(p.text, out);
+            const FieldBytes f = fieldBytes(rec, p.fields.at(k));
+            Cp1252::decodeInto(out, f.begin, f.size);
+            out += f.size;
         }
         // padded(): cut to the width, or filled with blanks up to it
         if (p.width >= 0) {
-            if (line.size() > start + p.width)
-                line.truncate(start + p.width);
-            else
-                line.resize(start + p.width, u' ');
+            char16_t *const end = start + p.width;
+            if (out < end)
+                std::fill(out, end, u' ');
+            out = end;
         }
     }
-    if (!m_trimmed)
-        return;
-    // Text::trim of the line just built, in place
-    qsizetype e = line.size();
-    while (e > begin && line.at(e - 1).unicode() <= 0x20)
-        --e;
-    line.truncate(e);
-    qsizetype b = begin;
-    while (b < e && line.at(b).unicode() <= 0x20)
-        ++b;
-    if (b > begin)
-        line.remove(begin, b - begin);
+    qsizetype size = out - first;
+    if (m_trimmed) {
+        // Text::trim of the line just built, in place
+        qsizetype e = size;
+        while (e > 0 && first[e - 1] <= 0x20)
+            --e;
+        qsizetype b = 0;
+        while (b < e && first[b] <= 0x20)
+            ++b;
+        std::copy(first + b, first + e, first);
+        size = e - b;
+    }
+    line.truncate(begin + size);
 }
 
 QString ListLineLayout::headingOf(const QString &field)

@@ -87,6 +87,7 @@ private:
     const RecordLayout *m_layout = nullptr;
     QVector<Part> m_parts;
     int m_reserve = 0; // the usual length of a line
+    int m_longest = 0; // the most characters a line can have before it is trimmed
     bool m_trimmed = false;
 };
 

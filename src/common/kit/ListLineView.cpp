@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -35,23 +37,6 @@ struct Fold {
     }
 };
 
-// -1, 0 or 1 as the case-folded texts compare.
-int compareFolded(QStringView a, QStringView b, const Fold &fold)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t *pa = a.utf16();
-    const char16_t *pb = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (pa[i] == pb[i])
-            continue;
-        const char16_t fa = fold(pa[i]);
-        const char16_t fb = fold(pb[i]);
-        if (fa != fb)
-            return fa < fb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 } // namespace
 
 qsizetype ListLines::widest() const
@@ -66,37 +51,48 @@ void ListLines::sort(QVector<int> &numbers)
 {
     static const Fold fold;
     const int n = count();
+    m_order.clear();
+    // Every line case-folded once, into one block beside the text: two lines then compare as
+    // plain characters, however long the beginning they share.
+    const qsizetype size = m_text.size();
+    std::unique_ptr<char16_t[]> folded(new char16_t[size > 0 ? size : 1]);
+    const auto *text = reinterpret_cast<const char16_t *>(m_text.utf16());
+    for (qsizetype i = 0; i < size; ++i)
+        folded[i] = fold(text[i]);
     // The first four folded characters of each line, packed so that comparing the keys
-    // compares those characters: most lines are ordered without looking further.
+    // compares those characters: many lines are ordered without looking further.
     struct Key {
         quint64 prefix;
+        qsizetype start;
+        qsizetype length;
         int line;
     };
-    m_order.clear();
-    QVector<Key> keys(n);
+    std::vector<Key> keys(n);
     for (int k = 0; k < n; ++k) {
-        const QStringView v = view(k);
+        const qsizetype start = m_starts.at(k);
+        const qsizetype length = m_starts.at(k + 1) - start;
         quint64 prefix = 0;
         for (int i = 0; i < 4; ++i)
-            prefix = (prefix << 16) | (i < v.size() ? quint64(fold(v.at(i).unicode())) : 0);
-        keys[k] = {prefix, k};
+            prefix = (prefix << 16) | (i < length ? quint64(folded[start + i]) : 0);
+        keys[k] = {prefix, start, length, k};
     }
+    const char16_t *f = folded.get();
     std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const QStringView la = view(a.line);
-        const QStringView lb = view(b.line);
-        if (const int c = compareFolded(la, lb, fold))
+        if (const int c =
+                QStringView(f + a.start, a.length).compare(QStringView(f + b.start, b.length)))
             return c < 0;
-        if (const int c = la.compare(lb))
+        if (const int c = QStringView(text + a.start, a.length)
+                              .compare(QStringView(text + b.start, b.length)))
             return c < 0;
         return numbers.at(a.line) < numbers.at(b.line);
     });
     QVector<int> order(n);
     QVector<int> sortedNumbers(n);
     for (int r = 0; r < n; ++r) {
-        order[r] = keys.at(r).line;
-        sortedNumbers[r] = numbers.at(keys.at(r).line);
+        order[r] = keys[r].line;
+        sortedNumbers[r] = numbers.at(keys[r].line);
     }
     m_order = std::move(order);
     numbers = std::move(sortedNumbers);
