@@ -8,6 +8,7 @@
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/RegularFile.h"
+#include "common/kit/ShownRecord.h"
 #include "modules/SoundModule.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"
@@ -238,7 +239,8 @@ void TfrmScadenzario::onClose()
 // A file that can be neither opened nor created leaves the signal as it was, silently.
 void TfrmScadenzario::checkImminent()
 {
-    try {
+    // The check ends silently.
+    CommandGuard::run(QStringLiteral("checkImminent"), [&] {
         const QDate today = Clock::today();
         int found = 0;
         if (!forEachRecord(Schedule::archivePath(QString::number(today.year())), layout(),
@@ -250,9 +252,7 @@ void TfrmScadenzario::checkImminent()
         showBanner(found > 0);
         if (found > 0)
             playAlert();
-    } catch (...) {
-        // The check ends silently.
-    }
+    });
 }
 
 void TfrmScadenzario::showBanner(bool imminent)

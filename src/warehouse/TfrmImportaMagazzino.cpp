@@ -7,6 +7,7 @@
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/FormBinder.h"
+#include "common/kit/ShownRecord.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 #include "warehouse/WarehouseInput.h"
 
@@ -157,15 +158,14 @@ void TfrmImportaMagazzino::showItem(const Record &rec, int number)
 
 void TfrmImportaMagazzino::lstRecordsClick()
 {
-    try {
+    // The labels keep what they had.
+    CommandGuard::run(QStringLiteral("lstRecordsClick"), [&] {
         const int number = recordNumberAt(list()->currentRow());
         RecordFile file(archivePath(), *spec().layout);
         Record rec(*spec().layout);
         if (number > 0 && file.open() && file.read(number, rec))
             showItem(rec, number);
-    } catch (...) {
-        // The labels keep what they had.
-    }
+    });
 }
 
 bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &number) const

@@ -6,6 +6,7 @@
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 #include "common/report/ListReport.h"
 #include "worksheets/WorkSheetList.h"
 
@@ -168,7 +169,8 @@ void TfrmRiepCosti::showEvent(QShowEvent *event)
 
 void TfrmRiepCosti::btnStampaClick()
 {
-    try {
+    // The report engine reports its own failures.
+    CommandGuard::run(QStringLiteral("btnStampaClick"), [&] {
         const QStringList shown = lines();
         if (shown.isEmpty()) {
             Msg::warning(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non "
@@ -184,9 +186,7 @@ void TfrmRiepCosti::btnStampaClick()
                             QStringLiteral("INTERVALLO SELEZIONATO:    ") + lblIntervallo->text(),
                             QStringLiteral("TOTALE IMPORTI FATTURATI:  € ") + lblTotCosti->text()},
             this);
-    } catch (...) {
-        // The report engine reports its own failures.
-    }
+    });
 }
 
 void TfrmRiepCosti::imgGuidaClick()

@@ -2,6 +2,7 @@
 
 #include "common/core/Text.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
 
 #include <QHBoxLayout>
@@ -74,7 +75,8 @@ IdentityDialog::IdentityDialog(const Setup &setup, QWidget *parent)
 
 void IdentityDialog::btnControllaClick()
 {
-    try {
+    // The checks only compute; there is nothing to report or undo.
+    CommandGuard::run(QStringLiteral("btnControllaClick"), [&] {
         const CheckVerdict v = verdict(m_edit->text());
         if (v.warning)
             Msg::warning(v.text);
@@ -84,9 +86,7 @@ void IdentityDialog::btnControllaClick()
             close();
         else
             m_edit->setFocus();
-    } catch (...) {
-        // The checks only compute; there is nothing to report or undo.
-    }
+    });
 }
 
 void IdentityDialog::btnChiudiClick() { close(); }

@@ -7,6 +7,7 @@
 #include "common/kit/DesktopOpener.h"
 #include "common/kit/RegularFile.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
 
 #include <QGridLayout>
@@ -171,23 +172,23 @@ QString TfrmAllegaCartella::openTarget(const QString &text)
 
 void TfrmAllegaCartella::apri(int row)
 {
-    try {
+    // Opening is left to the desktop, which reports its own failures.
+    CommandGuard::run(QStringLiteral("apri"), [&] {
         const QString target = openTarget(m_rows[row].file->text());
         // A FIFO or a device is treated as a missing file: never handed to a program that
         // would wait on it forever.
         if (RegularFile::isSpecial(target.mid(1, target.size() - 2)))
             return;
         TMisc::Open(target);
-    } catch (...) {
-        // Opening is left to the desktop, which reports its own failures.
-    }
+    });
 }
 
 void TfrmAllegaCartella::cancella(int row) { m_rows[row].file->clear(); }
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    try {
+    // Copying six texts cannot fail in a way the user could act on; the dialog stays.
+    CommandGuard::run(QStringLiteral("btnApplicaClick"), [&] {
         if (!knownCaller(Text::trim(m_memory->text())))
             return;
         Attachments chosen;
@@ -196,9 +197,7 @@ void TfrmAllegaCartella::btnApplicaClick()
                            Text::trim(m_rows[row].desc->text())};
         m_applied = chosen;
         close();
-    } catch (...) {
-        // Copying six texts cannot fail in a way the user could act on; the dialog stays.
-    }
+    });
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() { close(); }

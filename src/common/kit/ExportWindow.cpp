@@ -8,6 +8,7 @@
 #include "common/kit/ExportWindowModel.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -251,10 +252,8 @@ void ExportWindow::cmdEsportaClick()
 
 void ExportWindow::cmdGuidaClick()
 {
-    try {
-        CardDialogs::help(this, m_spec.helpTitle, m_spec.helpText);
-    } catch (...) {
-    }
+    CommandGuard::run(QStringLiteral("cmdGuidaClick"),
+                      [&] { CardDialogs::help(this, m_spec.helpTitle, m_spec.helpText); });
 }
 
 bool ExportWindow::eventFilter(QObject *watched, QEvent *event)

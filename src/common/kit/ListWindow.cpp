@@ -6,6 +6,7 @@
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 #include "common/report/ListReport.h"
 
 #include <QEvent>
@@ -301,24 +302,21 @@ void ListWindow::searchFailed() const
 
 void ListWindow::btnTrovaClick()
 {
-    try {
+    // A failed find changes nothing.
+    CommandGuard::run(QStringLiteral("btnTrovaClick"), [&] {
         if (m_list->count() == 0) {
             Msg::plain(ListFind::kNothingToFind);
             return;
         }
         ListFind::select(m_list, m_txtTrova->text(), m_lastFind);
-    } catch (...) {
-        // A failed find changes nothing.
-    }
+    });
 }
 
 void ListWindow::btnStampaClick()
 {
-    try {
-        ListReport::print(m_spec.reportTitle, lines(), this);
-    } catch (...) {
-        // The report engine reports its own failures.
-    }
+    // The report engine reports its own failures.
+    CommandGuard::run(QStringLiteral("btnStampaClick"),
+                      [&] { ListReport::print(m_spec.reportTitle, lines(), this); });
 }
 
 void ListWindow::lstRecordsDblClick()

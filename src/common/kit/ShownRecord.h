@@ -17,10 +17,10 @@ class QLabel;
 class QWidget;
 
 namespace CommandGuard {
-// Runs `body`; an error escaping it is logged with `command` and `failed` reports it.
-// True when the body ran through.
+// Runs `body`; an error escaping it is logged with `command` and `failed` (when given) reports
+// it. True when the body ran through.
 bool run(const QString &command, const std::function<void()> &body,
-         const std::function<void()> &failed);
+         const std::function<void()> &failed = {});
 } // namespace CommandGuard
 
 // A window showing one record at a time that takes a record chosen elsewhere (a list, a

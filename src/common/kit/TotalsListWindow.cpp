@@ -7,6 +7,7 @@
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/kit/Services.h"
+#include "common/kit/ShownRecord.h"
 #include "common/report/ListReport.h"
 
 #include <QFontMetrics>
@@ -190,24 +191,21 @@ void TotalsListWindow::presentFailure()
 
 void TotalsListWindow::btnTrovaClick()
 {
-    try {
+    // A failed find changes nothing.
+    CommandGuard::run(QStringLiteral("btnTrovaClick"), [&] {
         if (m_list->count() == 0) {
             Msg::information(ListFind::kNothingToFind);
             return;
         }
         ListFind::select(m_list, m_txtTrova->text(), m_lastFind);
-    } catch (...) {
-        // A failed find changes nothing.
-    }
+    });
 }
 
 void TotalsListWindow::btnStampaClick()
 {
-    try {
-        ListReport::print(printTitle(), printedLines(), this);
-    } catch (...) {
-        // The report output reports its own failures.
-    }
+    // The report output reports its own failures.
+    CommandGuard::run(QStringLiteral("btnStampaClick"),
+                      [&] { ListReport::print(printTitle(), printedLines(), this); });
 }
 
 void TotalsListWindow::imgGuidaClick()
