@@ -44,22 +44,10 @@ QString ListLineLayout::padded(const QString &text, int width)
 namespace {
 
 // The field's bytes trimmed as a decoded field is: blanks and controls off both ends.
-struct FieldBytes {
-    const char *begin;
-    qsizetype size;
-};
-FieldBytes fieldBytes(const ListRecord &rec, int field)
+QByteArrayView fieldBytes(const ListRecord &rec, int field)
 {
     const RecordLayout &layout = rec.layout();
-    const char *at = rec.data() + layout.offset(field, 1);
-    const int len = std::min(int(static_cast<unsigned char>(at[0])), layout.capacity(field));
-    const char *b = at + 1;
-    const char *e = b + len;
-    while (b < e && static_cast<unsigned char>(*b) <= 0x20)
-        ++b;
-    while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
-        --e;
-    return {b, e - b};
+    return shortStringBytes(rec.data() + layout.offset(field, 1), layout.capacity(field));
 }
 
 char16_t *copied(const QString &text, char16_t *out)
@@ -94,9 +82,9 @@ void ListLineLayout::appendTo(QString &line, const ListRecord &rec) const
         for (int k = 0; k < p.fields.size(); ++k) {
             if (k > 0)
                 out = copied(p.text, out);
-            const FieldBytes f = fieldBytes(rec, p.fields.at(k));
-            Cp1252::decodeInto(out, f.begin, f.size);
-            out += f.size;
+            const QByteArrayView f = fieldBytes(rec, p.fields.at(k));
+            Cp1252::decodeInto(out, f.data(), f.size());
+            out += f.size();
         }
         // padded(): cut to the width, or filled with blanks up to it
         if (p.width >= 0) {
