@@ -1,16 +1,22 @@
-// The six print, preview and PDF windows of invoices and quotes, driven through their buttons
-// with the editor's global window showing a document.
+// The print, preview and PDF windows of invoices, quotes and transport documents, driven through
+// their buttons with the kind's editor showing a document: what every kind does alike, then what
+// only one kind prints.
 #include "../../common/test_report_tools.h"
 #include "DocumentFixture.h"
 #include "TestSupport.h"
+#include "test_ddt_fixture.h"
 
 #include "common/report/ReportLogo.h"
+#include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "documents/printing/TfrmAnteprimaDDT.h"
 #include "documents/printing/TfrmAnteprimaFat.h"
 #include "documents/printing/TfrmAnteprimaPrev.h"
+#include "documents/printing/TfrmCrea_PDF_DDT.h"
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 #include "documents/printing/TfrmCrea_PDF_Prev.h"
+#include "documents/printing/TfrmStampaDDT.h"
 #include "documents/printing/TfrmStampaFat.h"
 #include "documents/printing/TfrmStampaPrev.h"
 
@@ -19,68 +25,109 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A program folder, message and opener fakes, and both editors showing a document.
-class PrintWindows : public ::testing::Test
+using Window = std::function<std::unique_ptr<QDialog>(QWidget *editor)>;
+
+template <class W> Window window()
+{
+    return [](QWidget *editor) { return std::make_unique<W>(editor); };
+}
+
+// One kind of document: its editor, a document to show on it, its three windows and what its
+// page calls itself.
+struct Kind {
+    const char *name;
+    std::function<std::unique_ptr<QWidget>()> editor;
+    std::function<QMap<QString, QString>()> sample;
+    Window pdf, preview, print;
+    QString pdfFile; // written into the program folder
+    QString title;   // the report's name: the PDF's Title and Subject, the print job's name
+    QString number;  // the page's number line before the number
+    QString total;   // the total's caption
+};
+
+void PrintTo(const Kind &k, std::ostream *os) { *os << k.name; }
+
+template <class E> std::function<std::unique_ptr<QWidget>()> editorOf()
+{
+    return [] { return std::make_unique<E>(); };
+}
+
+const QList<Kind> &kinds()
+{
+    static const QList<Kind> list{
+        {"invoice", editorOf<TfrmFatture>(), sampleDocument, window<TfrmCrea_PDF_Fat>(),
+         window<TfrmAnteprimaFat>(), window<TfrmStampaFat>(), "Fattura.pdf", "Fattura",
+         "Fattura n. ", "TOT. FATTURA"},
+        {"quote", editorOf<TfrmPreventivi>(), sampleDocument, window<TfrmCrea_PDF_Prev>(),
+         window<TfrmAnteprimaPrev>(), window<TfrmStampaPrev>(), "Preventivo.pdf", "Preventivo",
+         "Preventivo n. ", "TOT. PREVENTIVO"},
+        {"transport", editorOf<TfrmDDT>(), sampleTransportDocument, window<TfrmCrea_PDF_DDT>(),
+         window<TfrmAnteprimaDDT>(), window<TfrmStampaDDT>(), "DDT.pdf", "Documento di Trasporto",
+         "Documento di Trasporto n. ", "TOT. DDT"},
+    };
+    return list;
+}
+
+// Clicks the window's button that prints, previews or writes the PDF.
+void run(QDialog *dialog)
+{
+    dialog->show();
+    clickButton(dialog, "btnStampa");
+}
+
+// A program folder, message, opener and output fakes, and the kind's editor showing a document.
+class PrintWindows : public ::testing::TestWithParam<Kind>
 {
 protected:
     void SetUp() override
     {
-        m_invoiceEditor = std::make_unique<TfrmFatture>();
-        m_quoteEditor = std::make_unique<TfrmPreventivi>();
-        frmFatture = m_invoiceEditor.get();
-        frmPreventivi = m_quoteEditor.get();
-        showOnEditor(frmFatture, sampleDocument());
-        showOnEditor(frmPreventivi, sampleDocument());
-    }
-    void TearDown() override
-    {
-        frmFatture = nullptr;
-        frmPreventivi = nullptr;
+        m_editor = GetParam().editor();
+        editor = m_editor.get();
+        showOnEditor(editor, GetParam().sample());
     }
 
-    static void click(QWidget *dialog, const char *button) { clickButton(dialog, button); }
+    // Writes the PDF answering `answer`, leaving the window in `dialog`; returns the file's text.
+    QString writePdf(MsgAnswer answer = MsgAnswer::No)
+    {
+        dialog = GetParam().pdf(editor);
+        messages.answers = {answer};
+        run(dialog.get());
+        return pdfText(pdfPath());
+    }
+    QString pdfPath() const { return folder.file(GetParam().pdfFile); }
+    const PreparedPage &previewed() const { return output.previewed.last().pages.at(0); }
 
     TestFolder folder;
     FakeMessages messages;
     RecordingDesktop desktop;
-    std::unique_ptr<TfrmFatture> m_invoiceEditor;
-    std::unique_ptr<TfrmPreventivi> m_quoteEditor;
-    // The editors that open the print windows (nullptr: a window opened by no editor).
-    TfrmFatture *frmFatture = nullptr;
-    TfrmPreventivi *frmPreventivi = nullptr;
+    RecordingOutput output;
+    std::unique_ptr<QWidget> m_editor;
+    QWidget *editor = nullptr; // the editor that opens the windows (nullptr: opened by none)
+    std::unique_ptr<QDialog> dialog;
 };
 
 } // namespace
 
-TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
+TEST_P(PrintWindows, PdfHoldsTheRowsAndTotalsNoKeepsTheWindowYesOpensTheFileAndCloses)
 {
-    QImage logo(297, 184, QImage::Format_RGB32);
-    logo.fill(QColor(0x20, 0x80, 0x20));
-    ASSERT_TRUE(logo.save(folder.file("Logo.bmp"), "BMP"));
-    TfrmCrea_PDF_Fat dialog(frmFatture);
-    dialog.show();
-    messages.answers = {MsgAnswer::No};
-    click(&dialog, "btnStampa");
-
+    const Kind &k = GetParam();
+    const QString text = writePdf(MsgAnswer::No);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastKind(), MsgKind::Question);
     EXPECT_EQ(messages.lastText(), ReportMessages::kPdfDone);
     EXPECT_TRUE(desktop.opened.isEmpty());
-    EXPECT_TRUE(dialog.isVisible()) << "the window stays open after No";
+    EXPECT_TRUE(dialog->isVisible()) << "the window stays open after No";
 
-    const QString path = folder.file("Fattura.pdf");
-    const QString text = pdfText(path);
-    const QMap<QString, QString> v = sampleDocument();
-    for (const QString expected :
-         {"Fattura n. 12", "Data emissione: 05/12/2026", "Idraulica Bianchi S.r.l.",
-          "20100 Milano MI", "Verdi Giuseppe", "10121 Torino TO", "P.IVA: 09876543210",
-          "C.F. VRDGPP60B02L219Y", "Pagamento: Bonifico 30 gg", "IBAN: IT60X0542811101000000123456",
-          "Note: Consegna al piano terra", "TOT. FATTURA", "10695,00", "2352,90", "13047,90",
-          "Destinazione merce: Sede del cliente", "Numero colli: 3", "CONTRIBUTI CONAI"})
+    const QMap<QString, QString> v = k.sample();
+    for (const QString expected : {k.number + "12", QString("Data emissione: 05/12/2026"),
+                                   QString("Idraulica Bianchi S.r.l."), QString("Verdi Giuseppe"),
+                                   QString("Pagamento: Bonifico 30 gg"), k.total,
+                                   QString("10695,00"), QString("2352,90"), QString("13047,90")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                              << text.toStdString();
     for (int r = 1; r <= DocumentReport::kRows; ++r) {
@@ -92,124 +139,95 @@ TEST_F(PrintWindows, InvoicePdfHoldsTheWholeDocumentAndNoOpensNothing)
                                                v["txtImporto" + n]));
         EXPECT_TRUE(text.contains(line)) << "row " << r;
     }
-    const QString info = pdfInfo(path);
-    EXPECT_TRUE(info.contains("Title:           Fattura\n")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Subject:         Fattura\n")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Creator:         Ostravel Software")) << info.toStdString();
-    EXPECT_TRUE(info.contains("Pages:           1"));
+    EXPECT_EQ(pdfInfoEntry(pdfPath(), "Title"), k.title);
+    EXPECT_EQ(pdfInfoEntry(pdfPath(), "Subject"), k.title);
+    EXPECT_TRUE(pdfInfoEntry(pdfPath(), "Creator").startsWith("Ostravel Software"));
+    EXPECT_EQ(pdfInfoEntry(pdfPath(), "Pages"), "1");
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}), QStringList{k.pdfFile})
+        << "no other kind's file";
 
     // Pressing again writes again and asks again; Yes opens the file and closes the window.
-    showOnEditor(frmFatture, {{"txtNumFatt", "13"}});
+    showOnEditor(editor, {{"txtNumFatt", "13"}, {"txtCliente", "Neri Anna"}});
     messages.answers = {MsgAnswer::Yes};
-    click(&dialog, "btnStampa");
+    clickButton(dialog.get(), "btnStampa");
     EXPECT_EQ(messages.count(), 2);
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(path));
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(pdfText(path).contains("Fattura n. 13"));
-    EXPECT_FALSE(pdfText(path).contains("Fattura n. 12"));
+    EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(pdfPath()));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    const QString again = pdfText(pdfPath());
+    EXPECT_TRUE(again.contains(k.number + "13"));
+    EXPECT_TRUE(again.contains("Neri Anna"));
+    EXPECT_FALSE(again.contains(k.number + "12"));
+    EXPECT_FALSE(again.contains("Verdi Giuseppe"));
 }
 
-TEST_F(PrintWindows, QuotePdfReadsTheQuoteEditor)
+TEST_P(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
 {
-    showOnEditor(frmPreventivi, {{"txtNumFatt", "7/2026"}, {"txtCliente", "Neri Anna"}});
-    TfrmCrea_PDF_Prev dialog(frmPreventivi);
-    dialog.show();
-    messages.answers = {MsgAnswer::No};
-    click(&dialog, "btnStampa");
-    const QString text = pdfText(folder.file("Preventivo.pdf"));
-    EXPECT_TRUE(text.contains("Preventivo n. 7/2026"));
-    EXPECT_TRUE(text.contains("Neri Anna"));
-    EXPECT_TRUE(text.contains("TOT. PREVENTIVO"));
-    EXPECT_FALSE(QFile::exists(folder.file("Fattura.pdf")));
-    EXPECT_TRUE(pdfInfo(folder.file("Preventivo.pdf")).contains("Title:           Preventivo\n"));
-    EXPECT_EQ(pdfInfoEntry(folder.file("Preventivo.pdf"), "Subject"), "Preventivo");
-}
-
-TEST_F(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
-{
-    showOnEditor(frmFatture, {{"txtCliente", "<b>Rossi</b>"}, {"txtNote", "a<5"}});
-    TfrmCrea_PDF_Fat dialog(frmFatture);
-    dialog.show();
-    messages.answers = {MsgAnswer::No};
-    click(&dialog, "btnStampa");
-    const QString text = pdfText(folder.file("Fattura.pdf"));
+    showOnEditor(editor, {{"txtCliente", "<b>Rossi</b>"}, {"txtNote", "a<5 & b>2"}});
+    const QString text = writePdf();
     EXPECT_TRUE(text.contains("<b>Rossi</b>")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Note: a<5")) << text.toStdString();
+    EXPECT_TRUE(text.contains("a<5 & b>2")) << text.toStdString();
 }
 
-TEST_F(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
+TEST_P(PrintWindows, PreviewShowsThePreparedPageModallyThenCloses)
 {
-    RecordingOutput output;
-    TfrmAnteprimaFat dialog(frmFatture);
-    dialog.show();
-    click(&dialog, "btnStampa");
+    std::unique_ptr<QDialog> preview = GetParam().preview(editor);
+    run(preview.get());
     ASSERT_EQ(output.previewed.size(), 1);
-    EXPECT_EQ(output.previewParent, &dialog);
-    const PreparedReport &r = output.previewed.at(0);
-    ASSERT_EQ(r.pages.size(), 1);
-    EXPECT_EQ(r.pages.at(0).find("txtNumFatt")->text(), "Fattura n. 12");
-    EXPECT_EQ(r.pages.at(0).find("shpNumFatt")->object.fill, QColor(0xE6, 0xE6, 0xFA));
-    EXPECT_EQ(r.pages.at(0).find("txtDesc30")->text(), "Articolo di prova n. 30");
-    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(output.previewParent, preview.get());
+    ASSERT_EQ(output.previewed.at(0).pages.size(), 1);
+    EXPECT_EQ(previewed().find("txtNumFatt")->text(), GetParam().number + "12");
+    EXPECT_EQ(previewed().find("shpNumFatt")->object.fill, QColor(0xE6, 0xE6, 0xFA));
+    EXPECT_EQ(previewed().find("txtDesc30")->text(), "Articolo di prova n. 30");
+    EXPECT_EQ(previewed().find("titTotFattura")->text(), GetParam().total);
+    EXPECT_FALSE(preview->isVisible());
     EXPECT_EQ(messages.count(), 0);
-
-    TfrmAnteprimaPrev quote(frmPreventivi);
-    quote.show();
-    click(&quote, "btnStampa");
-    ASSERT_EQ(output.previewed.size(), 2);
-    EXPECT_EQ(output.previewed.at(1).pages.at(0).find("titTotFattura")->text(), "TOT. PREVENTIVO");
+    EXPECT_TRUE(output.printed.isEmpty());
 }
 
-TEST_F(PrintWindows, PrintSendsThePageOrWarnsWhenItCannot)
+TEST_P(PrintWindows, PrintSendsThePageClosesOnCancelAndWarnsAndStaysWhenItCannot)
 {
-    {
-        RecordingOutput output;
-        TfrmStampaPrev dialog(frmPreventivi);
-        dialog.show();
-        click(&dialog, "btnStampa");
-        ASSERT_EQ(output.printed.size(), 1);
-        EXPECT_EQ(output.printed.at(0).name, "Preventivo");
-        EXPECT_EQ(output.printed.at(0).pages.at(0).find("txtNumFatt")->text(), "Preventivo n. 12");
-        EXPECT_FALSE(dialog.isVisible());
-
-        output.printResult = ReportOutput::PrintResult::Cancelled;
-        TfrmStampaFat cancelled(frmFatture);
-        cancelled.show();
-        click(&cancelled, "btnStampa");
-        EXPECT_FALSE(cancelled.isVisible());
-        EXPECT_EQ(messages.count(), 0);
-
-        output.printResult = ReportOutput::PrintResult::Failed;
-        TfrmStampaFat failing(frmFatture);
-        failing.show();
-        click(&failing, "btnStampa");
-        EXPECT_EQ(messages.lastText(), ReportMessages::kPrintFailed);
-        EXPECT_TRUE(failing.isVisible());
-
-        // No printer on the machine: the window says so and stays.
-        output.printResult = ReportOutput::PrintResult::NoPrinter;
+    struct Case {
+        ReportOutput::PrintResult result;
+        bool staysOpen;
+        QString warning; // empty: nothing said
+    };
+    const Case cases[] = {
+        {ReportOutput::PrintResult::Printed, false, {}},
+        {ReportOutput::PrintResult::Cancelled, false, {}},
+        {ReportOutput::PrintResult::Failed, true, ReportMessages::kPrintFailed},
+        {ReportOutput::PrintResult::NoPrinter, true, ReportMessages::kNoPrinter},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.result));
         messages.clear();
-        TfrmStampaFat noPrinter(frmFatture);
-        noPrinter.show();
-        click(&noPrinter, "btnStampa");
-        ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-        EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
-        EXPECT_TRUE(noPrinter.isVisible());
-        EXPECT_EQ(output.printed.size(), 4);
+        output.printResult = c.result;
+        std::unique_ptr<QDialog> print = GetParam().print(editor);
+        const qsizetype before = output.printed.size();
+        run(print.get());
+        ASSERT_EQ(output.printed.size(), before + 1);
+        EXPECT_EQ(output.printed.last().name, GetParam().title);
+        EXPECT_EQ(output.printed.last().pages.at(0).find("txtNumFatt")->text(),
+                  GetParam().number + "12");
+        EXPECT_EQ(print->isVisible(), c.staysOpen);
+        if (c.warning.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0);
+        } else {
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+            EXPECT_EQ(messages.lastText(), c.warning);
+        }
     }
+    EXPECT_TRUE(output.previewed.isEmpty());
 }
 
-TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPicture)
+TEST_P(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPicture)
 {
-    RecordingOutput output;
     auto logoOnPage = [&] {
-        TfrmAnteprimaFat dialog(frmFatture);
-        dialog.show();
-        click(&dialog, "btnStampa");
-        return output.previewed.last().pages.at(0).find("imgLogo")->object.picture;
+        std::unique_ptr<QDialog> preview = GetParam().preview(editor);
+        run(preview.get());
+        return previewed().find("imgLogo")->object.picture;
     };
     EXPECT_EQ(logoOnPage(), ReportLogo::defaultPicture());
     folder.write("Logo.bmp", "not a picture");
@@ -222,15 +240,120 @@ TEST_F(PrintWindows, LogoIsReadWhenTheWindowIsShownOrFallsBackToTheBuiltInPictur
     EXPECT_EQ(printed.pixelColor(5, 5), QColor(Qt::red));
 }
 
-TEST_F(PrintWindows, MissingEditorPrintsAnEmptyDocumentWithoutFailing)
+TEST_P(PrintWindows, WindowOpenedByNoEditorPrintsAnEmptyDocumentWithoutFailing)
 {
-    frmFatture = nullptr;
-    TfrmCrea_PDF_Fat dialog(frmFatture);
-    dialog.show();
-    messages.answers = {MsgAnswer::No};
-    click(&dialog, "btnStampa");
+    editor = nullptr;
+    const QString text = writePdf();
+    ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.lastKind(), MsgKind::Question);
-    const QString text = pdfText(folder.file("Fattura.pdf"));
-    EXPECT_TRUE(text.contains("Fattura n."));
+    EXPECT_TRUE(text.contains(GetParam().number.trimmed())) << text.toStdString();
     EXPECT_FALSE(text.contains("Verdi Giuseppe"));
+    EXPECT_FALSE(text.contains("Articolo di prova"));
+
+    std::unique_ptr<QDialog> preview = GetParam().preview(nullptr);
+    run(preview.get());
+    EXPECT_EQ(previewed().find("txtNumFatt")->text(), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrintWindows, ::testing::ValuesIn(kinds()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What only an invoice prints: the goods' transport data, the bank and the notes.
+TEST(InvoicePrintWindow, PdfHoldsTheGoodsTransportDataBankAndNotes)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+    QImage logo(297, 184, QImage::Format_RGB32);
+    logo.fill(QColor(0x20, 0x80, 0x20));
+    ASSERT_TRUE(logo.save(folder.file("Logo.bmp"), "BMP"));
+    TfrmFatture editor;
+    showOnEditor(&editor, sampleDocument());
+    TfrmCrea_PDF_Fat dialog(&editor);
+    messages.answers = {MsgAnswer::No};
+    run(&dialog);
+    const QString text = pdfText(folder.file("Fattura.pdf"));
+    for (const QString expected :
+         {"20100 Milano MI", "10121 Torino TO", "P.IVA: 09876543210", "C.F. VRDGPP60B02L219Y",
+          "IBAN: IT60X0542811101000000123456", "Note: Consegna al piano terra",
+          "Destinazione merce: Sede del cliente", "Numero colli: 3", "CONTRIBUTI CONAI"})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
+                                             << text.toStdString();
+}
+
+// What only a transport document prints: the transport box under the totals and the two
+// signatures, in place of the goods' data.
+class TransportPrintWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { showOnEditor(&editor, sampleTransportDocument()); }
+
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+    TfrmDDT editor;
+};
+
+TEST_F(TransportPrintWindow, PdfHoldsTheTransportBoxInPlace)
+{
+    TfrmCrea_PDF_DDT dialog(&editor);
+    messages.answers = {MsgAnswer::No};
+    run(&dialog);
+    const QString text = pdfText(folder.file("DDT.pdf"));
+    // The transport box, line by line under the totals: carrier beside destination, reason
+    // beside appearance, start and delivery, then the carriage terms beside the CONAI text;
+    // the privacy note closes the page.
+    const QStringList boxLines = {
+        "Vettore: +Trasporti Rapidi S\\.p\\.A\\. +Destinazione merce: +Cantiere di Via Po",
+        "Causale del trasporto: +Vendita +Aspetto esteriore dei beni: +Pallet",
+        "Inizio trasporto: +Ore 08:15 del 05/12/2026 +Consegna: +Ore 11:40 del 05/12/2026",
+        "Porto: +Assegnato +CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO\\.",
+        "I dati personali del Cliente saranno trattati",
+    };
+    qsizetype at = text.indexOf("TOT. DDT");
+    ASSERT_GE(at, 0);
+    for (const QString &pattern : boxLines) {
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text, at);
+        ASSERT_TRUE(m.hasMatch()) << pattern.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.mid(at, m.capturedStart() - at).contains(u'\n'))
+            << "on a line of its own: " << pattern.toStdString();
+        at = m.capturedEnd();
+    }
+    for (const QString caption : {"FIRMA VETTORE O CONDUCENTE:", "FIRMA DI CHI RITIRA LA MERCE:"})
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    EXPECT_FALSE(text.contains("Numero colli"));
+    EXPECT_EQ(text.count("CONTRIBUTI CONAI"), 1);
+}
+
+TEST_F(TransportPrintWindow, PreviewAndPrintCarryTheTransportLabels)
+{
+    RecordingOutput output;
+    TfrmAnteprimaDDT preview(&editor);
+    run(&preview);
+    EXPECT_EQ(output.previewed.last().pages.at(0).find("txtPorto")->text(), "Porto:  Assegnato");
+    TfrmStampaDDT print(&editor);
+    run(&print);
+    EXPECT_EQ(output.printed.last().pages.at(0).find("txtVettore")->text(),
+              "Vettore:  Trasporti Rapidi S.p.A.");
+    showOnEditor(&editor, {{"memVettore", "Corriere Espresso"}});
+    TfrmStampaDDT again(&editor);
+    run(&again);
+    EXPECT_EQ(output.printed.last().pages.at(0).find("txtVettore")->text(),
+              "Vettore:  Corriere Espresso");
+}
+
+TEST_F(TransportPrintWindow, EditorWithoutTransportLabelsOrNoEditorPrintsEmptyCaptions)
+{
+    RecordingOutput output;
+    auto page = [&](QWidget *from) {
+        TfrmAnteprimaDDT preview(from);
+        run(&preview);
+        return output.previewed.last().pages.at(0);
+    };
+    TfrmDDT bare;
+    EXPECT_EQ(page(&bare).find("txtVettore")->text(), "Vettore:  ");
+    const PreparedPage empty = page(nullptr);
+    EXPECT_EQ(empty.find("txtNumFatt")->text(), "Documento di Trasporto n. ");
+    EXPECT_EQ(empty.find("txtOraConsegna")->text(), "Consegna:  ");
+    EXPECT_EQ(messages.count(), 0);
 }
