@@ -9,6 +9,10 @@
 #include "common/core/Text.h"
 #include "documents/lists/DocumentList.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
+
 namespace InvoiceSummary {
 
 const QStringList kAmountFields{QStringLiteral("TotImponibile"), QStringLiteral("TotImposta"),
@@ -133,6 +137,10 @@ auto inFile(const QString &path)
             return false;
         qint64 bytes = 0;
         if (const char *data = file.mapAll(bytes)) {
+#ifdef MADV_POPULATE_READ
+            // The pages of the archive entered in one call, not one fault at a time.
+            ::madvise(const_cast<char *>(data), size_t(bytes), MADV_POPULATE_READ);
+#endif
             visitRecords(data, bytes, visit);
             return true;
         }
