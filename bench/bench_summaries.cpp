@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "RatioReporter.h"
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -90,19 +92,26 @@ void BM_IncomeChart(benchmark::State &state)
         benchmark::DoNotOptimize(InvoiceSummary::monthlyIncome(archive(), QStringLiteral("2014")));
 }
 
-// The yearly summary window as the user sees it: opened on the archive file, listed and
-// laid out.
+// The yearly summary window as the user sees it: made, shown on the archive file, its list
+// and totals laid out and painted (the event loop idle). Closing and freeing it is not timed.
 void BM_YearlySummaryWindow(benchmark::State &state)
 {
     QWidget editor;
     const YearArchive archive{ProgramFolder::file(QStringLiteral("2014.fat")),
                               QStringLiteral("2014")};
+    int lines = 0;
     for (auto _ : state) {
-        TfrmRiepAnnuale w(archive, &editor);
-        w.show();
+        auto w = std::make_unique<TfrmRiepAnnuale>(archive, &editor);
+        w->show();
+        Bench::untilIdle(w.get());
+        state.PauseTiming();
+        lines = int(w->lines().size());
+        w->close();
+        w.reset();
         QApplication::processEvents();
-        w.close();
+        state.ResumeTiming();
     }
+    state.counters["righe"] = double(lines);
 }
 
 BENCHMARK(BM_ReadArchiveFromMemory)->Unit(benchmark::kMillisecond);

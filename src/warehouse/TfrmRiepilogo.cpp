@@ -62,11 +62,11 @@ void TfrmRiepilogo::fill()
         }
         TotalsListing listing;
         for (const NumberedLine &l : r.lines)
-            listing.lines << l.line;
+            listing.lines.append(l.line);
         listing.title = r.title;
         listing.totals = {Inventory::totalText(r)};
         listing.counter = Inventory::counterText(r);
-        present(listing);
+        present(std::move(listing));
     } catch (...) {
         presentFailure();
     }

@@ -1,10 +1,12 @@
 #include "common/core/Cp1252.h"
 #include "common/core/Numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,5 +225,78 @@ TEST(NumberText, RecordBytesReadAsTheirText)
         ASSERT_EQ(fromBytes.has_value(), fromText.has_value()) << bytes.toHex().constData();
         if (fromText)
             EXPECT_EQ(*fromBytes, *fromText) << bytes.constData();
+    }
+}
+
+namespace {
+
+// The value a number text names, read by the standard library: the answer every quicker
+// reading must give.
+std::optional<double> referenceValue(QByteArray text)
+{
+    text = text.trimmed();
+    if (text.contains('.'))
+        return std::nullopt; // the program's texts have a comma
+    if (text.startsWith('+'))
+        text.remove(0, 1);
+    text.replace(',', '.');
+    double v = 0;
+    const auto res = std::from_chars(text.constData(), text.constData() + text.size(), v);
+    if (text.isEmpty() || res.ec != std::errc() || res.ptr != text.constData() + text.size() ||
+        !Numbers::fits(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+// Amounts of up to 15 digits are read without the general parse: every such text, at each
+// place of the comma, with or without sign and blanks, must give the same double to the bit,
+// and so must the texts just beyond that form (16 digits, a second comma, an exponent).
+TEST(NumberText, PlainAmountsReadAsTheGeneralParse)
+{
+    std::vector<QByteArray> digitRuns{"0",
+                                      "5",
+                                      "99999999999999",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "100000000000000",
+                                      "000000000000001"};
+    quint64 seed = 12345;
+    for (int n = 1; n <= 17; ++n)
+        for (int k = 0; k < 12; ++k) {
+            QByteArray run;
+            for (int i = 0; i < n; ++i) {
+                seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+                run.append(char('0' + (seed >> 33) % 10));
+            }
+            if (k % 3 == 0)
+                run[run.size() - 1] = '5'; // halves and the like, where rounding shows
+            digitRuns.push_back(run);
+        }
+    std::vector<QByteArray> texts{"",     " ",     ",",     "-",    "+",       "-,",
+                                  "1,,5", "1,2,3", "1,5E2", "12.5", "1 5",     "--1",
+                                  "-0",   "-0,0",  "+,5",   "5,",   " -12,50 "};
+    for (const QByteArray &run : digitRuns)
+        for (int comma = -1; comma <= int(run.size()); ++comma) {
+            QByteArray t = run;
+            if (comma >= 0)
+                t.insert(comma, ',');
+            for (const char *sign : {"", "-", "+"})
+                for (const char *pad : {"", " ", "  "})
+                    texts.push_back(pad + QByteArray(sign) + t + pad);
+        }
+    for (const QByteArray &t : texts) {
+        const auto expected = referenceValue(t);
+        const auto fromBytes = Numbers::fromRecordText(t);
+        const auto fromText = Numbers::fromText(QString::fromLatin1(t));
+        ASSERT_EQ(fromBytes.has_value(), expected.has_value()) << '"' << t.constData() << '"';
+        ASSERT_EQ(fromText.has_value(), expected.has_value()) << '"' << t.constData() << '"';
+        if (expected) {
+            EXPECT_EQ(std::bit_cast<quint64>(*fromBytes), std::bit_cast<quint64>(*expected))
+                << t.constData();
+            EXPECT_EQ(std::bit_cast<quint64>(*fromText), std::bit_cast<quint64>(*expected))
+                << t.constData();
+        }
     }
 }

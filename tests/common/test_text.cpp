@@ -2,6 +2,7 @@
 #include "common/core/Text.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Text, TrimRemovesBlanksAndControlsOnlyAtEnds)
 {
@@ -49,6 +50,51 @@ TEST(Text, IsDateIsStrict)
         EXPECT_EQ(IsDate(QString::fromUtf8(c.text)), c.ok) << c.text;
     EXPECT_EQ(textToDate(QStringLiteral("05/03/2024")), QDate(2024, 3, 5));
     EXPECT_EQ(dateToText(QDate(2024, 3, 5)), QStringLiteral("05/03/2024"));
+}
+
+// Summaries read the date of every record from its bytes: each text must give what IsDate and
+// textToDate make of its decoded text.
+TEST(Text, RecordDateReadsAsIsDate)
+{
+    struct Case {
+        const char *bytes;
+        int day, month, year; // 0: no date
+    } cases[] = {
+        {"29/02/2016", 29, 2, 2016}, {"29/02/2000", 29, 2, 2000}, {"29/02/1900", 0, 0, 0},
+        {"29/02/2017", 0, 0, 0},     {"31/04/2014", 0, 0, 0},     {"31/12/9999", 31, 12, 9999},
+        {"01/01/0001", 1, 1, 1},     {"01/01/0000", 0, 0, 0},     {"00/01/2014", 0, 0, 0},
+        {"01/00/2014", 0, 0, 0},     {"01/13/2014", 0, 0, 0},     {"1/1/2014", 0, 0, 0},
+        {"01-01-2014", 0, 0, 0},     {"01/01/14", 0, 0, 0},       {"", 0, 0, 0},
+        {"01/01/2014 ", 0, 0, 0},    {" 1/01/2014", 0, 0, 0},     {"aa/bb/cccc", 0, 0, 0},
+        {"0\xb9/01/2014", 0, 0, 0}};
+    for (const Case &c : cases) {
+        const auto d = recordDate(QByteArrayView(c.bytes));
+        ASSERT_EQ(d.has_value(), c.day != 0) << c.bytes;
+        if (d)
+            EXPECT_EQ(QDate(d->year, d->month, d->day), QDate(c.year, c.month, c.day)) << c.bytes;
+    }
+    // Every day and month from 00 to 39 in years around the leap rules, and each place of a
+    // valid date replaced by every byte.
+    std::vector<QByteArray> texts;
+    for (const char *year :
+         {"0000", "0001", "0004", "0100", "0400", "1900", "2000", "2014", "2016", "2100", "9999"})
+        for (int m = 0; m < 40; ++m)
+            for (int d = 0; d < 40; ++d)
+                texts.push_back(QByteArray::number(d).rightJustified(2, '0') + '/' +
+                                QByteArray::number(m).rightJustified(2, '0') + '/' + year);
+    for (int at = 0; at < 10; ++at)
+        for (int b = 0; b < 256; ++b) {
+            QByteArray t("28/02/2014");
+            t[at] = char(b);
+            texts.push_back(t);
+        }
+    for (const QByteArray &t : texts) {
+        const QString text = Cp1252::decode(t);
+        const auto d = recordDate(t);
+        ASSERT_EQ(d.has_value(), IsDate(text)) << t.toHex().constData();
+        if (d)
+            EXPECT_EQ(QDate(d->year, d->month, d->day), textToDate(text)) << t.constData();
+    }
 }
 
 TEST(Cp1252, EveryByteRoundTrips)

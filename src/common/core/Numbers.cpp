@@ -181,24 +181,65 @@ template <typename View> std::optional<double> parse(View text)
     return v;
 }
 
+// The common amount text read without the general parse: blanks around, an optional sign,
+// at most 15 digits with at most one comma, nothing else. Its digits as a whole number are
+// exact in a double, and so is the power of ten that places the comma: one division then
+// rounds as the general parse does. False, and nothing read, for any other text.
+template <typename View> bool plainAmount(View text, double &out)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0, e = text.size();
+    while (i < e && unitAt(text, i) == u' ')
+        ++i;
+    while (e > i && unitAt(text, e - 1) == u' ')
+        --e;
+    bool negative = false;
+    if (i < e && (unitAt(text, i) == u'+' || unitAt(text, i) == u'-'))
+        negative = unitAt(text, i++) == u'-';
+    quint64 whole = 0;
+    int digits = 0;
+    int decimals = -1; // no comma yet
+    for (; i < e; ++i) {
+        const char16_t ch = unitAt(text, i);
+        if (ch >= u'0' && ch <= u'9') {
+            if (++digits > kMaxDigits)
+                return false;
+            whole = whole * 10 + (ch - u'0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (ch == u',' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    double v = double(whole);
+    if (decimals > 0)
+        v /= kPowers[decimals];
+    out = negative ? -v : v;
+    return true;
+}
+
+template <typename View> std::optional<double> read(View text)
+{
+    double v = 0;
+    if (plainAmount(text, v))
+        return fits(v) ? std::optional<double>(v) : std::nullopt;
+    const auto parsed = parse(text);
+    // A value the number text cannot hold as plain digits is no number of the program.
+    if (!parsed || !fits(*parsed))
+        return std::nullopt;
+    return parsed;
+}
+
 } // namespace
 
-std::optional<double> fromText(const QString &text)
-{
-    // A value the number text cannot hold as plain digits is no number of the program.
-    const auto v = parse(QStringView(text));
-    if (!v || !fits(*v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> fromText(const QString &text) { return read(QStringView(text)); }
 
-std::optional<double> fromRecordText(QByteArrayView bytes)
-{
-    const auto v = parse(bytes);
-    if (!v || !fits(*v))
-        return std::nullopt;
-    return v;
-}
+std::optional<double> fromRecordText(QByteArrayView bytes) { return read(bytes); }
 
 bool tooLarge(const QString &text)
 {

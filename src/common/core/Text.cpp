@@ -77,4 +77,25 @@ QDate textToDate(const QString &s)
 
 bool IsDate(const QString &s) { return textToDate(s).isValid(); }
 
+std::optional<DayMonthYear> recordDate(QByteArrayView s)
+{
+    // The bytes of a date are ASCII; any other byte decodes to no digit and no slash.
+    if (s.size() != 10 || s[2] != '/' || s[5] != '/')
+        return std::nullopt;
+    auto digit = [&](int i) { return int(static_cast<unsigned char>(s[i])) - '0'; };
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (digit(i) < 0 || digit(i) > 9)
+            return std::nullopt;
+    const DayMonthYear d{digit(0) * 10 + digit(1), digit(3) * 10 + digit(4),
+                         ((digit(6) * 10 + digit(7)) * 10 + digit(8)) * 10 + digit(9)};
+    if (d.year < 1 || d.month < 1 || d.month > 12 || d.day < 1)
+        return std::nullopt;
+    // The Gregorian calendar QDate uses, back to year 1.
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.day > kDays[d.month - 1] + (d.month == 2 && leap ? 1 : 0))
+        return std::nullopt;
+    return d;
+}
+
 QString dateToText(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }

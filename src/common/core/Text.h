@@ -1,8 +1,11 @@
 #pragma once
 // The small text rules every window shares: trimming, A-Z casing, substrings and the
 // digit and date tests.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 namespace Text {
 // Removes characters up to U+0020 at both ends.
@@ -21,4 +24,12 @@ bool IsStrANumber(const QString &s);
 bool IsDate(const QString &s);
 // The date of a text accepted by IsDate, otherwise an invalid date.
 QDate textToDate(const QString &s);
+// A date as a record holds it, in Windows-1252 bytes, read without decoding: the day, month and
+// year of a text IsDate accepts, nothing for any other.
+struct DayMonthYear {
+    int day;
+    int month;
+    int year;
+};
+std::optional<DayMonthYear> recordDate(QByteArrayView bytes);
 QString dateToText(const QDate &d);

@@ -164,11 +164,11 @@ QString TotalsListWindow::printTitle() const
     return m_spec.printTitle + Text::trim(m_title->text());
 }
 
-void TotalsListWindow::present(const TotalsListing &listing)
+void TotalsListWindow::present(TotalsListing listing)
 {
     m_lastFind.clear();
     m_txtTrova->clear();
-    m_list->setLines(listing.lines);
+    m_list->setLines(std::move(listing.lines));
     if (!listing.title.isEmpty())
         m_title->setText(listing.title);
     for (int i = 0; i < m_totals.size(); ++i)

@@ -2,13 +2,14 @@
 // The window of a list summed into totals (the inventory, the invoice summaries): a title, the
 // lines in a list box with find, a box of totals, a counter line and the printed list with its
 // totals at the foot. Lines and totals arrive computed; the window only shows and prints them.
+#include "common/kit/ListLineView.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
 
 class QLabel;
 class QLineEdit;
-class ListLineView;
 class QVBoxLayout;
 
 struct TotalRow {
@@ -33,7 +34,7 @@ struct TotalsListSpec {
 
 // What a computation gives the window to show.
 struct TotalsListing {
-    QStringList lines;
+    ListLines lines;
     QString title;      // empty: the title stays as it is
     QStringList totals; // one text per total row, in the order of the rows
     QString counter;
@@ -56,7 +57,7 @@ public:
 
 protected:
     // Shows a computed list: lines, title, totals and counter; the find starts afresh.
-    void present(const TotalsListing &listing);
+    void present(TotalsListing listing);
     // A list that could not be read: nothing listed, no totals, and the archive warning.
     void presentFailure();
     // The panel holding the list and the totals, and the window's own layout, for windows that

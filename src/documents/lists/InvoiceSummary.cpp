@@ -1,5 +1,6 @@
 #include "documents/lists/InvoiceSummary.h"
 
+#include "common/core/Cp1252.h"
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
 #include "common/core/Record.h"
@@ -7,6 +8,10 @@
 #include "common/core/SkippedNote.h"
 #include "common/core/Text.h"
 #include "documents/lists/DocumentList.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
 
 namespace InvoiceSummary {
 
@@ -41,14 +46,18 @@ const Fields &fields()
     return f;
 }
 
+// A field's bytes, trimmed as its text is.
+QByteArrayView fieldBytes(const ListRecord &rec, int field)
+{
+    const RecordLayout &l = rec.layout();
+    return shortStringBytes(rec.data() + l.offset(field, 1), l.capacity(field));
+}
+
 // The four amounts of an invoice, read from the record's bytes; false when one is no number.
 bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
 {
-    const RecordLayout &l = rec.layout();
     for (int a = 0; a < AmountCount; ++a) {
-        const int field = fields().amounts[a];
-        const auto value = Numbers::fromRecordText(
-            shortStringBytes(rec.data() + l.offset(field, 1), l.capacity(field)));
+        const auto value = Numbers::fromRecordText(fieldBytes(rec, fields().amounts[a]));
         if (!value)
             return false;
         out[a] = *value;
@@ -85,27 +94,29 @@ template <typename Visit> void visitRecords(const char *data, qint64 bytes, Visi
 template <typename Each, typename Take>
 bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped, Take take)
 {
-    const QString wanted = Text::trim(year);
+    // The date is read in its bytes; a year that is no four ASCII digits matches no date, as
+    // its encoding (with "?" for what the code page lacks) matches no digits.
+    const QByteArray wanted = Cp1252::encode(Text::trim(year));
     return each([&](const ListRecord &rec) {
-        const QString date = rec.text(fields().date);
+        const QByteArrayView date = fieldBytes(rec, fields().date);
         if (date.isEmpty())
             return;
-        if (!IsDate(date)) {
+        const std::optional<DayMonthYear> d = recordDate(date);
+        if (!d) {
             ++skipped;
             return;
         }
         dated = true;
-        if (QStringView(date).mid(6, 4) != wanted)
+        if (date.sliced(6) != QByteArrayView(wanted))
             return;
-        const int month = QStringView(date).mid(3, 2).toInt();
-        if (month < first || month > last)
+        if (d->month < first || d->month > last)
             return;
         std::array<double, AmountCount> amounts{};
         if (!readAmounts(rec, amounts)) {
             ++skipped;
             return;
         }
-        take(rec, month, amounts);
+        take(rec, d->month, amounts);
     });
 }
 
@@ -126,6 +137,10 @@ auto inFile(const QString &path)
             return false;
         qint64 bytes = 0;
         if (const char *data = file.mapAll(bytes)) {
+#ifdef MADV_POPULATE_READ
+            // The pages of the archive entered in one call, not one fault at a time.
+            ::madvise(const_cast<char *>(data), size_t(bytes), MADV_POPULATE_READ);
+#endif
             visitRecords(data, bytes, visit);
             return true;
         }
@@ -143,7 +158,10 @@ bool computeOver(Each each, const QString &year, int first, int last, Result &r)
     const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
     return scan(each, year, first, last, r.dated, r.skipped,
                 [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
-                    r.lines.append({line.build(rec), rec.number()});
+                    // Written straight into the list's block: no string of its own per line.
+                    line.appendTo(r.lines.text(), rec);
+                    r.lines.endLine();
+                    r.numbers.append(rec.number());
                     for (int a = 0; a < AmountCount; ++a)
                         r.sums[a] += amounts[a];
                 });
@@ -170,19 +188,6 @@ bool incomeOver(Each each, const QString &year, MonthlyIncome &out, int *skipped
 }
 
 } // namespace
-
-std::optional<Invoice> read(const ListRecord &rec)
-{
-    const QString date = rec.text(fields().date);
-    if (!IsDate(date))
-        return std::nullopt;
-    Invoice inv;
-    inv.month = date.mid(3, 2).toInt();
-    inv.year = date.mid(6, 4);
-    if (!readAmounts(rec, inv.amounts))
-        return std::nullopt;
-    return inv;
-}
 
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
@@ -211,7 +216,7 @@ QStringList totalTexts(const Result &r)
 QString counterText(const Result &r)
 {
     const QString counter = QStringLiteral("Il presente riepilogo contiene ") +
-                            QString::number(r.lines.size()) + QStringLiteral(" fatture.");
+                            QString::number(r.lines.count()) + QStringLiteral(" fatture.");
     const QString note =
         SkippedNote::text(r.skipped, SkippedNote::kInvoices, SkippedNote::kDateOrAmount);
     return note.isEmpty() ? counter : counter + QStringLiteral("   ") + note;

@@ -4,6 +4,7 @@
 // exempt amount and document total; and the monthly income of the chart. An invoice whose date
 // or amounts do not convert is skipped and counted; the rest of the year still adds up.
 #include "common/core/ListLine.h"
+#include "common/kit/ListLineView.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,17 +18,9 @@ namespace InvoiceSummary {
 enum Amount { Imponibile, Imposta, Esente, Totale, AmountCount };
 extern const QStringList kAmountFields; // "TotImponibile", "TotImposta", ...
 
-// What a summary reads of one invoice.
-struct Invoice {
-    int month = 0;
-    QString year;
-    std::array<double, AmountCount> amounts{};
-};
-// Nothing when the date is not a real dd/mm/yyyy date or an amount is no number.
-std::optional<Invoice> read(const ListRecord &rec);
-
 struct Result {
-    QVector<NumberedLine> lines; // file order
+    ListLines lines;      // file order, in one block
+    QVector<int> numbers; // the record of each line
     std::array<double, AmountCount> sums{};
     bool dated = false; // the archive holds a dated invoice: the title names the period
     int skipped = 0;    // invoices of the period, or of no telling date, that do not convert

@@ -146,8 +146,6 @@ bool InvoiceSummaryWindow::compute()
         return false;
     }
     TotalsListing listing;
-    for (const NumberedLine &l : r.lines)
-        listing.lines << l.line;
     if (r.dated) {
         listing.title = m_variant.titlePrefix;
         if (m_cboSelezione)
@@ -156,7 +154,8 @@ bool InvoiceSummaryWindow::compute()
     }
     listing.totals = InvoiceSummary::totalTexts(r);
     listing.counter = InvoiceSummary::counterText(r);
-    present(listing);
+    listing.lines = std::move(r.lines);
+    present(std::move(listing));
     return true;
 }
 

@@ -36,8 +36,8 @@ TEST_P(SummaryPeriods, ListsItsInvoicesWithTheirFourTotals)
     const InvoiceSummary::Result r =
         InvoiceSummary::compute(records(), QStringLiteral("2014"), p.first, p.last);
     QStringList numbers;
-    for (const NumberedLine &l : r.lines)
-        numbers << numberOf(l.line);
+    for (int k = 0; k < r.lines.count(); ++k)
+        numbers << numberOf(r.lines.line(k));
     EXPECT_EQ(numbers, p.numbers);
     EXPECT_EQ(InvoiceSummary::totalTexts(r), p.totals);
     EXPECT_EQ(r.skipped, p.skipped);
@@ -138,9 +138,8 @@ TEST(InvoiceSummary, RecordsKeepTheirNumbersAndTheLineOfTheList)
 {
     const InvoiceSummary::Result r =
         InvoiceSummary::compute(records(), QStringLiteral("2014"), 3, 3);
-    ASSERT_EQ(r.lines.size(), 2);
-    EXPECT_EQ(r.lines.at(0).number, 7);
-    EXPECT_EQ(r.lines.at(1).number, 8);
+    ASSERT_EQ(r.lines.count(), 2);
+    EXPECT_EQ(r.numbers, (QVector<int>{7, 8}));
     auto col = [](const char *text, int width) {
         return QString::fromUtf8(text).leftJustified(width, u' ', true);
     };
@@ -148,7 +147,7 @@ TEST(InvoiceSummary, RecordsKeepTheirNumbersAndTheLineOfTheList)
                          QStringLiteral("  ") + col("Blu Impianti", 35) +
                          QStringLiteral("  P.I. 01234567890  Rif. ") + col("rif. 7/2014", 35) +
                          QStringLiteral("  Tot. € 100,40");
-    EXPECT_EQ(r.lines.at(0).line.toStdString(), line.toStdString());
+    EXPECT_EQ(r.lines.line(0).toStdString(), line.toStdString());
 }
 
 TEST(InvoiceSummary, AnArchiveWithoutDatesKeepsTheDesignTitle)
