@@ -117,6 +117,65 @@ TEST(SpreadsheetExport, StreamedRowsMakeTheSameFile)
     EXPECT_EQ(folder.read(QStringLiteral("a.xls")), whole);
 }
 
+// A cell written from Windows-1252 bytes is the cell written from their text: trimmed, escaped
+// wherever a mark-up character stands (first, last, at every place in texts of every length up
+// to past two blocks of 16), with mark-up left behind in the buffer never read as the cell's,
+// and joined pieces with empty ones at either end or between.
+TEST(SpreadsheetExport, CellsFromBytesAreTheCellsOfTheirText)
+{
+    const QVector<ExportHeader> headers{{QStringLiteral("A"), 250},
+                                        {QStringLiteral("B"), 150, true},
+                                        {QStringLiteral("C"), 200, false, true}};
+    QVector<QByteArray> cells;
+    for (int n = 0; n <= 40; ++n) {
+        const QByteArray plain =
+            QByteArray("abcdefghij\x80\xE8 KLMNOPQRSTUVWXYZ0123456789\xA0xyz").left(n);
+        cells << plain << " \t" + plain + "\x01 ";
+        for (int at = 0; at < n; ++at)
+            for (const char mark : {'&', '<', '>'}) {
+                QByteArray marked = plain;
+                marked[at] = mark;
+                cells << marked;
+            }
+    }
+    const QByteArray markup("<<<<&&&&>>>>&&&&<<<<>>>>&&&&<<<<>>>>&&&&<<<<>>>>&&&&<<<<>>>>&&&&");
+    cells << markup << QByteArray("ok") << markup.left(17) << QByteArray("\x9F") << QByteArray();
+
+    QByteArray fromBytes;
+    SpreadsheetExport::Writer w(QStringLiteral("Foglio"), headers, [&](const QByteArray &piece) {
+        fromBytes += piece;
+        return true;
+    });
+    QVector<QStringList> rows;
+    for (int i = 0; i < cells.size(); i += 3) {
+        w.beginRow();
+        QStringList row;
+        for (int c = i; c < std::min<int>(i + 3, cells.size()); ++c) {
+            w.cellBytes(cells.at(c));
+            row << Cp1252::decode(cells.at(c));
+        }
+        w.endRow();
+        rows << row;
+    }
+    // Joined pieces (already trimmed): the empty ones at the ends leave no blank, between two
+    // texts an empty one leaves both blanks.
+    const QVector<QVector<QByteArray>> joined{{"Napoli", "NA"}, {"Napoli", ""},      {"", "NA"},
+                                              {"", ""},         {"a", "", "c"},      {"", "", "c"},
+                                              {"a&b", "<NA>"},  {"Citt\xE0", "\x80"}};
+    for (const QVector<QByteArray> &pieces : joined) {
+        QVector<QByteArrayView> views(pieces.begin(), pieces.end());
+        w.beginRow();
+        w.joinedCellBytes(views.constData(), int(views.size()));
+        w.endRow();
+        rows << QStringList{Cp1252::decode(pieces.toList().join(' '))};
+    }
+    w.finish();
+    EXPECT_EQ(fromBytes, SpreadsheetExport::bytes(QStringLiteral("Foglio"), headers, rows));
+    EXPECT_TRUE(fromBytes.contains(">a&amp;cdefghij\x80\xE8 KLMNOPQRSTUVWXYZ012</td>"));
+    EXPECT_TRUE(fromBytes.contains(">a  c</td>"));
+    EXPECT_TRUE(fromBytes.contains(">a&amp;b &lt;NA&gt;</td>"));
+}
+
 // A writing that stops half way (a full disk) leaves the earlier file as it was.
 TEST(SpreadsheetExport, AnUnfinishedStreamLeavesTheEarlierFile)
 {

@@ -44,6 +44,39 @@ TEST(FileWrite, NewAndReplacedFilesAreOwnerOnly)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+// A file made piece by piece, many megabytes long and in pieces of every size (some smaller than
+// the file's own buffer, some larger), is the pieces in their order; a producer that gives up
+// after megabytes were sent on to the disk leaves the old file and no other.
+TEST(FileWrite, AStreamedFileIsItsPiecesInOrder)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.xls"));
+    dir.write(QStringLiteral("Clienti.xls"), "vecchio");
+    QByteArray expected;
+    const auto produce = [&expected](int stopAt) {
+        return [&expected, stopAt](const FileWrite::Sink &sink) {
+            expected.clear();
+            for (int k = 0; expected.size() < (24 << 20); ++k) {
+                if (k == stopAt)
+                    return false;
+                const QByteArray piece(1 + (k * 611953) % (3 << 20), char('a' + k % 26));
+                if (!sink(piece))
+                    return false;
+                expected += piece;
+            }
+            return true;
+        };
+    };
+    EXPECT_FALSE(FileWrite::streamed(path, produce(12)));
+    EXPECT_GT(expected.size(), 8 << 20);
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.xls")), "vecchio");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    ASSERT_TRUE(FileWrite::streamed(path, produce(-1)));
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.xls")), expected);
+    EXPECT_EQ(modeOf(path), 0600u);
+}
+
 // Only a regular file is read; a FIFO, a folder or a missing file reads as nothing, at once.
 TEST(RegularFile, OnlyRegularFilesAreRead)
 {

@@ -274,3 +274,56 @@ TEST_F(ExportTest, TheFileIsTheGridsTextsByteForByte)
     EXPECT_TRUE(bytes.contains(">Citt\xE0 \x80 \x8A\x9C\x9F\x81\x8D\xA0</td>"));
     EXPECT_TRUE(bytes.contains(">00123456789</td>"));
 }
+
+namespace {
+// The customer export of the records whose number `keep` accepts.
+class SomeCustomersExport : public TfrmExpClienti
+{
+public:
+    explicit SomeCustomersExport(std::function<bool(int)> keep) : m_keep(std::move(keep)) {}
+
+protected:
+    bool selects(const ListRecord &rec) const override { return m_keep(rec.number()); }
+
+private:
+    std::function<bool(int)> m_keep;
+};
+} // namespace
+
+// An archive of many megabytes is read a part at a time while the file is written: every
+// record, at the start, the end and across the parts, comes out byte for byte as its grid row,
+// with all the records or only some of them (far apart, side by side, the last one alone).
+TEST_F(ExportTest, ALargeArchiveIsWrittenRecordByRecordAsItsGrid)
+{
+    const RecordLayout &l = Layouts::customer();
+    constexpr int kRecords = 2500; // over 8 MB
+    QByteArray archive;
+    Record rec(l);
+    for (int i = 1; i <= kRecords; ++i) {
+        rec.setText(QStringLiteral("Cliente"), QStringLiteral(" Cliente n. %1 & figli ").arg(i));
+        rec.setText(QStringLiteral("ComuneNasc"),
+                    i % 3 ? QStringLiteral("Città %1").arg(i) : QString());
+        rec.setText(QStringLiteral("ProvNasc"), i % 2 ? QStringLiteral("NA") : QString());
+        rec.setText(QStringLiteral("Note"), QStringLiteral("<%1> €").arg(i * 7919 % 100003));
+        archive += rec.bytes();
+    }
+    folder.write(l.archiveName(), archive);
+
+    const QVector<std::function<bool(int)>> selections{
+        [](int) { return true; },
+        [](int n) { return n % 7 == 1 || (n > 600 && n < 640) || n == kRecords; },
+        [](int n) { return n == kRecords; },
+    };
+    for (const auto &keep : selections) {
+        SomeCustomersExport w(keep);
+        w.show();
+        messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+        clickExport(&w);
+        const QByteArray bytes = folder.read(QStringLiteral("Clienti.xls"));
+        const QVector<QStringList> rows = w.gridRows();
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.last().first(), QStringLiteral("Cliente n. 2500 & figli"));
+        EXPECT_EQ(bytes, SpreadsheetExport::bytes(w.spec().sheetName, w.fileHeaders(), rows));
+        EXPECT_TRUE(bytes.contains(">Cliente n. 2500 &amp; figli</td>"));
+    }
+}

@@ -13,6 +13,11 @@
 
 namespace FileWrite {
 
+namespace {
+// The bytes written before they are sent on to the disk.
+constexpr qint64 kWriteBehind = 8 << 20;
+} // namespace
+
 bool syncData(int fd)
 {
 #ifdef Q_OS_UNIX
@@ -49,6 +54,18 @@ bool syncFolderOf(const QString &path)
 #endif
 }
 
+// Asks the system to start writing a range of the file to the disk, without waiting for it.
+static void startWriteBack(int fd, qint64 from, qint64 length)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(fd, from, length, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(from);
+    Q_UNUSED(length);
+#endif
+}
+
 bool whole(const QString &path, const QByteArray &bytes, QString *error)
 {
     return streamed(
@@ -75,8 +92,19 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
     if (::fchmod(file.handle(), kOwnerOnly) != 0)
         return fail(QStringLiteral("permessi"));
 #endif
-    const Sink sink = [&file](const QByteArray &piece) {
-        return file.write(piece) == piece.size();
+    // The written bytes start on their way to the disk while the next ones are made, a few
+    // megabytes at a time: the sync before the rename then waits only for the last of them.
+    qint64 written = 0;
+    qint64 started = 0;
+    const Sink sink = [&file, &written, &started](const QByteArray &piece) {
+        if (file.write(piece) != piece.size())
+            return false;
+        written += piece.size();
+        if (written - started >= kWriteBehind && file.flush()) {
+            startWriteBack(file.handle(), started, written - started);
+            started = written;
+        }
+        return true;
     };
     // The flush is checked here: a failure of the final flush inside commit() would go
     // unnoticed and a cut file would replace the old one. The bytes are on the disk before

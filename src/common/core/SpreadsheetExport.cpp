@@ -4,6 +4,10 @@
 #include "common/core/FileWrite.h"
 #include "common/core/Text.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace SpreadsheetExport {
 
 const QString kFirstQuestion = QStringLiteral(
@@ -20,6 +24,36 @@ namespace {
 constexpr qsizetype kPiece = 1 << 20; // bytes handed on at a time
 // "text" for LibreOffice Calc (Italian number format, text category); Excel ignores it.
 constexpr char kTextCell[] = " sdnum=\"1040;0;@\"";
+constexpr char kCellClose[] = "</td>";
+constexpr qsizetype kCellCloseSize = sizeof(kCellClose) - 1;
+
+// Whether n bytes at p hold "&", "<" or ">". Reads whole blocks of 16 bytes: up to 15 bytes
+// past the end are looked at (the buffer's slack) and not counted.
+bool hasMarkup(const char *p, qsizetype n)
+{
+#ifdef __SSE2__
+    // '<' (0x3C) and '>' (0x3E) are the same byte once bit 1 is set.
+    const __m128i angle = _mm_set1_epi8(0x3E);
+    const __m128i bit1 = _mm_set1_epi8(0x02);
+    const __m128i amp = _mm_set1_epi8('&');
+    for (qsizetype i = 0; i < n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit1), angle), _mm_cmpeq_epi8(v, amp));
+        unsigned bits = unsigned(_mm_movemask_epi8(hit));
+        if (n - i < 16)
+            bits &= (1u << (n - i)) - 1;
+        if (bits)
+            return true;
+    }
+    return false;
+#else
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == '&' || p[i] == '<' || p[i] == '>')
+            return true;
+    return false;
+#endif
+}
 } // namespace
 
 QString escape(const QString &text)
@@ -42,6 +76,13 @@ QString escape(const QString &text)
 Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink)
     : m_headers(std::move(headers)), m_sink(std::move(sink))
 {
+    for (const ExportHeader &h : m_headers) {
+        QByteArray open =
+            h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
+        if (!h.number)
+            open += kTextCell;
+        m_cellOpen.append(open + '>');
+    }
     m_buffer.reserve(kPiece + 4096);
     m_buffer += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                 "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -106,14 +147,35 @@ void Writer::beginRow()
     m_cell = 0;
 }
 
-void Writer::openCell()
+void Writer::openCell() { m_buffer += m_cellOpen.at(m_cell); }
+
+void Writer::closeCell()
 {
-    const ExportHeader &h = m_headers.at(m_cell);
-    m_buffer +=
-        h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
-    if (!h.number)
-        m_buffer += kTextCell;
-    m_buffer += '>';
+    m_buffer.append(kCellClose, kCellCloseSize);
+    ++m_cell;
+}
+
+// The bytes as they are, with "&", "<" and ">" as entities. Most texts hold none of them: they
+// are copied whole and looked at once.
+void Writer::escapedBytes(const char *b, const char *e)
+{
+    const qsizetype n = e - b;
+    char *out = m_buffer.room(n);
+    std::memcpy(out, b, size_t(n));
+    if (!hasMarkup(out, n)) {
+        m_buffer.advance(n);
+        return;
+    }
+    while (b < e) {
+        const char *plain = b;
+        while (b < e && *b != '&' && *b != '<' && *b != '>')
+            ++b;
+        m_buffer.append(plain, b - plain);
+        if (b < e) {
+            m_buffer += *b == '&' ? "&amp;" : *b == '<' ? "&lt;" : "&gt;";
+            ++b;
+        }
+    }
 }
 
 void Writer::cellBytes(QByteArrayView bytes)
@@ -129,25 +191,36 @@ void Writer::cellBytes(QByteArrayView bytes)
         ++b;
     while (e > b && static_cast<unsigned char>(e[-1]) <= 0x20)
         --e;
-    while (b < e) {
-        const char *plain = b;
-        while (b < e && *b != '&' && *b != '<' && *b != '>')
-            ++b;
-        m_buffer.append(plain, b - plain);
-        if (b < e) {
-            m_buffer += *b == '&' ? "&amp;" : *b == '<' ? "&lt;" : "&gt;";
-            ++b;
-        }
+    escapedBytes(b, e);
+    closeCell();
+}
+
+void Writer::joinedCellBytes(const QByteArrayView *pieces, int count)
+{
+    if (m_cell >= m_headers.size())
+        return;
+    openCell();
+    // The pieces are trimmed: the joined text trimmed starts at the first piece with a byte
+    // and ends at the last one, and every blank between them stays.
+    int first = 0;
+    int last = count - 1;
+    while (first <= last && pieces[first].isEmpty())
+        ++first;
+    while (last > first && pieces[last].isEmpty())
+        --last;
+    for (int k = first; k <= last; ++k) {
+        if (k > first)
+            m_buffer += ' ';
+        escapedBytes(pieces[k].data(), pieces[k].data() + pieces[k].size());
     }
-    m_buffer += "</td>";
-    ++m_cell;
+    closeCell();
 }
 
 bool Writer::endRow()
 {
-    for (; m_cell < m_headers.size(); ++m_cell) {
+    while (m_cell < m_headers.size()) {
         openCell();
-        m_buffer += "</td>";
+        closeCell();
     }
     m_buffer += "</tr>";
     return flushIfFull();
@@ -156,11 +229,11 @@ bool Writer::endRow()
 bool Writer::row(const QStringList &cells)
 {
     beginRow();
-    for (; m_cell < m_headers.size(); ++m_cell) {
+    while (m_cell < m_headers.size()) {
         openCell();
         if (m_cell < cells.size())
             text(Text::trim(cells.at(m_cell)), true);
-        m_buffer += "</td>";
+        closeCell();
     }
     return endRow();
 }

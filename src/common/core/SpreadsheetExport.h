@@ -48,6 +48,9 @@ public:
     // Cells not given are empty.
     void beginRow();
     void cellBytes(QByteArrayView bytes);
+    // One cell of several pieces, each already trimmed, joined by one blank: the cell of the
+    // joined text, trimmed (empty pieces at either end leave no blank behind).
+    void joinedCellBytes(const QByteArrayView *pieces, int count);
     bool endRow();
     // The end of the file, and the last piece handed on.
     bool finish();
@@ -55,17 +58,29 @@ public:
 private:
     void text(QStringView s, bool escaped);
     void openCell();
+    void closeCell();
+    void escapedBytes(const char *b, const char *e);
     bool flushIfFull();
 
     // The bytes gathered before they are handed on: an append is a copy and nothing more.
+    // There is always some room to spare past the bytes gathered, so that the fast copy of a
+    // cell can look at whole blocks of bytes.
     class Buffer
     {
     public:
+        static constexpr qsizetype kSlack = 64;
+        // Room for n more bytes (and the slack), and where they go.
+        char *room(qsizetype n)
+        {
+            if (m_used + n + kSlack > m_bytes.size())
+                m_bytes.resize(std::max(m_bytes.size() * 2, m_used + n + kSlack + 4096));
+            return m_bytes.data() + m_used;
+        }
+        // n bytes written at room() are gathered.
+        void advance(qsizetype n) { m_used += n; }
         void append(const char *s, qsizetype n)
         {
-            if (m_used + n > m_bytes.size())
-                m_bytes.resize(std::max(m_bytes.size() * 2, m_used + n + 4096));
-            std::memcpy(m_bytes.data() + m_used, s, size_t(n));
+            std::memcpy(room(n), s, size_t(n));
             m_used += n;
         }
         Buffer &operator+=(const char *s)
@@ -85,7 +100,7 @@ private:
         }
         qsizetype size() const { return m_used; }
         void clear() { m_used = 0; }
-        void reserve(qsizetype n) { m_bytes.resize(n); }
+        void reserve(qsizetype n) { m_bytes.resize(n + kSlack); }
         // The bytes gathered, without a copy: valid until the next append.
         QByteArray bytes() const { return QByteArray::fromRawData(m_bytes.constData(), m_used); }
 
@@ -95,6 +110,7 @@ private:
     };
 
     QVector<ExportHeader> m_headers;
+    QVector<QByteArray> m_cellOpen; // the opening tag of each column's data cells
     Sink m_sink;
     Buffer m_buffer;
     bool m_ok = true;

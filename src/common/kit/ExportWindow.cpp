@@ -11,6 +11,7 @@
 #include "common/kit/ShownRecord.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,11 +20,15 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+// The bytes of the archive read at a time by the export.
+constexpr qint64 kReadBlock = 2 << 20;
+
 const char *const kHints[][2] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
     {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -58,9 +63,14 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     for (const ExportColumn &c : m_spec.columns) {
         headers << c.gridHeader;
         QVector<int> fields;
-        for (const QString &f : c.fields)
-            fields << m_spec.layout->fieldIndex(f);
+        QVector<FieldAt> at;
+        for (const QString &f : c.fields) {
+            const int k = m_spec.layout->fieldIndex(f);
+            fields << k;
+            at.append({m_spec.layout->offset(k, 1), m_spec.layout->capacity(k)});
+        }
         m_columnFields << fields;
+        m_columnBytes << at;
     }
     m_model = new ExportWindowModel(
         *m_spec.layout, headers,
@@ -149,21 +159,55 @@ bool ExportWindow::writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w)
 {
     // The record files hold Windows-1252, the file's own encoding: each field's trimmed bytes
     // are the bytes of its text, with no decoding and encoding back.
-    const RecordLayout &l = *m_spec.layout;
+    const char *data = rec.data();
     w.beginRow();
-    for (const QVector<int> &fields : m_columnFields) {
-        m_cell.clear();
-        for (int k = 0; k < fields.size(); ++k) {
-            if (k > 0)
-                m_cell += ' ';
-            const int f = fields.at(k);
-            const QByteArrayView bytes =
-                shortStringBytes(rec.data() + l.offset(f, 1), l.capacity(f));
-            m_cell.append(bytes.data(), bytes.size());
+    for (const QVector<FieldAt> &fields : m_columnBytes) {
+        if (fields.size() == 1) {
+            w.cellBytes(shortStringBytes(data + fields.front().offset, fields.front().capacity));
+            continue;
         }
-        w.cellBytes(m_cell);
+        QVarLengthArray<QByteArrayView, 4> pieces;
+        for (const FieldAt &f : fields)
+            pieces.append(shortStringBytes(data + f.offset, f.capacity));
+        w.joinedCellBytes(pieces.constData(), int(pieces.size()));
     }
     return w.endRow();
+}
+
+bool ExportWindow::writeRecords(SpreadsheetExport::Writer &w) const
+{
+    // Rows in file order are read from the archive a block of records at a time, into one
+    // buffer used again and again: a copy costs far less than a first look at each page of the
+    // mapping, and the bytes of a block are still at hand when its rows are written. Rows in
+    // another order (a sorted grid), and any row a short read left out, come from the mapping.
+    const RecordLayout &l = *m_spec.layout;
+    const int rows = m_model->rowCount();
+    bool inFileOrder = true;
+    for (int r = 1; r < rows && inFileOrder; ++r)
+        inFileOrder = m_model->recordOfRow(r - 1).number() < m_model->recordOfRow(r).number();
+    QFile archive(archivePath());
+    const bool blocks = inFileOrder && archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const qint64 size = l.size();
+    QByteArray block;
+    if (blocks)
+        block.resize(std::max<qint64>(1, kReadBlock / size) * size);
+    qint64 first = 0; // the record number of the block's first record
+    qint64 held = 0;  // the records the block holds
+    for (int r = 0; r < rows; ++r) {
+        const ListRecord rec = m_model->recordOfRow(r);
+        const qint64 n = rec.number();
+        if (blocks && n >= first + held && archive.seek((n - 1) * size)) {
+            const qint64 got = archive.read(block.data(), block.size());
+            first = n;
+            held = got > 0 ? got / size : 0;
+        }
+        const bool inBlock = n >= first && n < first + held;
+        if (!writeRow(inBlock ? ListRecord(l, block.constData() + (n - first) * size, rec.number())
+                              : rec,
+                      w))
+            return false;
+    }
+    return true;
 }
 
 bool ExportWindow::writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const
@@ -231,13 +275,13 @@ void ExportWindow::cmdEsportaClick()
         const QString path = outputPath();
         const bool written = SpreadsheetExport::write(
             path, m_spec.sheetName, fileHeaders(), [this](SpreadsheetExport::Writer &w) {
-                for (int r = 0; r < m_model->rowCount(); ++r) {
-                    const bool ok = m_model->hasRecords() ? writeRow(m_model->recordOfRow(r), w)
-                                                          : w.row(m_model->rowCells(r));
-                    if (!ok)
-                        return false;
+                if (!m_model->hasRecords()) {
+                    for (int r = 0; r < m_model->rowCount(); ++r)
+                        if (!w.row(m_model->rowCells(r)))
+                            return false;
+                    return true;
                 }
-                return true;
+                return writeRecords(w);
             });
         if (!written) {
             Msg::plain(SpreadsheetExport::kFailureMessage);

@@ -87,9 +87,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Writes the row of every record row, in the grid's order.
+    bool writeRecords(SpreadsheetExport::Writer &w) const;
+
     ExportSpec m_spec;
     QVector<QVector<int>> m_columnFields; // the field indexes of each column
-    mutable QByteArray m_cell;            // the bytes of the cell being written
+    // Where each column's fields stand in a record: offset of the length byte, capacity.
+    struct FieldAt {
+        int offset;
+        int capacity;
+    };
+    QVector<QVector<FieldAt>> m_columnBytes;
     QTableView *m_grid = nullptr;
     ExportWindowModel *m_model = nullptr;
     QLabel *m_info = nullptr;
