@@ -10,6 +10,7 @@
 #include "common/dialogs/TfrmNumerazione.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/DesktopOpener.h"
+#include "common/kit/FieldWidth.h"
 #include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
 #include "contacts/TfrmTrovaClienti.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QShowEvent>
 
 const QString TfrmContratto::kNumberingSection = QStringLiteral("Numerazione Contratti");
@@ -64,10 +64,17 @@ const char kHelp[] =
     "le clausole generali da stampare sul retro e il pulsante Esporta copia tutti i contratti "
     "dell'archivio in un file di Microsoft Excel.";
 
-// An included or excluded operation: half a row, its number at its left.
-CardField operation(const char *control, const char *number, int row, int column)
+// A field of a row laid out on its own, its caption at its left.
+CardField beside(CardField f)
 {
-    return {control, number, row, column, 4, 0, K::Edit, nullptr, nullptr, "", {}, true};
+    f.band = true;
+    return f;
+}
+
+// An included or excluded operation: a whole row, its number at its left.
+CardField operation(const char *control, const char *number, int row)
+{
+    return beside({control, number, row, 0, 8});
 }
 
 const CardSpec &spec()
@@ -109,48 +116,50 @@ const CardSpec &spec()
             {"txtCapCli", "CAP:", 1, 3},
             {"txtPartitaIvaCli", "Partita IVA:", 1, 4, 2, Digits, K::Edit, "btnPartitaIvaCli", "?"},
             {"txtCodFiscCli", "Codice fiscale:", 1, 6, 2, kTaxCode, K::Edit, "btnCodFiscCli", "?"},
-            {"txtViaCli", "Via e numero civico:", 2, 0, 4},
-            {"txtTelCli", "Tel.", 2, 4, 2},
-            {"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Combo, nullptr, nullptr, "",
-             TfrmContratto::qualities()},
+            beside({"txtViaCli", "Via e numero civico:", 2, 0, 3}),
+            beside({"txtTelCli", "Tel.", 2, 4, 2}),
+            beside({"txtQualitaCli", "Qualità:", 2, 6, 2, 0, K::Combo, nullptr, nullptr, "",
+                    TfrmContratto::qualities()}),
             {"txtTipoImpianto", "Tipo impianto:", 3, 0, 2},
             {"txtMarca", "Marca e modello:", 3, 2, 2},
             {"txtMatricola", "Matricola n.", 3, 4, 2},
             {"txtAlimentazione", "Alimentazione:", 3, 6, 2},
-            {"txtAnnoCostruz", "Anno costruzione:", 4, 0},
-            {"txtCaratteristiche", "Caratteristiche tecniche:", 4, 1, 4},
-            {"txtUbicazione", "Ubicazione:", 4, 5, 3},
-            {"txtDurata", "Durata contratto:", 5, 0, 2},
-            {"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit, nullptr,
-             nullptr, "0,00"},
-            {"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Combo, nullptr, nullptr, "",
-             TfrmContratto::periods()},
-            {"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma | Amount, K::Edit, nullptr,
-             nullptr, "0,00"},
-            {"txtPagamento", "Modalità di pagamento:", 5, 5, 3},
-            {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 6, 0, 4, 0,
+            beside({"txtAnnoCostruz", "Anno costruzione:", 4, 0}),
+            beside({"txtCaratteristiche", "Caratteristiche tecniche:", 4, 1, 4}),
+            beside({"txtUbicazione", "Ubicazione:", 4, 5, 2}),
+            beside({"txtDurata", "Durata contratto:", 5, 0}),
+            beside({"txtTotale", "Totale corrispettivo:", 5, 2, 1, DigitsComma | Amount, K::Edit,
+                    nullptr, nullptr, "0,00"}),
+            beside({"txtPeriodicita", "Periodicità canone:", 5, 3, 1, 0, K::Combo, nullptr, nullptr,
+                    "", TfrmContratto::periods()}),
+            beside({"txtImpCanone", "Importo canone:", 5, 4, 1, DigitsComma | Amount, K::Edit,
+                    nullptr, nullptr, "0,00"}),
+            {"txtPagamento", "Modalità di pagamento:", 6, 0, 8},
+            {"hdrComprese", "OPERAZIONI PREVISTE E COMPRESE NELLA QUOTA DI CONTRATTO:", 7, 0, 8, 0,
              K::Heading},
-            {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 6, 4, 4, 0, K::Heading},
-            operation("txtOpInc01", "1.", 7, 0),
-            operation("txtOpInc02", "2.", 8, 0),
-            operation("txtOpInc03", "3.", 9, 0),
-            operation("txtOpInc04", "4.", 10, 0),
-            operation("txtOpEsc01", "1.", 7, 4),
-            operation("txtOpEsc02", "2.", 8, 4),
-            operation("txtOpEsc03", "3.", 9, 4),
-            operation("txtOpEsc04", "4.", 10, 4),
-            {"hdrDitta", "DITTA MANUTENTRICE", 11, 0, 7, 0, K::Heading},
-            {"txtDitta", "Ditta manutentrice:", 12, 0, 3},
-            {"txtPartitaIva", "Partita IVA:", 12, 3, 2, Digits, K::Edit, "btnPartitaIva", "?"},
-            {"txtCodFisc", "Codice fiscale:", 12, 5, 2, kTaxCode, K::Edit, "btnCodFisc", "?"},
-            {"cmdLogo", "Logo", 12, 7, 1, 0, K::Button},
-            {"txtSede", "Sede legale:", 13, 0, 2},
-            {"txtProvRes", "Prov.", 13, 2, 1, kProvince, K::Province},
-            {"txtCapRes", "CAP:", 13, 3},
-            {"txtVia", "Via e numero civico:", 13, 4, 4},
-            {"txtTelUff", "Tel. ufficio:", 14, 0, 2},
-            {"txtTelCel", "Tel. cellulare:", 14, 2, 2},
-            {"txtFax", "Fax:", 14, 4, 2},
+            operation("txtOpInc01", "1.", 8),
+            operation("txtOpInc02", "2.", 9),
+            operation("txtOpInc03", "3.", 10),
+            operation("txtOpInc04", "4.", 11),
+            {"hdrEscluse", "OPERAZIONI ESCLUSE DALLA QUOTA DI CONTRATTO:", 12, 0, 8, 0, K::Heading},
+            operation("txtOpEsc01", "1.", 13),
+            operation("txtOpEsc02", "2.", 14),
+            operation("txtOpEsc03", "3.", 15),
+            operation("txtOpEsc04", "4.", 16),
+            {"hdrDitta", "DITTA MANUTENTRICE", 17, 0, 8, 0, K::Heading},
+            beside({"txtDitta", "Ditta manutentrice:", 18, 0, 3}),
+            beside(
+                {"txtPartitaIva", "Partita IVA:", 18, 3, 2, Digits, K::Edit, "btnPartitaIva", "?"}),
+            beside(
+                {"txtCodFisc", "Codice fiscale:", 18, 5, 2, kTaxCode, K::Edit, "btnCodFisc", "?"}),
+            beside({"cmdLogo", "Logo", 18, 7, 1, 0, K::Button}),
+            beside({"txtSede", "Sede legale:", 19, 0, 2}),
+            beside({"txtProvRes", "Prov.", 19, 2, 1, kProvince, K::Province}),
+            beside({"txtCapRes", "CAP:", 19, 3}),
+            beside({"txtVia", "Via e numero civico:", 19, 4, 4}),
+            beside({"txtTelUff", "Tel. ufficio:", 20, 0, 2}),
+            beside({"txtTelCel", "Tel. cellulare:", 20, 2, 2}),
+            beside({"txtFax", "Fax:", 20, 4, 2}),
         },
         {{"btnData", "Inserisci la data corrente."},
          {"btnCodFiscCli", "Controlla il codice fiscale."},
@@ -225,15 +234,17 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
     for (const char *name : {"txtNumContratto", "txtData", "txtAnnoCostruz"})
         if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
             line->setAlignment(Qt::AlignCenter);
+    // The amounts are as wide as a price, not as a name: the terms stay on one row, and the
+    // room of a large screen goes to the texts beside them.
     for (const char *name : {"txtTotale", "txtImpCanone"})
-        if (auto *line = qobject_cast<QLineEdit *>(control(s(name))))
+        if (auto *line = qobject_cast<QLineEdit *>(control(s(name)))) {
             line->setAlignment(Qt::AlignRight);
+            line->setFixedWidth(FieldWidth::valueWidth(line, QStringLiteral("9999999,99")));
+        }
 
     // The card is tall: its rows sit closer than other cards' so that it fits a 1024 x 768
     // screen.
     cardGrid()->setVerticalSpacing(1);
-    for (QLineEdit *op : findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^txtOp"))))
-        op->parentWidget()->layout()->setContentsMargins(0, 1, 0, 1);
     // Tab reads the operations included down their list, then those excluded.
     QWidget *previous = nullptr;
     for (const char *kind : {"txtOpInc0", "txtOpEsc0"})

@@ -10,6 +10,7 @@
 #include "common/kit/FormBinder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -283,3 +284,91 @@ TEST(CardWindow, CombosAmountsFailureBoxesAndMessagesOfACard)
 }
 
 } // namespace
+
+namespace {
+
+const RecordLayout &bandLayout()
+{
+    static const RecordLayout layout(QStringLiteral("Bande.pro"),
+                                     {{"Codice", 10, 1, "txtCodice"},
+                                      {"Prezzo", 15, 1, "txtPrezzo"},
+                                      {"Cap", 5, 1, "txtCap"},
+                                      {"Luogo", 30, 1, "txtLuogo"},
+                                      {"Descrizione", 100, 1, "txtDescrizione"}});
+    return layout;
+}
+
+CardField inBand(CardField f)
+{
+    f.band = true;
+    return f;
+}
+
+// Two grid columns with captions over their fields, then two band rows with captions beside.
+class BandCard : public CardWindow
+{
+public:
+    BandCard()
+        : CardWindow(CardSpec{&bandLayout(),
+                              "Bande",
+                              {{"cmdNuovo", "Nuovo"}},
+                              {{"txtCodice", "Codice:", 0, 0},
+                               {"txtPrezzo", "Prezzo:", 0, 1},
+                               inBand({"txtCap", "CAP:", 1, 0}),
+                               inBand({"txtLuogo", "Luogo dell'intervento eseguito:", 1, 1, 2}),
+                               inBand({"txtDescrizione", "Descrizione:", 2, 0, 2})}})
+    {
+    }
+};
+
+} // namespace
+
+TEST(CardWindow, ABandRowPutsCaptionsBesideFieldsWithoutWideningTheGrid)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    BandCard card;
+    card.setWindowState(Qt::WindowNoState);
+    card.resize(900, 500);
+    ASSERT_TRUE(showActive(&card));
+    auto *panel = card.findChild<QWidget *>("pnlScheda");
+    auto at = [&](const char *name) {
+        QWidget *w = card.findChild<QWidget *>(name);
+        return QRect(w->mapTo(panel, QPoint(0, 0)), w->size());
+    };
+    for (const auto &[caption, field] :
+         {std::pair{"lblCap", "txtCap"}, std::pair{"lblLuogo", "txtLuogo"},
+          std::pair{"lblDescrizione", "txtDescrizione"}}) {
+        EXPECT_LT(at(caption).right(), at(field).left()) << field;
+        EXPECT_GE(at(caption).center().y(), at(field).top()) << field;
+        EXPECT_LE(at(caption).center().y(), at(field).bottom()) << field;
+    }
+    // the bands' first fields start at one x; the long caption leaves the grid's columns even
+    EXPECT_EQ(at("txtCap").left(), at("txtDescrizione").left());
+    EXPECT_NEAR(at("lblPrezzo").left(), panel->width() / 2, 12);
+    // a band of one field gives it the row; a fixed field keeps its width as the window grows
+    EXPECT_GE(at("txtDescrizione").right(), panel->contentsRect().right() - 12);
+    const int cap = at("txtCap").width();
+    const int place = at("txtLuogo").width();
+    card.resize(1400, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(at("txtCap").width(), cap);
+    EXPECT_GT(at("txtLuogo").width(), place + 400);
+
+    // Tab reads the rows in order; the focus frame of a band field shows whole around it
+    card.findChild<QWidget *>("txtCodice")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order,
+              (QStringList{"txtCodice", "txtPrezzo", "txtCap", "txtLuogo", "txtDescrizione"}));
+    card.findChild<QWidget *>("txtLuogo")->setFocus();
+    QApplication::processEvents();
+    auto *frame = card.findChild<QWidget *>("effLuogo");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->parentWidget(), panel);
+    EXPECT_EQ(frame->geometry(), at("txtLuogo").adjusted(-3, -3, 3, 3));
+}

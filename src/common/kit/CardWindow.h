@@ -8,7 +8,8 @@
 // - Data first. A CardSpec holds the layout, the command bar, the field table (in Enter-chain
 //   order, each edit with its CardInput rules: CardInput::Amount makes an edit an amount when
 //   the focus leaves it) and the hints. Field kinds: Edit, Province, Combo (editable, with
-//   `items`), List (choose from `items` only), Check, Button, Heading.
+//   `items`), List (choose from `items` only), Check, Button, Heading. A row whose fields are
+//   all marked `band` has its captions beside its fields, in a row of its own across the card.
 // - Settings: CardSpec::settings lists {section, key, control} of "Quorvana.ini"; the card
 //   reads them when shown and writes them when it closes (a failed write shows the settings
 //   warning; the window still closes). New leaves those controls as they are.
@@ -49,6 +50,7 @@
 #include <memory>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 enum class CardFieldKind {
@@ -73,9 +75,14 @@ struct CardField {
     CardFieldKind kind = CardFieldKind::Edit;
     const char *button = nullptr; // push button at the right of the edit
     const char *buttonCaption = nullptr;
-    const char *initial = "";   // text of a cleared card
-    QStringList items = {};     // the items of a Combo or List
-    bool captionAtLeft = false; // a short caption ("1.") at the edit's left, not over it
+    const char *initial = ""; // text of a cleared card
+    QStringList items = {};   // the items of a Combo or List
+    // The caption at the control's left and the row laid out on its own across the card (a
+    // band): its controls side by side, each growing one in proportion to its span, so that
+    // captions beside their fields neither widen the card's columns nor take a line of their
+    // own. Consecutive band rows line up their first captions and first fields. Every field
+    // of a band row is marked so.
+    bool band = false;
 };
 
 // A command of the bar at the top; the browse arrows are the card's own.
@@ -195,7 +202,8 @@ protected:
         m_commandFailureKinds.insert(command, kind);
     }
     QWidget *firstField() const { return m_first; }
-    // The grid of the card's fields: each table row takes two grid rows (caption, control).
+    // The grid of the card's fields: each table row takes two grid rows (caption, control); a
+    // band row puts its own layout, spanning every column, in the control's grid row.
     QGridLayout *cardGrid() const { return m_grid; }
     // Opens the attachment dialog on the card's six attachment labels with the caller word
     // `word`; what it applies goes back into those labels.
@@ -217,12 +225,15 @@ private:
     QWidget *buildField(const CardField &f, QGridLayout *grid);
     QWidget *buildEdit(const CardField &f, QGridLayout *grid);
     void placeField(const CardField &f, QWidget *w, QGridLayout *grid);
+    QWidget *placeInBand(const CardField &f, QWidget *w, QGridLayout *grid);
+    void alignBands();
     QWidget *buildBrowseBar();
     void buildHiddenLabels();
 
     CardSpec m_spec;
     QWidget *m_first = nullptr;
     QGridLayout *m_grid = nullptr;
+    QHash<int, QHBoxLayout *> m_bands; // table row -> the layout of its band
     std::unique_ptr<ShownRecord> m_shown;
     MsgKind m_failureKind = MsgKind::Error;
     QHash<QString, MsgKind> m_commandFailureKinds;

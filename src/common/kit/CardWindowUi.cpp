@@ -78,6 +78,23 @@ bool isInput(CardFieldKind kind)
            kind == CardFieldKind::Combo || kind == CardFieldKind::List;
 }
 
+// Added to the layout's spacing on either side between two fields of a band: wider than
+// between a caption and its field, so that each caption reads with its own field.
+constexpr int kBandGap = 6;
+
+// The push button at the right of a field's edit, in `box`; nullptr when it has none.
+QWidget *sideButton(const CardField &f, QWidget *box)
+{
+    if (!f.button)
+        return nullptr;
+    if (Controls::isStampCaption(str(f.buttonCaption)))
+        return Controls::stampButton(box, str(f.button), str(f.buttonCaption));
+    auto *button = new QPushButton(str(f.buttonCaption), box);
+    button->setObjectName(str(f.button));
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) + 24);
+    return button;
+}
+
 } // namespace
 
 CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(parent), m_spec(spec)
@@ -211,6 +228,7 @@ void CardWindow::buildFields(QGridLayout *grid)
         setTabOrder(order.at(i - 1), order.at(i));
     CardInput::enterChain(chain);
     m_first = chain.isEmpty() ? nullptr : chain.first();
+    alignBands();
     for (int c = 0; c < grid->columnCount(); ++c)
         grid->setColumnStretch(c, 1);
     grid->setRowStretch(grid->rowCount(), 1);
@@ -255,7 +273,7 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     const QString name = str(f.control);
     auto *caption = new QLabel(str(f.caption), card);
     caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
-    if (!f.captionAtLeft)
+    if (!f.band)
         grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
     QWidget *w = nullptr;
     QLineEdit *line = nullptr;
@@ -285,32 +303,21 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     return w;
 }
 
-// Puts the control under its caption (or after it), with its push button at its right when it
-// has one.
+// Puts the control under its caption (or, in a band, after it), with its push button at its
+// right when it has one.
 void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
 {
     const int row = f.kind == CardFieldKind::Heading ? f.row * 2 : f.row * 2 + 1;
     QWidget *button = nullptr;
-    if (f.button || f.captionAtLeft) {
+    if (f.band) {
+        button = placeInBand(f, w, grid);
+    } else if (f.button) {
         auto *box = new QWidget(grid->parentWidget());
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(3, 3, 3, 3); // room for the focus frame
-        if (f.captionAtLeft) {
-            auto *caption = grid->parentWidget()->findChild<QLabel *>(
-                QStringLiteral("lbl") + str(f.control).mid(3), Qt::FindDirectChildrenOnly);
-            caption->setParent(box);
-            h->addWidget(caption);
-        }
         w->setParent(box);
         h->addWidget(w, 1);
-        if (f.button && Controls::isStampCaption(str(f.buttonCaption))) {
-            button = Controls::stampButton(box, str(f.button), str(f.buttonCaption));
-        } else if (f.button) {
-            button = new QPushButton(str(f.buttonCaption), box);
-            button->setObjectName(str(f.button));
-            button->setFixedWidth(button->fontMetrics().horizontalAdvance(str(f.buttonCaption)) +
-                                  24);
-        }
+        button = sideButton(f, box);
         if (button)
             h->addWidget(button);
         if (isFixed(w))
@@ -324,6 +331,65 @@ void CardWindow::placeField(const CardField &f, QWidget *w, QGridLayout *grid)
             CardInput::hint(c, panInfo, commonHints().value(c->objectName()));
             c->setToolTip(commonHints().value(c->objectName()));
         }
+}
+
+// A band row: caption, control and button after the controls already in the band. The band is
+// a layout only: its controls stay children of the card, so their focus frames show whole as in
+// any other row of the grid.
+QWidget *CardWindow::placeInBand(const CardField &f, QWidget *w, QGridLayout *grid)
+{
+    QWidget *card = grid->parentWidget();
+    QHBoxLayout *band = m_bands.value(f.row);
+    if (band) {
+        band->addSpacing(kBandGap);
+    } else {
+        band = new QHBoxLayout;
+        band->setContentsMargins(0, 0, 0, 0);
+        // as far apart as the grid's columns (a nested layout would take the style's spacing
+        // between a label and an edit, none)
+        band->setSpacing(grid->horizontalSpacing() >= 0 ? grid->horizontalSpacing() : 6);
+        grid->addLayout(band, f.row * 2 + 1, 0, 1, -1);
+        m_bands.insert(f.row, band);
+    }
+    if (isInput(f.kind))
+        band->addWidget(card->findChild<QLabel *>(QStringLiteral("lbl") + str(f.control).mid(3),
+                                                  Qt::FindDirectChildrenOnly));
+    band->addWidget(w, isFixed(w) ? 0 : std::max(1, f.span));
+    QWidget *button = sideButton(f, card);
+    if (button)
+        band->addWidget(button);
+    return button;
+}
+
+// Consecutive band rows start their fields at one x: their first captions take the width of
+// the widest; a band whose controls all keep their width keeps them at its left.
+void CardWindow::alignBands()
+{
+    QList<int> rows = m_bands.keys();
+    std::sort(rows.begin(), rows.end());
+    auto firstCaption = [this](int row) {
+        return qobject_cast<QLabel *>(m_bands.value(row)->itemAt(0)->widget());
+    };
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i + 1;
+        while (end < rows.size() && rows.at(end) == rows.at(end - 1) + 1)
+            ++end;
+        int widest = 0;
+        for (qsizetype r = i; r < end; ++r)
+            if (QLabel *caption = firstCaption(rows.at(r)))
+                widest = std::max(widest, caption->sizeHint().width());
+        for (qsizetype r = i; r < end; ++r)
+            if (QLabel *caption = firstCaption(rows.at(r)))
+                caption->setMinimumWidth(widest);
+        i = end;
+    }
+    for (QHBoxLayout *band : std::as_const(m_bands)) {
+        bool grows = false;
+        for (int k = 0; k < band->count(); ++k)
+            grows = grows || band->stretch(k) > 0;
+        if (!grows)
+            band->addStretch(1);
+    }
 }
 
 QWidget *CardWindow::buildBrowseBar()
