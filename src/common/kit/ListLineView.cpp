@@ -11,6 +11,10 @@
 #include <numeric>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // A line's length without its trailing blanks.
@@ -42,6 +46,16 @@ struct Fold {
 void ListLines::reserve(qsizetype lines, qsizetype chars)
 {
     m_text.reserve(m_text.size() + lines * chars);
+#ifdef Q_OS_LINUX
+    // A large block is touched for the first time as the lines are written: in pages of 2 MB
+    // where the system allows, that costs a few hundred page faults fewer per megabyte.
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<quintptr>(m_text.data());
+    const quintptr first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const quintptr last = (begin + quintptr(m_text.capacity()) * 2) & ~(kHuge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#endif
     m_starts.reserve(m_starts.size() + lines);
 }
 
