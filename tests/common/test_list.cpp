@@ -1,6 +1,7 @@
 // List lines, find in list, and the list window: sorted lines in a fixed-width font, find with
 // wrap, and a double-click that loads the record the line was built from.
 #include "WindowFit.h"
+#include "common/core/Cp1252.h"
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
 #include "common/kit/ListFind.h"
@@ -17,6 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -198,6 +202,78 @@ TEST(ListLine, BlockSortGivesTheOrderOfSortLines)
     for (int row = 0; row < expected.size(); ++row) {
         EXPECT_EQ(block.line(row), expected.at(row).line) << row;
         EXPECT_EQ(numbers.at(row), expected.at(row).number) << row;
+    }
+}
+
+// The block sort against the plain definition of the order (each character case-folded and
+// compared, then the lines as they are, then the record numbers), over many lines drawn from
+// characters whose fold is easy to get wrong: every character of the archive's code page, letters
+// with and without accents in both cases, blanks and controls, lines that share a long beginning,
+// lines that end where another goes on, empty lines and equal lines of different records.
+TEST(ListLine, BlockSortKeepsTheCaseInsensitiveOrderOverTrickyLines)
+{
+    const auto before = [](const NumberedLine &a, const NumberedLine &b) {
+        const qsizetype n = std::min(a.line.size(), b.line.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t x = a.line.at(i).toCaseFolded().unicode();
+            const char16_t y = b.line.at(i).toCaseFolded().unicode();
+            if (x != y)
+                return x < y;
+        }
+        if (a.line.size() != b.line.size())
+            return a.line.size() < b.line.size();
+        if (const int c = a.line.compare(b.line))
+            return c < 0;
+        return a.number < b.number;
+    };
+    QString codePage;
+    for (int b = 0; b < 256; ++b)
+        codePage += Cp1252::decode(QByteArray(1, char(b)));
+    const QString tricky = QStringLiteral("aAàÀáÁeEèÈéÉsSßšŠÿŸœŒžŽµ€ \x01\t0") + QChar(u'\x81');
+    const QStringList beginnings{QString(), QStringLiteral("Bianchi Mario n. ") + QString(30, u' '),
+                                 QStringLiteral("BIANCHI MARIO N. ") + QString(30, u' '),
+                                 QStringLiteral("bianchi mario n. ") + QString(29, u' ')};
+    std::mt19937 random(29);
+    QVector<NumberedLine> lines;
+    // every character of the code page between two letters, alone and beside its other case
+    for (const QChar c : codePage) {
+        lines.append({QStringLiteral("x") + c + QStringLiteral("y"), int(lines.size()) + 1});
+        lines.append({QString(c), int(lines.size()) + 1});
+    }
+    for (int k = 0; k < 3000; ++k) {
+        QString line = beginnings.at(random() % beginnings.size());
+        const int length = int(random() % 20);
+        for (int i = 0; i < length; ++i) {
+            const QString &from = random() % 4 ? tricky : codePage;
+            line += from.at(random() % from.size());
+        }
+        lines.append({line, int(random() % 5000) + 1});
+        if (k % 7 == 0) // the same line again, from another record
+            lines.append({line, int(random() % 5000) + 1});
+    }
+    ListLines block;
+    QVector<int> numbers;
+    qsizetype widest = 0;
+    for (const NumberedLine &l : lines) {
+        block.append(l.line);
+        numbers.append(l.number);
+        qsizetype visible = l.line.size();
+        while (visible > 0 && l.line.at(visible - 1).isSpace())
+            --visible;
+        widest = std::max(widest, visible);
+    }
+    EXPECT_EQ(block.widest(), widest);
+    std::stable_sort(lines.begin(), lines.end(), before);
+    block.sort(numbers);
+    ASSERT_EQ(block.count(), lines.size());
+    int wrong = 0;
+    for (int row = 0; row < lines.size() && wrong < 10; ++row) {
+        if (block.line(row) != lines.at(row).line || numbers.at(row) != lines.at(row).number) {
+            ADD_FAILURE() << row << ": " << qPrintable(block.line(row)) << " " << numbers.at(row)
+                          << " instead of " << qPrintable(lines.at(row).line) << " "
+                          << lines.at(row).number;
+            ++wrong;
+        }
     }
 }
 

@@ -11,6 +11,10 @@
 #include <numeric>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // A line's length without its trailing blanks.
@@ -39,62 +43,180 @@ struct Fold {
 
 } // namespace
 
-qsizetype ListLines::widest() const
+void ListLines::reserve(qsizetype lines, qsizetype chars)
 {
-    qsizetype widest = 0;
-    for (int k = 0; k < count(); ++k)
-        widest = std::max(widest, visibleLength(view(k)));
-    return widest;
+    m_text.reserve(m_text.size() + lines * chars);
+#ifdef Q_OS_LINUX
+    // A large block is touched for the first time as the lines are written: in pages of 2 MB
+    // where the system allows, that costs a few hundred page faults fewer per megabyte.
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<quintptr>(m_text.data());
+    const quintptr first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const quintptr last = (begin + quintptr(m_text.capacity()) * 2) & ~(kHuge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#endif
+    m_starts.reserve(m_starts.size() + lines);
 }
+
+void ListLines::squeeze()
+{
+    m_text.squeeze();
+    m_starts.squeeze();
+}
+
+void ListLines::endLine()
+{
+    const qsizetype start = m_starts.last();
+    m_starts.append(m_text.size());
+    m_widest = std::max(m_widest, visibleLength(QStringView(m_text).mid(start)));
+}
+
+namespace {
+
+// The order of ListLines::sort. The lines are put in order by their folded characters eight at
+// a time, packed into two integers that compare as the characters do; only the lines that
+// share those eight go on to the next eight. Before each step the beginning every line of a
+// group shares is skipped at once, so lines that differ only far along (a name and a number
+// after a long common text) cost one pass over that text, not one per comparison.
+class LineSorter
+{
+public:
+    LineSorter(const char16_t *text, const QVector<qsizetype> &starts, const QVector<int> &numbers)
+        : m_text(text), m_starts(starts), m_numbers(numbers)
+    {
+    }
+
+    // The appended index of each line, in list order.
+    std::vector<int> order()
+    {
+        const int n = int(m_starts.size() - 1);
+        std::vector<Item> items(n);
+        for (int k = 0; k < n; ++k)
+            items[k].line = k;
+        std::vector<Group> groups{{0, n, 0}};
+        while (!groups.empty()) {
+            const Group g = groups.back();
+            groups.pop_back();
+            sortGroup(items.data() + g.first, g.last - g.first, g.depth, g.first, groups);
+        }
+        std::vector<int> lines(n);
+        for (int r = 0; r < n; ++r)
+            lines[r] = items[r].line;
+        return lines;
+    }
+
+private:
+    static constexpr int kChunk = 8; // characters per key
+    struct Item {
+        quint64 high = 0; // folded characters 0-3 of the chunk, 16 bits each
+        quint64 low = 0;  // folded characters 4-7
+        int line = 0;
+        int present = 0; // characters of the line inside the chunk (0 to kChunk)
+    };
+    // Lines whose folded text is equal up to `depth`, at [first, last) of the items.
+    struct Group {
+        int first;
+        int last;
+        qsizetype depth;
+    };
+
+    const char16_t *at(int line) const { return m_text + m_starts.at(line); }
+    qsizetype length(int line) const { return m_starts.at(line + 1) - m_starts.at(line); }
+
+    static char16_t fold(char16_t c)
+    {
+        static const Fold f;
+        return f(c);
+    }
+
+    // How many folded characters from `depth` on every line of the group shares.
+    qsizetype sharedFrom(const Item *items, int n, qsizetype depth) const
+    {
+        const char16_t *first = at(items[0].line) + depth;
+        qsizetype shared = length(items[0].line) - depth;
+        for (int k = 1; k < n && shared > 0; ++k) {
+            const char16_t *other = at(items[k].line) + depth;
+            const qsizetype most = std::min(shared, length(items[k].line) - depth);
+            qsizetype i = 0;
+            while (i < most && (first[i] == other[i] || fold(first[i]) == fold(other[i])))
+                ++i;
+            shared = i;
+        }
+        return shared;
+    }
+
+    void setKey(Item &item, qsizetype depth) const
+    {
+        const char16_t *c = at(item.line) + depth;
+        const int present = int(std::clamp<qsizetype>(length(item.line) - depth, 0, kChunk));
+        quint64 key[2] = {0, 0};
+        for (int i = 0; i < kChunk; ++i)
+            key[i / 4] = (key[i / 4] << 16) | (i < present ? fold(c[i]) : 0u);
+        item.high = key[0];
+        item.low = key[1];
+        item.present = present;
+    }
+
+    // Lines equal once folded: by their own characters, then by record number.
+    void sortEqual(Item *items, int n) const
+    {
+        std::sort(items, items + n, [&](const Item &a, const Item &b) {
+            const QStringView x(at(a.line), length(a.line));
+            const QStringView y(at(b.line), length(b.line));
+            if (const int c = x.compare(y))
+                return c < 0;
+            return m_numbers.at(a.line) < m_numbers.at(b.line);
+        });
+    }
+
+    void sortGroup(Item *items, int n, qsizetype depth, int offset, std::vector<Group> &groups)
+    {
+        if (n < 2)
+            return;
+        depth += sharedFrom(items, n, depth);
+        for (int k = 0; k < n; ++k)
+            setKey(items[k], depth);
+        // Equal keys with fewer characters present: the shorter line is the other's beginning.
+        const auto before = [](const Item &a, const Item &b) {
+            if (a.high != b.high)
+                return a.high < b.high;
+            if (a.low != b.low)
+                return a.low < b.low;
+            return a.present < b.present;
+        };
+        std::sort(items, items + n, before);
+        for (int first = 0; first < n;) {
+            int last = first + 1;
+            while (last < n && !before(items[first], items[last]))
+                ++last;
+            if (last - first > 1) {
+                if (items[first].present == kChunk)
+                    groups.push_back({offset + first, offset + last, depth + kChunk});
+                else
+                    sortEqual(items + first, last - first); // the lines end inside the chunk
+            }
+            first = last;
+        }
+    }
+
+    const char16_t *m_text;
+    const QVector<qsizetype> &m_starts;
+    const QVector<int> &m_numbers;
+};
+
+} // namespace
 
 void ListLines::sort(QVector<int> &numbers)
 {
-    static const Fold fold;
-    const int n = count();
     m_order.clear();
-    // Every line case-folded once, into one block beside the text: two lines then compare as
-    // plain characters, however long the beginning they share.
-    const qsizetype size = m_text.size();
-    std::unique_ptr<char16_t[]> folded(new char16_t[size > 0 ? size : 1]);
-    const auto *text = reinterpret_cast<const char16_t *>(m_text.utf16());
-    for (qsizetype i = 0; i < size; ++i)
-        folded[i] = fold(text[i]);
-    // The first four folded characters of each line, packed so that comparing the keys
-    // compares those characters: many lines are ordered without looking further.
-    struct Key {
-        quint64 prefix;
-        qsizetype start;
-        qsizetype length;
-        int line;
-    };
-    std::vector<Key> keys(n);
-    for (int k = 0; k < n; ++k) {
-        const qsizetype start = m_starts.at(k);
-        const qsizetype length = m_starts.at(k + 1) - start;
-        quint64 prefix = 0;
-        for (int i = 0; i < 4; ++i)
-            prefix = (prefix << 16) | (i < length ? quint64(folded[start + i]) : 0);
-        keys[k] = {prefix, start, length, k};
-    }
-    const char16_t *f = folded.get();
-    std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (const int c =
-                QStringView(f + a.start, a.length).compare(QStringView(f + b.start, b.length)))
-            return c < 0;
-        if (const int c = QStringView(text + a.start, a.length)
-                              .compare(QStringView(text + b.start, b.length)))
-            return c < 0;
-        return numbers.at(a.line) < numbers.at(b.line);
-    });
-    QVector<int> order(n);
-    QVector<int> sortedNumbers(n);
-    for (int r = 0; r < n; ++r) {
-        order[r] = keys[r].line;
-        sortedNumbers[r] = numbers.at(keys[r].line);
-    }
-    m_order = std::move(order);
+    const std::vector<int> order =
+        LineSorter(reinterpret_cast<const char16_t *>(m_text.utf16()), m_starts, numbers).order();
+    QVector<int> rows(order.begin(), order.end());
+    QVector<int> sortedNumbers(count());
+    for (int r = 0; r < count(); ++r)
+        sortedNumbers[r] = numbers.at(order[r]);
+    m_order = std::move(rows);
     numbers = std::move(sortedNumbers);
 }
 

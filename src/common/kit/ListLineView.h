@@ -16,10 +16,14 @@ class QLabel;
 class ListLines
 {
 public:
+    // Room for `lines` lines of at most `chars` characters each, so that the block is never
+    // copied to grow while the lines are appended; the room not used is given back by squeeze().
+    void reserve(qsizetype lines, qsizetype chars);
+    void squeeze();
     // Starts a line at the end of the block; the caller appends its characters to text().
     QString &text() { return m_text; }
     // Ends the line begun at the last endLine (or at the start).
-    void endLine() { m_starts.append(m_text.size()); }
+    void endLine();
     void append(const QString &line)
     {
         m_text += line;
@@ -35,7 +39,7 @@ public:
     }
     QString line(int row) const { return view(row).toString(); }
     // The longest line without its trailing blanks.
-    qsizetype widest() const;
+    qsizetype widest() const { return m_widest; }
 
     // Puts the lines in the order of a sorted list: case-insensitive, equal texts by case,
     // then by `numbers` (one per line, as appended), which are put in the same order.
@@ -45,6 +49,7 @@ private:
     QString m_text;
     QVector<qsizetype> m_starts{0};
     QVector<int> m_order; // appended index of each row; empty: as appended
+    qsizetype m_widest = 0;
 };
 
 class ListLineView : public QListView

@@ -10,6 +10,7 @@
 #include "common/report/ListReport.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -217,6 +218,10 @@ template <typename Keep> bool ListWindow::fill(Keep keep)
 {
     ListLines lines;
     QVector<int> numbers;
+    // room for every record, so that neither the lines nor their numbers are copied to grow
+    const qsizetype records = QFileInfo(archivePath()).size() / m_spec.layout->size();
+    lines.reserve(records, m_spec.line.usual());
+    numbers.reserve(records);
     const bool ok = forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
         if (keep(rec)) {
             m_spec.line.appendTo(lines.text(), rec);
@@ -225,6 +230,7 @@ template <typename Keep> bool ListWindow::fill(Keep keep)
         }
     });
     if (ok) {
+        lines.squeeze();
         if (m_spec.sorted)
             lines.sort(numbers);
         m_numbers = std::move(numbers);
