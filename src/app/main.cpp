@@ -10,11 +10,6 @@
 #include <QTimer>
 #include <QTranslator>
 
-#ifdef QUORVANA_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#include <thread>
-#endif
-
 namespace {
 
 // Runs `later` once `window` has painted itself for the first time: what it does does not
@@ -47,43 +42,10 @@ void afterFirstPaint(QWidget *window, std::function<void()> later)
     new AfterFirstPaint(window, std::move(later));
 }
 
-// The first window that shows a word has Qt ask fontconfig for a font, and fontconfig then
-// reads its configuration (some forty XML files) and its font caches: a third of the work
-// before the login window paints. Started first thing, that reading runs on a thread of its
-// own while the application connects to the window system; the windows are built once it is
-// done (fontconfig is thread-safe, and a second reader would only repeat the work).
-class FontSetup
-{
-public:
-    FontSetup()
-    {
-#ifdef QUORVANA_FONTCONFIG
-        m_reader = std::thread([] { FcInit(); });
-#endif
-    }
-    ~FontSetup() { wait(); }
-    FontSetup(const FontSetup &) = delete;
-    FontSetup &operator=(const FontSetup &) = delete;
-
-    void wait()
-    {
-#ifdef QUORVANA_FONTCONFIG
-        if (m_reader.joinable())
-            m_reader.join();
-#endif
-    }
-
-private:
-#ifdef QUORVANA_FONTCONFIG
-    std::thread m_reader;
-#endif
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    FontSetup fonts;
     // A size limit or a full quota must fail a write with an error the windows report, not
     // end the program in the middle of a save.
     ProgramInstance::ignoreFileSizeSignal();
@@ -117,7 +79,6 @@ int main(int argc, char *argv[])
 
     // The login window (the main window) is made first; the start screen second, as soon as
     // the login window is on the screen (or when the password opens it, whichever comes first).
-    fonts.wait();
     const auto [frmPassword, frmAvvio] = ProgramWindows::build();
     afterFirstPaint(frmPassword, [translateQt, frmAvvio] {
         translateQt();
