@@ -1,11 +1,15 @@
 // Start-up: the time from starting a program to its first window painted on the screen, for
 // the program (its login window) and for a bare Qt window, each built with the same probe
 // (start_probe.cpp) and started the same way: a new process, offscreen, timed from just before
-// it is started until it writes that its window has painted. The starts of the programs take
-// turns, so that anything else the machine does weighs on all of them alike; each figure is the
-// median of N starts. Prints the medians and program / bare, and the same for the processor time
-// each process has used until its first paint (what the start itself costs, without the waits
-// for a free processor that weigh on the first figure on a busy machine).
+// it is started until it writes that its window has painted. The bare window has the login
+// window's size (read from the login's first start), empty or with one line of text: the
+// pixels filled and flushed at the first paint are the same on both sides and on any machine,
+// where a window left to Qt's default size would be larger or smaller than the login depending
+// on its contents and the platform. The starts of the programs take turns, so that anything
+// else the machine does weighs on all of them alike; each figure is the median of N starts. Prints
+// the medians and program / bare, and the same for the processor time each process has used until
+// its first paint (what the start itself costs, without the waits for a free processor that weigh
+// on the first figure on a busy machine).
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +34,7 @@ struct Program {
 struct Start {
     double ms = -1;    // from the start of the process to its line "dipinta"; < 0: never painted
     double cpuMs = -1; // the processor time it had used by then
+    QString size;      // the size of the window painted, "<width>x<height>"
 };
 
 // The environment of every start: offscreen, with a runtime folder of its own so that no
@@ -63,9 +68,9 @@ Start startOnce(const Program &p)
     const double ms = double(t.nsecsElapsed()) / 1e6;
     const QList<QByteArray> line = process.readLine().trimmed().split(' ');
     process.waitForFinished(10000);
-    if (line.size() != 2 || line.at(0) != "dipinta")
+    if (line.size() != 3 || line.at(0) != "dipinta")
         return {};
-    return {ms, line.at(1).toDouble()};
+    return {ms, line.at(1).toDouble(), QString::fromLatin1(line.at(2))};
 }
 
 // The shared libraries `p` has mapped when its window has painted.
@@ -97,19 +102,31 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     const QString dir = QCoreApplication::applicationDirPath();
+    Program login{"login", dir + QStringLiteral("/bench_start_login"), {}, {}, {}};
+    const QString size = startOnce(login).size;
+    if (size.isEmpty()) {
+        std::fprintf(stderr, "login: la finestra non si è dipinta\n");
+        return 1;
+    }
     std::vector<Program> programs{
-        {"finestra vuota", dir + QStringLiteral("/bench_start_bare"), {}, {}},
+        {"finestra vuota", dir + QStringLiteral("/bench_start_bare"), {size}, {}, {}},
         {"con una riga di testo",
          dir + QStringLiteral("/bench_start_bare"),
-         {QStringLiteral("testo")},
+         {QStringLiteral("testo"), size},
+         {},
          {}},
-        {"login", dir + QStringLiteral("/bench_start_login"), {}, {}},
+        login,
     };
     for (int i = -3; i < runs; ++i) { // three rounds to warm the caches first
         for (Program &p : programs) {
             const Start s = startOnce(p);
             if (s.ms < 0) {
                 std::fprintf(stderr, "%s: la finestra non si è dipinta\n", p.label);
+                return 1;
+            }
+            if (s.size != size) {
+                std::fprintf(stderr, "%s: finestra di %s pixel invece di %s\n", p.label,
+                             qPrintable(s.size), qPrintable(size));
                 return 1;
             }
             if (i >= 0) {
@@ -120,12 +137,13 @@ int main(int argc, char **argv)
     }
     const double bare = median(programs[0].times);
     const double text = median(programs[1].times);
-    const double login = median(programs[2].times);
-    std::printf("dall'avvio alla prima finestra dipinta, mediane di %d avvii alternati:\n"
+    const double loginMs = median(programs[2].times);
+    std::printf("dall'avvio alla prima finestra dipinta, mediane di %d avvii alternati, "
+                "finestre di %s pixel:\n"
                 "finestra vuota: %.1f ms, con una riga di testo: %.1f ms, login: %.1f ms\n",
-                runs, bare, text, login);
-    std::printf("login/vuota = %.2f (obiettivo <= 1,2)\nlogin/con testo = %.2f\n", login / bare,
-                login / text);
+                runs, qPrintable(size), bare, text, loginMs);
+    std::printf("login/vuota = %.2f (obiettivo <= 1,2)\nlogin/con testo = %.2f\n", loginMs / bare,
+                loginMs / text);
     const double bareCpu = median(programs[0].cpuTimes);
     const double textCpu = median(programs[1].cpuTimes);
     const double loginCpu = median(programs[2].cpuTimes);

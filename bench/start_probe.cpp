@@ -1,7 +1,9 @@
 // Linked into the benchmark builds of a program: once the watched window has painted itself on
 // the screen for the first time, writes one line to the standard output and ends the process:
-// "dipinta" and the processor time the process has used until then, in milliseconds (on a busy
-// machine the time from the start also holds the waits for a free processor; this does not).
+// "dipinta", the processor time the process has used until then, in milliseconds (on a busy
+// machine the time from the start also holds the waits for a free processor; this does not),
+// and the size of the window painted, "<width>x<height>" (so that the yardstick is a window of
+// the same size).
 //
 // A window's first paint happens while its native window handles its first expose event (the
 // whole widget tree is drawn into the backing store and flushed to the screen there), so the
@@ -63,7 +65,9 @@ protected:
         if (m_painted) {
             timespec cpu{};
             clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-            std::printf("dipinta %.3f\n", double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
+            std::printf("dipinta %.3f %dx%d\n",
+                        double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6, m_window->width(),
+                        m_window->height());
             if (qEnvironmentVariableIsSet("QV_START_LIBRARIES"))
                 listLibraries();
             std::fflush(stdout);

@@ -128,6 +128,13 @@ TEST(FolderLock, AStaleLockIsTakenOver)
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.setFileTime(now.addSecs(-3600), QFileDevice::FileModificationTime);
          }},
+        // Longer than the text that replaces it: nothing of it may be left at the end.
+        {"process gone, longer text",
+         [&] {
+             dir.write(ProgramInstance::kLockFileName,
+                       ProgramInstance::lockText(here, 999999999, now) +
+                           "note=" + QByteArray(5000, 'z') + "\n");
+         }},
     };
     alarm(20); // a FIFO opened for good would hang here
     for (const auto &c : cases) {
@@ -139,6 +146,8 @@ TEST(FolderLock, AStaleLockIsTakenOver)
         const QByteArray text = dir.read(ProgramInstance::kLockFileName);
         EXPECT_TRUE(text.startsWith("host=" + here.toUtf8() +
                                     "\npid=" + QByteArray::number(qint64(getpid())) + "\ntime="));
+        EXPECT_EQ(text.count('\n'), 3) << text.constData();
+        EXPECT_TRUE(text.endsWith('\n')) << text.constData();
         EXPECT_EQ(QFileInfo(path).permissions() & 0x7777,
                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                       QFileDevice::WriteUser);

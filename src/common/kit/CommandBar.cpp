@@ -1,8 +1,9 @@
 #include "common/kit/CommandBar.h"
+#include "common/kit/PngPicture.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
@@ -74,13 +75,10 @@ QIcon icon(const QString &command)
     const int at = rank(command);
     if (at >= int(std::size(kCommands)))
         return {};
-    // Read as PNG, the format of every command picture: a reader left to guess the format loads
-    // every image plugin installed (JPEG, GIF, ICO and their libraries) to ask each of them,
-    // which the login window paid before its first paint for the picture of its "Esci".
-    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)),
-                        "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
+    // Every command picture is a PNG, decoded without looking for image plugins.
+    const QResource file(
+        QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)));
+    const QImage picture = PngPicture::read(file.uncompressedData());
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 

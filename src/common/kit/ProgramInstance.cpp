@@ -208,9 +208,12 @@ bool FolderLock::takeOver(int fd, const QByteArray &content)
 #ifdef Q_OS_UNIX
     ::fchmod(fd, FileWrite::kOwnerOnly);
     // The blocks are reserved before the write, so a full disk fails here at once without
-    // waiting for a sync (which would hold up every start).
-    if (::ftruncate(fd, 0) != 0 || ::posix_fallocate(fd, 0, off_t(content.size())) != 0 ||
-        ::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size()) {
+    // waiting for a sync (which would hold up every start). The text is written over the old
+    // one and the file then cut to its length: emptying it first would free its block only to
+    // take one again (a journal commit on every start after a copy that did not remove it).
+    if (::posix_fallocate(fd, 0, off_t(content.size())) != 0 ||
+        ::pwrite(fd, content.constData(), size_t(content.size()), 0) != content.size() ||
+        ::ftruncate(fd, off_t(content.size())) != 0) {
         ::close(fd);
         return refuse(kCannotWrite.arg(m_path));
     }
