@@ -354,7 +354,9 @@ QWidget *CardWindow::placeInBand(const CardField &f, QWidget *w, QGridLayout *gr
     if (isInput(f.kind))
         band->addWidget(card->findChild<QLabel *>(QStringLiteral("lbl") + str(f.control).mid(3),
                                                   Qt::FindDirectChildrenOnly));
-    band->addWidget(w, isFixed(w) ? 0 : std::max(1, f.span));
+    // A command button keeps its own width: the room goes to the fields.
+    const bool keepsWidth = isFixed(w) || f.kind == CardFieldKind::Button;
+    band->addWidget(w, keepsWidth ? 0 : std::max(1, f.span));
     QWidget *button = sideButton(f, card);
     if (button)
         band->addWidget(button);
