@@ -94,11 +94,11 @@ void BM_IncomeChart(benchmark::State &state)
 
 // The yearly summary window as the user sees it: made, shown on the archive file, its list
 // and totals laid out and painted (the event loop idle). Closing and freeing it is not timed.
-void BM_YearlySummaryWindow(benchmark::State &state)
+// The yearly summary window opened over `file`, timed until its list is laid out and painted.
+void summaryWindow(benchmark::State &state, const QString &file)
 {
     QWidget editor;
-    const YearArchive archive{ProgramFolder::file(QStringLiteral("2014.fat")),
-                              QStringLiteral("2014")};
+    const YearArchive archive{ProgramFolder::file(file), QStringLiteral("2014")};
     int lines = 0;
     for (auto _ : state) {
         auto w = std::make_unique<TfrmRiepAnnuale>(archive, &editor);
@@ -114,11 +114,24 @@ void BM_YearlySummaryWindow(benchmark::State &state)
     state.counters["righe"] = double(lines);
 }
 
+void BM_YearlySummaryWindow(benchmark::State &state)
+{
+    summaryWindow(state, QStringLiteral("2014.fat"));
+}
+
+// The same window over an archive without invoices: what opening and painting it costs
+// whatever the archive holds.
+void BM_YearlySummaryWindowWithoutInvoices(benchmark::State &state)
+{
+    summaryWindow(state, QStringLiteral("vuoto.fat"));
+}
+
 BENCHMARK(BM_ReadArchiveFromMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummaryFromFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IncomeChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearlySummaryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearlySummaryWindowWithoutInvoices)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -134,6 +147,9 @@ int main(int argc, char **argv)
     f.open(QIODevice::WriteOnly);
     f.write(archive());
     f.close();
+    QFile empty(ProgramFolder::file(QStringLiteral("vuoto.fat")));
+    empty.open(QIODevice::WriteOnly);
+    empty.close();
     RatioReporter reporter([](RatioReporter::Times &t) {
         const double read = t["BM_ReadArchiveFromMemory"];
         if (read <= 0)
@@ -141,8 +157,10 @@ int main(int argc, char **argv)
         std::printf("riepilogo annuale/lettura = %.2f (obiettivo <= 2)\n",
                     t["BM_YearlySummary"] / read);
         std::printf("grafico/lettura = %.2f (obiettivo <= 2)\n", t["BM_IncomeChart"] / read);
-        std::printf("finestra del riepilogo annuale/lettura = %.2f\n",
-                    t["BM_YearlySummaryWindow"] / read);
+        std::printf("finestra del riepilogo annuale/lettura = %.2f (%.1f ms, %.1f ms senza "
+                    "fatture)\n",
+                    t["BM_YearlySummaryWindow"] / read, t["BM_YearlySummaryWindow"],
+                    t["BM_YearlySummaryWindowWithoutInvoices"]);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
