@@ -77,6 +77,27 @@ TEST(FileWrite, AStreamedFileIsItsPiecesInOrder)
     EXPECT_EQ(modeOf(path), 0600u);
 }
 
+// Replacing a large file lets its old copy go after the rename: the new bytes are the file, no
+// other entry is left, and a pipe in the file's place is never opened (no hang).
+TEST(FileWrite, ReplacingALargeFileOrAPipeLeavesOnlyTheNewFile)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.xls"));
+    const QByteArray before(12 << 20, 'v'), after((10 << 20) + 7, 'n');
+    for (const QByteArray *bytes : {&before, &after})
+        ASSERT_TRUE(FileWrite::whole(path, *bytes));
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.xls")), after);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("Clienti.xls")});
+
+    const QString fifo = dir.file(QStringLiteral("Fattura.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    alarm(20); // a pipe opened for reading would hang here
+    EXPECT_TRUE(FileWrite::whole(fifo, after));
+    alarm(0);
+    EXPECT_EQ(dir.read(QStringLiteral("Fattura.pdf")), after);
+}
+
 // Only a regular file is read; a FIFO, a folder or a missing file reads as nothing, at once.
 TEST(RegularFile, OnlyRegularFilesAreRead)
 {
