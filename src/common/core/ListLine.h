@@ -74,8 +74,7 @@ public:
     // The words that name a field's column ("TelCli": "Telefono").
     static QString headingOf(const QString &field);
     const RecordLayout *recordLayout() const { return m_layout; }
-    // The most characters a line of this layout can have.
-    int longest() const { return m_longest; }
+    // The usual length of a line of this layout, what a block of lines is reserved by.
     int usual() const { return m_reserve; }
 
     // The text followed by `width` blanks, cut to its first `width` characters.

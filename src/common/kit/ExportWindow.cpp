@@ -1,5 +1,6 @@
 #include "common/kit/ExportWindow.h"
 
+#include "common/core/ListLine.h"
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
@@ -11,7 +12,6 @@
 #include "common/kit/ShownRecord.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,9 +26,6 @@
 #include <cmath>
 
 namespace {
-// The bytes of the archive read at a time by the export.
-constexpr qint64 kReadBlock = 2 << 20;
-
 const char *const kHints[][2] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
     {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -176,38 +173,26 @@ bool ExportWindow::writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w)
 
 bool ExportWindow::writeRecords(SpreadsheetExport::Writer &w) const
 {
-    // Rows in file order are read from the archive a block of records at a time, into one
-    // buffer used again and again: a copy costs far less than a first look at each page of the
-    // mapping, and the bytes of a block are still at hand when its rows are written. Rows in
-    // another order (a sorted grid), and any row a short read left out, come from the mapping.
-    const RecordLayout &l = *m_spec.layout;
+    // Rows in file order are written as the archive is read a block of records at a time: a
+    // copy costs far less than a first look at each page of the mapping, and the bytes of a
+    // block are still at hand when its rows are written. Rows in another order (a sorted grid),
+    // and any row a failed read left out, come from the mapping.
     const int rows = m_model->rowCount();
     bool inFileOrder = true;
     for (int r = 1; r < rows && inFileOrder; ++r)
         inFileOrder = m_model->recordOfRow(r - 1).number() < m_model->recordOfRow(r).number();
-    QFile archive(archivePath());
-    const bool blocks = inFileOrder && archive.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    const qint64 size = l.size();
-    QByteArray block;
-    if (blocks)
-        block.resize(std::max<qint64>(1, kReadBlock / size) * size);
-    qint64 first = 0; // the record number of the block's first record
-    qint64 held = 0;  // the records the block holds
-    for (int r = 0; r < rows; ++r) {
-        const ListRecord rec = m_model->recordOfRow(r);
-        const qint64 n = rec.number();
-        if (blocks && n >= first + held && archive.seek((n - 1) * size)) {
-            const qint64 got = archive.read(block.data(), block.size());
-            first = n;
-            held = got > 0 ? got / size : 0;
-        }
-        const bool inBlock = n >= first && n < first + held;
-        if (!writeRow(inBlock ? ListRecord(l, block.constData() + (n - first) * size, rec.number())
-                              : rec,
-                      w))
-            return false;
-    }
-    return true;
+    int r = 0;
+    bool ok = true;
+    if (inFileOrder && rows > 0)
+        forEachRecord(archivePath(), *m_spec.layout, [&](const ListRecord &rec) {
+            if (ok && r < rows && m_model->recordOfRow(r).number() == rec.number()) {
+                ok = writeRow(rec, w);
+                ++r;
+            }
+        });
+    for (; ok && r < rows; ++r)
+        ok = writeRow(m_model->recordOfRow(r), w);
+    return ok;
 }
 
 bool ExportWindow::writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const
