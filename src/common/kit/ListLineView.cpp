@@ -65,6 +65,16 @@ void ListLines::squeeze()
     m_starts.squeeze();
 }
 
+void ListLines::append(const ListLines &other)
+{
+    const qsizetype shift = m_text.size();
+    m_text += other.m_text;
+    m_starts.reserve(m_starts.size() + other.count());
+    for (qsizetype k = 1; k < other.m_starts.size(); ++k)
+        m_starts.append(other.m_starts.at(k) + shift);
+    m_widest = std::max(m_widest, other.m_widest);
+}
+
 void ListLines::endLine()
 {
     const qsizetype start = m_starts.last();

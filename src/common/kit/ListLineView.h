@@ -29,6 +29,8 @@ public:
         m_text += line;
         endLine();
     }
+    // Appends the lines of `other` as they were appended there (lines made in parts, joined).
+    void append(const ListLines &other);
 
     int count() const { return int(m_starts.size() - 1); }
     // The line shown at `row` (in the order set, else as appended).

@@ -9,8 +9,14 @@
 #include "common/core/Text.h"
 #include "documents/lists/DocumentList.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace InvoiceSummary {
@@ -65,126 +71,218 @@ bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
     return true;
 }
 
-// Hands each record of a buffer of invoices to `visit`, in order. The records lie 4886 bytes
-// apart and a summary reads a few fields of each: the memory is asked for the fields of the
-// records a few ahead, so that they are there when their turn comes.
-template <typename Visit> void visitRecords(const char *data, qint64 bytes, Visit &&visit)
+// The records of a year archive in memory: an archive file mapped where the system allows it
+// (a summary touches a few fields of each record, so only the pages holding them are read),
+// else read whole; or a buffer given.
+struct Records {
+    const char *data = nullptr;
+    qint64 count = 0;
+    bool mapped = false;
+};
+
+// The records [first, last) of `records`, each handed to `visit` in order. The records lie 4886
+// bytes apart and a summary reads a few fields of each: the memory is asked for the fields of
+// the records a few ahead, so that they are there when their turn comes.
+template <typename Visit>
+void visitRange(const Records &records, qint64 first, qint64 last, Visit &&visit)
 {
     const RecordLayout &l = Layouts::document();
     const qint64 size = l.size();
-    const qint64 count = bytes / size;
+#ifdef MADV_POPULATE_READ
+    if (records.mapped && last > first) {
+        // The pages of the part entered in one call, not one fault at a time.
+        const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
+        const auto from = reinterpret_cast<quintptr>(records.data + first * size) & ~(page - 1);
+        const auto to = reinterpret_cast<quintptr>(records.data + last * size);
+        ::madvise(reinterpret_cast<void *>(from), size_t(to - from), MADV_POPULATE_READ);
+    }
+#endif
     constexpr qint64 kAhead = 6;
     const QVector<int> &touched = fields().touched;
-    for (qint64 k = 0; k < count; ++k) {
-        if (k + kAhead < count) {
-            const char *ahead = data + (k + kAhead) * size;
+    for (qint64 k = first; k < last; ++k) {
+        if (k + kAhead < last) {
+            const char *ahead = records.data + (k + kAhead) * size;
             for (const int offset : touched)
                 __builtin_prefetch(ahead + offset);
         }
-        visit(ListRecord(l, data + k * size, int(k + 1)));
+        visit(ListRecord(l, records.data + k * size, int(k + 1)));
     }
 }
 
-// One pass over the records: hands each invoice of `year` dated in months first..last to
-// `take` with its month and amounts. Counts in `skipped` the invoices left out because their
+// What a part of the archive yields: the invoices taken, in file order, and what was left out.
+// The parts are summed in file order once all are read, so every sum adds the same amounts in
+// the same order as one pass over the whole archive would.
+template <typename Taken> struct Part {
+    Taken taken{};
+    bool dated = false;
+    int skipped = 0;
+    std::exception_ptr failure;
+};
+
+// The archive read in parts side by side, one thread each, the first on the calling thread: a
+// year of a busy firm is tens of thousands of invoices, and each part is read as fast as the
+// whole would be. A small archive is one part. `read(first, last, part)` reads records
+// [first, last).
+template <typename Taken, typename Read> std::vector<Part<Taken>> inParts(qint64 count, Read read)
+{
+    constexpr qint64 kLeastPart = 2048;
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const int parts = int(std::clamp<qint64>(count / kLeastPart, 1, std::min(cores, 8)));
+    std::vector<Part<Taken>> out(static_cast<size_t>(parts));
+    auto run = [&](int p) {
+        try {
+            read(count * p / parts, count * (p + 1) / parts, out[size_t(p)]);
+        } catch (...) {
+            out[size_t(p)].failure = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    int onThreads = 0;
+    try {
+        for (int p = 1; p < parts; ++p, ++onThreads)
+            threads.emplace_back(run, p);
+    } catch (...) { // no thread to be had: the parts left are read here
+    }
+    run(0);
+    for (int p = 1 + onThreads; p < parts; ++p)
+        run(p);
+    for (std::thread &t : threads)
+        t.join();
+    for (const Part<Taken> &part : out)
+        if (part.failure)
+            std::rethrow_exception(part.failure);
+    return out;
+}
+
+// Reads records [first, last) into `part`: hands each invoice of `year` dated in months
+// first..last to `take` with its month and amounts. Counts the invoices left out because their
 // date is no real date (its period cannot be told, so every summary names it) or because an
 // amount of an invoice of the period is no number; an invoice without a date is none.
-// `each` hands every record of the archive to its visitor, and answers false when the archive
-// cannot be read.
-template <typename Each, typename Take>
-bool scan(Each each, const QString &year, int first, int last, bool &dated, int &skipped, Take take)
+template <typename Taken, typename Take>
+void scan(const Records &records, qint64 from, qint64 to, const QByteArray &wanted, int first,
+          int last, Part<Taken> &part, Take take)
 {
-    // The date is read in its bytes; a year that is no four ASCII digits matches no date, as
-    // its encoding (with "?" for what the code page lacks) matches no digits.
-    const QByteArray wanted = Cp1252::encode(Text::trim(year));
-    return each([&](const ListRecord &rec) {
+    visitRange(records, from, to, [&](const ListRecord &rec) {
         const QByteArrayView date = fieldBytes(rec, fields().date);
         if (date.isEmpty())
             return;
         const std::optional<DayMonthYear> d = recordDate(date);
         if (!d) {
-            ++skipped;
+            ++part.skipped;
             return;
         }
-        dated = true;
+        part.dated = true;
         if (date.sliced(6) != QByteArrayView(wanted))
             return;
         if (d->month < first || d->month > last)
             return;
         std::array<double, AmountCount> amounts{};
         if (!readAmounts(rec, amounts)) {
-            ++skipped;
+            ++part.skipped;
             return;
         }
-        take(rec, d->month, amounts);
+        take(part.taken, rec, d->month, amounts);
     });
 }
 
-// The records of a buffer, and those of an archive file, mapped where the system allows it:
-// a summary touches a few fields of each record, so only the pages holding them are read.
-auto inMemory(const QByteArray &records)
+// The year as it stands in a record's date. A year that is no four ASCII digits matches no
+// date, as its encoding (with "?" for what the code page lacks) matches no digits.
+QByteArray yearBytes(const QString &year) { return Cp1252::encode(Text::trim(year)); }
+
+// Hands the records of a buffer, or of an archive file, to `use`; false when the file cannot be
+// read.
+template <typename Use> bool inMemory(const QByteArray &records, Use use)
 {
-    return [&records](auto &&visit) {
-        visitRecords(records.constData(), records.size(), visit);
-        return true;
-    };
+    use(Records{records.constData(), records.size() / Layouts::document().size(), false});
+    return true;
 }
-auto inFile(const QString &path)
+template <typename Use> bool inFile(const QString &path, Use use)
 {
-    return [&path](auto &&visit) {
-        RecordFile file(path, Layouts::document());
-        if (!file.open())
-            return false;
-        qint64 bytes = 0;
-        if (const char *data = file.mapAll(bytes)) {
-#ifdef MADV_POPULATE_READ
-            // The pages of the archive entered in one call, not one fault at a time.
-            ::madvise(const_cast<char *>(data), size_t(bytes), MADV_POPULATE_READ);
-#endif
-            visitRecords(data, bytes, visit);
-            return true;
-        }
-        QByteArray all;
-        if (!file.readAll(all))
-            return false;
-        visitRecords(all.constData(), all.size(), visit);
+    RecordFile file(path, Layouts::document());
+    if (!file.open())
+        return false;
+    const qint64 size = Layouts::document().size();
+    qint64 bytes = 0;
+    if (const char *data = file.mapAll(bytes)) {
+        use(Records{data, bytes / size, true});
         return true;
-    };
+    }
+    QByteArray all;
+    if (!file.readAll(all))
+        return false;
+    use(Records{all.constData(), all.size() / size, false});
+    return true;
 }
 
-template <typename Each>
-bool computeOver(Each each, const QString &year, int first, int last, Result &r)
+// The lines and amounts of the invoices a part takes.
+struct Listed {
+    ListLines lines;
+    QVector<int> numbers;
+    std::vector<std::array<double, AmountCount>> amounts;
+};
+
+void summarise(const Records &records, const QString &year, int first, int last, Result &r)
 {
-    const ListLineLayout line = DocumentList::lineLayout(DocumentKind::invoices());
-    return scan(each, year, first, last, r.dated, r.skipped,
-                [&](const ListRecord &rec, int, const std::array<double, AmountCount> &amounts) {
-                    // Written straight into the list's block: no string of its own per line.
-                    line.appendTo(r.lines.text(), rec);
-                    r.lines.endLine();
-                    r.numbers.append(rec.number());
-                    for (int a = 0; a < AmountCount; ++a)
-                        r.sums[a] += amounts[a];
-                });
+    const ListLineLayout &line = DocumentList::lineLayout(DocumentKind::invoices());
+    const QByteArray wanted = yearBytes(year);
+    auto parts = inParts<Listed>(records.count, [&](qint64 from, qint64 to, Part<Listed> &part) {
+        part.taken.lines.reserve(to - from, line.usual());
+        scan(records, from, to, wanted, first, last, part,
+             [&line](Listed &taken, const ListRecord &rec, int,
+                     const std::array<double, AmountCount> &amounts) {
+                 // Written straight into the part's block: no string of its own per line.
+                 line.appendTo(taken.lines.text(), rec);
+                 taken.lines.endLine();
+                 taken.numbers.append(rec.number());
+                 taken.amounts.push_back(amounts);
+             });
+    });
+    qsizetype lines = 0;
+    qsizetype chars = 0;
+    for (Part<Listed> &part : parts) {
+        lines += part.taken.lines.count();
+        chars += part.taken.lines.text().size();
+    }
+    r.lines.reserve(lines, 0);
+    r.lines.text().reserve(chars);
+    r.numbers.reserve(lines);
+    for (Part<Listed> &part : parts) {
+        r.lines.append(part.taken.lines);
+        part.taken.lines = ListLines();
+        r.numbers += part.taken.numbers;
+        for (const std::array<double, AmountCount> &amounts : part.taken.amounts)
+            for (int a = 0; a < AmountCount; ++a)
+                r.sums[a] += amounts[a];
+        r.dated = r.dated || part.dated;
+        r.skipped += part.skipped;
+    }
 }
 
-template <typename Each>
-bool incomeOver(Each each, const QString &year, MonthlyIncome &out, int *skipped)
+void income(const Records &records, const QString &year, MonthlyIncome &out, int *skipped)
 {
     // Each month's sum is the monthly summary's document total: the same invoices added in the
     // same order, all twelve in one pass.
+    using Totals = std::vector<std::pair<int, double>>; // month, document total
+    const QByteArray wanted = yearBytes(year);
+    const auto parts =
+        inParts<Totals>(records.count, [&](qint64 from, qint64 to, Part<Totals> &part) {
+            scan(records, from, to, wanted, 1, 12, part,
+                 [](Totals &taken, const ListRecord &, int month,
+                    const std::array<double, AmountCount> &amounts) {
+                     taken.emplace_back(month, amounts[Totale]);
+                 });
+        });
     std::array<double, 12> sums{};
-    bool dated = false;
     int left = 0;
-    if (!scan(each, year, 1, 12, dated, left,
-              [&](const ListRecord &, int month, const std::array<double, AmountCount> &amounts) {
-                  sums[month - 1] += amounts[Totale];
-              }))
-        return false;
+    for (const Part<Totals> &part : parts) {
+        for (const auto &[month, total] : part.taken)
+            sums[month - 1] += total;
+        left += part.skipped;
+    }
     for (int m = 0; m < 12; ++m)
         out[m] = Rounder(Numbers::shown(sums[m]), 0);
     if (skipped)
         *skipped = left;
-    return true;
 }
 
 } // namespace
@@ -192,14 +290,14 @@ bool incomeOver(Each each, const QString &year, MonthlyIncome &out, int *skipped
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
     Result r;
-    computeOver(inMemory(records), year, first, last, r);
+    inMemory(records, [&](const Records &all) { summarise(all, year, first, last, r); });
     return r;
 }
 
 bool computeFile(const QString &path, const QString &year, int first, int last, Result &out)
 {
     Result r;
-    if (!computeOver(inFile(path), year, first, last, r))
+    if (!inFile(path, [&](const Records &all) { summarise(all, year, first, last, r); }))
         return false;
     out = std::move(r);
     return true;
@@ -225,16 +323,16 @@ QString counterText(const Result &r)
 MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped)
 {
     MonthlyIncome out{};
-    incomeOver(inMemory(records), year, out, skipped);
+    inMemory(records, [&](const Records &all) { income(all, year, out, skipped); });
     return out;
 }
 
 bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out, int *skipped)
 {
-    MonthlyIncome income{};
-    if (!incomeOver(inFile(path), year, income, skipped))
+    MonthlyIncome monthly{};
+    if (!inFile(path, [&](const Records &all) { income(all, year, monthly, skipped); }))
         return false;
-    out = income;
+    out = monthly;
     return true;
 }
 

@@ -176,6 +176,66 @@ TEST(InvoiceSummary, SumsTotalsToTheCent)
     EXPECT_EQ(InvoiceSummary::totalTexts(r).at(InvoiceSummary::Totale), QStringLiteral("€ 100,30"));
 }
 
+// A busy year is read in parts side by side: the parts joined give what one pass over the records
+// gives, each invoice's amounts added in file order (so the sums agree to the last bit), every
+// line and record number in place and every invoice left out counted once.
+TEST(InvoiceSummary, AYearReadInPartsAddsUpAsOnePassWould)
+{
+    const RecordLayout &l = Layouts::document();
+    QVector<QByteArray> each;
+    for (int k = 0; k < 12000; ++k) {
+        Invoice i = year2014().at(k % year2014().size());
+        const QByteArray number = QByteArray::number(k + 1) + "/2014";
+        // Amounts of many sizes and decimals, whose sum depends on the order they are added in.
+        const QByteArray taxable = QByteArray::number(k % 977) + ',' + QByteArray::number(k % 10) +
+                                   QByteArray::number(k % 7) + '1';
+        const QByteArray total = QByteArray::number(k % 3 ? 0.1 * k : -k, 'f', 2).replace('.', ',');
+        i.number = number.constData();
+        if (qstrcmp(i.imponibile, "abc") != 0)
+            i.imponibile = taxable.constData();
+        i.totale = total.constData();
+        each << makeRecord(l, fields(i)).bytes();
+    }
+    const QByteArray all = each.join();
+    for (const auto &[first, last] : {std::pair{1, 12}, std::pair{3, 5}}) {
+        const InvoiceSummary::Result r =
+            InvoiceSummary::compute(all, QStringLiteral("2014"), first, last);
+        InvoiceSummary::Result one;
+        QStringList lines;
+        for (int k = 0; k < each.size(); ++k) {
+            const auto alone =
+                InvoiceSummary::compute(each.at(k), QStringLiteral("2014"), first, last);
+            for (int a = 0; a < InvoiceSummary::AmountCount; ++a)
+                one.sums[a] += alone.sums[a];
+            if (alone.lines.count() == 1) {
+                lines << alone.lines.line(0);
+                one.numbers << k + 1;
+            }
+            one.skipped += alone.skipped;
+            one.dated = one.dated || alone.dated;
+        }
+        ASSERT_EQ(r.lines.count(), lines.size()) << first;
+        for (int k = 0; k < lines.size(); ++k)
+            ASSERT_EQ(r.lines.line(k), lines.at(k)) << k;
+        EXPECT_EQ(r.numbers, one.numbers);
+        for (int a = 0; a < InvoiceSummary::AmountCount; ++a)
+            EXPECT_EQ(r.sums[a], one.sums[a]) << a; // bit for bit
+        EXPECT_EQ(r.skipped, one.skipped);
+        EXPECT_EQ(r.dated, one.dated);
+        EXPECT_EQ(InvoiceSummary::totalTexts(r), InvoiceSummary::totalTexts(one));
+    }
+    // The chart's months, read in parts too, are still the monthly summaries rounded.
+    const InvoiceSummary::MonthlyIncome income =
+        InvoiceSummary::monthlyIncome(all, QStringLiteral("2014"));
+    for (int m = 1; m <= 12; ++m) {
+        double sum = 0;
+        for (const QByteArray &record : each)
+            sum += InvoiceSummary::compute(record, QStringLiteral("2014"), m, m)
+                       .sums[InvoiceSummary::Totale];
+        EXPECT_EQ(income[m - 1], Rounder(Numbers::shown(sum), 0)) << m;
+    }
+}
+
 TEST(MonthlyIncome, EachMonthIsItsMonthlySummaryRoundedToTheEuro)
 {
     const InvoiceSummary::MonthlyIncome income =
