@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -556,4 +557,53 @@ TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
     EXPECT_TRUE(w.isVisible());
+}
+
+// The lines are drawn glyph by glyph, not laid out as text: what shows is what the style's own
+// drawing of the same text shows, pixel for pixel, for a selected line, a line scrolled
+// sideways, the characters of the record files, and lines the list's font cannot show whole
+// (drawn as text with the fonts that can).
+TEST(ListLineViewPainting, LooksAsTheStyleDrawsTheText)
+{
+    class SameSize : public QStyledItemDelegate
+    {
+    public:
+        SameSize(QSize size, QObject *parent) : QStyledItemDelegate(parent), m_size(size) {}
+        QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+        {
+            return m_size;
+        }
+
+    private:
+        QSize m_size;
+    };
+    ListLineView view(12, 300);
+    view.resize(420, 260);
+    ListLines lines;
+    for (const QString &line :
+         {QStringLiteral("Fatt. n. 1/2014 del 15/01/2014  Rossi Mario  Tot. € 122,00"),
+          QStringLiteral("Caffè “Al Ponte” – Città di Castello • œ Š ž ™ ¼ ±"), QString(),
+          QStringLiteral("   rientrata e poi   spazi   "), QStringLiteral("漢字 e testo misto"),
+          QStringLiteral("e\u0301 accento composto"),
+          QStringLiteral("Riga lunghissima ").repeated(12) + QStringLiteral("FINE")})
+        lines.append(line);
+    view.setLines(std::move(lines));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentRow(1);
+    auto shots = [&view] {
+        QList<QImage> out;
+        for (const int scrolled : {0, 137, 100000}) {
+            view.horizontalScrollBar()->setValue(scrolled);
+            out << view.viewport()->grab().toImage();
+        }
+        return out;
+    };
+    const QList<QImage> glyphs = shots();
+    const QModelIndex first = view.model()->index(0, 0);
+    view.setItemDelegate(
+        new SameSize(view.itemDelegate()->sizeHint(QStyleOptionViewItem(), first), &view));
+    const QList<QImage> text = shots();
+    for (int k = 0; k < glyphs.size(); ++k)
+        EXPECT_TRUE(glyphs.at(k) == text.at(k)) << k;
 }

@@ -1,7 +1,11 @@
 #include "common/kit/ListLineView.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -261,7 +265,12 @@ public:
     }
 };
 
-// Every line is as large as the longest: the view asks the size of none of them.
+// Every line is as large as the longest: the view asks the size of none of them. The lines
+// are in a fixed-width font and in the characters of the record files, so each character is its
+// font's glyph, one advance after the one before: the lines are drawn as such glyphs, in the
+// place the style would draw their text, without laying each line out as running text (which
+// cost more than the rest of painting a list). A line with a character the font lacks is drawn
+// as the style draws text, with the fonts that have it.
 class LineDelegate : public QStyledItemDelegate
 {
 public:
@@ -271,6 +280,95 @@ public:
     {
         return size;
     }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QGlyphRun run;
+        // The selected line, light on dark, is drawn by the style: its glyphs are blended
+        // with the selection the way only the style's text drawing does.
+        if (opt.text.isEmpty() || (opt.state & QStyle::State_Selected) ||
+            !glyphs(opt.font, opt.text, run)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QWidget *widget = opt.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        // Where the style puts the text: inside its margins, aligned as the item asks.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
+                                   .adjusted(margin, 0, -margin, 0);
+        const QFontMetricsF fm(opt.font);
+        const QSizeF text(run.positions().size() * m_advance, fm.ascent() + fm.descent());
+        const QRect at =
+            QStyle::alignedRect(opt.direction, opt.displayAlignment, text.toSize(), textRect);
+        // The panel, the selection and the focus as the style draws them, then the glyphs.
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active)
+                                               ? QPalette::Normal
+                                               : QPalette::Inactive;
+        painter->save();
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected)
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+
+        // Only the glyphs in the part of the line being painted: a line is often far wider
+        // than the list shows.
+        const QRectF painted = painter->clipBoundingRect();
+        if (!painted.isEmpty()) {
+            const qsizetype n = run.glyphIndexes().size();
+            const qsizetype first = std::clamp<qsizetype>(
+                qsizetype((painted.left() - at.left()) / m_advance) - 1, 0, n);
+            const qsizetype last = std::clamp<qsizetype>(
+                qsizetype((painted.right() - at.left()) / m_advance) + 2, first, n);
+            run.setGlyphIndexes(run.glyphIndexes().mid(first, last - first));
+            run.setPositions(run.positions().mid(first, last - first));
+        }
+        painter->drawGlyphRun(QPointF(at.left(), at.top() + fm.ascent()), run);
+        painter->restore();
+    }
+
+private:
+    // The glyphs of `text` in `font`, one advance apart; false when the font lacks one.
+    bool glyphs(const QFont &font, const QString &text, QGlyphRun &run) const
+    {
+        if (!m_raw.isValid() || font != m_font) {
+            m_font = font;
+            m_raw = QRawFont::fromFont(font);
+            m_advance = 0;
+            if (m_raw.isValid()) {
+                const QList<quint32> m = m_raw.glyphIndexesForString(QStringLiteral("M"));
+                const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(m);
+                m_advance = advances.isEmpty() ? 0 : advances.first().x();
+            }
+        }
+        if (!m_raw.isValid() || m_advance <= 0)
+            return false;
+        // Surrogates, marks and control characters are left to the text layout.
+        for (const QChar c : text)
+            if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark())
+                return false;
+        const QList<quint32> indexes = m_raw.glyphIndexesForString(text);
+        if (indexes.size() != text.size())
+            return false;
+        QList<QPointF> positions(indexes.size());
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            if (indexes.at(i) == 0 && text.at(i) != u' ')
+                return false;
+            positions[i] = QPointF(i * m_advance, 0);
+        }
+        run.setRawFont(m_raw);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        return true;
+    }
+
+    mutable QFont m_font;
+    mutable QRawFont m_raw;
+    mutable qreal m_advance = 0;
 };
 
 ListLineView::ListLineView(int pointSize, int itemWidth, QWidget *parent)

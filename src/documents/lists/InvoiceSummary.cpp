@@ -7,11 +7,10 @@
 #include "common/core/RecordFile.h"
 #include "common/core/SkippedNote.h"
 #include "common/core/Text.h"
+#include "common/core/WorkerThreads.h"
 #include "documents/lists/DocumentList.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -116,41 +115,19 @@ template <typename Taken> struct Part {
     Taken taken{};
     bool dated = false;
     int skipped = 0;
-    std::exception_ptr failure;
 };
 
-// The archive read in parts side by side, one thread each, the first on the calling thread: a
-// year of a busy firm is tens of thousands of invoices, and each part is read as fast as the
-// whole would be. A small archive is one part. `read(first, last, part)` reads records
+// The archive read in parts side by side: a year of a busy firm is tens of thousands of
+// invoices, and a small archive is one part. `read(first, last, part)` reads records
 // [first, last).
 template <typename Taken, typename Read> std::vector<Part<Taken>> inParts(qint64 count, Read read)
 {
     constexpr qint64 kLeastPart = 2048;
-    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
-    const int parts = int(std::clamp<qint64>(count / kLeastPart, 1, std::min(cores, 8)));
+    const int parts =
+        int(std::clamp<qint64>(count / kLeastPart, 1, qint64(WorkerThreads::count())));
     std::vector<Part<Taken>> out(static_cast<size_t>(parts));
-    auto run = [&](int p) {
-        try {
-            read(count * p / parts, count * (p + 1) / parts, out[size_t(p)]);
-        } catch (...) {
-            out[size_t(p)].failure = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    int onThreads = 0;
-    try {
-        for (int p = 1; p < parts; ++p, ++onThreads)
-            threads.emplace_back(run, p);
-    } catch (...) { // no thread to be had: the parts left are read here
-    }
-    run(0);
-    for (int p = 1 + onThreads; p < parts; ++p)
-        run(p);
-    for (std::thread &t : threads)
-        t.join();
-    for (const Part<Taken> &part : out)
-        if (part.failure)
-            std::rethrow_exception(part.failure);
+    WorkerThreads::run(
+        parts, [&](int p) { read(count * p / parts, count * (p + 1) / parts, out[size_t(p)]); });
     return out;
 }
 
