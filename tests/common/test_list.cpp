@@ -607,3 +607,27 @@ TEST(ListLineViewPainting, LooksAsTheStyleDrawsTheText)
     for (int k = 0; k < glyphs.size(); ++k)
         EXPECT_TRUE(glyphs.at(k) == text.at(k)) << k;
 }
+
+// Lines made in parts are joined in part order, each line whole, the widest kept, whatever
+// parts are empty.
+TEST(ListLinesJoined, KeepsEveryLineInPartOrder)
+{
+    std::vector<ListLines> parts(4);
+    parts[0].append(QStringLiteral("uno"));
+    parts[0].append(QStringLiteral("  due con spazi   "));
+    parts[2].append(QString());
+    parts[2].append(QStringLiteral("tre, la più lunga di tutte"));
+    parts[3].append(QStringLiteral("quattro"));
+    const ListLines all = ListLines::joined(parts);
+    EXPECT_EQ(all.count(), 5);
+    const QStringList expected{QStringLiteral("uno"), QStringLiteral("  due con spazi   "),
+                               QString(), QStringLiteral("tre, la più lunga di tutte"),
+                               QStringLiteral("quattro")};
+    for (int k = 0; k < all.count(); ++k)
+        EXPECT_EQ(all.line(k), expected.at(k)) << k;
+    EXPECT_EQ(all.widest(), expected.at(3).size());
+    for (const ListLines &part : parts)
+        EXPECT_EQ(part.count(), 0);
+    std::vector<ListLines> none(1);
+    EXPECT_EQ(ListLines::joined(none).count(), 0);
+}

@@ -1,5 +1,7 @@
 #include "common/kit/ListLineView.h"
 
+#include "common/core/WorkerThreads.h"
+
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QGlyphRun>
@@ -69,14 +71,36 @@ void ListLines::squeeze()
     m_starts.squeeze();
 }
 
-void ListLines::append(const ListLines &other)
+ListLines ListLines::joined(std::vector<ListLines> &parts)
 {
-    const qsizetype shift = m_text.size();
-    m_text += other.m_text;
-    m_starts.reserve(m_starts.size() + other.count());
-    for (qsizetype k = 1; k < other.m_starts.size(); ++k)
-        m_starts.append(other.m_starts.at(k) + shift);
-    m_widest = std::max(m_widest, other.m_widest);
+    if (parts.size() == 1)
+        return std::exchange(parts.front(), ListLines());
+    ListLines out;
+    std::vector<qsizetype> charAt;
+    std::vector<qsizetype> lineAt;
+    qsizetype chars = 0;
+    qsizetype lines = 0;
+    for (const ListLines &part : parts) {
+        charAt.push_back(chars);
+        lineAt.push_back(lines);
+        chars += part.m_text.size();
+        lines += part.count();
+        out.m_widest = std::max(out.m_widest, part.m_widest);
+    }
+    out.m_text.resize(chars);
+    out.m_starts.resize(lines + 1);
+    char16_t *const text = reinterpret_cast<char16_t *>(out.m_text.data());
+    qsizetype *const starts = out.m_starts.data();
+    starts[0] = 0;
+    WorkerThreads::run(int(parts.size()), [&](int k) {
+        ListLines &part = parts[size_t(k)];
+        std::copy_n(reinterpret_cast<const char16_t *>(part.m_text.constData()), part.m_text.size(),
+                    text + charAt[size_t(k)]);
+        for (qsizetype i = 1; i < part.m_starts.size(); ++i)
+            starts[lineAt[size_t(k)] + i] = part.m_starts.at(i) + charAt[size_t(k)];
+        part = ListLines();
+    });
+    return out;
 }
 
 void ListLines::endLine()

@@ -6,8 +6,10 @@
 // view makes a string only for the rows it paints or is asked for. An optional heading over
 // the lines names the columns and scrolls sideways with them.
 #include <QListView>
+
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 class QLabel;
 
@@ -29,8 +31,9 @@ public:
         m_text += line;
         endLine();
     }
-    // Appends the lines of `other` as they were appended there (lines made in parts, joined).
-    void append(const ListLines &other);
+    // The lines of several parts one after the other, as appended in each: the parts are
+    // copied into place side by side (see WorkerThreads), and left empty.
+    static ListLines joined(std::vector<ListLines> &parts);
 
     int count() const { return int(m_starts.size() - 1); }
     // The line shown at `row` (in the order set, else as appended).

@@ -214,18 +214,9 @@ void summarise(const Records &records, const QString &year, int first, int last,
                  taken.amounts.push_back(amounts);
              });
     });
-    qsizetype lines = 0;
-    qsizetype chars = 0;
+    std::vector<ListLines> lines;
     for (Part<Listed> &part : parts) {
-        lines += part.taken.lines.count();
-        chars += part.taken.lines.text().size();
-    }
-    r.lines.reserve(lines, 0);
-    r.lines.text().reserve(chars);
-    r.numbers.reserve(lines);
-    for (Part<Listed> &part : parts) {
-        r.lines.append(part.taken.lines);
-        part.taken.lines = ListLines();
+        lines.push_back(std::move(part.taken.lines));
         r.numbers += part.taken.numbers;
         for (const std::array<double, AmountCount> &amounts : part.taken.amounts)
             for (int a = 0; a < AmountCount; ++a)
@@ -233,6 +224,7 @@ void summarise(const Records &records, const QString &year, int first, int last,
         r.dated = r.dated || part.dated;
         r.skipped += part.skipped;
     }
+    r.lines = ListLines::joined(lines);
 }
 
 void income(const Records &records, const QString &year, MonthlyIncome &out, int *skipped)
