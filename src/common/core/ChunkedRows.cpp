@@ -39,7 +39,7 @@ public:
             s.bytes = std::move(bytes);
             s.state = ok ? State::Made : State::Failed;
         }
-        m_ready.notify_all();
+        m_ready.notify_one(); // only the writing thread waits for a chunk
     }
     // Waits for chunk c; false when it could not be made.
     bool next(int chunk, QByteArray &bytes)
@@ -61,7 +61,7 @@ public:
             if (spent.capacity() > 0)
                 m_spare.push_back(std::move(spent));
         }
-        m_room.notify_all();
+        m_room.notify_one(); // room for one more chunk: one worker goes on
     }
     void stop()
     {
