@@ -53,15 +53,21 @@ public:
         return ok;
     }
     // Chunk c is written: its memory goes back, and the workers may go one chunk further.
+    // Workers that found no room are woken together once half the window is free, rather than
+    // one at a time at every chunk: waking a thread costs the writing thread more than
+    // writing a good part of a chunk.
     void written(int chunk, QByteArray &&spent)
     {
+        bool wake = false;
         {
             std::lock_guard lock(m_mutex);
             m_written = chunk + 1;
             if (spent.capacity() > 0)
                 m_spare.push_back(std::move(spent));
+            wake = m_next - m_written <= m_window / 2;
         }
-        m_room.notify_one(); // room for one more chunk: one worker goes on
+        if (wake)
+            m_room.notify_all();
     }
     void stop()
     {
