@@ -148,13 +148,13 @@ bool Writer::full()
     return m_ok;
 }
 
-// A large run of rows goes to the sink as it is, after the bytes gathered before it; a small
-// one is gathered like any row.
+// A large run of rows goes to the sink as it is, after the bytes gathered before it, with no
+// copy; a small one is gathered like any row.
 bool Writer::rowBytes(QByteArrayView rows)
 {
     if (!m_ok)
         return false;
-    if (m_buffer.size() + rows.size() < kPiece) {
+    if (rows.size() < kPiece / 8 && m_buffer.size() + rows.size() < kPiece) {
         m_buffer.append(rows.data(), rows.size());
         return true;
     }
