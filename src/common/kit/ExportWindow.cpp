@@ -179,8 +179,9 @@ bool ExportWindow::writeRecords(SpreadsheetExport::Writer &w) const
 {
     // Rows in file order are written as the archive is read a block of records at a time: a
     // copy costs far less than a first look at each page of the mapping, and the bytes of a
-    // block are still at hand when its rows are written. Rows in another order (a sorted grid),
-    // and any row a failed read left out, come from the mapping.
+    // block are still at hand when its rows are written. A grid of more than two runs of rows
+    // has its runs made on several threads, each reading its own records. Rows in another
+    // order (a sorted grid), and any row a failed read left out, come from the mapping.
     const int rows = m_model->rowCount();
     bool inFileOrder = true;
     for (int r = 1; r < rows && inFileOrder; ++r)

@@ -97,7 +97,7 @@ private:
     bool writeRecords(SpreadsheetExport::Writer &w) const;
     // The rows of a grid in file order cut into runs: the first row of each, then the end.
     QVector<int> rowChunks() const;
-    // The rows of a grid in file order, each run made on a thread of its own.
+    // The rows of a grid in file order, its runs made on several threads.
     bool writeChunks(SpreadsheetExport::Writer &w, const QVector<int> &chunks) const;
 
     ExportSpec m_spec;
