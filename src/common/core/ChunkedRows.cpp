@@ -112,6 +112,7 @@ public:
     // Starts up to n workers; false when not even one could be started.
     template <typename Work> bool start(int n, const Work &work)
     {
+        m_threads.reserve(size_t(n)); // a thread started is always kept, to be joined
         for (int i = 0; i < n; ++i) {
             try {
                 m_threads.emplace_back(work);
