@@ -23,7 +23,7 @@ protected:
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
     void cells(const ListRecord &rec, QStringList &out) const override;
-    bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const override
+    bool writeRow(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const override
     {
         return writeCells(rec, w);
     }

@@ -15,7 +15,7 @@ protected:
     QString archivePath() const override;
     // The receipt column joins the receipt, " € " and the amount.
     void cells(const ListRecord &rec, QStringList &out) const override;
-    bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const override
+    bool writeRow(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const override
     {
         return writeCells(rec, w);
     }

@@ -1,6 +1,7 @@
 // The spreadsheet export file: the exact text, escaped cells, per-column alignment and
 // Windows-1252 bytes.
 #include "TestSupport.h"
+#include "common/core/ChunkedRows.h"
 #include "common/core/Cp1252.h"
 #include "common/core/SpreadsheetExport.h"
 
@@ -10,7 +11,9 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QTextTable>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 TEST(SpreadsheetExport, WritesTheWholeFileAsOneLine)
 {
@@ -197,6 +200,107 @@ TEST(SpreadsheetExport, AnUnfinishedStreamLeavesTheEarlierFile)
     EXPECT_EQ(written, 40000);
     EXPECT_EQ(folder.read(QStringLiteral("a.xls")), QByteArray("earlier"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.xls")});
+}
+
+namespace {
+// The rows of chunk c: a few rows of texts with mark-up and Windows-1252-only characters, none
+// for some chunks, and one chunk larger than a piece of the file.
+QVector<QStringList> chunkRows(int c)
+{
+    const int n = c == 5 ? 12000 : c % 4 == 3 ? 0 : c % 7 + 1;
+    QVector<QStringList> rows;
+    for (int i = 0; i < n; ++i)
+        rows.append({QStringLiteral(" <%1> & € Š %2 ").arg(c).arg(i), QString::number(i)});
+    return rows;
+}
+
+const QVector<ExportHeader> &chunkHeaders()
+{
+    static const QVector<ExportHeader> headers{{QStringLiteral("Nome"), 250},
+                                               {QStringLiteral("Totale"), 150, true}};
+    return headers;
+}
+
+// The file of chunks 0 to count - 1 written through writeChunks, with `make` making each.
+bool writeChunked(QByteArray &out, int count, int threads, const SpreadsheetExport::MakeChunk &make,
+                  const std::function<bool(qsizetype)> &sinkTakes = {})
+{
+    SpreadsheetExport::Writer w(QStringLiteral("Foglio"), chunkHeaders(),
+                                [&](const QByteArray &piece) {
+                                    if (sinkTakes && !sinkTakes(out.size() + piece.size()))
+                                        return false;
+                                    out += piece;
+                                    return true;
+                                });
+    return SpreadsheetExport::writeChunks(w, chunkHeaders(), count, threads, make) && w.finish();
+}
+
+bool makeChunk(int c, SpreadsheetExport::RowWriter &rows)
+{
+    for (const QStringList &r : chunkRows(c))
+        if (!rows.row(r))
+            return false;
+    return true;
+}
+} // namespace
+
+// Chunks made on any number of threads come out in their order: the file is the file of all
+// their rows written one after the other.
+TEST(SpreadsheetExport, ChunksMadeOnSeveralThreadsMakeTheFileOfTheirRowsInOrder)
+{
+    for (const int count : {0, 1, 3, 40}) {
+        QVector<QStringList> all;
+        for (int c = 0; c < count; ++c)
+            all += chunkRows(c);
+        const QByteArray expected =
+            SpreadsheetExport::bytes(QStringLiteral("Foglio"), chunkHeaders(), all);
+        for (const int threads : {1, 2, 3, 8}) {
+            QByteArray out;
+            EXPECT_TRUE(writeChunked(out, count, threads,
+                                     [](int c, SpreadsheetExport::RowWriter &rows, QByteArray &) {
+                                         return makeChunk(c, rows);
+                                     }));
+            EXPECT_EQ(out, expected) << count << " chunks, " << threads << " threads";
+        }
+    }
+}
+
+// A chunk that fails or throws, and a sink that stops taking bytes (a full disk), fail the
+// file: nothing of the failed chunk or after it reaches the file, and the workers stop within a
+// few chunks of where the writing stopped.
+TEST(SpreadsheetExport, AChunkOrASinkThatFailsStopsTheFileAndItsWorkers)
+{
+    constexpr int kCount = 300;
+    constexpr int kThreads = 4;
+    QVector<QStringList> all;
+    for (int c = 0; c < kCount; ++c)
+        all += chunkRows(c);
+    const QByteArray whole =
+        SpreadsheetExport::bytes(QStringLiteral("Foglio"), chunkHeaders(), all);
+    enum class Fault { Fails, Throws, SinkFull };
+    for (const Fault fault : {Fault::Fails, Fault::Throws, Fault::SinkFull}) {
+        // The chunk the writing stops at: chunk 5 is the first to reach the sink, whole.
+        const int stopAt = fault == Fault::SinkFull ? 5 : 20;
+        std::atomic<int> made{0};
+        QByteArray out;
+        const bool ok = writeChunked(
+            out, kCount, kThreads,
+            [&](int c, SpreadsheetExport::RowWriter &rows, QByteArray &) {
+                ++made;
+                if (c == 20 && fault == Fault::Fails)
+                    return false;
+                if (c == 20 && fault == Fault::Throws)
+                    throw std::runtime_error("chunk 20");
+                return makeChunk(c, rows);
+            },
+            [&](qsizetype size) { return fault != Fault::SinkFull || size < 1 << 20; });
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(whole.startsWith(out)); // the rows written are the first ones, in order
+        EXPECT_FALSE(out.contains("&lt;20&gt;"));
+        // A worker takes a chunk only while it is fewer than chunksAhead() past the one being
+        // written.
+        EXPECT_LE(made.load(), stopAt + SpreadsheetExport::chunksAhead(kThreads));
+    }
 }
 
 // What LibreOffice Calc makes of the file: leading zeros kept, amounts numbers. Runs only where

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -220,6 +223,58 @@ TEST(RecordFile, PartialTrailingRecordIsIgnored)
     QByteArray all;
     ASSERT_TRUE(file.readAll(all));
     EXPECT_EQ(all.size(), 3643 * 2);
+}
+
+// Ranges of records read by position, from several threads at once on one open file: each
+// gets its own records; a range reaching past the last whole record (into a trailing fragment or
+// beyond) and a file not open give nothing; the file's own reads are not moved.
+TEST(RecordFile, RangesAreReadByPositionFromSeveralThreads)
+{
+    TestFolder dir;
+    constexpr int kSize = 3643; // a supplier record
+    QByteArray bytes;
+    for (int i = 0; i < 40 * kSize; ++i)
+        bytes += char((i / kSize * 31 + i) % 251);
+    dir.write(QStringLiteral("Fornitori.pro"), bytes + QByteArray(100, 'x'));
+    RecordFile file(dir.file(QStringLiteral("Fornitori.pro")), Layouts::supplier());
+    QByteArray out(kSize, '\0');
+    EXPECT_FALSE(file.readRange(1, 1, out.data())); // not open yet
+    ASSERT_TRUE(file.open());
+
+    struct Case {
+        int first;
+        int count;
+        bool ok;
+    };
+    const Case cases[] = {{1, 1, true},   {1, 40, true},  {40, 1, true},   {17, 5, true},
+                          {3, 0, true},   {40, 2, false}, {41, 1, false},  {0, 1, false},
+                          {-3, 2, false}, {25, 16, true}, {25, 17, false}, {1, 41, false}};
+    for (const Case &c : cases) {
+        QByteArray got(qsizetype(std::max(c.count, 1)) * kSize, '\0');
+        EXPECT_EQ(file.readRange(c.first, c.count, got.data()), c.ok) << c.first << "+" << c.count;
+        if (c.ok)
+            EXPECT_EQ(got.left(qsizetype(c.count) * kSize),
+                      bytes.mid(qsizetype(c.first - 1) * kSize, qsizetype(c.count) * kSize));
+    }
+
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            QByteArray got(3 * kSize, '\0');
+            for (int round = 0; round < 200; ++round) {
+                const int first = 1 + (t * 7 + round * 13) % 38;
+                if (!file.readRange(first, 3, got.data()) ||
+                    got != bytes.mid(qsizetype(first - 1) * kSize, 3 * kSize))
+                    ++wrong;
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    Record second(Layouts::supplier());
+    ASSERT_TRUE(file.read(2, second));
+    EXPECT_EQ(second.bytes(), bytes.mid(kSize, kSize));
 }
 
 TEST(RecordFile, UnopenablePathIsNeverEmptiedNorReplaced)

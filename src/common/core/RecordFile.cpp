@@ -397,6 +397,35 @@ bool RecordFile::readBlocks(const std::function<void(const char *, int)> &visit)
     return true;
 }
 
+bool RecordFile::readRange(int first, int count, char *out) const
+{
+#ifdef Q_OS_UNIX
+    // No size is asked of the file (QFile keeps what it learns, which threads would share): a
+    // range past the end is a read that comes short.
+    const int fd = m_file.isOpen() ? m_file.handle() : -1;
+    if (fd < 0 || first < 1 || count < 0)
+        return false;
+    const qint64 size = m_layout->size();
+    const qint64 whole = count * size;
+    qint64 done = 0;
+    while (done < whole) {
+        const ssize_t n =
+            ::pread(fd, out + done, size_t(whole - done), off_t((first - 1) * size + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(count);
+    Q_UNUSED(out);
+    return false;
+#endif
+}
+
 const char *RecordFile::mapAll(qint64 &bytes)
 {
     bytes = 0;

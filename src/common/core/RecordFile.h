@@ -40,6 +40,11 @@ public:
     // on a block at a time (`count` records at `records`): the archive is never held whole,
     // and the buffer stays in the processor's cache. Cheaper than mapping a large file.
     bool readBlocks(const std::function<void(const char *records, int count)> &visit);
+    // Records first to first + count - 1 (1-based) into `out` (count x size bytes) of a file
+    // already open. The file's position is neither used nor moved: several threads may read
+    // ranges of one open file at once. False, with nothing else changed, for a range past the
+    // end or a failed read.
+    bool readRange(int first, int count, char *out) const;
 
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }

@@ -73,16 +73,24 @@ QString escape(const QString &text)
     return out;
 }
 
-Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink)
-    : m_headers(std::move(headers)), m_sink(std::move(sink))
+RowWriter::RowWriter(const QVector<ExportHeader> &headers)
 {
-    for (const ExportHeader &h : m_headers) {
+    for (const ExportHeader &h : headers) {
         QByteArray open =
             h.alignRight ? "<td style=\"text-align: right;\"" : "<td style=\"text-align: left;\"";
         if (!h.number)
             open += kTextCell;
         m_cellOpen.append(open + '>');
     }
+}
+
+QByteArray RowWriter::takeBytes() { return m_buffer.take(); }
+
+void RowWriter::reuse(QByteArray &&spent) { m_buffer.adopt(std::move(spent)); }
+
+Writer::Writer(const QString &sheetName, const QVector<ExportHeader> &headers, Sink sink)
+    : RowWriter(headers), m_sink(std::move(sink))
+{
     m_buffer.reserve(kPiece + 4096);
     m_buffer += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
                 "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -100,7 +108,7 @@ Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sin
                 "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions>"
                 "</x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
                 "</xml><![endif]--></head><body><table x:str><tr>";
-    for (const ExportHeader &h : m_headers) {
+    for (const ExportHeader &h : headers) {
         m_buffer += "<td style=\"text-align: left; font-weight: bold;\" width=";
         m_buffer += QByteArray::number(h.width);
         m_buffer += kTextCell;
@@ -113,7 +121,7 @@ Writer::Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sin
 
 // The text in Windows-1252 as Cp1252::encode gives it (a character the code page cannot hold,
 // or a pair of surrogates, is one '?'), escaped where asked.
-void Writer::text(QStringView s, bool escaped)
+void RowWriter::text(QStringView s, bool escaped)
 {
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -132,24 +140,39 @@ void Writer::text(QStringView s, bool escaped)
     }
 }
 
-bool Writer::flushIfFull()
+bool Writer::full()
 {
-    if (m_ok && m_buffer.size() >= kPiece) {
+    if (m_ok)
         m_ok = m_sink(m_buffer.bytes());
-        m_buffer.clear();
-    }
+    m_buffer.clear();
     return m_ok;
 }
 
-void Writer::beginRow()
+// A large run of rows goes to the sink as it is, after the bytes gathered before it, with no
+// copy; a small one is gathered like any row.
+bool Writer::rowBytes(QByteArrayView rows)
+{
+    if (!m_ok)
+        return false;
+    if (rows.size() < kPiece / 8 && m_buffer.size() + rows.size() < kPiece) {
+        m_buffer.append(rows.data(), rows.size());
+        return true;
+    }
+    if (m_buffer.size() > 0 && !full())
+        return false;
+    m_ok = m_sink(QByteArray::fromRawData(rows.data(), rows.size()));
+    return m_ok;
+}
+
+void RowWriter::beginRow()
 {
     m_buffer += "<tr>";
     m_cell = 0;
 }
 
-void Writer::openCell() { m_buffer += m_cellOpen.at(m_cell); }
+void RowWriter::openCell() { m_buffer += m_cellOpen.at(m_cell); }
 
-void Writer::closeCell()
+void RowWriter::closeCell()
 {
     m_buffer.append(kCellClose, kCellCloseSize);
     ++m_cell;
@@ -157,7 +180,7 @@ void Writer::closeCell()
 
 // The bytes as they are, with "&", "<" and ">" as entities. Most texts hold none of them: they
 // are copied whole and looked at once.
-void Writer::escapedBytes(const char *b, const char *e)
+void RowWriter::escapedBytes(const char *b, const char *e)
 {
     const qsizetype n = e - b;
     char *out = m_buffer.room(n);
@@ -178,9 +201,9 @@ void Writer::escapedBytes(const char *b, const char *e)
     }
 }
 
-void Writer::cellBytes(QByteArrayView bytes)
+void RowWriter::cellBytes(QByteArrayView bytes)
 {
-    if (m_cell >= m_headers.size())
+    if (m_cell >= m_cellOpen.size())
         return;
     openCell();
     // Trimmed as Text::trim trims the decoded text: bytes up to 0x20 are the characters up
@@ -195,9 +218,9 @@ void Writer::cellBytes(QByteArrayView bytes)
     closeCell();
 }
 
-void Writer::joinedCellBytes(const QByteArrayView *pieces, int count)
+void RowWriter::joinedCellBytes(const QByteArrayView *pieces, int count)
 {
-    if (m_cell >= m_headers.size())
+    if (m_cell >= m_cellOpen.size())
         return;
     openCell();
     // The pieces are trimmed: the joined text trimmed starts at the first piece with a byte
@@ -216,20 +239,20 @@ void Writer::joinedCellBytes(const QByteArrayView *pieces, int count)
     closeCell();
 }
 
-bool Writer::endRow()
+bool RowWriter::endRow()
 {
-    while (m_cell < m_headers.size()) {
+    while (m_cell < m_cellOpen.size()) {
         openCell();
         closeCell();
     }
     m_buffer += "</tr>";
-    return flushIfFull();
+    return m_buffer.size() >= kPiece ? full() : m_ok;
 }
 
-bool Writer::row(const QStringList &cells)
+bool RowWriter::row(const QStringList &cells)
 {
     beginRow();
-    while (m_cell < m_headers.size()) {
+    while (m_cell < m_cellOpen.size()) {
         openCell();
         if (m_cell < cells.size())
             text(Text::trim(cells.at(m_cell)), true);

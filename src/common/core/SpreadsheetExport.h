@@ -32,15 +32,17 @@ namespace SpreadsheetExport {
 // "&", "<" and ">" as entities.
 QString escape(const QString &text);
 
-// Writes the file piece by piece in Windows-1252: the head, then each row as it comes, then the
-// end, handing the bytes to `sink` in large pieces. Every row holds one cell per header
-// (missing cells are empty) and each cell is trimmed.
-class Writer
+// The rows of the file in Windows-1252, gathered in memory: every row holds one cell per
+// header (missing cells are empty) and each cell is trimmed and escaped. The file's Writer is
+// one; a writer of rows alone makes a run of rows whose bytes go into the file whole, in their
+// place (Writer::rowBytes), so that runs of rows can be made side by side.
+class RowWriter
 {
 public:
-    // Takes the next piece of the file; false stops the writing.
-    using Sink = std::function<bool(const QByteArray &piece)>;
-    Writer(const QString &sheetName, QVector<ExportHeader> headers, Sink sink);
+    explicit RowWriter(const QVector<ExportHeader> &headers);
+    virtual ~RowWriter() = default;
+    RowWriter(const RowWriter &) = delete;
+    RowWriter &operator=(const RowWriter &) = delete;
 
     bool row(const QStringList &cells);
     // The same row built cell by cell from Windows-1252 bytes, as the record files hold them:
@@ -51,17 +53,15 @@ public:
     // One cell of several pieces, each already trimmed, joined by one blank: the cell of the
     // joined text, trimmed (empty pieces at either end leave no blank behind).
     void joinedCellBytes(const QByteArrayView *pieces, int count);
+    // False once the writing has stopped (the file's writer could not hand its bytes on).
     bool endRow();
-    // The end of the file, and the last piece handed on.
-    bool finish();
 
-private:
-    void text(QStringView s, bool escaped);
-    void openCell();
-    void closeCell();
-    void escapedBytes(const char *b, const char *e);
-    bool flushIfFull();
+    // The bytes of the rows written so far; the writer starts again with none.
+    QByteArray takeBytes();
+    // Bytes taken earlier and no longer needed: their memory holds the next rows.
+    void reuse(QByteArray &&spent);
 
+protected:
     // The bytes gathered before they are handed on: an append is a copy and nothing more.
     // There is always some room to spare past the bytes gathered, so that the fast copy of a
     // cell can look at whole blocks of bytes.
@@ -103,18 +103,66 @@ private:
         void reserve(qsizetype n) { m_bytes.resize(n + kSlack); }
         // The bytes gathered, without a copy: valid until the next append.
         QByteArray bytes() const { return QByteArray::fromRawData(m_bytes.constData(), m_used); }
+        // The bytes gathered, handed over with their memory; the buffer is then empty.
+        QByteArray take()
+        {
+            QByteArray out = std::move(m_bytes);
+            out.resize(m_used);
+            m_bytes = QByteArray();
+            m_used = 0;
+            return out;
+        }
+        // Memory to gather into, from bytes taken earlier.
+        void adopt(QByteArray &&spent)
+        {
+            if (spent.capacity() <= m_bytes.size())
+                return;
+            spent.resize(spent.capacity());
+            m_bytes = std::move(spent);
+            m_used = 0;
+        }
 
     private:
         QByteArray m_bytes;
         qsizetype m_used = 0;
     };
 
-    QVector<ExportHeader> m_headers;
-    QVector<QByteArray> m_cellOpen; // the opening tag of each column's data cells
-    Sink m_sink;
+    // The buffer holds a piece's worth of bytes: the file's writer hands them on. False stops
+    // the writing.
+    virtual bool full() { return true; }
+    // The text in Windows-1252, escaped where asked.
+    void text(QStringView s, bool escaped);
+
     Buffer m_buffer;
     bool m_ok = true;
-    int m_cell = 0; // the next cell of the row
+
+private:
+    void openCell();
+    void closeCell();
+    void escapedBytes(const char *b, const char *e);
+
+    QVector<QByteArray> m_cellOpen; // the opening tag of each column's data cells
+    int m_cell = 0;                 // the next cell of the row
+};
+
+// Writes the file piece by piece in Windows-1252: the head, then each row as it comes, then the
+// end, handing the bytes to `sink` in large pieces.
+class Writer : public RowWriter
+{
+public:
+    // Takes the next piece of the file; false stops the writing.
+    using Sink = std::function<bool(const QByteArray &piece)>;
+    Writer(const QString &sheetName, const QVector<ExportHeader> &headers, Sink sink);
+
+    // Rows made by a RowWriter of the same headers, whole, as the next rows of the file.
+    bool rowBytes(QByteArrayView rows);
+    // The end of the file, and the last piece handed on.
+    bool finish();
+
+private:
+    bool full() override;
+
+    Sink m_sink;
 };
 
 // The whole file's bytes.

@@ -1,5 +1,6 @@
 #include "common/kit/ExportWindow.h"
 
+#include "common/core/ChunkedRows.h"
 #include "common/core/ListLine.h"
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QVarLengthArray>
 
@@ -26,6 +28,8 @@
 #include <cmath>
 
 namespace {
+// The most threads that make rows while a file is written: past them the disk is the limit.
+constexpr int kMostThreads = 8;
 const char *const kHints[][2] = {
     {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
     {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
@@ -152,7 +156,7 @@ void ExportWindow::cells(const ListRecord &rec, QStringList &out) const
     }
 }
 
-bool ExportWindow::writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const
+bool ExportWindow::writeRow(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const
 {
     // The record files hold Windows-1252, the file's own encoding: each field's trimmed bytes
     // are the bytes of its text, with no decoding and encoding back.
@@ -175,12 +179,18 @@ bool ExportWindow::writeRecords(SpreadsheetExport::Writer &w) const
 {
     // Rows in file order are written as the archive is read a block of records at a time: a
     // copy costs far less than a first look at each page of the mapping, and the bytes of a
-    // block are still at hand when its rows are written. Rows in another order (a sorted grid),
-    // and any row a failed read left out, come from the mapping.
+    // block are still at hand when its rows are written. A grid of more than two runs of rows
+    // has its runs made on several threads, each reading its own records. Rows in another
+    // order (a sorted grid), and any row a failed read left out, come from the mapping.
     const int rows = m_model->rowCount();
     bool inFileOrder = true;
     for (int r = 1; r < rows && inFileOrder; ++r)
         inFileOrder = m_model->recordOfRow(r - 1).number() < m_model->recordOfRow(r).number();
+    if (inFileOrder && rows > 0) {
+        const QVector<int> chunks = rowChunks();
+        if (chunks.size() - 1 > 2)
+            return writeChunks(w, chunks);
+    }
     int r = 0;
     bool ok = true;
     if (inFileOrder && rows > 0)
@@ -195,7 +205,61 @@ bool ExportWindow::writeRecords(SpreadsheetExport::Writer &w) const
     return ok;
 }
 
-bool ExportWindow::writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const
+// A run ends at kChunkRows rows, or before a record kChunkRows records past its first one:
+// each run reads no more than kChunkRows records, however few of them have a row.
+QVector<int> ExportWindow::rowChunks() const
+{
+    QVector<int> starts;
+    const int rows = m_model->rowCount();
+    int start = 0;
+    int startNumber = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int number = m_model->recordOfRow(r).number();
+        if (r == 0 || r - start >= kChunkRows || number - startNumber >= kChunkRows) {
+            starts.append(r);
+            start = r;
+            startNumber = number;
+        }
+    }
+    starts.append(rows);
+    return starts;
+}
+
+bool ExportWindow::writeChunks(SpreadsheetExport::Writer &w, const QVector<int> &chunks) const
+{
+    // Each run reads its own records from the archive (one open file, read by position from
+    // every thread at once); a run the archive cannot give comes from the mapping, as rows do
+    // after a failed read.
+    const RecordLayout &layout = *m_spec.layout;
+    RecordFile file(archivePath(), layout);
+    const bool open = file.open();
+    const qsizetype size = layout.size();
+    const int count = int(chunks.size()) - 1;
+    const int threads = std::min({QThread::idealThreadCount(), kMostThreads, count});
+    return SpreadsheetExport::writeChunks(
+        w, fileHeaders(), count, threads,
+        [&](int c, SpreadsheetExport::RowWriter &out, QByteArray &scratch) {
+            const int begin = chunks.at(c);
+            const int end = chunks.at(c + 1);
+            const int first = m_model->recordOfRow(begin).number();
+            const int span = m_model->recordOfRow(end - 1).number() - first + 1;
+            scratch.resize(span * size);
+            const bool read = open && file.readRange(first, span, scratch.data());
+            for (int r = begin; r < end; ++r) {
+                const ListRecord mapped = m_model->recordOfRow(r);
+                const int number = mapped.number();
+                if (!writeRow(read ? ListRecord(layout,
+                                                scratch.constData() + (number - first) * size,
+                                                number)
+                                   : mapped,
+                              out))
+                    return false;
+            }
+            return true;
+        });
+}
+
+bool ExportWindow::writeCells(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const
 {
     QStringList out;
     cells(rec, out);

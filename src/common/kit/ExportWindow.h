@@ -53,6 +53,9 @@ public:
     void cmdGuidaClick();
 
     static constexpr int kDesignRows = 10;
+    // The most rows, and the widest span of records, of the runs of rows made side by side
+    // when the file is written in the order of the archive.
+    static constexpr int kChunkRows = 256;
     // The least size of the grid's text, in points: half a point over 10, so that the text
     // is still 10 points once rounded to whole pixels.
     static constexpr qreal kGridPoints = 10.5;
@@ -74,8 +77,11 @@ protected:
     // Writes the row of one record into the file. By default the columns' fields go from the
     // record's Windows-1252 bytes straight into the file, as cells() would give them: a window
     // whose cells() computes other texts writes them with writeCells().
-    virtual bool writeRow(const ListRecord &rec, SpreadsheetExport::Writer &w) const;
-    bool writeCells(const ListRecord &rec, SpreadsheetExport::Writer &w) const;
+    // Called on several threads at once (each with its own writer) while the file is written:
+    // an override, and the cells() it calls, only read the record and members set before the
+    // export starts, and change nothing.
+    virtual bool writeRow(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const;
+    bool writeCells(const ListRecord &rec, SpreadsheetExport::RowWriter &w) const;
     // Rows in the order of sortKey() (case ignored, equal keys in file order) and numbered 1,
     // 2, ... in file order; otherwise in file order, numbered by their record.
     virtual bool sortsRows() const { return false; }
@@ -89,6 +95,10 @@ protected:
 private:
     // Writes the row of every record row, in the grid's order.
     bool writeRecords(SpreadsheetExport::Writer &w) const;
+    // The rows of a grid in file order cut into runs: the first row of each, then the end.
+    QVector<int> rowChunks() const;
+    // The rows of a grid in file order, its runs made on several threads.
+    bool writeChunks(SpreadsheetExport::Writer &w, const QVector<int> &chunks) const;
 
     ExportSpec m_spec;
     QVector<QVector<int>> m_columnFields; // the field indexes of each column
