@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <stdexcept>
@@ -20,7 +21,7 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         std::atomic<int> ended{0};
         std::vector<QThread *> threads(runs.size());
         WorkerThreads::run(parts, [&](int p) {
-            QThread::usleep(p == 0 ? 20000 : 2000); // the calling thread's part ends last
+            QThread::usleep(3000);
             threads[size_t(p)] = QThread::currentThread();
             ++runs[size_t(p)];
             ++ended;
@@ -28,11 +29,39 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         EXPECT_EQ(ended.load(), parts);
         for (int p = 0; p < parts; ++p)
             EXPECT_EQ(runs[size_t(p)].load(), 1) << parts << " " << p;
+        // The calling thread takes its share, and so do the workers.
+        const auto here = std::count(threads.begin(), threads.end(), QThread::currentThread());
         if (parts > 0)
-            EXPECT_EQ(threads[0], QThread::currentThread());
-        if (parts > 1 && WorkerThreads::count() > 1)
-            EXPECT_NE(threads[1], QThread::currentThread());
+            EXPECT_GE(here, 1) << parts;
+        if (parts > 2 && WorkerThreads::count() > 1)
+            EXPECT_LT(here, parts) << parts;
     }
+}
+
+// Work started while the caller goes on, waited for later: it ends once, whoever runs it, and
+// its failure comes back at the wait. Parts run from such work do not wait for busy workers.
+TEST(WorkerThreads, AJobRunsOnceAndIsWaitedFor)
+{
+    std::atomic<int> runs{0};
+    WorkerThreads::Job job([&] {
+        WorkerThreads::run(3 * WorkerThreads::count(), [&](int) { QThread::usleep(500); });
+        ++runs;
+    });
+    EXPECT_TRUE(job.started());
+    job.wait();
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_FALSE(job.started());
+    job.wait(); // nothing left to wait for
+    WorkerThreads::Job failing([] { throw std::runtime_error("lavoro"); });
+    EXPECT_THROW(failing.wait(), std::runtime_error);
+    // A job left unwaited is waited for when it goes.
+    {
+        WorkerThreads::Job late([&] {
+            QThread::usleep(20000);
+            ++runs;
+        });
+    }
+    EXPECT_EQ(runs.load(), 2);
 }
 
 TEST(WorkerThreads, PartsRunSideBySide)

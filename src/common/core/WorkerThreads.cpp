@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <vector>
 
@@ -26,6 +27,44 @@ QThreadPool &pool()
     return *threads;
 }
 
+// The parts of one run. Each thread takes the next part no one has taken, until none is left;
+// the workers that come too late find nothing to take.
+struct Batch {
+    Batch(int parts, const std::function<void(int)> &work)
+        : parts(parts), work(&work), failures(static_cast<size_t>(parts))
+    {
+    }
+    void take()
+    {
+        for (int p; (p = next.fetch_add(1)) < parts;) {
+            try {
+                (*work)(p);
+            } catch (...) {
+                failures[size_t(p)] = std::current_exception();
+            }
+            done.release();
+        }
+    }
+    const int parts;
+    const std::function<void(int)> *work; // valid while a part is left: run() waits for all
+    std::vector<std::exception_ptr> failures;
+    std::atomic<int> next{0};
+    QSemaphore done;
+};
+
+// Hands `task` to a worker; false when none can be had.
+bool onWorker(std::function<void()> task)
+{
+    if (count() < 2)
+        return false;
+    try {
+        pool().start(std::move(task));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 int count() { return std::clamp(QThread::idealThreadCount(), 1, kMost); }
@@ -34,35 +73,75 @@ void run(int parts, const std::function<void(int part)> &work)
 {
     if (parts <= 0)
         return;
-    std::vector<std::exception_ptr> failures(static_cast<size_t>(parts));
-    auto part = [&](int p) {
-        try {
-            work(p);
-        } catch (...) {
-            failures[size_t(p)] = std::current_exception();
-        }
-    };
-    QSemaphore done;
-    int started = 0;
-    if (parts > 1 && count() > 1) {
-        for (int p = 1; p < parts; ++p, ++started) {
-            try {
-                pool().start([&part, &done, p] {
-                    part(p);
-                    done.release();
-                });
-            } catch (...) { // no room for the task: the parts left run here
-                break;
-            }
-        }
-    }
-    part(0);
-    for (int p = 1 + started; p < parts; ++p)
-        part(p);
-    done.acquire(started);
-    for (const std::exception_ptr &failure : failures)
+    const auto batch = std::make_shared<Batch>(parts, work);
+    for (int k = 1; k < std::min(parts, count()); ++k)
+        if (!onWorker([batch] { batch->take(); }))
+            break;
+    batch->take();
+    batch->done.acquire(parts);
+    for (const std::exception_ptr &failure : batch->failures)
         if (failure)
             std::rethrow_exception(failure);
+}
+
+struct Job::State {
+    std::function<void()> work;
+    std::atomic<bool> taken{false};
+    std::exception_ptr failure;
+    QSemaphore done;
+    // Runs the work unless another thread has taken it.
+    void take()
+    {
+        if (taken.exchange(true))
+            return;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    }
+};
+
+Job::Job(std::function<void()> work) : m_state(std::make_shared<State>())
+{
+    m_state->work = std::move(work);
+    onWorker([state = m_state] { state->take(); });
+}
+
+Job &Job::operator=(Job &&other)
+{
+    if (this != &other) {
+        if (m_state) {
+            try {
+                wait();
+            } catch (...) { // a failure nobody asks for any more
+            }
+        }
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+Job::~Job()
+{
+    if (!m_state)
+        return;
+    try {
+        wait();
+    } catch (...) { // a failure nobody asks for any more
+    }
+}
+
+void Job::wait()
+{
+    if (!m_state)
+        return;
+    const std::shared_ptr<State> state = std::move(m_state);
+    state->take();
+    state->done.acquire();
+    if (state->failure)
+        std::rethrow_exception(state->failure);
 }
 
 } // namespace WorkerThreads

@@ -3,14 +3,36 @@
 // archive): made once, at the first such work, and kept, since making a thread costs as much as
 // a good part of the work itself.
 #include <functional>
+#include <memory>
 
 namespace WorkerThreads {
 
 // The threads work can be spread over, the calling one included (at most 8).
 int count();
-// Runs work(0) ... work(parts - 1) side by side, part 0 on the calling thread, and returns once
-// every part has ended. An exception thrown by a part is thrown again here, once all have ended
-// (the first part's in part order). When no thread can be had, the parts run here one by one.
+// Runs work(0) ... work(parts - 1) side by side and returns once every part has ended. The
+// calling thread takes parts too, so the work ends even when every worker is busy (work started
+// from a worker included). An exception thrown by a part is thrown again here, once all have
+// ended (the first in part order).
 void run(int parts, const std::function<void(int part)> &work);
+
+// Work started on a worker thread and waited for later: what a window needs while it is being
+// made and shown.
+class Job
+{
+public:
+    Job() = default;
+    explicit Job(std::function<void()> work);
+    Job(Job &&) = default;
+    Job &operator=(Job &&other);
+    ~Job();
+    bool started() const { return bool(m_state); }
+    // Waits until the work has ended (doing it here if no worker has begun it) and throws again
+    // what it threw. The job is then no longer started.
+    void wait();
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
 
 } // namespace WorkerThreads

@@ -42,13 +42,22 @@ TotalsListSpec summarySpec(const SummaryVariant &v)
 
 } // namespace
 
+struct InvoiceSummaryWindow::Early {
+    QString path;
+    QString year;
+    bool ok = false;
+    InvoiceSummary::Result result;
+};
+
 InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive,
                                            QWidget *parent)
     : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
       m_archive(std::move(archive))
 {
-    if (m_variant.periods.isEmpty())
+    if (m_variant.periods.isEmpty()) {
+        computeEarly();
         return;
+    }
     m_panSelezione = buildSelection();
     mainLayout()->insertWidget(0, m_panSelezione, 1);
     resultsPanel()->hide();
@@ -136,12 +145,35 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
     return {first, first + span - 1};
 }
 
+void InvoiceSummaryWindow::computeEarly()
+{
+    auto early = std::make_shared<Early>();
+    early->path = Text::trim(m_archive.path);
+    early->year = year();
+    if (early->path.isEmpty())
+        return;
+    m_early = early;
+    m_earlyJob = WorkerThreads::Job([early] {
+        early->ok = InvoiceSummary::computeFile(early->path, early->year, 1, 12, early->result);
+    });
+}
+
 bool InvoiceSummaryWindow::compute()
 {
     const QString path = Text::trim(m_archive.path);
     const auto [first, last] = months();
     InvoiceSummary::Result r;
-    if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {
+    bool ok = false;
+    if (const std::shared_ptr<Early> early = std::exchange(m_early, nullptr);
+        early && early->path == path && early->year == year() && first == 1 && last == 12) {
+        m_earlyJob.wait();
+        ok = early->ok;
+        r = std::move(early->result);
+    } else {
+        m_earlyJob = WorkerThreads::Job();
+        ok = !path.isEmpty() && InvoiceSummary::computeFile(path, year(), first, last, r);
+    }
+    if (!ok) {
         presentFailure();
         return false;
     }

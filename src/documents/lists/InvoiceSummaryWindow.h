@@ -2,8 +2,11 @@
 // The invoice summaries of the year archive the invoice editor has open: the whole year, or
 // a month or a quarter chosen on a first panel. The editor hands its year archive over when
 // it opens one; the month and quarter summaries show its year in their own `lblAnno`.
+#include "common/core/WorkerThreads.h"
 #include "common/core/YearArchive.h"
 #include "common/kit/TotalsListWindow.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -37,7 +40,11 @@ private:
     // The chosen months, first and last.
     std::pair<int, int> months() const;
     bool compute();
+    // The yearly summary needs no choice: it is worked out on the worker threads while the
+    // window is made and shown, and compute() takes it from there.
+    void computeEarly();
 
+    struct Early;
     SummaryVariant m_variant;
     YearArchive m_archive;
     QWidget *m_panSelezione = nullptr;
@@ -46,4 +53,6 @@ private:
     // How the list window opens, kept while the small period window shows.
     Qt::WindowStates m_resultState;
     QSize m_resultSize;
+    std::shared_ptr<Early> m_early;
+    WorkerThreads::Job m_earlyJob;
 };
