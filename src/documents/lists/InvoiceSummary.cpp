@@ -204,6 +204,8 @@ void summarise(const Records &records, const QString &year, int first, int last,
     const QByteArray wanted = yearBytes(year);
     auto parts = inParts<Listed>(records.count, [&](qint64 from, qint64 to, Part<Listed> &part) {
         part.taken.lines.reserve(to - from, line.usual());
+        part.taken.numbers.reserve(to - from);
+        part.taken.amounts.reserve(size_t(to - from));
         scan(records, from, to, wanted, first, last, part,
              [&line](Listed &taken, const ListRecord &rec, int,
                      const std::array<double, AmountCount> &amounts) {
