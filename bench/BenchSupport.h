@@ -56,9 +56,25 @@ private:
     QByteArray m_buffer;
 };
 
-// Processes events until the event loop is idle: the list laid out, the window painted.
+// Processes events until the event loop is idle, the window's changes laid out and painted:
+// what the user waits for. The paints the window makes by itself are what is timed; a window
+// that painted nothing by then (nothing changed on the screen) is painted once, so that every
+// measure ends with the window on the screen.
 inline void untilIdle(QWidget *window)
 {
+    struct Paints : QObject {
+        QWidget *window = nullptr;
+        bool painted = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->window() == window)
+                painted = true;
+            return false;
+        }
+    } paints;
+    paints.window = window;
+    QApplication::instance()->installEventFilter(&paints);
     for (int quiet = 0; quiet < 3;) {
         QApplication::sendPostedEvents();
         if (QApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents))
@@ -66,7 +82,9 @@ inline void untilIdle(QWidget *window)
         else
             ++quiet;
     }
-    window->repaint();
+    QApplication::instance()->removeEventFilter(&paints);
+    if (!paints.painted)
+        window->repaint();
 }
 
 // Answers every question with Yes except "open the file?" (No), and shows nothing.

@@ -122,9 +122,12 @@ template <typename Taken> struct Part {
 // [first, last).
 template <typename Taken, typename Read> std::vector<Part<Taken>> inParts(qint64 count, Read read)
 {
-    constexpr qint64 kLeastPart = 2048;
-    const int parts =
-        int(std::clamp<qint64>(count / kLeastPart, 1, qint64(WorkerThreads::count())));
+    // Several parts a thread, so that the threads free at the moment share the work evenly
+    // (the calling thread may be busy elsewhere, e.g. making the window the summary is for).
+    constexpr qint64 kLeastPart = 512;
+    constexpr int kPartsPerThread = 4;
+    const int parts = int(std::clamp<qint64>(count / kLeastPart, 1,
+                                             qint64(kPartsPerThread) * WorkerThreads::count()));
     std::vector<Part<Taken>> out(static_cast<size_t>(parts));
     WorkerThreads::run(
         parts, [&](int p) { read(count * p / parts, count * (p + 1) / parts, out[size_t(p)]); });
