@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -630,4 +631,52 @@ TEST(ListLinesJoined, KeepsEveryLineInPartOrder)
         EXPECT_EQ(part.count(), 0);
     std::vector<ListLines> none(1);
     EXPECT_EQ(ListLines::joined(none).count(), 0);
+}
+
+// A window showing a list with its lines paints the list's scroll bars once: a new range moves
+// neither bar (both are always there), so nothing is laid out and painted again after the
+// window has shown.
+TEST(ListLineViewPainting, AListShownWithItsLinesPaintsItsScrollBarsOnce)
+{
+    // The lines come as the window shows, as a summary computes them when it opens.
+    struct Window : QWidget {
+        ListLineView *view = new ListLineView(12, 300, this);
+        void showEvent(QShowEvent *) override
+        {
+            ListLines lines;
+            for (int k = 0; k < 5000; ++k)
+                lines.append(QStringLiteral("Riga n. %1").arg(k));
+            view->setLines(std::move(lines));
+        }
+    } window;
+    auto *layout = new QVBoxLayout(&window);
+    ListLineView *view = window.view;
+    layout->addWidget(view);
+    window.resize(360, 400);
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    view->verticalScrollBar()->installEventFilter(&paints);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int k = 0; k < 10; ++k)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    // The bar still follows the lines: the last one can be scrolled to and shows whole.
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    auto lastShowsWhole = [view] {
+        view->scrollToBottom();
+        QCoreApplication::processEvents();
+        const QRect last = view->rowRect(4999);
+        return last.top() >= 0 && last.bottom() < view->viewport()->height();
+    };
+    EXPECT_TRUE(lastShowsWhole());
+    window.resize(300, 250);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastShowsWhole());
 }

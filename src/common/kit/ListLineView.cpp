@@ -408,6 +408,11 @@ ListLineView::ListLineView(int pointSize, int itemWidth, QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Both scroll bars are always there, so a new range moves nothing; the scroll area would
+    // still lay its children out again once the range has changed, after the list has been
+    // painted, and that raises each bar over the other and paints both a second time.
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
+        disconnect(bar, SIGNAL(rangeChanged(int, int)), this, SLOT(_q_showOrHideScrollBars()));
     m_delegate = new LineDelegate(this);
     setItemDelegate(m_delegate);
     m_model = new LineModel(this);
