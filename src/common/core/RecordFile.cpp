@@ -67,18 +67,28 @@ bool parseJournal(const QByteArray &j, int size, qint64 &at, QByteArray &old)
 }
 
 #ifdef Q_OS_UNIX
-bool writeAll(int fd, const QByteArray &bytes)
+// Moves `total` bytes with a read or write that may move fewer at a time: `step(done, left)`
+// moves some of the `left` bytes after the first `done` and answers how many (or -1). An
+// interrupted call is made again; an error or the end of the file stops. The bytes moved.
+template <typename Step> qint64 transferAll(qint64 total, const Step &step)
 {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    qint64 done = 0;
+    while (done < total) {
+        const ssize_t n = step(done, total - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            break;
         done += n;
     }
-    return true;
+    return done;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    return transferAll(bytes.size(), [&](qint64 done, qint64 left) {
+               return ::write(fd, bytes.constData() + done, size_t(left));
+           }) == bytes.size();
 }
 
 // Empties the journal on the disk before removing it: a journal whose removal a power cut
@@ -212,16 +222,9 @@ bool RecordFile::recoverLocked()
     }
     const int size = m_layout->size();
     QByteArray journal(kJournalHead + size + kJournalSum + 1, '\0');
-    qsizetype got = 0;
-    while (got < journal.size()) {
-        const ssize_t n = ::read(fd, journal.data() + got, size_t(journal.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    journal.truncate(got);
+    journal.truncate(transferAll(journal.size(), [&](qint64 done, qint64 left) {
+        return ::read(fd, journal.data() + done, size_t(left));
+    }));
     qint64 at = 0;
     QByteArray old;
     if (parseJournal(journal, size, at, old) && at + size <= m_file.size()) {
@@ -406,18 +409,11 @@ bool RecordFile::readRange(int first, int count, char *out) const
     if (fd < 0 || first < 1 || count < 0)
         return false;
     const qint64 size = m_layout->size();
+    const qint64 from = (first - 1) * size;
     const qint64 whole = count * size;
-    qint64 done = 0;
-    while (done < whole) {
-        const ssize_t n =
-            ::pread(fd, out + done, size_t(whole - done), off_t((first - 1) * size + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return transferAll(whole, [&](qint64 done, qint64 left) {
+               return ::pread(fd, out + done, size_t(left), off_t(from + done));
+           }) == whole;
 #else
     Q_UNUSED(first);
     Q_UNUSED(count);

@@ -169,13 +169,12 @@ void scan(const Records &records, qint64 from, qint64 to, const QByteArray &want
 // date, as its encoding (with "?" for what the code page lacks) matches no digits.
 QByteArray yearBytes(const QString &year) { return Cp1252::encode(Text::trim(year)); }
 
-// Hands the records of a buffer, or of an archive file, to `use`; false when the file cannot be
-// read.
-template <typename Use> bool inMemory(const QByteArray &records, Use use)
+// The records of a buffer.
+Records inMemory(const QByteArray &records)
 {
-    use(Records{records.constData(), records.size() / Layouts::document().size(), false});
-    return true;
+    return Records{records.constData(), records.size() / Layouts::document().size(), false};
 }
+// Hands the records of an archive file to `use`; false when the file cannot be read.
 template <typename Use> bool inFile(const QString &path, Use use)
 {
     RecordFile file(path, Layouts::document());
@@ -264,7 +263,7 @@ void income(const Records &records, const QString &year, MonthlyIncome &out, int
 Result compute(const QByteArray &records, const QString &year, int first, int last)
 {
     Result r;
-    inMemory(records, [&](const Records &all) { summarise(all, year, first, last, r); });
+    summarise(inMemory(records), year, first, last, r);
     return r;
 }
 
@@ -297,7 +296,7 @@ QString counterText(const Result &r)
 MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int *skipped)
 {
     MonthlyIncome out{};
-    inMemory(records, [&](const Records &all) { income(all, year, out, skipped); });
+    income(inMemory(records), year, out, skipped);
     return out;
 }
 
