@@ -37,12 +37,14 @@ struct Start {
     QString size;      // the size of the window painted, "<width>x<height>"
 };
 
-// The environment of every start: offscreen, with a runtime folder of its own so that no
+// The environment of every start: offscreen unless QT_QPA_PLATFORM names another platform (xcb
+// under xvfb-run, as on a machine without a screen), with a runtime folder of its own so that no
 // program stops to warn of a missing one.
 QProcessEnvironment startEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!env.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
         const QString runtime = QDir::tempPath() + QStringLiteral("/qv-runtime");
         QDir().mkpath(runtime);

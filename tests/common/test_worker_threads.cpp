@@ -2,6 +2,7 @@
 // comes back only when all have ended, with a part's failure thrown again to the caller.
 #include "common/core/WorkerThreads.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,44 @@ TEST(WorkerThreads, AJobRunsOnceAndIsWaitedFor)
         });
     }
     EXPECT_EQ(runs.load(), 2);
+}
+
+// A thread waiting for a job takes parts of the run the job's work is in instead of sleeping;
+// a part it takes that fails still fails the job.
+TEST(WorkerThreads, AWaitingThreadTakesPartsOfTheJobsRun)
+{
+    if (WorkerThreads::count() < 2)
+        GTEST_SKIP() << "one processor: the job runs on the waiting thread";
+    for (const bool failing : {false, true}) {
+        const int parts = 4 * WorkerThreads::count();
+        std::atomic<bool> running{false};
+        std::atomic<bool> helped{false};
+        QThread *const waiting = QThread::currentThread();
+        std::vector<QThread *> threads(static_cast<size_t>(parts));
+        WorkerThreads::Job job([&] {
+            WorkerThreads::run(parts, [&](int p) {
+                running = true;
+                threads[size_t(p)] = QThread::currentThread();
+                if (threads[size_t(p)] == waiting)
+                    helped = true;
+                // The workers hold on to their parts until the waiting thread has taken one
+                // (for a few seconds at most, however busy the machine is).
+                QDeadlineTimer deadline(5000);
+                while (!helped.load() && !deadline.hasExpired())
+                    QThread::usleep(200);
+                if (failing && p == parts - 1)
+                    throw std::runtime_error("ultima parte");
+            });
+        });
+        while (!running.load())
+            QThread::yieldCurrentThread();
+        if (failing)
+            EXPECT_THROW(job.wait(), std::runtime_error);
+        else
+            job.wait();
+        EXPECT_EQ(std::count(threads.begin(), threads.end(), nullptr), 0);
+        EXPECT_TRUE(helped.load());
+    }
 }
 
 TEST(WorkerThreads, PartsRunSideBySide)

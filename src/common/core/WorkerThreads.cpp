@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 namespace WorkerThreads {
@@ -45,6 +46,7 @@ struct Batch {
             done.release();
         }
     }
+    bool partsLeft() const { return next.load() < parts; }
     const int parts;
     const std::function<void(int)> *work; // valid while a part is left: run() waits for all
     std::vector<std::exception_ptr> failures;
@@ -67,6 +69,38 @@ bool onWorker(std::function<void()> task)
 
 } // namespace
 
+struct Job::State {
+    std::function<void()> work;
+    std::atomic<bool> taken{false};
+    std::exception_ptr failure;
+    QSemaphore done;
+    // The run the work is in at the moment, if any: a thread waiting for the job takes its
+    // parts instead of sleeping.
+    std::mutex runMutex;
+    std::shared_ptr<Batch> run;
+    // Runs the work unless another thread has taken it.
+    void take();
+};
+
+namespace {
+// The job whose work this thread is doing, if any.
+thread_local Job::State *t_job = nullptr;
+} // namespace
+
+void Job::State::take()
+{
+    if (taken.exchange(true))
+        return;
+    Job::State *const outer = std::exchange(t_job, this);
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    t_job = outer;
+    done.release();
+}
+
 int count() { return std::clamp(QThread::idealThreadCount(), 1, kMost); }
 
 void run(int parts, const std::function<void(int part)> &work)
@@ -74,34 +108,28 @@ void run(int parts, const std::function<void(int part)> &work)
     if (parts <= 0)
         return;
     const auto batch = std::make_shared<Batch>(parts, work);
+    // Made known to whoever waits for the job this run is part of, before any part starts.
+    Job::State *job = t_job;
+    if (job) {
+        const std::lock_guard<std::mutex> lock(job->runMutex);
+        if (job->run)
+            job = nullptr; // a run inside a part of another: the outer one is shared
+        else
+            job->run = batch;
+    }
     for (int k = 1; k < std::min(parts, count()); ++k)
         if (!onWorker([batch] { batch->take(); }))
             break;
     batch->take();
     batch->done.acquire(parts);
+    if (job) {
+        const std::lock_guard<std::mutex> lock(job->runMutex);
+        job->run.reset();
+    }
     for (const std::exception_ptr &failure : batch->failures)
         if (failure)
             std::rethrow_exception(failure);
 }
-
-struct Job::State {
-    std::function<void()> work;
-    std::atomic<bool> taken{false};
-    std::exception_ptr failure;
-    QSemaphore done;
-    // Runs the work unless another thread has taken it.
-    void take()
-    {
-        if (taken.exchange(true))
-            return;
-        try {
-            work();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.release();
-    }
-};
 
 Job::Job(std::function<void()> work) : m_state(std::make_shared<State>())
 {
@@ -139,7 +167,19 @@ void Job::wait()
         return;
     const std::shared_ptr<State> state = std::move(m_state);
     state->take();
-    state->done.acquire();
+    // While the work runs, this thread takes parts of the run it is in.
+    while (!state->done.tryAcquire()) {
+        std::shared_ptr<Batch> batch;
+        {
+            const std::lock_guard<std::mutex> lock(state->runMutex);
+            batch = state->run;
+        }
+        if (!batch || !batch->partsLeft()) {
+            state->done.acquire();
+            break;
+        }
+        batch->take();
+    }
     if (state->failure)
         std::rethrow_exception(state->failure);
 }

@@ -26,12 +26,14 @@ public:
     Job &operator=(Job &&other);
     ~Job();
     bool started() const { return bool(m_state); }
-    // Waits until the work has ended (doing it here if no worker has begun it) and throws again
-    // what it threw. The job is then no longer started.
+    // Waits until the work has ended (doing it here if no worker has begun it, and taking parts
+    // of a run() the work is in meanwhile) and throws again what it threw. The job is then no
+    // longer started.
     void wait();
 
+    struct State; // the work and how far it is, shared with the worker doing it
+
 private:
-    struct State;
     std::shared_ptr<State> m_state;
 };
 

@@ -269,6 +269,14 @@ public:
     {
         return parent.isValid() ? 0 : lines.count();
     }
+    // What the list model gives, without asking the row and column counts of itself: the view
+    // asks the index of every row each time it lays the list out.
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        return row >= 0 && row < lines.count() && column == 0 && !parent.isValid()
+                   ? createIndex(row, 0)
+                   : QModelIndex();
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (!index.isValid() || index.row() >= lines.count())

@@ -11,12 +11,8 @@
 #include "documents/lists/DocumentList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace InvoiceSummary {
 
@@ -70,32 +66,41 @@ bool readAmounts(const ListRecord &rec, std::array<double, AmountCount> &out)
     return true;
 }
 
-// The records of a year archive in memory: an archive file mapped where the system allows it
-// (a summary touches a few fields of each record, so only the pages holding them are read),
-// else read whole; or a buffer given.
+// The records of a year archive: in memory (a buffer given, or a file mapped or read whole where
+// the system cannot read parts of a file at once), or read from `file` a block at a time by
+// each thread into a buffer of its own that stays in the processor's cache (mapping a large
+// archive costs the system more than copying its records out). A block that cannot be read
+// sets `failed`.
 struct Records {
     const char *data = nullptr;
     qint64 count = 0;
-    bool mapped = false;
+    const RecordFile *file = nullptr;
+    std::atomic<bool> *failed = nullptr;
 };
 
 // The records [first, last) of `records`, each handed to `visit` in order. The records lie 4886
-// bytes apart and a summary reads a few fields of each: the memory is asked for the fields of
-// the records a few ahead, so that they are there when their turn comes.
+// bytes apart and a summary reads a few fields of each: in memory, the fields of the records a
+// few ahead are asked for, so that they are there when their turn comes.
 template <typename Visit>
 void visitRange(const Records &records, qint64 first, qint64 last, Visit &&visit)
 {
     const RecordLayout &l = Layouts::document();
     const qint64 size = l.size();
-#ifdef MADV_POPULATE_READ
-    if (records.mapped && last > first) {
-        // The pages of the part entered in one call, not one fault at a time.
-        const quintptr page = quintptr(::sysconf(_SC_PAGESIZE));
-        const auto from = reinterpret_cast<quintptr>(records.data + first * size) & ~(page - 1);
-        const auto to = reinterpret_cast<quintptr>(records.data + last * size);
-        ::madvise(reinterpret_cast<void *>(from), size_t(to - from), MADV_POPULATE_READ);
+    if (records.file) {
+        constexpr qint64 kBlock = 32; // records read at once: 156 KB
+        thread_local std::vector<char> buffer;
+        buffer.resize(size_t(kBlock * size));
+        for (qint64 from = first; from < last; from += kBlock) {
+            const qint64 n = std::min(kBlock, last - from);
+            if (!records.file->readRange(int(from + 1), int(n), buffer.data())) {
+                records.failed->store(true);
+                return;
+            }
+            for (qint64 k = 0; k < n; ++k)
+                visit(ListRecord(l, buffer.data() + k * size, int(from + k + 1)));
+        }
+        return;
     }
-#endif
     constexpr qint64 kAhead = 6;
     const QVector<int> &touched = fields().touched;
     for (qint64 k = first; k < last; ++k) {
@@ -172,7 +177,7 @@ QByteArray yearBytes(const QString &year) { return Cp1252::encode(Text::trim(yea
 // The records of a buffer.
 Records inMemory(const QByteArray &records)
 {
-    return Records{records.constData(), records.size() / Layouts::document().size(), false};
+    return Records{records.constData(), records.size() / Layouts::document().size()};
 }
 // Hands the records of an archive file to `use`; false when the file cannot be read.
 template <typename Use> bool inFile(const QString &path, Use use)
@@ -180,17 +185,23 @@ template <typename Use> bool inFile(const QString &path, Use use)
     RecordFile file(path, Layouts::document());
     if (!file.open())
         return false;
+#ifdef Q_OS_UNIX
+    std::atomic<bool> failed{false};
+    use(Records{nullptr, file.count(), &file, &failed});
+    return !failed.load();
+#else
     const qint64 size = Layouts::document().size();
     qint64 bytes = 0;
     if (const char *data = file.mapAll(bytes)) {
-        use(Records{data, bytes / size, true});
+        use(Records{data, bytes / size});
         return true;
     }
     QByteArray all;
     if (!file.readAll(all))
         return false;
-    use(Records{all.constData(), all.size() / size, false});
+    use(Records{all.constData(), all.size() / size});
     return true;
+#endif
 }
 
 // The lines and amounts of the invoices a part takes.

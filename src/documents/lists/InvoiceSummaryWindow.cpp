@@ -51,13 +51,19 @@ struct InvoiceSummaryWindow::Early {
 
 InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive,
                                            QWidget *parent)
-    : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
-      m_archive(std::move(archive))
+    : InvoiceSummaryWindow(computeEarly(variant, archive), std::move(variant), std::move(archive),
+                           parent)
 {
-    if (m_variant.periods.isEmpty()) {
-        computeEarly();
+}
+
+InvoiceSummaryWindow::InvoiceSummaryWindow(EarlyStart early, SummaryVariant &&variant,
+                                           YearArchive &&archive, QWidget *parent)
+    : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
+      m_archive(std::move(archive)), m_early(std::move(early.early)),
+      m_earlyJob(std::move(early.job))
+{
+    if (m_variant.periods.isEmpty())
         return;
-    }
     m_panSelezione = buildSelection();
     mainLayout()->insertWidget(0, m_panSelezione, 1);
     resultsPanel()->hide();
@@ -145,17 +151,20 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
     return {first, first + span - 1};
 }
 
-void InvoiceSummaryWindow::computeEarly()
+InvoiceSummaryWindow::EarlyStart InvoiceSummaryWindow::computeEarly(const SummaryVariant &variant,
+                                                                    const YearArchive &archive)
 {
+    if (!variant.periods.isEmpty())
+        return {};
     auto early = std::make_shared<Early>();
-    early->path = Text::trim(m_archive.path);
-    early->year = year();
+    early->path = Text::trim(archive.path);
+    early->year = Text::trim(archive.year); // the year shown: year() without lblAnno
     if (early->path.isEmpty())
-        return;
-    m_early = early;
-    m_earlyJob = WorkerThreads::Job([early] {
+        return {};
+    WorkerThreads::Job job([early] {
         early->ok = InvoiceSummary::computeFile(early->path, early->year, 1, 12, early->result);
     });
+    return {early, std::move(job)};
 }
 
 bool InvoiceSummaryWindow::compute()

@@ -40,11 +40,21 @@ private:
     // The chosen months, first and last.
     std::pair<int, int> months() const;
     bool compute();
-    // The yearly summary needs no choice: it is worked out on the worker threads while the
-    // window is made and shown, and compute() takes it from there.
-    void computeEarly();
 
+    // The yearly summary needs no choice: it is worked out on the worker threads while the
+    // window is made and shown, and compute() takes it from there. It is started before the
+    // window's controls are made, so the constructor that makes them is handed it.
     struct Early;
+    struct EarlyStart {
+        std::shared_ptr<Early> early;
+        WorkerThreads::Job job;
+    };
+    static EarlyStart computeEarly(const SummaryVariant &variant, const YearArchive &archive);
+    // (The variant and the archive are moved from only here, after computeEarly() has read
+    // them.)
+    InvoiceSummaryWindow(EarlyStart early, SummaryVariant &&variant, YearArchive &&archive,
+                         QWidget *parent);
+
     SummaryVariant m_variant;
     YearArchive m_archive;
     QWidget *m_panSelezione = nullptr;

@@ -7,6 +7,9 @@
 #include "common/core/Text.h"
 #include "documents/lists/InvoiceSummary.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,31 @@ TEST(InvoiceSummary, AYearReadInPartsAddsUpAsOnePassWould)
                        .sums[InvoiceSummary::Totale];
         EXPECT_EQ(income[m - 1], Rounder(Numbers::shown(sum), 0)) << m;
     }
+    // The archive file, read a block at a time by each part (a trailing fragment of a record
+    // is no record), gives the same as its bytes in memory.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2014.fat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(all + QByteArray(100, 'x'));
+    file.close();
+    for (const auto &[first, last] : {std::pair{1, 12}, std::pair{3, 5}}) {
+        const InvoiceSummary::Result r =
+            InvoiceSummary::compute(all, QStringLiteral("2014"), first, last);
+        InvoiceSummary::Result f;
+        ASSERT_TRUE(InvoiceSummary::computeFile(path, QStringLiteral("2014"), first, last, f));
+        ASSERT_EQ(f.lines.count(), r.lines.count());
+        for (int k = 0; k < r.lines.count(); ++k)
+            ASSERT_EQ(f.lines.line(k), r.lines.line(k)) << k;
+        EXPECT_EQ(f.numbers, r.numbers);
+        for (int a = 0; a < InvoiceSummary::AmountCount; ++a)
+            EXPECT_EQ(f.sums[a], r.sums[a]) << a;
+        EXPECT_EQ(f.skipped, r.skipped);
+        EXPECT_EQ(f.dated, r.dated);
+    }
+    InvoiceSummary::MonthlyIncome fromFile{};
+    ASSERT_TRUE(InvoiceSummary::monthlyIncomeFile(path, QStringLiteral("2014"), fromFile));
+    EXPECT_EQ(fromFile, income);
 }
 
 TEST(MonthlyIncome, EachMonthIsItsMonthlySummaryRoundedToTheEuro)
