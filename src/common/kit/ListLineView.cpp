@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QGlyphRun>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QRawFont>
@@ -49,19 +50,30 @@ struct Fold {
 
 } // namespace
 
+namespace {
+
+// A large block is touched for the first time as the lines are written: in pages of 2 MB where
+// the system allows, that costs a few hundred page faults fewer per megabyte.
+void inLargePages(QString &text)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<quintptr>(text.data());
+    const quintptr first = (begin + kHuge - 1) & ~(kHuge - 1);
+    const quintptr last = (begin + quintptr(text.capacity()) * 2) & ~(kHuge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(text);
+#endif
+}
+
+} // namespace
+
 void ListLines::reserve(qsizetype lines, qsizetype chars)
 {
     m_text.reserve(m_text.size() + lines * chars);
-#ifdef Q_OS_LINUX
-    // A large block is touched for the first time as the lines are written: in pages of 2 MB
-    // where the system allows, that costs a few hundred page faults fewer per megabyte.
-    constexpr quintptr kHuge = 2 * 1024 * 1024;
-    const auto begin = reinterpret_cast<quintptr>(m_text.data());
-    const quintptr first = (begin + kHuge - 1) & ~(kHuge - 1);
-    const quintptr last = (begin + quintptr(m_text.capacity()) * 2) & ~(kHuge - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-#endif
+    inLargePages(m_text);
     m_starts.reserve(m_starts.size() + lines);
 }
 
@@ -88,6 +100,7 @@ ListLines ListLines::joined(std::vector<ListLines> &parts)
         out.m_widest = std::max(out.m_widest, part.m_widest);
     }
     out.m_text.resize(chars);
+    inLargePages(out.m_text);
     out.m_starts.resize(lines + 1);
     char16_t *const text = reinterpret_cast<char16_t *>(out.m_text.data());
     qsizetype *const starts = out.m_starts.data();
@@ -317,11 +330,10 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        QGlyphRun run;
         // The selected line, light on dark, is drawn by the style: its glyphs are blended
         // with the selection the way only the style's text drawing does.
         if (opt.text.isEmpty() || (opt.state & QStyle::State_Selected) ||
-            !glyphs(opt.font, opt.text, run)) {
+            !hasGlyphs(opt.font, opt.text)) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -332,11 +344,11 @@ public:
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
                                    .adjusted(margin, 0, -margin, 0);
         const QFontMetricsF fm(opt.font);
-        const QSizeF text(run.positions().size() * m_advance, fm.ascent() + fm.descent());
+        const QSizeF text(opt.text.size() * m_advance, fm.ascent() + fm.descent());
         const QRect at =
             QStyle::alignedRect(opt.direction, opt.displayAlignment, text.toSize(), textRect);
         // The panel, the selection and the focus as the style draws them, then the glyphs.
-        opt.text.clear();
+        const QString line = std::exchange(opt.text, QString());
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)
@@ -347,30 +359,49 @@ public:
                                                      ? QPalette::HighlightedText
                                                      : QPalette::Text));
 
-        // Only the glyphs in the part of the line being painted: a line is often far wider
-        // than the list shows.
-        const QRectF painted = painter->clipBoundingRect();
-        if (!painted.isEmpty()) {
-            const qsizetype n = run.glyphIndexes().size();
-            const qsizetype first = std::clamp<qsizetype>(
-                qsizetype((painted.left() - at.left()) / m_advance) - 1, 0, n);
-            const qsizetype last = std::clamp<qsizetype>(
-                qsizetype((painted.right() - at.left()) / m_advance) + 2, first, n);
-            run.setGlyphIndexes(run.glyphIndexes().mid(first, last - first));
-            run.setPositions(run.positions().mid(first, last - first));
+        // Only the glyphs in the part of the line being painted (a line is often far wider
+        // than the list shows), and none for a blank, which has nothing to draw.
+        const qsizetype n = line.size();
+        qsizetype first = 0;
+        qsizetype last = n;
+        if (const QRectF painted = painter->clipBoundingRect(); !painted.isEmpty()) {
+            first = std::clamp<qsizetype>(qsizetype((painted.left() - at.left()) / m_advance) - 1,
+                                          0, n);
+            last = std::clamp<qsizetype>(qsizetype((painted.right() - at.left()) / m_advance) + 2,
+                                         first, n);
         }
-        painter->drawGlyphRun(QPointF(at.left(), at.top() + fm.ascent()), run);
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(last - first);
+        positions.reserve(last - first);
+        const char16_t *const chars = reinterpret_cast<const char16_t *>(line.utf16());
+        for (qsizetype i = first; i < last; ++i) {
+            if (chars[i] == u' ')
+                continue;
+            indexes.append(glyphOf(chars[i]));
+            positions.append(QPointF(i * m_advance, 0));
+        }
+        if (!indexes.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(m_raw);
+            run.setGlyphIndexes(indexes);
+            run.setPositions(positions);
+            painter->drawGlyphRun(QPointF(at.left(), at.top() + fm.ascent()), run);
+        }
         painter->restore();
     }
 
 private:
-    // The glyphs of `text` in `font`, one advance apart; false when the font lacks one.
-    bool glyphs(const QFont &font, const QString &text, QGlyphRun &run) const
+    // Whether every character of `text` is a glyph of `font`, drawn one advance after the one
+    // before.
+    bool hasGlyphs(const QFont &font, const QString &text) const
     {
         if (!m_raw.isValid() || font != m_font) {
             m_font = font;
             m_raw = QRawFont::fromFont(font);
             m_advance = 0;
+            m_latin.fill(kUnknown);
+            m_other.clear();
             if (m_raw.isValid()) {
                 const QList<quint32> m = m_raw.glyphIndexesForString(QStringLiteral("M"));
                 const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(m);
@@ -379,28 +410,42 @@ private:
         }
         if (!m_raw.isValid() || m_advance <= 0)
             return false;
-        // Surrogates, marks and control characters are left to the text layout.
-        for (const QChar c : text)
+        for (const QChar c : text) {
+            // Surrogates, marks and control characters are left to the text layout.
             if (c.unicode() < 0x20 || c.isSurrogate() || c.isMark())
                 return false;
-        const QList<quint32> indexes = m_raw.glyphIndexesForString(text);
-        if (indexes.size() != text.size())
-            return false;
-        QList<QPointF> positions(indexes.size());
-        for (qsizetype i = 0; i < indexes.size(); ++i) {
-            if (indexes.at(i) == 0 && text.at(i) != u' ')
+            if (c != u' ' && glyphOf(c.unicode()) == 0)
                 return false;
-            positions[i] = QPointF(i * m_advance, 0);
         }
-        run.setRawFont(m_raw);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
         return true;
     }
+    // The font's glyph for `c` (0: none), looked up once: the lines are in the few characters
+    // of the record files.
+    quint32 glyphOf(char16_t c) const
+    {
+        if (c < m_latin.size()) {
+            quint32 &glyph = m_latin[c];
+            if (glyph == kUnknown)
+                glyph = lookUp(c);
+            return glyph;
+        }
+        auto it = m_other.constFind(c);
+        if (it == m_other.cend())
+            it = m_other.insert(c, lookUp(c));
+        return *it;
+    }
+    quint32 lookUp(char16_t c) const
+    {
+        const QList<quint32> glyph = m_raw.glyphIndexesForString(QString(QChar(c)));
+        return glyph.size() == 1 ? glyph.first() : 0;
+    }
 
+    static constexpr quint32 kUnknown = 0xffffffff;
     mutable QFont m_font;
     mutable QRawFont m_raw;
     mutable qreal m_advance = 0;
+    mutable std::array<quint32, 256> m_latin{};
+    mutable QHash<char16_t, quint32> m_other;
 };
 
 ListLineView::ListLineView(int pointSize, int itemWidth, QWidget *parent)
