@@ -4,6 +4,7 @@
 #include "common/core/Cp1252.h"
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
+#include "common/core/WorkerThreads.h"
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/kit/ListWindow.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 
 namespace {
@@ -113,6 +115,43 @@ TEST(ListLine, JoinedColumnsArePaddedAsOne)
                                                           {"Data", QStringLiteral("01/02/2026")}}));
     EXPECT_EQ(layout.build(rec.bytes().constData()),
               QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |"));
+}
+
+// One layout makes lines on many threads at once, as the summaries do: its literals are only
+// read, never copied in place by one thread while another reads them.
+TEST(ListLine, OneLayoutMakesLinesOnManyThreadsAtOnce)
+{
+    const QByteArray rec =
+        makeRecord(Layouts::document(), F({{"NumFatt", QStringLiteral("12/2026")},
+                                           {"Data", QStringLiteral("01/02/2026")}}))
+            .bytes();
+    const QString expected = QStringLiteral("Fatt. n. 12/2026 del 01/02/2026   |");
+    for (int round = 0; round < 200; ++round) {
+        // A new layout each round: its literals have never been read.
+        const ListLineLayout layout(
+            Layouts::document(),
+            {LinePiece::literal(QStringLiteral("Fatt. n. ")),
+             LinePiece::joined({QStringLiteral("NumFatt"), QStringLiteral("Data")},
+                               QStringLiteral(" del "), 25),
+             LinePiece::literal(QStringLiteral("|"))});
+        std::atomic<int> wrong{0};
+        std::atomic<int> ready{0};
+        const int threads = WorkerThreads::count();
+        WorkerThreads::run(threads, [&](int) {
+            // All start together, so that their first lines are made at the same moment.
+            ++ready;
+            while (ready.load() < threads)
+                ;
+            QString line;
+            for (int k = 0; k < 20; ++k) {
+                line.truncate(0);
+                layout.appendTo(line, ListRecord(Layouts::document(), rec.constData(), 1));
+                if (line != expected)
+                    ++wrong;
+            }
+        });
+        ASSERT_EQ(wrong.load(), 0) << round;
+    }
 }
 
 TEST(ListLine, SortIsTheCaseInsensitiveOrderThenCaseThenRecord)

@@ -50,9 +50,11 @@ QByteArrayView fieldBytes(const ListRecord &rec, int field)
     return shortStringBytes(rec.data() + layout.offset(field, 1), layout.capacity(field));
 }
 
+// (constData(), not utf16(): for a literal, utf16() makes a copy of the string in place, which
+// the threads making lines at once from one layout would all do to the same string.)
 char16_t *copied(const QString &text, char16_t *out)
 {
-    return std::copy_n(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), out);
+    return std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), text.size(), out);
 }
 
 } // namespace

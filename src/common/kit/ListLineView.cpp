@@ -262,7 +262,8 @@ void ListLines::sort(QVector<int> &numbers)
 {
     m_order.clear();
     const std::vector<int> order =
-        LineSorter(reinterpret_cast<const char16_t *>(m_text.utf16()), m_starts, numbers).order();
+        LineSorter(reinterpret_cast<const char16_t *>(m_text.constData()), m_starts, numbers)
+            .order();
     QVector<int> rows(order.begin(), order.end());
     QVector<int> sortedNumbers(count());
     for (int r = 0; r < count(); ++r)
@@ -374,7 +375,7 @@ public:
         QList<QPointF> positions;
         indexes.reserve(last - first);
         positions.reserve(last - first);
-        const char16_t *const chars = reinterpret_cast<const char16_t *>(line.utf16());
+        const char16_t *const chars = reinterpret_cast<const char16_t *>(line.constData());
         for (qsizetype i = first; i < last; ++i) {
             if (chars[i] == u' ')
                 continue;
