@@ -62,7 +62,15 @@ TEST_F(Login, WindowAsDesigned)
               QStringLiteral("Cambia Password"));
     // The focus starts in the field, framed in yellow; the tab order follows the window.
     EXPECT_TRUE(txt()->hasFocus());
-    EXPECT_TRUE(child(frmPassword, "effPassword")->isVisible());
+    QWidget *frame = child(frmPassword, "effPassword");
+    EXPECT_TRUE(frame->isVisible());
+    // The frame is a yellow ring three pixels wide around the field, seen on the window.
+    EXPECT_EQ(frame->geometry(), txt()->geometry().adjusted(-3, -3, 3, 3));
+    const QImage shot = frmPassword->grab().toImage();
+    for (const QPoint &ring : {frame->geometry().topLeft() + QPoint(1, frame->height() / 2),
+                               frame->geometry().bottomRight() - QPoint(1, frame->height() / 2),
+                               frame->geometry().topLeft() + QPoint(frame->width() / 2, 1)})
+        EXPECT_EQ(shot.pixelColor(ring), QColor(Qt::yellow)) << ring.x() << "," << ring.y();
     EXPECT_EQ(tabOrder(txt()),
               (QStringList{QStringLiteral("txtPassword"), QStringLiteral("cmdOK"),
                            QStringLiteral("cmdEsci"), QStringLiteral("btnCambiaPassword")}));

@@ -289,13 +289,14 @@ QString preparedLogo(const QSize &size)
 // format to decode, no image plugins to look for).
 QPixmap logo(const QSize &size)
 {
+    // The resource is built in uncompressed: its bytes are read where they lie, and copied
+    // once, into the pixmap.
     const QResource prepared(preparedLogo(size));
-    const QByteArray pixels = prepared.isValid() ? prepared.uncompressedData() : QByteArray();
-    if (!size.isEmpty() && pixels.size() == qsizetype(size.width()) * size.height() * 4)
-        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(pixels.constData()),
-                                         size.width(), size.height(),
-                                         QImage::Format_ARGB32_Premultiplied)
-                                      .copy());
+    if (!size.isEmpty() && prepared.isValid() &&
+        prepared.compressionAlgorithm() == QResource::NoCompression &&
+        prepared.size() == qint64(size.width()) * size.height() * 4)
+        return QPixmap::fromImage(QImage(prepared.data(), size.width(), size.height(),
+                                         QImage::Format_ARGB32_Premultiplied));
     return drawLogo(size);
 }
 
@@ -502,7 +503,12 @@ QFrame *focusFrame(QWidget *edit, const QString &name)
 {
     auto *frame = new QFrame(edit->parentWidget());
     frame->setObjectName(name);
-    frame->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    // Filled from its palette: a style sheet would cost the login window, shown at start, the
+    // setting up of Qt's style sheet machinery for this one colour.
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::yellow);
+    frame->setPalette(pal);
+    frame->setAutoFillBackground(true);
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
     frame->stackUnder(edit);
     frame->hide();
