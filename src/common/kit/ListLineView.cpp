@@ -1,6 +1,7 @@
 #include "common/kit/ListLineView.h"
 
 #include "common/core/WorkerThreads.h"
+#include "common/kit/ScrollBars.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -467,6 +468,7 @@ ListLineView::ListLineView(int pointSize, int itemWidth, QWidget *parent)
     // painted, and that raises each bar over the other and paints both a second time.
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()})
         disconnect(bar, SIGNAL(rangeChanged(int, int)), this, SLOT(_q_showOrHideScrollBars()));
+    ScrollBars::paintInStrips(this);
     m_delegate = new LineDelegate(this);
     setItemDelegate(m_delegate);
     m_model = new LineModel(this);
