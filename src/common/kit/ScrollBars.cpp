@@ -14,15 +14,21 @@
 
 namespace {
 
-// The longest strip: a drawing of fewer than 96 lines of pixels stays on the painting thread.
-constexpr int kStrip = 95;
+// Qt draws an outline in pieces of one line of pixels, a piece for each row of its upright
+// sides and a piece for each pixel of its level ones, and hands a drawing of 96 pieces or
+// more to its threads. A strip of a bar is as long as keeps the outline of the whole strip
+// (its perimeter, in pixels of the device) under 96 pixels; the shortest strip is 8 pixels.
+int stripLength(int thickness, qreal ratio)
+{
+    return std::max(8, int(95 / (2 * ratio)) - thickness);
+}
 
 // The application's style, but for its long scroll bars, which it draws a strip at a time. Each
 // strip is drawn into a picture of its own size, whose edges bound every drawing (the style
 // sets clips of its own while it draws, which would undo a clip set here), and the picture is
 // put in its place. The style covers every pixel of its bars, so the strips make the picture
-// of the whole bar; only an outline drawn half see-through and cut by a strip can show its
-// first corner a shade darker.
+// of the whole bar; only an outline drawn half see-through and cut by a strip can show a
+// corner pixel a little darker, where it is drawn twice.
 class StripStyle : public QProxyStyle
 {
 public:
@@ -34,29 +40,30 @@ public:
         const QRect r = option->rect;
         const bool upright = r.height() >= r.width();
         const int length = upright ? r.height() : r.width();
-        if (control != CC_ScrollBar || length <= kStrip || !inStrips(option, painter, widget)) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const int along = stripLength(upright ? r.width() : r.height(), ratio);
+        if (control != CC_ScrollBar || length <= along || !inStrips(option, painter, widget)) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        const qreal ratio = painter->device()->devicePixelRatio();
-        const QSize size = upright ? QSize(r.width(), kStrip) : QSize(kStrip, r.height());
+        const QSize size = upright ? QSize(r.width(), along) : QSize(along, r.height());
         QImage strip(size * ratio, QImage::Format_ARGB32_Premultiplied);
         // What lies under the bar, for the style to draw over.
         const QColor background = option->palette.color(
             (option->state & State_Active) ? QPalette::Active : QPalette::Inactive,
             QPalette::Window);
         strip.setDevicePixelRatio(ratio);
-        for (int at = 0; at < length; at += kStrip) {
+        for (int at = 0; at < length; at += along) {
             const QRect part =
-                upright ? QRect(r.left(), r.top() + at, r.width(), std::min(kStrip, length - at))
-                        : QRect(r.left() + at, r.top(), std::min(kStrip, length - at), r.height());
+                upright ? QRect(r.left(), r.top() + at, r.width(), std::min(along, length - at))
+                        : QRect(r.left() + at, r.top(), std::min(along, length - at), r.height());
             strip.fill(background);
             QPainter p(&strip);
             p.setRenderHints(painter->renderHints());
             p.setFont(painter->font());
             p.setPen(painter->pen());
             p.setBrush(painter->brush());
-            p.setBrushOrigin(painter->brushOrigin() - part.topLeft());
+            p.setBrushOrigin(painter->brushOrigin());
             p.setLayoutDirection(painter->layoutDirection());
             p.translate(-part.topLeft());
             QProxyStyle::drawComplexControl(control, option, &p, widget);

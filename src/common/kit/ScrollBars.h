@@ -1,13 +1,13 @@
 #pragma once
 // The scroll bars of the long lists and grids, drawn in strips.
 //
-// Qt's raster engine hands every drawing that covers 96 lines of pixels or more to a pool of
-// threads, a few dozen lines to each. A scroll bar as long as a full-screen list is drawn in
-// many such pieces (its edges, its groove, its slider), and waking the threads for each costs
-// far more than the drawing: the two bars of a maximized list took longer to paint than all
-// the rest of its window. The bars are drawn by the application's style as they always are,
-// one strip of at most 95 pixels along the bar at a time, each strip drawn apart and put in its
-// place: the same picture, every piece drawn by the thread that paints the window.
+// Qt's raster engine hands every drawing made of 96 pieces of a line of pixels or more to a pool
+// of threads. A scroll bar as long as a full-screen list is drawn in dozens of such drawings
+// (its edges, its groove, its slider), and waking a thread for each costs far more than the
+// drawing: the two bars of a maximized list took longer to paint than all the rest of its
+// window. The bars are drawn by the application's style as they always are, a short strip along
+// the bar at a time, each strip drawn apart and put in its place: the same picture, every
+// drawing made by the thread that paints the window.
 class QAbstractScrollArea;
 class QScrollBar;
 
