@@ -343,14 +343,16 @@ public:
         const QStyle *style = widget ? widget->style() : QApplication::style();
         // Where the style puts the text: inside its margins, aligned as the item asks.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        // The style lays the whole text out to tell where it goes, which costs more than
+        // drawing it: the place is asked without the text, which is the same place.
+        const QString line = std::exchange(opt.text, QString());
         const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
                                    .adjusted(margin, 0, -margin, 0);
         const QFontMetricsF fm(opt.font);
-        const QSizeF text(opt.text.size() * m_advance, fm.ascent() + fm.descent());
+        const QSizeF text(line.size() * m_advance, fm.ascent() + fm.descent());
         const QRect at =
             QStyle::alignedRect(opt.direction, opt.displayAlignment, text.toSize(), textRect);
         // The panel, the selection and the focus as the style draws them, then the glyphs.
-        const QString line = std::exchange(opt.text, QString());
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)
