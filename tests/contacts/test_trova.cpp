@@ -185,6 +185,53 @@ TEST_F(TrovaTest, SearchListsMatchesSortedWithTheirCounter)
     EXPECT_FALSE(w.findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
 }
 
+// An archive large enough to be read in several parts side by side lists the lines one reading
+// in file order would: the same records, sorted as one list (names that differ only in case by
+// case, then equal names by record number), each line with its own record behind it.
+TEST_F(TrovaTest, ALargeArchiveReadInPartsListsAsOneReadingWould)
+{
+    const auto name = [](int i) {
+        return (i % 3 == 0 ? QStringLiteral("ROSSI ") : QStringLiteral("Rossi ")) +
+               QString::number(i % 17);
+    };
+    QByteArray archive;
+    for (int i = 0; i < 6000; ++i)
+        archive += makeRecord(Layouts::customer(),
+                              F({{"Cliente", i % 5 == 4 ? QStringLiteral("Bianchi") : name(i)}}))
+                       .bytes();
+    // A fragment of a record at the end is no record.
+    archive += QByteArray(100, 'x');
+    folder.write(Layouts::customer().archiveName(), archive);
+    struct Expected {
+        QString name;
+        int number;
+    };
+    QVector<Expected> expected;
+    for (int i = 0; i < 6000; ++i)
+        if (i % 5 != 4)
+            expected.append({name(i), i + 1});
+    std::stable_sort(expected.begin(), expected.end(), [](const Expected &a, const Expected &b) {
+        const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
+        if (folded != 0)
+            return folded < 0;
+        const int cased = a.name.compare(b.name);
+        return cased != 0 ? cased < 0 : a.number < b.number;
+    });
+
+    TfrmTrovaClienti w;
+    w.show();
+    w.findChild<QLineEdit *>(QStringLiteral("txtCliente"))->setText(QStringLiteral("rossi"));
+    search(&w);
+    const QStringList lines = w.lines();
+    ASSERT_EQ(lines.size(), expected.size());
+    for (int row = 0; row < lines.size(); ++row) {
+        ASSERT_TRUE(lines.at(row).startsWith(expected.at(row).name + u' ')) << row;
+        ASSERT_EQ(w.recordNumberAt(row), expected.at(row).number) << row;
+    }
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblTrovate"))->text(),
+              QStringLiteral("Il presente riepilogo contiene 4800 schede."));
+}
+
 TEST_F(TrovaTest, AccentedCapitalsMatchOnlyAsStored)
 {
     writeArchive(

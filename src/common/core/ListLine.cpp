@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 QString ListRecord::text(int field, int element) const
 {
@@ -224,6 +225,25 @@ bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &ou
     if (!file.open() || !file.readAll(out))
         return false;
     file.close();
+    return true;
+}
+
+bool forEachRecordIn(const RecordFile &file, qint64 first, qint64 last,
+                     const std::function<void(const ListRecord &)> &visit)
+{
+    const RecordLayout &layout = file.layout();
+    const qint64 size = layout.size();
+    // About 160 KB a block: it stays in the processor's cache while its records are looked at.
+    const qint64 perBlock = std::max<qint64>(1, (160 * 1024) / size);
+    thread_local std::vector<char> buffer;
+    buffer.resize(size_t(perBlock * size));
+    for (qint64 from = first; from < last; from += perBlock) {
+        const qint64 n = std::min(perBlock, last - from);
+        if (!file.readRange(int(from + 1), int(n), buffer.data()))
+            return false;
+        for (qint64 k = 0; k < n; ++k)
+            visit(ListRecord(layout, buffer.data() + k * size, int(from + k + 1)));
+    }
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+class RecordFile;
+
 // A read-only view of one record inside a buffer read by RecordFile::readAll: decodes only the
 // fields asked for.
 class ListRecord
@@ -110,6 +112,13 @@ void forEachRecordIn(const QByteArray &records, const RecordLayout &layout,
 // Every whole record of the archive in one sequential read (a missing file is created empty);
 // false when it can be neither opened nor read.
 bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &out);
+
+// Hands records [first, last) of an open archive (counted from 0), in file order, to `visit`,
+// read a block at a time into a buffer of the calling thread's own: several threads may each
+// read a part of one file so at once. False when a block cannot be read, or where the system
+// cannot read a part of a file apart (see RecordFile::readsInParts).
+bool forEachRecordIn(const RecordFile &file, qint64 first, qint64 last,
+                     const std::function<void(const ListRecord &)> &visit);
 
 // Reads the archive block by block (RecordFile::readBlocks) and hands each record, in file
 // order, to `visit`. False when the file can be neither opened (a missing one is created) nor read.

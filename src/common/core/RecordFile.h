@@ -45,6 +45,16 @@ public:
     // ranges of one open file at once. False, with nothing else changed, for a range past the
     // end or a failed read.
     bool readRange(int first, int count, char *out) const;
+    // Whether readRange works on this system (one that reads a part of a file without using
+    // its position: UNIX); elsewhere it reads nothing.
+    static constexpr bool readsInParts()
+    {
+#ifdef Q_OS_UNIX
+        return true;
+#else
+        return false;
+#endif
+    }
 
     const QString &path() const { return m_path; }
     QString errorString() const { return m_error; }

@@ -103,6 +103,13 @@ void Job::State::take()
 
 int count() { return std::clamp(QThread::idealThreadCount(), 1, kMost); }
 
+int partsFor(qint64 items)
+{
+    constexpr qint64 kLeastPart = 512;
+    constexpr int kPartsPerThread = 4;
+    return int(std::clamp<qint64>(items / kLeastPart, 1, qint64(kPartsPerThread) * count()));
+}
+
 void run(int parts, const std::function<void(int part)> &work)
 {
     if (parts <= 0)

@@ -2,6 +2,8 @@
 // The program's threads for work cut into parts (a summary of a busy year, an export of a large
 // archive): made once, at the first such work, and kept, since making a thread costs as much as
 // a good part of the work itself.
+#include <QtGlobal>
+
 #include <functional>
 #include <memory>
 
@@ -9,6 +11,10 @@ namespace WorkerThreads {
 
 // The threads work can be spread over, the calling one included (at most 8).
 int count();
+// How many parts `items` items of work are cut into: four a thread, so that the threads free at
+// the moment share the work evenly (the calling one may be busy elsewhere, e.g. making the window
+// the work is for), and none of fewer than 512 items; at least one.
+int partsFor(qint64 items);
 // Runs work(0) ... work(parts - 1) side by side and returns once every part has ended. The
 // calling thread takes parts too, so the work ends even when every worker is busy (work started
 // from a worker included). An exception thrown by a part is thrown again here, once all have

@@ -3,6 +3,7 @@
 #include "common/core/RecordFile.h"
 #include "common/core/SearchRule.h"
 #include "common/core/Text.h"
+#include "common/core/WorkerThreads.h"
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/kit/Services.h"
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <vector>
 
 namespace {
 
@@ -231,12 +235,60 @@ template <typename Keep> bool ListWindow::fill(Keep keep)
     });
     if (ok) {
         lines.squeeze();
-        if (m_spec.sorted)
-            lines.sort(numbers);
-        m_numbers = std::move(numbers);
-        m_list->setLines(std::move(lines));
+        showLines(std::move(lines), std::move(numbers));
     }
     return ok;
+}
+
+bool ListWindow::fillBy(const SearchRule &rule)
+{
+    if constexpr (!RecordFile::readsInParts())
+        return fill([&rule](const ListRecord &rec) { return rule.selects(rec); });
+    RecordFile file(archivePath(), *m_spec.layout);
+    if (!file.open())
+        return false;
+    const qint64 count = file.count();
+    const int parts = WorkerThreads::partsFor(count);
+    std::vector<ListLines> lines(static_cast<size_t>(parts));
+    std::vector<QVector<int>> numbers(static_cast<size_t>(parts));
+    std::atomic<bool> failed{false};
+    const ListLineLayout &line = m_spec.line;
+    WorkerThreads::run(parts, [&](int p) {
+        const qint64 from = count * p / parts;
+        const qint64 to = count * (p + 1) / parts;
+        ListLines &made = lines[size_t(p)];
+        QVector<int> &taken = numbers[size_t(p)];
+        made.reserve(to - from, line.usual());
+        taken.reserve(to - from);
+        const bool read = forEachRecordIn(file, from, to, [&](const ListRecord &rec) {
+            if (rule.selects(rec)) {
+                line.appendTo(made.text(), rec);
+                made.endLine();
+                taken.append(rec.number());
+            }
+        });
+        if (!read)
+            failed.store(true);
+    });
+    if (failed.load())
+        return false;
+    QVector<int> all;
+    qsizetype total = 0;
+    for (const QVector<int> &part : numbers)
+        total += part.size();
+    all.reserve(total);
+    for (const QVector<int> &part : numbers)
+        all += part;
+    showLines(ListLines::joined(lines), std::move(all));
+    return true;
+}
+
+void ListWindow::showLines(ListLines lines, QVector<int> numbers)
+{
+    if (m_spec.sorted)
+        lines.sort(numbers);
+    m_numbers = std::move(numbers);
+    m_list->setLines(std::move(lines));
 }
 
 bool ListWindow::refill()
@@ -275,7 +327,7 @@ void ListWindow::btnCercaClick()
             criteria.append({m_spec.criteria.at(i).field, m_criteria.at(i)->text()});
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
-        if (!fill([&rule](const ListRecord &rec) { return rule.selects(rec); })) {
+        if (!fillBy(rule)) {
             searchFailed();
             return;
         }

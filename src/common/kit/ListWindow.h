@@ -13,9 +13,11 @@
 
 class QFrame;
 class QLabel;
+class SearchRule;
 class QLineEdit;
 class QPushButton;
 class ListLineView;
+class ListLines;
 
 struct ListCriterion {
     QString edit;    // objectName of the edit ("txtCliente"); its focus frame is "eff" + the rest
@@ -96,6 +98,11 @@ private:
     void buildResultsPanel(QWidget *panel);
     // Reads the whole archive and lists the records `keep` accepts; false on a file failure.
     template <typename Keep> bool fill(Keep keep);
+    // The same for a search: the archive read in parts side by side where the system allows it
+    // (the rule looks at each record alone), the lines joined in file order.
+    bool fillBy(const SearchRule &rule);
+    // Shows `lines` (of the records `numbers`, in file order), sorted as the list is.
+    void showLines(ListLines lines, QVector<int> numbers);
     void showCounter();
     void searchFailed() const;
 

@@ -2,6 +2,7 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/Layouts.h"
+#include "common/core/ListLine.h"
 #include "common/core/Numbers.h"
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
@@ -87,18 +88,8 @@ void visitRange(const Records &records, qint64 first, qint64 last, Visit &&visit
     const RecordLayout &l = Layouts::document();
     const qint64 size = l.size();
     if (records.file) {
-        constexpr qint64 kBlock = 32; // records read at once: 156 KB
-        thread_local std::vector<char> buffer;
-        buffer.resize(size_t(kBlock * size));
-        for (qint64 from = first; from < last; from += kBlock) {
-            const qint64 n = std::min(kBlock, last - from);
-            if (!records.file->readRange(int(from + 1), int(n), buffer.data())) {
-                records.failed->store(true);
-                return;
-            }
-            for (qint64 k = 0; k < n; ++k)
-                visit(ListRecord(l, buffer.data() + k * size, int(from + k + 1)));
-        }
+        if (!forEachRecordIn(*records.file, first, last, visit))
+            records.failed->store(true);
         return;
     }
     constexpr qint64 kAhead = 6;
@@ -127,12 +118,7 @@ template <typename Taken> struct Part {
 // [first, last).
 template <typename Taken, typename Read> std::vector<Part<Taken>> inParts(qint64 count, Read read)
 {
-    // Several parts a thread, so that the threads free at the moment share the work evenly
-    // (the calling thread may be busy elsewhere, e.g. making the window the summary is for).
-    constexpr qint64 kLeastPart = 512;
-    constexpr int kPartsPerThread = 4;
-    const int parts = int(std::clamp<qint64>(count / kLeastPart, 1,
-                                             qint64(kPartsPerThread) * WorkerThreads::count()));
+    const int parts = WorkerThreads::partsFor(count);
     std::vector<Part<Taken>> out(static_cast<size_t>(parts));
     WorkerThreads::run(
         parts, [&](int p) { read(count * p / parts, count * (p + 1) / parts, out[size_t(p)]); });
@@ -185,11 +171,11 @@ template <typename Use> bool inFile(const QString &path, Use use)
     RecordFile file(path, Layouts::document());
     if (!file.open())
         return false;
-#ifdef Q_OS_UNIX
-    std::atomic<bool> failed{false};
-    use(Records{nullptr, file.count(), &file, &failed});
-    return !failed.load();
-#else
+    if constexpr (RecordFile::readsInParts()) {
+        std::atomic<bool> failed{false};
+        use(Records{nullptr, file.count(), &file, &failed});
+        return !failed.load();
+    }
     const qint64 size = Layouts::document().size();
     qint64 bytes = 0;
     if (const char *data = file.mapAll(bytes)) {
@@ -201,7 +187,6 @@ template <typename Use> bool inFile(const QString &path, Use use)
         return false;
     use(Records{all.constData(), all.size() / size});
     return true;
-#endif
 }
 
 // The lines and amounts of the invoices a part takes.
