@@ -7,8 +7,6 @@ namespace {
 
 QStringList one(const char *field) { return {QString::fromLatin1(field)}; }
 
-constexpr int kThresholdRow = 14;
-
 } // namespace
 
 namespace WarehouseReport {
@@ -30,7 +28,7 @@ CardContent content(const Record &item)
         {"Giacenza:", one("Giacenza")},
         {"Costo:", one("Costo")},
         {"Valore (costo x giacenza):", one("Valore")},
-        {"Preavviso sottoscorta:", one("Sottoscorta")},
+        {"Preavviso sottoscorta:", one("Sottoscorta"), {}, {}, QStringLiteral(" pezzi rimasti")},
         {"Prezzo:", one("Prezzo")},
         {"Aliquota IVA:", one("PercIva")},
         {"Prezzo con IVA:", one("Prezzo_con_Iva")},
@@ -41,10 +39,8 @@ CardContent content(const Record &item)
         {"Scadenza:", one("Onde")},
         {"Note:", one("Note")},
     };
-    CardContent c{QStringLiteral("SCHEDA ARTICOLO"), CardReport::rows(item, sources),
-                  PageReport::printedAt()};
-    c.rows[kThresholdRow].value += QStringLiteral(" pezzi rimasti");
-    return c;
+    return {QStringLiteral("SCHEDA ARTICOLO"), CardReport::rows(item, sources),
+            PageReport::printedAt()};
 }
 
 void send(const Record &item, ReportTarget where, QWidget *parent)

@@ -34,10 +34,16 @@ QVector<CardRow> rows(const Record &rec, const QVector<CardRowSource> &sources)
 {
     QVector<CardRow> out;
     for (const CardRowSource &s : sources) {
-        QStringList parts;
-        for (const QString &f : s.fields)
-            parts << rec.text(f);
-        out.append({QString::fromUtf8(s.caption), parts.join(s.separator)});
+        QString value;
+        if (s.flag) {
+            value = flag(rec, s.fields.value(0));
+        } else {
+            QStringList parts;
+            for (const QString &f : s.fields)
+                parts << rec.text(f);
+            value = s.prefix + parts.join(s.separator) + s.suffix;
+        }
+        out.append({QString::fromUtf8(s.caption), value});
     }
     return out;
 }
@@ -65,7 +71,8 @@ CardContent customer(const Record &rec)
         {"E-mail:", one("Email")},
         {"Codice fiscale:", one("CodFisc")},
         {"Partita IVA:", one("PartitaIva")},
-        {"Carta di credito:", two("Carta", "ScadeCarta"), QStringLiteral("  -  Scadenza: ")},
+        {"Carta di credito:", two("Carta", "ScadeCarta"), QStringLiteral("  -  Scadenza: "),
+         QStringLiteral("N. ")},
         {"IBAN:", one("Iban")},
         {"Tipo impianto:", two("TipoImpianto", "DataScade"),
          QStringLiteral("  Scadenza manutenzione:  ")},
@@ -76,10 +83,8 @@ CardContent customer(const Record &rec)
         {"Questioni in sospeso:", one("Questioni")},
         {"Note:", one("Note")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows(rec, sources),
-                  PageReport::printedAt()};
-    c.rows[15].value.prepend(QStringLiteral("N. "));
-    return c;
+    return {QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), rows(rec, sources),
+            PageReport::printedAt()};
 }
 
 CardContent supplier(const Record &rec)
@@ -107,13 +112,11 @@ CardContent supplier(const Record &rec)
         {"Offerte e sconti:", one("Offerte")},
         {"Modalità di ordine merce:", one("Ordine")},
         {"Questioni in sospeso:", one("Questioni")},
-        {"Da ricontattare:", {}},
+        {"Da ricontattare:", one("Ricontatta"), {}, {}, {}, true},
         {"Note:", one("Note")},
     };
-    CardContent c{QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), rows(rec, sources),
-                  PageReport::printedAt()};
-    c.rows[22].value = flag(rec, QStringLiteral("Ricontatta"));
-    return c;
+    return {QStringLiteral("SCHEDA ANAGRAFICA FORNITORE"), rows(rec, sources),
+            PageReport::printedAt()};
 }
 
 ReportDefinition definition(const CardContent &content)

@@ -18,11 +18,15 @@ struct CardContent {
     QString footer;
 };
 
-// One row of the page: a caption and the trimmed texts of one or more fields, joined.
+// One row of the page: a caption and the trimmed texts of one or more fields, joined, between
+// the row's own prefix and suffix. A flag row shows "Sì" or "No" for its one field instead.
 struct CardRowSource {
     const char *caption;
     QStringList fields;
     QString separator = QStringLiteral(" ");
+    QString prefix = {};
+    QString suffix = {};
+    bool flag = false;
 };
 
 namespace CardReport {
