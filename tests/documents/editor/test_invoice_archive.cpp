@@ -264,15 +264,12 @@ TEST_F(InvoiceArchiveTest, ANewInvoiceCutAtItsSyncComesBackAsNoRecord)
     fillValidDocument();
     set(QStringLiteral("txtNumFatt"), QStringLiteral("3"));
     const int size = Layouts::document().size();
-    std::optional<PowerCuts::Cut> cut;
-    {
-        PowerCuts power(folder.path());
-        click(QStringLiteral("cmdSalva"));
-        ASSERT_EQ(msgs.texts(), QStringList{kAppended});
-        const auto cuts = power.at(QStringLiteral("Sync 2026.fat"), PowerCuts::Loss::FirstPageOld);
-        ASSERT_EQ(cuts.size(), 1);
-        cut = cuts.first();
-    }
+    PowerCuts power(folder.path());
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(msgs.texts(), QStringList{kAppended});
+    const auto cuts = power.at(QStringLiteral("Sync 2026.fat"), PowerCuts::Loss::FirstPageOld);
+    ASSERT_EQ(cuts.size(), 1);
+    const PowerCuts::Cut *cut = &cuts.first();
     // What the power cut left: three records' length, the third one zero-headed.
     QFile left(cut->folder + QStringLiteral("2026.fat"));
     ASSERT_TRUE(left.open(QIODevice::ReadOnly));
