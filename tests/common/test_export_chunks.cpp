@@ -11,7 +11,9 @@
 #include "test_report_tools.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,4 +198,32 @@ TEST_F(ExportChunksTest, AFileCutShortLeavesTheOldOneAndNoThreadBehind)
 
     // With room again, the same window writes the whole file.
     EXPECT_EQ(exported(w), gridFile(w));
+}
+
+// An export whose file name is a symbolic link (to a file elsewhere) is refused with the
+// export's failure message: the link is not written through, the file it points at keeps its
+// bytes, and the link stays.
+TEST_F(ExportChunksTest, AnExportNameThatIsALinkIsRefused)
+{
+    writeCustomers(5);
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.xls");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write("altro");
+    }
+    ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Clienti.xls"))));
+    ChunkExport w;
+    w.show();
+    messages.clear();
+    messages.answers = {MsgAnswer::Yes};
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdEsporta")), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{SpreadsheetExport::kFirstQuestion, SpreadsheetExport::kFailureMessage}));
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), "altro");
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Clienti.xls"))).isSymLink());
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }

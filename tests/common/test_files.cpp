@@ -4,11 +4,14 @@
 
 #include "common/core/FileWrite.h"
 #include "common/core/IniFile.h"
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 #include "common/kit/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,4 +122,61 @@ TEST(RegularFile, OnlyRegularFilesAreRead)
         EXPECT_EQ(RegularFile::isSpecial(path), QByteArray(name) != "assente");
     }
     alarm(0);
+}
+
+// Under a umask that takes nothing away, every file the program makes is still its user's
+// alone: an archive, the journal of each of its saves (looked at while it is on the disk), and
+// the files written whole (settings, exports, PDFs).
+TEST(FileWrite, EveryFileMadeIsOwnerOnlyEvenWithoutAUmask)
+{
+    TestFolder dir;
+    struct Journals : FileWrite::StepWatcher {
+        QList<mode_t> modes;
+        void before(FileWrite::Step step, const QString &path) override
+        {
+            if (step == FileWrite::Step::Sync && path.endsWith(QStringLiteral(".jnl")))
+                modes << modeOf(path);
+        }
+    } journals;
+    const mode_t mask = umask(0);
+    FileWrite::setStepWatcher(&journals);
+    {
+        RecordFile file(dir.file(QStringLiteral("Clienti.pro")), Layouts::customer());
+        EXPECT_EQ(file.append(Record(Layouts::customer())), 1);
+        EXPECT_TRUE(file.write(1, Record(Layouts::customer())));
+    }
+    for (const char *name : {"Quorvana.ini", "Clienti.xls", "Fattura.pdf"})
+        EXPECT_TRUE(FileWrite::whole(dir.file(QString::fromLatin1(name)), "x"));
+    FileWrite::setStepWatcher(nullptr);
+    umask(mask);
+    for (const char *name : {"Clienti.pro", "Quorvana.ini", "Clienti.xls", "Fattura.pdf"})
+        EXPECT_EQ(modeOf(dir.file(QString::fromLatin1(name))), 0600u) << name;
+    EXPECT_EQ(journals.modes, (QList<mode_t>{0600u, 0600u}));
+}
+
+// A file written whole whose name is a symbolic link (to a file elsewhere, or to nothing) is
+// refused: the link stays a link, the file it points at keeps its bytes, and nothing is made
+// where a dangling link points.
+TEST(FileWrite, ALinkIsNeverWrittenThrough)
+{
+    TestFolder dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
+    const QString nowhere = elsewhere.path() + QStringLiteral("/nuovo.txt");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write("altro");
+    }
+    ASSERT_TRUE(QFile::link(outside, dir.file(QStringLiteral("Clienti.xls"))));
+    ASSERT_TRUE(QFile::link(nowhere, dir.file(QStringLiteral("Fattura.pdf"))));
+    QString error;
+    EXPECT_FALSE(FileWrite::whole(dir.file(QStringLiteral("Clienti.xls")), "nuovo", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(FileWrite::whole(dir.file(QStringLiteral("Fattura.pdf")), "nuovo"));
+    EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("Clienti.xls"))).isSymLink());
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), "altro");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
 }

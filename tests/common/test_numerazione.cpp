@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,32 @@ TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogSt
     EXPECT_TRUE(msgs.lastText().startsWith(
         QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.")));
     EXPECT_TRUE(dlg->isVisible());
+}
+
+// A settings file whose name is a symbolic link to a file elsewhere is read but never written
+// through: Applica shows the settings-write warning, the dialog stays, and the file pointed at
+// keeps its bytes.
+TEST_F(NumerazioneTest, ASettingsNameThatIsALinkIsNotWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.ini");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(kSettings);
+    }
+    ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Quorvana.ini"))));
+    QLineEdit *e = open(QStringLiteral("fatture"));
+    e->selectAll();
+    QTest::keyClicks(e, "7");
+    dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kWriteFailure});
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_TRUE(dlg->isVisible());
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), kSettings);
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Quorvana.ini"))).isSymLink());
 }
 
 // The instructions read as two whole sentences, each wrapped at the dialog's width and shown

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -155,6 +156,42 @@ TEST(FolderLock, AStaleLockIsTakenOver)
         EXPECT_FALSE(QFileInfo::exists(path));
     }
     alarm(0);
+}
+
+// A lock name that is a hard link to a file elsewhere (a stale lock's text in it, so that it
+// would be taken over) is never written through: the name is replaced by a lock of this copy's
+// own, owner-only even under a umask that takes nothing away, and the other file keeps its
+// bytes.
+TEST(FolderLock, AHardLinkedLockIsReplacedAndTheLinkedFileKept)
+{
+    TestFolder dir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/dati.txt");
+    const QString path = dir.file(ProgramInstance::kLockFileName);
+    const QByteArray kept =
+        ProgramInstance::lockText(QSysInfo::machineHostName(), 999999999, Clock::now());
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(kept);
+    }
+    ASSERT_EQ(link(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()), 0);
+    const mode_t mask = umask(0);
+    ProgramInstance::FolderLock lock;
+    const bool taken = lock.acquire();
+    umask(mask);
+    ASSERT_TRUE(taken) << qPrintable(lock.refusal());
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), kept);
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(dir.read(ProgramInstance::kLockFileName)
+                    .contains("\npid=" + QByteArray::number(qint64(getpid())) + "\n"));
+    lock.release();
 }
 
 // A lock renewed lately by a copy on another computer cannot be told from a live one: the

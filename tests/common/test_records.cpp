@@ -1,13 +1,16 @@
+#include "PowerCuts.h"
 #include "TestSupport.h"
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
 #include "common/core/RecordFile.h"
+#include "common/core/RecordJournal.h"
 #include "common/core/SearchRule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -391,8 +394,8 @@ TEST(FieldsDeathTest, ANameNotInItsLayoutStopsTheProgram)
 
 namespace {
 
-// A journal as an overwrite leaves it on the disk: "QVJ1", the record size and the record's
-// offset (little-endian), the old record, then the FNV-1a sum of all that.
+// A journal as the previous version left it: "QVJ1", the record size and the record's offset
+// (little-endian), the old record, then the FNV-1a sum of all that.
 QByteArray journalBytes(qint64 at, const QByteArray &old)
 {
     QByteArray j("QVJ1");
@@ -438,56 +441,322 @@ TEST(RecordFile, ANewArchiveIsOwnerOnlyAndAnOverwriteLeavesNoJournal)
     EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
 }
 
-// A power cut in the middle of an overwrite leaves the journal and a record half old, half
-// new: the next open puts the old record back whole, whoever opens (a list, a card), and
-// drops the journal. A journal cut short, or with a wrong sum, was never complete, so the
-// archive was not yet touched: it is dropped and the archive stays as it is.
-TEST(RecordFile, AnOverwriteCutShortIsUndoneAtTheNextOpen)
+namespace {
+
+// Every kind of archive the program keeps, under one of its names.
+QList<std::pair<const RecordLayout *, QString>> archiveKinds()
 {
-    TestFolder dir;
-    const QString name = QStringLiteral("Clienti.pro");
-    const QString path = dir.file(name);
-    const int size = Layouts::customer().size();
-    const QByteArray first = customerNamed("Rossi"), second = customerNamed("Bianchi");
-    const QByteArray newer = customerNamed("Verdi Giuseppe");
-    const QByteArray torn = newer.left(size / 2) + second.mid(size / 2);
-    const QByteArray journal = journalBytes(size, second);
+    return {{&Layouts::customer(), QStringLiteral("Clienti.pro")},
+            {&Layouts::supplier(), QStringLiteral("Fornitori.pro")},
+            {&Layouts::warehouse(), QStringLiteral("Magazzino.pro")},
+            {&Layouts::document(), QStringLiteral("2026.fat")},
+            {&Layouts::document(), QStringLiteral("2026.pre")},
+            {&Layouts::ddt(), QStringLiteral("2026.ddt")},
+            {&Layouts::workSheet(), QStringLiteral("2026.lav")},
+            {&Layouts::contract(), QStringLiteral("Contratti.pro")},
+            {&Layouts::schedule(), QStringLiteral("2026.sca")}};
+}
 
-    dir.write(name, first + torn);
-    dir.write(name + QStringLiteral(".jnl"), journal);
-    {
-        RecordFile file(path, Layouts::customer());
-        QByteArray all;
-        ASSERT_TRUE(file.readAll(all));
-        EXPECT_EQ(all, first + second);
-    }
-    EXPECT_EQ(dir.read(name), first + second);
-    EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+// A record of `size` bytes none of which is zero, told apart from another by `mark` at every
+// byte.
+QByteArray filled(int size, char mark)
+{
+    QByteArray r(size, mark);
+    for (int i = 0; i < size; i += 7)
+        r[i] = char(mark + 1);
+    return r;
+}
 
-    for (const QByteArray &broken : {journal.left(journal.size() - 3),
-                                     QByteArray(journal).replace(30, 1, "#"), QByteArray()}) {
-        dir.write(name, first + torn);
-        dir.write(name + QStringLiteral(".jnl"), broken);
-        RecordFile file(path, Layouts::customer());
-        ASSERT_TRUE(file.open());
-        file.close();
-        EXPECT_EQ(dir.read(name), first + torn);
-        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+QString lossName(PowerCuts::Loss loss)
+{
+    const char *names[] = {"nothing lost", "all unsynced lost", "first page old/zero",
+                           "only the first page"};
+    return QString::fromLatin1(names[int(loss)]);
+}
+
+} // namespace
+
+// For every kind of archive, an append and an overwrite are cut by a power cut before each of
+// their steps (writes, syncs, cuts, removals, folder syncs) and after the last, with what was
+// not synced lost in every way (all, none, the first page old or zero, only the first page).
+// At the next open the archive is, byte for byte, as before the save or as after it: never a
+// record mixed or zero-headed, never one counted that is not whole, and after a save reported
+// done always the new one.
+TEST(RecordFile, APowerCutAtAnyStepOfASaveLeavesTheOldOrTheNewRecordsWhole)
+{
+    for (const auto &[layout, name] : archiveKinds()) {
+        for (const bool append : {true, false}) {
+            SCOPED_TRACE(
+                (name + (append ? QStringLiteral(" append") : QStringLiteral(" overwrite")))
+                    .toStdString());
+            TestFolder dir;
+            const int size = layout->size();
+            const QByteArray before = filled(size, 'A') + filled(size, 'B');
+            const QByteArray newer = filled(size, 'n');
+            const QByteArray after = append ? before + newer : before.left(size) + newer;
+            dir.write(name, before);
+            PowerCuts power(dir.path());
+            {
+                RecordFile file(dir.file(name), *layout);
+                const Record rec(*layout, newer);
+                ASSERT_TRUE(append ? file.append(rec) == 3 : file.write(2, rec));
+            }
+            power.cutNow(QStringLiteral("done"));
+            ASSERT_GE(power.cuts.size(), 4 * 8);
+            int takenBack = 0;
+            for (const PowerCuts::Cut &cut : power.cuts) {
+                SCOPED_TRACE((cut.step + u' ' + lossName(cut.loss)).toStdString());
+                const QString path = cut.folder + name;
+                QFile found(path);
+                ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+                const QByteArray left = found.readAll();
+                found.close();
+                RecordFile next(path, *layout);
+                ASSERT_TRUE(next.open());
+                const int count = next.count();
+                next.close();
+                QFile again(path);
+                ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+                const QByteArray got = again.readAll();
+                if (cut.step == QStringLiteral("done"))
+                    EXPECT_EQ(got, after);
+                else
+                    EXPECT_TRUE(got == before || got == after) << "count " << count;
+                EXPECT_EQ(count * qint64(size), got.size());
+                takenBack += got != left;
+                EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+            }
+            // Some cuts left a write begun (in part or whole): its journal took it back.
+            EXPECT_GT(takenBack, 0);
+        }
     }
 }
 
-// An overwrite whose journal cannot be written (a FIFO in its place, never opened) fails
-// before the archive is touched.
+namespace {
+
+// The journal a power cut leaves beside the archive `name` (records 'A' and 'B') just before
+// the sync of an overwrite of record 2 with 'n' (the new record all written).
+QByteArray cutJournal(const TestFolder &dir, const QString &name)
+{
+    const int size = Layouts::document().size();
+    dir.write(name, filled(size, 'A') + filled(size, 'B'));
+    PowerCuts power(dir.path());
+    {
+        RecordFile file(dir.file(name), Layouts::document());
+        EXPECT_TRUE(file.write(2, Record(Layouts::document(), filled(size, 'n'))));
+    }
+    const auto cuts = power.at(QStringLiteral("Sync ") + name, PowerCuts::Loss::None);
+    EXPECT_EQ(cuts.size(), 1);
+    QFile journal(cuts.value(0).folder + name + QStringLiteral(".jnl"));
+    EXPECT_TRUE(journal.open(QIODevice::ReadOnly));
+    return journal.readAll();
+}
+
+} // namespace
+
+// A whole journal applies only to its own archive and over the bytes of its own write. Beside
+// the invoices, the journal of the quotes (same record size, and here the same bytes in
+// place) changes nothing; beside an archive restored from a backup (another record in its
+// place) neither; nor does the journal an older version left (it names no archive and no new
+// record). Each is dropped, the archive left byte for byte. A journal cut short, zeroed or
+// with a wrong sum was never complete: dropped too. Its own whole journal puts the old record
+// back.
+TEST(RecordFile, AJournalIsAppliedOnlyToItsArchiveAndOverItsOwnWrite)
+{
+    TestFolder dir;
+    const int size = Layouts::document().size();
+    const QByteArray journal = cutJournal(dir, QStringLiteral("2026.pre"));
+    ASSERT_FALSE(journal.isEmpty());
+    const QByteArray torn =
+        filled(size, 'A') + filled(size, 'n').left(size / 2) + filled(size, 'B').mid(size / 2);
+    const QByteArray oldFormat = journalBytes(size, filled(size, 'B'));
+    QByteArray badSum = journal;
+    badSum[30] = char(badSum[30] ^ 1);
+
+    const struct {
+        const char *what, *archive;
+        QByteArray bytes, journal, expected;
+    } cases[] = {
+        {"its own", "2026.pre", torn, journal, filled(size, 'A') + filled(size, 'B')},
+        {"the quotes' beside the invoices", "2026.fat", torn, journal, torn},
+        {"a restored backup", "2026.pre", filled(size, 'A') + filled(size, 'r'), journal,
+         filled(size, 'A') + filled(size, 'r')},
+        {"an older version's", "2026.pre", torn, oldFormat, torn},
+        {"cut short", "2026.pre", torn, journal.left(journal.size() - 3), torn},
+        {"zeroed", "2026.pre", torn, QByteArray(journal.size(), '\0'), torn},
+        {"wrong sum", "2026.pre", torn, badSum, torn},
+        {"empty", "2026.pre", torn, QByteArray(), torn},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder next;
+        const QString name = QString::fromLatin1(c.archive);
+        next.write(name, c.bytes);
+        next.write(name + QStringLiteral(".jnl"), c.journal);
+        RecordFile file(next.file(name), Layouts::document());
+        ASSERT_TRUE(file.open());
+        file.close();
+        EXPECT_EQ(next.read(name), c.expected);
+        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(next.file(name))));
+    }
+}
+
+// A leftover journal whose old record is already in place is dropped without a write.
+TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
+{
+    TestFolder dir;
+    const QByteArray journal = cutJournal(dir, QStringLiteral("2026.fat"));
+    ASSERT_FALSE(journal.isEmpty());
+    const int size = Layouts::document().size();
+    TestFolder next;
+    next.write(QStringLiteral("2026.fat"), filled(size, 'A') + filled(size, 'B'));
+    next.write(QStringLiteral("2026.fat.jnl"), journal);
+    struct Writes : FileWrite::StepWatcher {
+        QStringList steps;
+        void before(FileWrite::Step step, const QString &path) override
+        {
+            if (step == FileWrite::Step::Write || step == FileWrite::Step::Cut)
+                steps << path;
+        }
+    } writes;
+    FileWrite::setStepWatcher(&writes);
+    RecordFile file(next.file(QStringLiteral("2026.fat")), Layouts::document());
+    EXPECT_TRUE(file.open());
+    FileWrite::setStepWatcher(nullptr);
+    EXPECT_EQ(writes.steps, QStringList());
+    EXPECT_FALSE(QFile::exists(next.file(QStringLiteral("2026.fat.jnl"))));
+    EXPECT_EQ(next.read(QStringLiteral("2026.fat")), filled(size, 'A') + filled(size, 'B'));
+}
+
+// Anything but a regular file under the journal's name (a folder, a FIFO, a link to a file
+// elsewhere) is removed at the open, never opened (no hang), and the save then works; the
+// file the link pointed at is untouched. A journal that is a hard link to a file elsewhere is
+// read, never written: that file stays byte for byte, and the save makes a journal of its own.
+TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
+    const QByteArray kept("dati di un altro file\n");
+    for (const char *what : {"folder", "fifo", "symlink", "hardlink"}) {
+        SCOPED_TRACE(what);
+        TestFolder dir;
+        {
+            QFile o(outside);
+            ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+            o.write(kept);
+        }
+        const QString path = dir.file(QStringLiteral("Clienti.pro"));
+        const QByteArray jname = QFile::encodeName(RecordFile::journalPath(path));
+        dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
+        const QByteArray w(what);
+        if (w == "folder")
+            ASSERT_TRUE(QDir().mkdir(RecordFile::journalPath(path)));
+        else if (w == "fifo")
+            ASSERT_EQ(mkfifo(jname.constData(), 0600), 0);
+        else if (w == "symlink")
+            ASSERT_EQ(symlink(QFile::encodeName(outside).constData(), jname.constData()), 0);
+        else
+            ASSERT_EQ(link(QFile::encodeName(outside).constData(), jname.constData()), 0);
+        alarm(20); // a FIFO opened for good would hang here
+        RecordFile file(path, Layouts::customer());
+        ASSERT_TRUE(file.open());
+        EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)) ||
+                     QFileInfo(RecordFile::journalPath(path)).isSymLink());
+        EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+        EXPECT_EQ(file.append(Record(Layouts::customer(), customerNamed("Verdi"))), 2);
+        alarm(0);
+        file.close();
+        EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")),
+                  customerNamed("Bianchi") + customerNamed("Verdi"));
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(o.readAll(), kept);
+        struct stat st {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 1u);
+    }
+}
+
+// The journal's own name taken, between the open and the save, by a hard link to a file
+// elsewhere: the save removes that name and makes its journal anew; the other file is left
+// byte for byte.
+TEST(RecordFile, AJournalNameMadeAHardLinkIsReplacedNeverWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
+    const QByteArray kept("dati di un altro file\n");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(kept);
+    }
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("Clienti.pro"));
+    dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
+    RecordFile file(path, Layouts::customer());
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(link(QFile::encodeName(outside).constData(),
+                   QFile::encodeName(RecordFile::journalPath(path)).constData()),
+              0);
+    EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+    file.close();
+    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), kept);
+}
+
+// An archive name that is a link (to a file elsewhere, or to nothing) or that has another name
+// too (a hard link) is refused: nothing is created at the link's target, nothing is written
+// through either name, and the other file keeps its bytes and its rights.
+TEST(RecordFile, AnArchiveThatIsALinkIsRefusedAndNothingIsWrittenThrough)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/Clienti.pro");
+    const QString nowhere = elsewhere.path() + QStringLiteral("/Fornitori.pro");
+    const QByteArray kept = customerNamed("Rossi");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(kept);
+    }
+    for (const char *what : {"symlink", "dangling", "hardlink"}) {
+        SCOPED_TRACE(what);
+        TestFolder dir;
+        const QString path = dir.file(QStringLiteral("Clienti.pro"));
+        const QByteArray w(what);
+        const QByteArray target = QFile::encodeName(w == "dangling" ? nowhere : outside);
+        ASSERT_EQ(w == "hardlink"
+                      ? link(target.constData(), QFile::encodeName(path).constData())
+                      : symlink(target.constData(), QFile::encodeName(path).constData()),
+                  0);
+        RecordFile file(path, Layouts::customer());
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.append(Record(Layouts::customer(), customerNamed("Bianchi"))), 0);
+        EXPECT_FALSE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+        file.close();
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(o.readAll(), kept);
+        EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)));
+    }
+}
+
+// An overwrite whose journal cannot be written whole (the file would pass a size limit) fails
+// before the archive is touched, and leaves no journal.
 TEST(RecordFile, AnOverwriteWithoutItsJournalWritesNothing)
 {
     TestFolder dir;
     const QString path = dir.file(QStringLiteral("Clienti.pro"));
+    const int size = Layouts::customer().size();
     dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(RecordFile::journalPath(path)).constData(), 0600), 0);
-    alarm(20); // a FIFO opened for good would hang here
-    RecordFile file(path, Layouts::customer());
-    EXPECT_FALSE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
-    alarm(0);
-    file.close();
+    {
+        FileSizeLimit limit(size + 100); // the record fits, its journal (two records) does not
+        RecordFile file(path, Layouts::customer());
+        EXPECT_FALSE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+    }
     EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Rossi"));
+    EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
 }

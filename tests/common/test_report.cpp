@@ -8,12 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -530,6 +532,38 @@ TEST(ReportOutputs, PdfCutShortShowsTheErrorAndKeepsTheEarlierFile)
     }
     EXPECT_EQ(messages.texts(), QStringList{ReportMessages::kPdfFailed});
     EXPECT_EQ(folder.read(QStringLiteral("Cliente.pdf")), earlier);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// A PDF whose name is a symbolic link (to a file elsewhere, or to nothing) is refused with the
+// PDF error, never the question: the file pointed at keeps its bytes and nothing is made where
+// a dangling link points.
+TEST(ReportOutputs, APdfNameThatIsALinkShowsTheErrorAndWritesNothing)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    RecordingDesktop desktop;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/altro.pdf");
+    const QString nowhere = elsewhere.path() + QStringLiteral("/nuovo.pdf");
+    {
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write("altro");
+    }
+    ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Cliente.pdf"))));
+    ASSERT_TRUE(QFile::link(nowhere, folder.file(QStringLiteral("Fornitore.pdf"))));
+    for (const char *name : {"Cliente.pdf", "Fornitore.pdf"})
+        EXPECT_EQ(ReportOutput::exportPdf(ReportPreparer::prepare(listReport(3)),
+                                          QString::fromLatin1(name)),
+                  ReportOutput::PdfResult::Failed);
+    EXPECT_EQ(messages.texts(),
+              (QStringList{ReportMessages::kPdfFailed, ReportMessages::kPdfFailed}));
+    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
+    QFile o(outside);
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_EQ(o.readAll(), "altro");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 

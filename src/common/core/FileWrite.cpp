@@ -17,7 +17,89 @@ namespace FileWrite {
 namespace {
 // The bytes written before they are sent on to the disk.
 constexpr qint64 kWriteBehind = 8 << 20;
+
+StepWatcher *g_watcher = nullptr;
+
+void tell(Step step, const QString &path)
+{
+    if (g_watcher)
+        g_watcher->before(step, path);
+}
+
+// Whether the name path is a symbolic link (never followed: it is refused).
+bool isLink(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+#else
+    return QFileInfo(path).isSymLink();
+#endif
+}
 } // namespace
+
+void setStepWatcher(StepWatcher *watcher) { g_watcher = watcher; }
+
+bool writeAt(const QString &path, int fd, qint64 at, const QByteArray &bytes)
+{
+    tell(Step::Write, path);
+#ifdef Q_OS_UNIX
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(at);
+    return bytes.isEmpty();
+#endif
+}
+
+bool syncStep(const QString &path, int fd)
+{
+    tell(Step::Sync, path);
+    return syncData(fd);
+}
+
+bool cutStep(const QString &path, int fd, qint64 length)
+{
+    tell(Step::Cut, path);
+#ifdef Q_OS_UNIX
+    int rc;
+    do
+        rc = ::ftruncate(fd, off_t(length));
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(length);
+    return false;
+#endif
+}
+
+bool removeStep(const QString &path)
+{
+    tell(Step::Remove, path);
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {
+    };
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    const int rc = S_ISDIR(st.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData());
+    return rc == 0 || errno == ENOENT;
+#else
+    return QFile::remove(path);
+#endif
+}
 
 bool syncData(int fd)
 {
@@ -35,6 +117,7 @@ bool syncData(int fd)
 
 bool syncFolderOf(const QString &path)
 {
+    tell(Step::SyncFolder, path);
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     // A folder that cannot be opened for reading (no read right) cannot be synced: its
@@ -116,6 +199,13 @@ bool whole(const QString &path, const QByteArray &bytes, QString *error)
 
 bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce, QString *error)
 {
+    // A link would be followed to its target, wherever that is (a name planted in the program
+    // folder pointing at another user's file, or at a place readable by all): refused.
+    if (isLink(path)) {
+        if (error)
+            *error = QStringLiteral("collegamento simbolico");
+        return false;
+    }
     QSaveFile file(path);
     auto fail = [&](const QString &why) {
         if (error)

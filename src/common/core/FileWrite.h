@@ -10,7 +10,8 @@ namespace FileWrite {
 // The permissions of every file the program creates.
 constexpr unsigned kOwnerOnly = 0600;
 
-// Replaces the file at path with bytes, owner-only. True only once the bytes and the new
+// Replaces the file at path with bytes, owner-only. A path that is a symbolic link is refused
+// (false): the link is never written through, nor replaced. True only once the bytes and the new
 // name are on the disk. False, with the old file (or no file) left as it was and no
 // temporary file behind, when any step fails (a full disk, a size limit, no right to write);
 // error then tells why.
@@ -27,4 +28,29 @@ using Sink = std::function<bool(const QByteArray &piece)>;
 // answers false to give up. Nothing replaces the old file unless every piece was written.
 bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce,
               QString *error = nullptr);
+
+// The steps by which a record file and its journal change on the disk. Each goes through one
+// of the functions below, which first tell the watcher, when there is one: a test stands in
+// for the disk there and takes what a power cut just before that step would leave. The
+// program sets none; a step then costs the test of one pointer.
+enum class Step { Write, Sync, Cut, Remove, SyncFolder };
+class StepWatcher
+{
+public:
+    virtual ~StepWatcher() = default;
+    // Called before `step` is taken on the file at path (for SyncFolder: a file of the folder).
+    virtual void before(Step step, const QString &path) = 0;
+};
+// Installs the watcher (nullptr: none).
+void setStepWatcher(StepWatcher *watcher);
+
+// Writes bytes at offset `at` of the open file fd (the file at path); true when all were
+// written.
+bool writeAt(const QString &path, int fd, qint64 at, const QByteArray &bytes);
+// syncData() of the open file fd (the file at path).
+bool syncStep(const QString &path, int fd);
+// Cuts the open file fd (the file at path) to `length` bytes.
+bool cutStep(const QString &path, int fd, qint64 length);
+// Removes the name path (a folder only when empty); true when it is gone.
+bool removeStep(const QString &path);
 } // namespace FileWrite

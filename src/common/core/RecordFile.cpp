@@ -1,13 +1,14 @@
 #include "common/core/RecordFile.h"
 
 #include "common/core/FileWrite.h"
+#include "common/core/RecordJournal.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <QFileInfo>
-#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -17,54 +18,6 @@
 #endif
 
 namespace {
-
-// The journal of an overwrite: "QVJ1", the record size (4 bytes) and the record's offset in
-// the archive (8 bytes), both little-endian, the old record, then a 64-bit FNV-1a sum of all
-// that. A journal cut short or with a wrong sum was never complete, so the archive was never
-// touched: it is dropped.
-constexpr char kJournalMagic[4] = {'Q', 'V', 'J', '1'};
-constexpr int kJournalHead = 16;
-constexpr int kJournalSum = 8;
-
-quint64 fnv1a(const char *data, qsizetype size)
-{
-    quint64 h = 14695981039346656037ull;
-    for (qsizetype i = 0; i < size; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-QByteArray journalOf(qint64 at, const QByteArray &old)
-{
-    QByteArray j(kJournalHead, '\0');
-    std::memcpy(j.data(), kJournalMagic, 4);
-    qToLittleEndian<quint32>(quint32(old.size()), j.data() + 4);
-    qToLittleEndian<quint64>(quint64(at), j.data() + 8);
-    j += old;
-    QByteArray sum(kJournalSum, '\0');
-    qToLittleEndian<quint64>(fnv1a(j.constData(), j.size()), sum.data());
-    return j + sum;
-}
-
-// The offset and old record of a whole journal for records of size bytes.
-bool parseJournal(const QByteArray &j, int size, qint64 &at, QByteArray &old)
-{
-    if (j.size() != kJournalHead + size + kJournalSum ||
-        std::memcmp(j.constData(), kJournalMagic, 4) != 0 ||
-        qFromLittleEndian<quint32>(j.constData() + 4) != quint32(size))
-        return false;
-    const qsizetype body = kJournalHead + size;
-    if (qFromLittleEndian<quint64>(j.constData() + body) != fnv1a(j.constData(), body))
-        return false;
-    const quint64 offset = qFromLittleEndian<quint64>(j.constData() + 8);
-    if (offset % quint64(size) != 0 || offset > quint64(1) << 50)
-        return false;
-    at = qint64(offset);
-    old = j.mid(kJournalHead, size);
-    return true;
-}
 
 #ifdef Q_OS_UNIX
 // Moves `total` bytes with a read or write that may move fewer at a time: `step(done, left)`
@@ -84,23 +37,19 @@ template <typename Step> qint64 transferAll(qint64 total, const Step &step)
     return done;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+// Up to `size` bytes from offset `at` of fd: fewer at the end of the file.
+QByteArray readAt(int fd, qint64 at, qint64 size)
 {
-    return transferAll(bytes.size(), [&](qint64 done, qint64 left) {
-               return ::write(fd, bytes.constData() + done, size_t(left));
-           }) == bytes.size();
+    QByteArray out(size, '\0');
+    out.truncate(transferAll(size, [&](qint64 done, qint64 left) {
+        return ::pread(fd, out.data() + done, size_t(left), off_t(at + done));
+    }));
+    return out;
 }
 
-// Empties the journal on the disk before removing it: a journal whose removal a power cut
-// undid must not put an old record back over a write that was reported done.
-void dropJournal(int fd, const QByteArray &path)
+QString systemError(const QString &what)
 {
-    if (fd >= 0) {
-        if (::ftruncate(fd, 0) == 0)
-            FileWrite::syncData(fd);
-        ::close(fd);
-    }
-    ::unlink(path.constData());
+    return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 #endif
 
@@ -152,26 +101,66 @@ bool RecordFile::fail(const QString &what)
 
 QString RecordFile::journalPath(const QString &path) { return path + QStringLiteral(".jnl"); }
 
-// A new archive is made owner-only, and its folder entry is put on the disk with it.
-bool RecordFile::create()
+// The archive's name is opened without following a link. A link is refused, wherever it
+// points (even nowhere: nothing is created at its target); so is a file that has another name
+// as well (a hard link), whose other name would be written through: the command fails with
+// its archive message and both names are left as they are. A missing archive is created
+// owner-only, and its folder entry is put on the disk with it. The open descriptor, or -1.
+int RecordFile::openName()
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(m_path);
-    const int fd =
-        ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, FileWrite::kOwnerOnly);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return true; // made meanwhile by another copy: opened as it is
-        m_error = QStringLiteral("creazione: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+    // A few rounds: the name may be made or removed by another copy between the checks.
+    for (int round = 0; round < 5; ++round) {
+        struct stat st {
+        };
+        if (::lstat(name.constData(), &st) != 0) {
+            if (errno != ENOENT) {
+                m_error = systemError(QStringLiteral("apertura"));
+                return -1;
+            }
+            const int fd =
+                ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       FileWrite::kOwnerOnly);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0) {
+                m_error = systemError(QStringLiteral("creazione"));
+                return -1;
+            }
+            // The umask may only have taken rights away: the owner's rights are made exact.
+            if (::fchmod(fd, FileWrite::kOwnerOnly) != 0 || !FileWrite::syncFolderOf(m_path)) {
+                m_error = systemError(QStringLiteral("creazione"));
+                ::close(fd);
+                return -1;
+            }
+            return fd;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            m_error = QStringLiteral("collegamento simbolico");
+            return -1;
+        }
+        const int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && (errno == ENOENT || errno == ELOOP))
+            continue;
+        if (fd < 0) {
+            m_error = systemError(QStringLiteral("apertura"));
+            return -1;
+        }
+        struct stat own {
+        };
+        if (::fstat(fd, &own) != 0 || !S_ISREG(own.st_mode) || own.st_nlink != 1) {
+            m_error = S_ISREG(own.st_mode) ? QStringLiteral("archivio con più nomi")
+                                           : QStringLiteral("non è un file");
+            ::close(fd);
+            return -1;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
     }
-    ::close(fd);
-    if (!FileWrite::syncFolderOf(m_path)) {
-        m_error = QStringLiteral("sincronizzazione della cartella");
-        return false;
-    }
+    m_error = QStringLiteral("apertura");
 #endif
-    return true;
+    return -1;
 }
 
 bool RecordFile::open()
@@ -182,18 +171,22 @@ bool RecordFile::open()
         m_error = QStringLiteral("percorso vuoto");
         return false;
     }
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isFile()) {
-        m_error = QStringLiteral("non è un file");
-        return false;
-    }
-    if (!info.exists() && !info.isSymLink() && !create())
-        return false;
     // ReadWrite never truncates an existing file. Unbuffered: a write goes to the system at
     // once, so its failure is known at once and nothing is left pending to be written later
     // at close.
+#ifdef Q_OS_UNIX
+    const int fd = openName();
+    if (fd < 0)
+        return false;
+    if (!m_file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(QStringLiteral("apertura"));
+    }
+#else
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fail(QStringLiteral("apertura"));
+#endif
     WriteLock lock(m_file);
     if (!recoverLocked()) {
         m_file.close();
@@ -202,41 +195,105 @@ bool RecordFile::open()
     return true;
 }
 
-// An overwrite that a crash left unfinished: its journal holds the old record whole, which
-// goes back in place, so the archive shows the record as it was before that save.
+QByteArray RecordFile::journalName() const
+{
+    return QFile::encodeName(QFileInfo(m_path).fileName());
+}
+
+// A write that a crash left unfinished is taken back: the old record goes back in place, or
+// the archive is cut back to its old length, so the archive shows what it held before that
+// save. Only a journal of this archive and a write whose bytes are in place is applied; any
+// other is dropped with the archive untouched. Anything but a regular file under the
+// journal's name (a folder, a FIFO, a link) is none of ours: removed without being opened, so
+// that it stops no later save.
 bool RecordFile::recoverLocked()
 {
 #ifdef Q_OS_UNIX
-    const QByteArray jname = QFile::encodeName(journalPath(m_path));
+    const QString jpath = journalPath(m_path);
+    const QByteArray jname = QFile::encodeName(jpath);
     struct stat st {
     };
     if (::lstat(jname.constData(), &st) != 0)
         return true;
-    // Only a regular file is read; anything else under that name is none of ours.
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)) {
+        FileWrite::removeStep(jpath);
         return true;
-    const int fd = ::open(jname.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        m_error = QStringLiteral("giornale: ") + QString::fromLocal8Bit(std::strerror(errno));
-        return false;
     }
+    // Only read, never written: a journal that is another name of a file elsewhere leaves
+    // that file as it was.
     const int size = m_layout->size();
-    QByteArray journal(kJournalHead + size + kJournalSum + 1, '\0');
-    journal.truncate(transferAll(journal.size(), [&](qint64 done, qint64 left) {
-        return ::read(fd, journal.data() + done, size_t(left));
-    }));
-    qint64 at = 0;
-    QByteArray old;
-    if (parseJournal(journal, size, at, old) && at + size <= m_file.size()) {
-        if (!m_file.seek(at) || m_file.write(old) != size ||
-            !FileWrite::syncData(m_file.handle())) {
-            ::close(fd);
-            return fail(QStringLiteral("ripristino"));
+    const int fd = ::open(jname.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    std::optional<RecordJournal> journal;
+    if (fd >= 0) {
+        struct stat own {
+        };
+        if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode))
+            journal = RecordJournal::parse(readAt(fd, 0, RecordJournal::readLimit(size)),
+                                           journalName(), size);
+        ::close(fd);
+    }
+    if (journal) {
+        const int afd = m_file.handle();
+        const bool overwrite = journal->kind == RecordJournal::Kind::Overwrite;
+        const QByteArray inPlace = readAt(afd, journal->at, overwrite ? size : size + 1);
+        if (journal->begun(inPlace)) {
+            const bool undone =
+                (overwrite ? FileWrite::writeAt(m_path, afd, journal->at, journal->oldRecord)
+                           : FileWrite::cutStep(m_path, afd, journal->at)) &&
+                FileWrite::syncStep(m_path, afd);
+            if (!undone) {
+                m_error = systemError(QStringLiteral("ripristino"));
+                return false;
+            }
         }
     }
-    dropJournal(fd, jname);
+    dropJournal();
 #endif
     return true;
+}
+
+// The journal goes, and its going is on the disk: a journal that a power cut brought back
+// would take back a write reported done.
+bool RecordFile::dropJournal()
+{
+    const QString jpath = journalPath(m_path);
+    return FileWrite::removeStep(jpath) && FileWrite::syncFolderOf(jpath);
+}
+
+// The journal of the write about to be made, on the disk (its bytes and its folder entry)
+// before the archive is touched. A name left under the journal's (a file with another name
+// elsewhere, anything made there since the open) is removed and a new file made, never
+// written through.
+bool RecordFile::writeJournal(const RecordJournal &journal)
+{
+#ifdef Q_OS_UNIX
+    const QString jpath = journalPath(m_path);
+    const QByteArray jname = QFile::encodeName(jpath);
+    int fd = -1;
+    for (int round = 0; round < 3 && fd < 0; ++round) {
+        fd = ::open(jname.constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    FileWrite::kOwnerOnly);
+        if (fd < 0 && (errno != EEXIST || !FileWrite::removeStep(jpath)))
+            break;
+    }
+    if (fd < 0) {
+        m_error = systemError(QStringLiteral("giornale"));
+        return false;
+    }
+    bool ok = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
+              FileWrite::writeAt(jpath, fd, 0, journal.bytes()) && FileWrite::syncStep(jpath, fd);
+    ::close(fd);
+    ok = ok && FileWrite::syncFolderOf(jpath);
+    if (!ok) {
+        m_error = systemError(QStringLiteral("giornale"));
+        dropJournal(); // the archive was not touched
+    }
+    return ok;
+#else
+    Q_UNUSED(journal);
+    return true;
+#endif
 }
 
 void RecordFile::close()
@@ -277,82 +334,60 @@ bool RecordFile::write(int number, const Record &rec)
     return writeLocked(number, rec);
 }
 
+// Every write, an overwrite or an append, is journalled first (see the table in RecordFile.h);
+// it is reported done only once the record is on the disk and its journal is gone.
 bool RecordFile::writeLocked(int number, const Record &rec)
 {
-    const bool atEnd = number == count() + 1;
+    const int size = m_layout->size();
     if (number < 1 || number > count() + 1) {
         m_error = QStringLiteral("record %1 fuori archivio").arg(number);
         return false;
     }
-    const qint64 at = qint64(number - 1) * m_layout->size();
-    if (!atEnd)
-        return overwriteLocked(at, rec.bytes());
-    if (!m_file.seek(at))
-        return fail(QStringLiteral("posizionamento"));
-    if (m_file.write(rec.bytes()) == m_layout->size() && m_file.flush() &&
-        FileWrite::syncData(m_file.handle()))
-        return true;
-    fail(QStringLiteral("scrittura"));
-    // A record cut short at the end (a full disk, a size limit) is taken away again, so the
-    // archive keeps whole records only; the earlier records were never touched. (What lay
-    // beyond the last whole record was a fragment of none.)
-    if (atEnd) {
-        m_file.unsetError();
-        m_file.resize(at);
-    }
-    return false;
-}
-
-// The old record goes into the journal, on the disk, before the new one is written over it;
-// once the new one is on the disk the journal goes.
-bool RecordFile::overwriteLocked(qint64 at, const QByteArray &bytes)
-{
-    const int size = m_layout->size();
-    if (!m_file.seek(at))
-        return fail(QStringLiteral("posizionamento"));
-    const QByteArray old = m_file.read(size);
-    if (old.size() != size)
-        return fail(QStringLiteral("lettura"));
 #ifdef Q_OS_UNIX
-    const QByteArray jname = QFile::encodeName(journalPath(m_path));
-    const int fd = ::open(jname.constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          FileWrite::kOwnerOnly);
-    struct stat st {
-    };
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !writeAll(fd, journalOf(at, old)) || !FileWrite::syncData(fd) ||
-        !FileWrite::syncFolderOf(m_path)) {
-        m_error = QStringLiteral("giornale: ") + QString::fromLocal8Bit(std::strerror(errno));
-        if (fd >= 0) {
-            // Only a journal of ours is removed; the archive was not touched.
-            if (S_ISREG(st.st_mode))
-                dropJournal(fd, jname);
-            else
-                ::close(fd);
-        }
-        return false;
-    }
-#endif
-    const bool written = m_file.seek(at) && m_file.write(bytes) == size && m_file.flush() &&
-                         FileWrite::syncData(m_file.handle());
-    if (!written) {
-        fail(QStringLiteral("scrittura"));
-        // Put the old record back now; should that fail too, the journal stays for the next
-        // open.
-        m_file.unsetError();
-        if (!m_file.seek(at) || m_file.write(old) != size ||
-            !FileWrite::syncData(m_file.handle())) {
-#ifdef Q_OS_UNIX
-            ::close(fd);
-#endif
+    const int fd = m_file.handle();
+    RecordJournal journal;
+    journal.archiveName = journalName();
+    journal.at = qint64(number - 1) * size;
+    journal.newRecord = rec.bytes();
+    if (number <= count()) {
+        journal.oldRecord = readAt(fd, journal.at, size);
+        if (journal.oldRecord.size() != size)
+            return fail(QStringLiteral("lettura"));
+    } else {
+        journal.kind = RecordJournal::Kind::Append;
+        // A fragment past the last whole record (what a failed write of an older copy may
+        // have left) goes first: the old length in the journal is then the file's.
+        if (m_file.size() != journal.at &&
+            !(FileWrite::cutStep(m_path, fd, journal.at) && FileWrite::syncStep(m_path, fd))) {
+            m_error = systemError(QStringLiteral("scrittura"));
             return false;
         }
     }
-#ifdef Q_OS_UNIX
-    dropJournal(fd, jname);
+    if (!writeJournal(journal))
+        return false;
+    if (FileWrite::writeAt(m_path, fd, journal.at, journal.newRecord) &&
+        FileWrite::syncStep(m_path, fd)) {
+        if (dropJournal())
+            return true;
+        // The journal stays and the next open takes the write back: it is not reported done.
+        m_error = systemError(QStringLiteral("giornale"));
+        return false;
+    }
+    m_error = systemError(QStringLiteral("scrittura"));
+    // Taken back now (a full disk, a size limit): the old record put back, or the record cut
+    // short taken away; should that fail too, the journal stays for the next open.
+    const bool undone = (journal.kind == RecordJournal::Kind::Overwrite
+                             ? FileWrite::writeAt(m_path, fd, journal.at, journal.oldRecord)
+                             : FileWrite::cutStep(m_path, fd, journal.at)) &&
+                        FileWrite::syncStep(m_path, fd);
+    if (undone)
+        dropJournal();
+    return false;
+#else
+    if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
+        return fail(QStringLiteral("scrittura"));
+    return true;
 #endif
-    return written;
 }
 
 int RecordFile::append(const Record &rec)

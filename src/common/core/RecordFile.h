@@ -1,14 +1,43 @@
 #pragma once
 // A file of fixed-size records with no header: record k (from 1) starts at (k-1) x size.
-// Opened for one command and closed at its end; an existing file is never emptied.
-// Every write is on the disk before it is reported done. An overwrite first keeps the old
-// record in a journal beside the archive ("<archive>.jnl"), so a write cut short by a power
-// cut is undone at the next open and the archive always holds whole records.
+// Opened for one command and closed at its end; an existing file is never emptied. The name is
+// never followed as a link, and a file that has another name too is not written (see open()).
+//
+// Every write is on the disk before it is reported done, and a write that a power cut leaves
+// unfinished is taken back at the next open, so the archive always holds whole records and
+// only those of saves reported done (or of the save cut short, whole). Each write, an
+// overwrite or an append, first puts a journal beside the archive ("<archive>.jnl", see
+// RecordJournal.h): the archive's name, the write's offset (an append: the old length), the
+// old record (an overwrite) and the new one. The steps of a save, and what a crash at each
+// leaves for the next open:
+//
+//   crash point                    | on the disk                  | the next open
+//   -------------------------------+------------------------------+-----------------------------
+//   before the journal is written  | archive as before, no journal| nothing to do: old state
+//   journal written, not synced    | archive as before; journal   | journal cut short, zeroed or
+//                                  | missing, partial or zeros    | absent: dropped; old state
+//   journal synced                 | archive as before, journal   | bytes in place are the old
+//                                  | whole                        | record / old length: journal
+//                                  |                              | dropped, nothing written
+//   record written, not synced     | record any mix of old and new| old record put back / cut
+//                                  | pages; an append's pages may | to the old length (synced),
+//                                  | read as zeros or be missing  | journal removed: old state
+//   record synced                  | new record whole, journal    | the same (the save was never
+//                                  | whole                        | reported): old state
+//   journal removed, folder not    | new record; the journal may  | as above when it is back:
+//   yet synced                     | be back whole                | old state
+//   journal removed, folder synced | new record, no journal       | nothing to do: new state;
+//                                  |                              | the save is reported done
+//
+// A journal found at the open is applied only when it names this archive and the bytes in
+// place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
 #include "common/core/Record.h"
 
 #include <QFile>
 #include <QString>
 #include <functional>
+
+struct RecordJournal;
 
 class RecordFile
 {
@@ -17,7 +46,8 @@ public:
     ~RecordFile();
 
     // Opens for reading and writing, creating an empty owner-only file only when none exists;
-    // puts back the record of an overwrite that a crash left unfinished.
+    // takes back a write that a crash left unfinished. A name that is a link, or a file with
+    // another name as well, fails (nothing is created, nothing written).
     bool open();
     void close();
     bool isOpen() const { return m_file.isOpen(); }
@@ -25,8 +55,8 @@ public:
     int count() const;
     // Reads record number (1-based) into rec.
     bool read(int number, Record &rec);
-    // Writes rec at number (1-based); number == count() + 1 appends. A write cut short at
-    // the end of the file is taken back.
+    // Writes rec at number (1-based); number == count() + 1 appends. A write that fails is
+    // taken back at once (or, failing that, at the next open).
     bool write(int number, const Record &rec);
     // Appends rec and returns its number, or 0 on failure. The count and the write hold a
     // lock on the file, so appends from several processes all land.
@@ -64,10 +94,13 @@ public:
 
 private:
     bool fail(const QString &what);
-    bool create();
+    int openName();
     bool writeLocked(int number, const Record &rec);
-    bool overwriteLocked(qint64 at, const QByteArray &bytes);
     bool recoverLocked();
+    bool writeJournal(const RecordJournal &journal);
+    bool dropJournal();
+    // The archive's name as its journal gives it.
+    QByteArray journalName() const;
     QString m_path;
     const RecordLayout *m_layout;
     QFile m_file;

@@ -168,6 +168,13 @@ bool FolderLock::acquire()
             ::close(fd);
             continue;
         }
+        // A name of a file elsewhere too (a hard link): never written through. The name is
+        // removed and a lock of our own made in its place; the other file stays as it was.
+        if (own.st_nlink != 1) {
+            ::unlink(name.constData());
+            ::close(fd);
+            continue;
+        }
         const auto info = parse(readAll(fd));
         if (info) {
             if (info->host == thisHost()) {

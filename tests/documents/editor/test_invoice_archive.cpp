@@ -1,5 +1,6 @@
 // New, numbering, Save and browsing of the invoice editor on its year archive.
 #include "EditorTestSupport.h"
+#include "PowerCuts.h"
 
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
@@ -250,4 +251,47 @@ TEST_F(InvoiceArchiveTest, BrowsingStopsQuietlyAtBothEnds)
     click(QStringLiteral("cmdAvanti"));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("uno"));
+}
+
+// A new invoice saved as the power goes at the archive's sync, the first bytes of the new
+// record never reaching the disk (they read as zeros, the rest of the record is there): the
+// next start finds the records it had and no record without a number or a date, and New
+// proposes again the number of the invoice that was never reported saved.
+TEST_F(InvoiceArchiveTest, ANewInvoiceCutAtItsSyncComesBackAsNoRecord)
+{
+    addRecords({"A", "B"});
+    click(QStringLiteral("cmdNuovo"));
+    fillValidDocument();
+    set(QStringLiteral("txtNumFatt"), QStringLiteral("3"));
+    const int size = Layouts::document().size();
+    PowerCuts power(folder.path());
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(msgs.texts(), QStringList{kAppended});
+    const auto cuts = power.at(QStringLiteral("Sync 2026.fat"), PowerCuts::Loss::FirstPageOld);
+    ASSERT_EQ(cuts.size(), 1);
+    const PowerCuts::Cut *cut = &cuts.first();
+    // What the power cut left: three records' length, the third one zero-headed.
+    QFile left(cut->folder + QStringLiteral("2026.fat"));
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    const QByteArray bytes = left.readAll();
+    left.close();
+    ASSERT_EQ(bytes.size(), 3 * size);
+    EXPECT_EQ(bytes.mid(2 * size, 8), QByteArray(8, '\0'));
+
+    ProgramFolder::setOverride(cut->folder);
+    msgs.clear();
+    {
+        TfrmFatture next;
+        next.setText(QStringLiteral("lblFile"), cut->folder + QStringLiteral("2026.fat"));
+        next.setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        next.show();
+        qobject_cast<QAbstractButton *>(next.control(QStringLiteral("cmdUltimo")))->click();
+        EXPECT_EQ(next.text(QStringLiteral("txtNumFatt")), QStringLiteral("b"));
+        EXPECT_EQ(next.text(QStringLiteral("lblPosizione")), QStringLiteral("2"));
+        qobject_cast<QAbstractButton *>(next.control(QStringLiteral("cmdNuovo")))->click();
+        EXPECT_EQ(next.text(QStringLiteral("txtNumFatt")), QStringLiteral("3"));
+        EXPECT_EQ(msgs.count(), 0);
+    }
+    ProgramFolder::setOverride(folder.path());
+    EXPECT_EQ(QFileInfo(cut->folder + QStringLiteral("2026.fat")).size(), 2 * size);
 }

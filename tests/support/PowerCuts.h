@@ -1,0 +1,60 @@
+#pragma once
+// Stands in for the disk under a save. Before every step a record file or its journal takes
+// (a write, a sync, a cut, a removal, a folder sync) it takes what a power cut at that moment
+// would leave, as copies of the program folder that a test then opens as the next start. What
+// a file was last synced with is on the disk; what was written since may be lost in several
+// ways (pages of 4096 bytes; a page never written back reads as the old bytes, or as zeros
+// past the old end of the file); a removal or creation is on the disk once the folder is
+// synced.
+#include "common/core/FileWrite.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+class PowerCuts : public FileWrite::StepWatcher
+{
+public:
+    // How the pages written since a file's last sync fare at the cut.
+    enum class Loss {
+        None,          // all reached the disk
+        All,           // none did: the file is as last synced (or as first seen)
+        FirstPageOld,  // all but the first changed page ("the first bytes read as zero")
+        OnlyFirstPage, // the first changed page only
+    };
+    struct Cut {
+        QString step; // "3 Sync 2026.fat"
+        Loss loss;
+        QString folder; // the copy of the program folder, with a trailing '/'
+    };
+
+    // Watches the steps on files of `folder` while it lives.
+    explicit PowerCuts(const QString &folder);
+    ~PowerCuts() override;
+    PowerCuts(const PowerCuts &) = delete;
+    PowerCuts &operator=(const PowerCuts &) = delete;
+
+    void before(FileWrite::Step step, const QString &path) override;
+    // Cuts the power now (after the save), in every way.
+    void cutNow(const QString &label);
+    // The cuts taken before the steps `step` ("Sync 2026.fat"), in their order.
+    QList<Cut> at(const QString &step, Loss loss) const;
+
+    QList<Cut> cuts;
+
+private:
+    struct Disk {
+        std::optional<QByteArray> synced; // on the disk for sure; nothing: no file
+    };
+    void settle();
+    void take(const QString &label);
+    std::optional<QByteArray> image(const QString &path, Loss loss) const;
+    QString m_folder;
+    QTemporaryDir m_root;
+    QHash<QString, Disk> m_files; // by path
+    QString m_syncedFile;         // the step just before was a sync of it
+    bool m_syncedFolder = false;  // ... or of the folder
+    int m_steps = 0;
+};
