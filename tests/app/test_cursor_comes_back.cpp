@@ -134,7 +134,8 @@ TEST_F(CursorComesBack, ASaveWarningGivesTheFieldBackWithTheCursorWhereItWas)
         QTest::keyClicks(days, QStringLiteral("30"));
         QTest::keyClick(days, Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(msgs.count(), 1);
-        EXPECT_TRUE(msgs.lastText().contains(QLatin1String("non esiste"))) << msgs.lastText();
+        EXPECT_TRUE(msgs.lastText().contains(QLatin1String("non esiste")))
+            << qPrintable(msgs.lastText());
         backTo(&card);
         ASSERT_EQ(QApplication::focusWidget(), due);
         EXPECT_EQ(due->cursorPosition(), left);

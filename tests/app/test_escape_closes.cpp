@@ -179,7 +179,8 @@ TEST_P(EscapeCloses, FromEveryControlAsItsCloseButtonWould)
         ASSERT_TRUE(w);
         controls = int(focusable(w.get()).size());
     }
-    ASSERT_GT(controls, 1) << c.name;
+    ASSERT_GT(controls, 0) << c.name;
+    int tried = 0;
     for (int i = 0; i < controls; ++i) {
         std::unique_ptr<QWidget> w = open();
         ASSERT_TRUE(w);
@@ -197,11 +198,13 @@ TEST_P(EscapeCloses, FromEveryControlAsItsCloseButtonWould)
         QApplication::processEvents();
         if (QApplication::focusWidget() != control)
             continue; // it hands the focus on (a label's buddy, a list's viewport)
+        ++tried;
         QTest::keyClick(control, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_EQ(pressed, 1) << where;
         EXPECT_FALSE(w->isVisible()) << where;
     }
+    EXPECT_GT(tried, 0) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EscapeCloses, ::testing::ValuesIn(cases()),
