@@ -13,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,10 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(const QString &quantity, QWidget *par
     // The item block goes between the list's hint and the bottom row of buttons.
     results->insertWidget(results->count() - 1, buildItemBlock(resultsPanel()));
     connect(list(), &QListView::clicked, this, [this] { lstRecordsClick(); });
+    // The labels show the highlighted line, however it became current (keys, "Trova"): the
+    // import commands take that line.
+    connect(list()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { lstRecordsClick(); });
     resize(900, 680);
     if (!quantity.isEmpty())
         m_txtQuant->setText(quantity);
@@ -200,9 +205,12 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         Msg::warning(kNoSelection);
         return;
     }
+    // The field's leave rule shows a mistyped quantity as 0, which is no quantity the user
+    // gave: what was typed is checked, the quantity shown is taken. 0 typed is a quantity: the
+    // row is filled and the stock stays as it was.
+    const auto typed = Numbers::fromText(Text::trim(CardInput::typedText(m_txtQuant)));
     const auto quantity = Numbers::fromText(Text::trim(m_txtQuant->text()));
-    // 0 is a quantity: the row is filled and the stock stays as it was.
-    if (!quantity || *quantity < 0) {
+    if (!typed || !quantity || *quantity < 0) {
         Msg::warning(kInvalidQuantity);
         m_txtQuant->setFocus();
         return;

@@ -21,6 +21,8 @@ public:
     // The item line of this window: code, description, net price and stock.
     static ListLineLayout lineLayout();
 
+    // Shows the record of the highlighted line in the labels; it runs on a click and whenever
+    // the highlight moves.
     void lstRecordsClick();
     void btnAggiornaClick();
     void btnNonAggiornareClick();

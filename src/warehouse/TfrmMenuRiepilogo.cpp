@@ -3,6 +3,7 @@
 #include "common/core/Caption.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/Controls.h"
+#include "common/kit/KeyNavigation.h"
 #include "warehouse/TfrmRiepilogo.h"
 
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@ using Controls::imageButton;
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepilogo"));
+    KeyNavigation::closeOnEscape(this);
     setWindowTitle(Caption::of(QStringLiteral("Inventario Merce")));
     // The panel stays centred however the window is sized.
     auto *central = new QWidget(this);

@@ -4,6 +4,7 @@
 #include "common/dialogs/CardDialogs.h"
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/CardInput.h"
+#include "common/kit/KeyNavigation.h"
 #include "common/kit/Services.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "worksheets/IncomeSummary.h"
@@ -111,6 +112,7 @@ void normaliseOnLeave(QComboBox *c, QString (*rule)(const QString &))
 TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmMenuRiepCosti"));
+    KeyNavigation::closeOnEscape(this);
     setWindowTitle(QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro"));
     auto *background = new QWidget(this);
     setCentralWidget(background);

@@ -5,11 +5,13 @@
 #include "WindowFit.h"
 #include "common/core/Layouts.h"
 #include "common/kit/FormBinder.h"
+#include "common/kit/KeyNavigation.h"
 #include "common/kit/ListLineView.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,7 +196,7 @@ TEST_F(ImportaMagazzinoTest, WindowListsItemLinesSortedWithItsOwnTexts)
     EXPECT_FALSE(w->chosen());
 }
 
-TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindOnlyMovesTheHighlight)
+TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindShowsTheLineItHighlights)
 {
     writeArchive(folder, Layouts::warehouse(),
                  {item("B-2", "Filtro", "8,00", "6", "1,20"), item("A-1", "Pompa", "150", "2")});
@@ -211,8 +213,9 @@ TEST_F(ImportaMagazzinoTest, AClickShowsTheItemAndFindOnlyMovesTheHighlight)
                      QStringLiteral("pompa"));
     click(w.get(), "btnTrova");
     EXPECT_EQ(list(w.get())->currentRow(), 0);
-    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("B-2"));
-    EXPECT_EQ(label(w.get(), "lblPosizione"), QStringLiteral("1"));
+    EXPECT_EQ(label(w.get(), "lblCodice"), QStringLiteral("A-1"));
+    EXPECT_EQ(label(w.get(), "lblGiacenza"), QStringLiteral("2"));
+    EXPECT_EQ(label(w.get(), "lblPosizione"), QStringLiteral("2"));
 }
 
 TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAndFillsTheRow)
@@ -497,4 +500,125 @@ TEST_F(ImportaMagazzinoTest, MissingArchiveListsNothingAndAFailingOneInforms)
     EXPECT_EQ(msgs.lastKind(), MsgKind::Information);
     EXPECT_EQ(msgs.lastText(), kArchiveMessage);
     EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
+}
+
+// A quantity the key filter lets through but that is no number ("1,,2") is shown as 0 by the
+// field's leave rule; the update refuses it all the same, however it came in and however the
+// command was run, and keeps the window open. A 0 the user typed stays a quantity.
+TEST_F(ImportaMagazzinoTest, AMistypedQuantityIsRefusedWhateverItsFieldNowShows)
+{
+    KeyNavigation::install(); // Return presses the focused button
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "12")});
+    const QByteArray before = archive();
+    const struct {
+        const char *how;
+        std::function<void(QLineEdit *)> enter;
+    } ways[] = {
+        {"typed", [](QLineEdit *q) { QTest::keyClicks(q, QStringLiteral("1,,2")); }},
+        {"pasted",
+         [](QLineEdit *q) {
+             QApplication::clipboard()->setText(QStringLiteral("1,,2"));
+             q->paste();
+         }},
+    };
+    for (const auto &way : ways) {
+        for (const bool byKeys : {true, false}) {
+            SCOPED_TRACE(std::string(way.how) + (byKeys ? " then Enter, Enter" : " then a click"));
+            msgs.clear();
+            auto w = open(QStringLiteral("3"));
+            ASSERT_TRUE(showActive(w.get()));
+            clickRow(w.get(), 0);
+            auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+            auto *aggiorna = w->findChild<QPushButton *>(QStringLiteral("btnAggiorna"));
+            quant->setFocus();
+            quant->clear();
+            way.enter(quant);
+            ASSERT_EQ(quant->text(), QStringLiteral("1,,2"));
+            if (byKeys) {
+                QTest::keyClick(quant, Qt::Key_Return); // to the update, the leave rule runs
+                ASSERT_EQ(QApplication::focusWidget(), aggiorna);
+                EXPECT_EQ(quant->text(), QStringLiteral("0"));
+                QTest::keyClick(aggiorna, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(aggiorna, Qt::LeftButton);
+            }
+            EXPECT_EQ(msgs.texts(), QStringList{TfrmImportaMagazzino::kInvalidQuantity});
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(w->chosen());
+            EXPECT_EQ(archive(), before);
+            // Corrected, the same window imports and lowers the stock.
+            quant->setFocus();
+            quant->selectAll();
+            QTest::keyClicks(quant, QStringLiteral("2"));
+            QTest::mouseClick(aggiorna, Qt::LeftButton);
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("10"));
+            writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "12")});
+        }
+    }
+    // 0 typed is a quantity: the row comes in, the stock stays.
+    msgs.clear();
+    auto w = open(QStringLiteral("3"));
+    ASSERT_TRUE(showActive(w.get()));
+    clickRow(w.get(), 0);
+    auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+    quant->setFocus();
+    quant->clear();
+    QTest::keyClicks(quant, QStringLiteral("0"));
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnAggiorna")), Qt::LeftButton);
+    EXPECT_TRUE(msgs.texts().isEmpty());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("A-1"));
+    EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("12"));
+}
+
+// The labels under the list show the highlighted line however it became current, so the item
+// the user reads is the one both commands import; the search still leaves the focus on the
+// find field.
+TEST_F(ImportaMagazzinoTest, TheItemLabelsFollowTheHighlightFromKeysAndFind)
+{
+    QList<Fields> items;
+    for (int i = 0; i < 40; ++i)
+        items << item(QStringLiteral("K-%1").arg(i, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("Articolo %1").arg(i), QStringLiteral("1,00"),
+                      QString::number(100 + i), QStringLiteral("1"));
+    writeArchive(folder, Layouts::warehouse(), items);
+    auto w = open(QStringLiteral("1"));
+    ASSERT_TRUE(showActive(w.get()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtTrova"));
+    ListLineView *l = list(w.get());
+    auto shows = [&](const char *how) {
+        const int row = l->currentRow();
+        ASSERT_GE(row, 0) << how;
+        const Record rec = stored(w->recordNumberAt(row));
+        EXPECT_EQ(label(w.get(), "lblCodice"), rec.text(QStringLiteral("Codice"))) << how;
+        EXPECT_EQ(label(w.get(), "lblDescrizione"), rec.text(QStringLiteral("Descrizione"))) << how;
+        EXPECT_EQ(label(w.get(), "lblGiacenza"), rec.text(QStringLiteral("Giacenza"))) << how;
+        EXPECT_EQ(label(w.get(), "lblPosizione"), QString::number(w->recordNumberAt(row))) << how;
+    };
+    clickRow(w.get(), 3);
+    shows("click");
+    const struct {
+        const char *how;
+        Qt::Key key;
+    } keys[] = {{"Down", Qt::Key_Down},    {"Up", Qt::Key_Up},     {"Up", Qt::Key_Up},
+                {"End", Qt::Key_End},      {"Home", Qt::Key_Home}, {"PageDown", Qt::Key_PageDown},
+                {"PageUp", Qt::Key_PageUp}};
+    int before = l->currentRow();
+    for (const auto &k : keys) {
+        QTest::keyClick(l, k.key);
+        EXPECT_NE(l->currentRow(), before) << k.how;
+        before = l->currentRow();
+        shows(k.how);
+    }
+    auto *trova = w->findChild<QLineEdit *>(QStringLiteral("txtTrova"));
+    trova->setFocus();
+    QTest::keyClicks(trova, QStringLiteral("articolo 27"));
+    click(w.get(), "btnTrova");
+    ASSERT_EQ(l->line(l->currentRow()).left(4), QStringLiteral("K-27"));
+    shows("Trova");
+    // The item shown is the one the update lowers.
+    click(w.get(), "btnAggiorna");
+    EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("K-27"));
+    EXPECT_EQ(stored(28).text(QStringLiteral("Giacenza")), QStringLiteral("126"));
 }

@@ -1,6 +1,7 @@
 #include "common/dialogs/IdentityDialog.h"
 
 #include "common/core/Text.h"
+#include "common/kit/KeyFilter.h"
 #include "common/kit/Services.h"
 #include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
@@ -116,15 +117,13 @@ bool IdentityDialog::filterKeyPress(QKeyEvent *key)
         m_controlla->setFocus();
         return true;
     }
-    if (!m_setup.digitKeysOnly)
+    if (!m_setup.digitKeysOnly || KeyFilter::windowKey(key->key()))
         return false;
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
     case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
         return false;
     default:
         return !isDigitKey(key) || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));

@@ -5,6 +5,7 @@
 #include "common/kit/CardInput.h"
 #include "common/kit/CommandBar.h"
 #include "common/kit/FieldWidth.h"
+#include "common/kit/KeyNavigation.h"
 #include "common/kit/Services.h"
 
 #include <QGroupBox>
@@ -55,6 +56,7 @@ YearChooser::YearChooser(YearChooserVariant variant, QWidget *parent)
     : AreaWindow(parent), m_variant(std::move(variant))
 {
     setObjectName(m_variant.objectName);
+    KeyNavigation::closeOnEscape(this);
     setWindowTitle(m_variant.caption);
     // A small dialog-like window, as wide as its text reads well.
     auto *central = new QWidget;

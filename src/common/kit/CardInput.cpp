@@ -17,6 +17,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace CardInput {
 
 namespace {
@@ -181,6 +183,11 @@ public:
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
         setObjectName(QString::fromLatin1(kName));
+        // Any other change of the text (the user's, the program's) makes it the typed one.
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!m_normalising)
+                m_typed.reset();
+        });
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -192,17 +199,26 @@ public:
         return false;
     }
     QString normalised(const QString &text) const { return m_normalise(text); }
-    void run() const
+    void run()
     {
-        const QString text = m_normalise(m_edit->text());
-        if (text != m_edit->text())
-            m_edit->setText(text);
+        const QString typed = m_edit->text();
+        const QString text = m_normalise(typed);
+        if (text == typed)
+            return;
+        m_normalising = true;
+        m_edit->setText(text);
+        m_normalising = false;
+        m_typed = typed;
     }
     QLineEdit *edit() const { return m_edit; }
+    // The text before this rule last changed it, while nothing else changed it since.
+    const std::optional<QString> &typed() const { return m_typed; }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
+    std::optional<QString> m_typed;
+    bool m_normalising = false;
 };
 
 QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
@@ -285,6 +301,14 @@ void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> n
     for (QWidget *w :
          targetsOf(combo && combo->lineEdit() == edit ? static_cast<QWidget *>(combo) : edit))
         w->installEventFilter(rule);
+}
+
+QString typedText(QLineEdit *edit)
+{
+    for (LeaveFilter *rule : leaveRulesOf(edit, Qt::FindDirectChildrenOnly))
+        if (rule->typed())
+            return *rule->typed();
+    return edit->text();
 }
 
 void applyLeaveRules(QWidget *window)

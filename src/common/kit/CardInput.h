@@ -50,6 +50,10 @@ QString wholeText(const QString &text);
 // The edit's text is passed through `normalise` whenever the edit loses the focus (its leave
 // rule; OnLeave and Amount are leave rules too).
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
+// What the user typed in an edit with a leave rule: the text before the rule last changed it
+// (a mistyped number the rule shows as 0), as long as nothing changed the text since; else the
+// edit's text. A command that checks a number checks this text.
+QString typedText(QLineEdit *edit);
 // Runs the leave rules of the edit that has the focus in `window`, as if the focus left it: a
 // command that takes no focus (a tool button) sees the text the edit keeps.
 void applyLeaveRules(QWidget *window);

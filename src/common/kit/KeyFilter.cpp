@@ -5,13 +5,18 @@
 
 namespace KeyFilter {
 
+bool windowKey(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape;
+}
+
 Verdict numeric(int key, const QString &text, bool comma, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return Verdict::MoveOn;
+    if (windowKey(key))
+        return Verdict::Accept;
     switch (key) {
-    case Qt::Key_Tab: // Tab and Shift+Tab belong to the focus chain; they change nothing
-    case Qt::Key_Backtab:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Backspace:

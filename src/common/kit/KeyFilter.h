@@ -1,7 +1,8 @@
 #pragma once
 // The key rule of the program's numeric fields: Return moves on; the editing keys (Backspace,
-// Delete, the arrows, Home and End) and the focus keys (Tab, Shift+Tab) pass; digits (and the
-// comma where allowed) are typed; every other key, and any key with Ctrl or Alt, is discarded.
+// Delete, the arrows, Home and End) and the window's keys (Tab, Shift+Tab, Escape) pass; digits
+// (and the comma where allowed) are typed; every other key, and any key with Ctrl or Alt, is
+// discarded.
 #include <QString>
 
 class QKeyEvent;
@@ -9,6 +10,9 @@ class QWidget;
 
 namespace KeyFilter {
 enum class Verdict { MoveOn, Accept, Discard };
+// Keys that belong to the window, not to the field: Tab and Shift+Tab move the focus, Escape
+// closes a dialog. A field that filters its keys lets them pass untouched.
+bool windowKey(int key);
 Verdict numeric(int key, const QString &text, bool comma,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // True when the key passes the rule as typing or editing (Return is not typing).

@@ -82,16 +82,26 @@ bool isReturn(const QKeyEvent *key)
 
 QString caption(const QAbstractButton *b) { return b->text().remove(u'&').trimmed(); }
 
-// The "Chiudi" or "Annulla" the user sees in the dialog.
+const char *const kClosesOnEscape = "closesOnEscape";
+
+// The "Chiudi", "Annulla" or "Esci" the user sees in the dialog.
 QAbstractButton *closeButton(QWidget *dialog)
 {
     for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
         const QString text = caption(b);
-        if ((text == QLatin1String("Chiudi") || text == QLatin1String("Annulla")) &&
+        if ((text == QLatin1String("Chiudi") || text == QLatin1String("Annulla") ||
+             text == QLatin1String("Esci")) &&
             b->isVisible() && b->isEnabled())
             return b;
     }
     return nullptr;
+}
+
+// A dialog, or a small window like one; the area windows leave by their own Esci.
+bool closesOnEscape(const QWidget *w)
+{
+    return w->isWindow() &&
+           (!qobject_cast<const QMainWindow *>(w) || w->property(kClosesOnEscape).toBool());
 }
 
 void showMark(QWidget *button, bool shown)
@@ -177,8 +187,8 @@ private:
             }
             return false;
         }
-        // A dialog, or a small window like one; the area windows leave by their own Esci.
-        if (key->key() == Qt::Key_Escape && w->isWindow() && !qobject_cast<QMainWindow *>(w)) {
+        // Escape reaches the window when no control used it (the fields let it pass).
+        if (key->key() == Qt::Key_Escape && closesOnEscape(w)) {
             if (QAbstractButton *close = closeButton(w)) {
                 close->click();
                 return true;
@@ -198,6 +208,8 @@ void install()
     rules = new Rules(qApp);
     qApp->installEventFilter(rules);
 }
+
+void closeOnEscape(QWidget *window) { window->setProperty(kClosesOnEscape, true); }
 
 QAbstractButton *pickerOf(QWidget *field)
 {

@@ -5,7 +5,9 @@
 // - every button shows a yellow frame while it has the focus, as the edits do;
 // - Return on a list row does what a double-click does;
 // - F4 presses the "..." (picker or import) beside the field that has the focus;
-// - Escape in a dialog (any window but the area windows) presses its "Chiudi" or "Annulla".
+// - Escape in a dialog (any window but the area windows), whichever control has the focus,
+//   presses its "Chiudi", "Annulla" or "Esci"; an area window that is a chooser like a dialog
+//   (the year choosers) asks for the same with closeOnEscape().
 // Qt's own dialogs (message boxes, file and print dialogs) keep their own keys.
 class QAbstractButton;
 class QWidget;
@@ -14,6 +16,8 @@ namespace KeyNavigation {
 
 // Installs the rules on the application; a second call does nothing.
 void install();
+// Escape in `window`, a main window, presses its "Esci" as in a dialog.
+void closeOnEscape(QWidget *window);
 // The "..." button standing on the same line as `field`, at its right, or nullptr.
 QAbstractButton *pickerOf(QWidget *field);
 // The name of the yellow frame a focused button shows.

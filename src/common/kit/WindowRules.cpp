@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,10 @@ QLineEdit *lineOf(QWidget *control)
     return nullptr;
 }
 
+// Where the user left the cursor of an edit, kept on the edit until the focus comes back.
+const char *const kLeftAt = "cursorLeftAt";        // the position, or -1 at the end
+const char *const kLeftShowing = "cursorLeftText"; // the text shown from its start since
+
 // An edit the focus leaves for another control of its window shows its text from the start.
 void leaving(QLineEdit *line, const QFocusEvent *event)
 {
@@ -29,15 +36,46 @@ void leaving(QLineEdit *line, const QFocusEvent *event)
     // cursor where it was.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    const int at = line->cursorPosition();
+    line->setProperty(kLeftAt, at == line->text().size() ? -1 : at);
+    line->setProperty(kLeftShowing, QVariant());
     // The edit's own leave rules (amounts, upper case, trimming) run after this filter and may
     // set a new text, which moves the cursor to the end: go to the start once they have run.
     QMetaObject::invokeMethod(
         line,
         [p = QPointer<QLineEdit>(line)] {
-            if (p && !p->hasFocus())
-                p->setCursorPosition(0);
+            if (!p || p->hasFocus())
+                return;
+            p->setProperty(kLeftShowing, p->text());
+            p->setCursorPosition(0);
         },
         Qt::QueuedConnection);
+}
+
+// The focus comes back to an edit. A Tab (or a label's shortcut) selects the whole text and a
+// click puts the cursor where clicked, as Qt does; when the program gives the focus back (after
+// a warning, a message box, Enter moving it to a button and back) the cursor goes where the
+// user left it, unless the text changed since.
+void coming(QLineEdit *line, const QFocusEvent *event)
+{
+    const QVariant at = line->property(kLeftAt);
+    const QVariant showing = line->property(kLeftShowing);
+    line->setProperty(kLeftAt, QVariant());
+    line->setProperty(kLeftShowing, QVariant());
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return;
+    default:
+        break;
+    }
+    // Not shown from its start yet (the focus came back at once): the leave rules' text.
+    if (!at.isValid() || (showing.isValid() && showing.toString() != line->text()))
+        return;
+    const int size = int(line->text().size());
+    line->setCursorPosition(at.toInt() < 0 ? size : std::min(at.toInt(), size));
 }
 
 // The picture of a "Guida" or "Esci" button, given once before it is first shown.
@@ -71,6 +109,9 @@ public:
         if (event->type() == QEvent::FocusOut) {
             if (auto *line = qobject_cast<QLineEdit *>(watched))
                 leaving(line, static_cast<QFocusEvent *>(event));
+        } else if (event->type() == QEvent::FocusIn) {
+            if (auto *line = qobject_cast<QLineEdit *>(watched))
+                coming(line, static_cast<QFocusEvent *>(event));
         } else if (event->type() == QEvent::Polish) {
             if (auto *button = qobject_cast<QAbstractButton *>(watched))
                 dressExitAndHelp(button);

@@ -9,6 +9,7 @@
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/Controls.h"
 #include "common/kit/KeyFilter.h"
+#include "common/kit/KeyNavigation.h"
 #include "common/kit/Services.h"
 #include "common/report/ReportOutput.h"
 
@@ -68,6 +69,7 @@ const QString TfrmStatistiche::kCopiesMessage =
 TfrmStatistiche::TfrmStatistiche(QWidget *parent) : AreaWindow(parent)
 {
     setObjectName(QStringLiteral("frmStatistiche"));
+    KeyNavigation::closeOnEscape(this);
     setWindowTitle(Caption::of(QStringLiteral("Statistiche fatture emesse")));
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);
