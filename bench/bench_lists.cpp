@@ -105,8 +105,7 @@ void BM_ListEveryScheduleCard(benchmark::State &state)
     qsizetype lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<TfrmTrovaScadenzario>(&schedule, scheduleYear(),
-                                                        QStringLiteral("Scadenzario"));
+        auto w = std::make_unique<TfrmTrovaScadenzario>(&schedule, nullptr, scheduleYear());
         w->show();
         Bench::untilIdle(w.get());
         state.ResumeTiming();

@@ -156,9 +156,9 @@ void TfrmClienti::cmdTrovaClick()
         loadChosen(chosen->record, chosen->number);
 }
 
-void TfrmClienti::cmdRicontattaClick() { CardDialogs::open<TfrmRicontatta>(this); }
+void TfrmClienti::cmdRicontattaClick() { CardDialogs::open<TfrmRicontatta>(this, this); }
 
-void TfrmClienti::btnScadenzarioClick() { CardDialogs::open<TfrmListScadenzario>(this); }
+void TfrmClienti::btnScadenzarioClick() { CardDialogs::open<TfrmListScadenzario>(this, this); }
 
 void TfrmClienti::cmdEsportaClick() { CardDialogs::open<TfrmExpClienti>(this); }
 

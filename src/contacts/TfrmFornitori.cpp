@@ -118,6 +118,6 @@ void TfrmFornitori::cmdTrovaClick()
         loadChosen(chosen->record, chosen->number);
 }
 
-void TfrmFornitori::cmdRicontattaClick() { CardDialogs::open<TfrmRicontattaFor>(this); }
+void TfrmFornitori::cmdRicontattaClick() { CardDialogs::open<TfrmRicontattaFor>(this, this); }
 
 void TfrmFornitori::cmdEsportaClick() { CardDialogs::open<TfrmExpFornitori>(this); }

@@ -5,7 +5,6 @@
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
-#include "common/kit/ListTarget.h"
 #include "common/kit/Services.h"
 #include "contacts/TfrmRicontatta.h"
 
@@ -26,15 +25,13 @@ ListSpec deadlineList()
 
 } // namespace
 
-TfrmListScadenzario::TfrmListScadenzario(QWidget *parent) : ListWindow(deadlineList(), parent) {}
+TfrmListScadenzario::TfrmListScadenzario(QWidget *parent, ChosenRecordTarget *card)
+    : CardListWindow(deadlineList(), card, parent)
+{
+}
 
 bool TfrmListScadenzario::selects(const ListRecord &rec) const
 {
     return DueDates::fallsDue(rec.text(QStringLiteral("DataScade")),
                               rec.text(QStringLiteral("Preavviso")), Clock::today());
-}
-
-void TfrmListScadenzario::loadChosen(const Record &rec, int number)
-{
-    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

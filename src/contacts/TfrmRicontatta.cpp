@@ -1,7 +1,6 @@
 #include "contacts/TfrmRicontatta.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
 #include "contacts/TfrmTrovaClienti.h"
 
 namespace {
@@ -18,7 +17,10 @@ ListSpec callBackList()
 
 } // namespace
 
-TfrmRicontatta::TfrmRicontatta(QWidget *parent) : ListWindow(callBackList(), parent) {}
+TfrmRicontatta::TfrmRicontatta(QWidget *parent, ChosenRecordTarget *card)
+    : CardListWindow(callBackList(), card, parent)
+{
+}
 
 ListLineLayout TfrmRicontatta::customerLine(const QString &label, const QString &lastField)
 {
@@ -31,8 +33,3 @@ bool TfrmRicontatta::flagged(const ListRecord &rec)
 }
 
 bool TfrmRicontatta::selects(const ListRecord &rec) const { return flagged(rec); }
-
-void TfrmRicontatta::loadChosen(const Record &rec, int number)
-{
-    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
-}

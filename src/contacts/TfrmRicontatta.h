@@ -1,13 +1,13 @@
 #pragma once
 // Customers to call back: the fixed list of every customer whose card is flagged "Da
-// ricontattare"; a double-click loads the chosen customer into the customer card.
+// ricontattare"; a double-click loads the chosen customer into the customer card it was handed.
 #include "common/kit/ListWindow.h"
 
-class TfrmRicontatta : public ListWindow
+class TfrmRicontatta : public CardListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmRicontatta(QWidget *parent = nullptr);
+    explicit TfrmRicontatta(QWidget *parent = nullptr, ChosenRecordTarget *card = nullptr);
 
     // The customer columns of the lists (name, contact, make and model, serial number) ended by
     // `label` and the unpadded `lastField`.
@@ -17,5 +17,4 @@ public:
 
 protected:
     bool selects(const ListRecord &rec) const override;
-    void loadChosen(const Record &rec, int number) override;
 };

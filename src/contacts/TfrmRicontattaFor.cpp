@@ -1,7 +1,6 @@
 #include "contacts/TfrmRicontattaFor.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaFornitori.h"
 
@@ -19,7 +18,10 @@ ListSpec callBackList()
 
 } // namespace
 
-TfrmRicontattaFor::TfrmRicontattaFor(QWidget *parent) : ListWindow(callBackList(), parent) {}
+TfrmRicontattaFor::TfrmRicontattaFor(QWidget *parent, ChosenRecordTarget *card)
+    : CardListWindow(callBackList(), card, parent)
+{
+}
 
 ListLineLayout TfrmRicontattaFor::lineLayout()
 {
@@ -29,9 +31,4 @@ ListLineLayout TfrmRicontattaFor::lineLayout()
 bool TfrmRicontattaFor::selects(const ListRecord &rec) const
 {
     return TfrmRicontatta::flagged(rec);
-}
-
-void TfrmRicontattaFor::loadChosen(const Record &rec, int number)
-{
-    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

@@ -1,10 +1,9 @@
 #include "contracts/ContractPrintDialog.h"
 
-#include "common/core/Layouts.h"
 #include "contracts/ContractReport.h"
 
-ContractPrintDialog::ContractPrintDialog(ReportTarget output, QWidget *card)
-    : PrintDialog(kind(), output, card)
+ContractPrintDialog::ContractPrintDialog(ReportTarget output, Record contract, QWidget *parent)
+    : PrintDialog(kind(), output, std::move(contract), parent)
 {
 }
 
@@ -26,7 +25,6 @@ const PrintWindowKind &ContractPrintDialog::kind()
 ReportDefinition ContractPrintDialog::filledReport() const
 {
     ReportDefinition report = ContractReport::definition();
-    ContractReport::fill(report, ContractReport::recordValues(sourceRecord(Layouts::contract())),
-                         logo());
+    ContractReport::fill(report, ContractReport::recordValues(record()), logo());
     return report;
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The print and preview windows of the contract card: the print window, filled with the
-// contract page from the record of the card that opened it.
+// contract page from the contract it was handed (the one its card shows).
 #include "common/dialogs/PrintDialog.h"
 
 class ContractPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
-    ContractPrintDialog(ReportTarget output, QWidget *card);
+    ContractPrintDialog(ReportTarget output, Record contract, QWidget *parent);
 
-    // The contract page filled from the record of the card that opened the window and the logo.
+    // The contract page filled from the contract handed and the logo.
     ReportDefinition filledReport() const override;
 
     // What the print window of contracts says.
@@ -21,7 +21,8 @@ class TfrmStampaCon : public ContractPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaCon(QWidget *card = nullptr) : ContractPrintDialog(ReportTarget::Print, card)
+    explicit TfrmStampaCon(Record contract, QWidget *parent = nullptr)
+        : ContractPrintDialog(ReportTarget::Print, std::move(contract), parent)
     {
     }
 };
@@ -31,8 +32,8 @@ class TfrmAnteprimaCon : public ContractPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaCon(QWidget *card = nullptr)
-        : ContractPrintDialog(ReportTarget::Preview, card)
+    explicit TfrmAnteprimaCon(Record contract, QWidget *parent = nullptr)
+        : ContractPrintDialog(ReportTarget::Preview, std::move(contract), parent)
     {
     }
 };

@@ -255,10 +255,6 @@ TfrmContratto::TfrmContratto(QWidget *parent) : CardWindow(spec(), parent)
             previous = op;
         }
 
-    auto *lblInizio = new QLabel(QStringLiteral("1"), centralWidget());
-    lblInizio->setObjectName(QStringLiteral("lblInizio"));
-    lblInizio->hide();
-
     // Save and First report a failing archive in a warning box, the other commands in an
     // error box.
     setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
@@ -303,7 +299,6 @@ bool TfrmContratto::prepareNew()
     QString start = Text::trim(ini.value(kNumberingSection, QStringLiteral("Inizio")));
     if (start.isEmpty())
         start = QStringLiteral("1");
-    setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
     if (!file.open()) {
         archiveFailure(QStringLiteral("cmdNuovo"));
@@ -380,9 +375,8 @@ QString TfrmContratto::message(CardMessage which) const
 
 void TfrmContratto::cmdTrovaClick()
 {
-    const QString word = QStringLiteral("contratti");
-    TfrmTrovaContratti list(this, word);
-    CardDialogs::run(list, {{QStringLiteral("lblMemory"), word}});
+    TfrmTrovaContratti list(this, this);
+    CardDialogs::run(list);
 }
 
 void TfrmContratto::cmdImportaClick()
@@ -421,9 +415,17 @@ void TfrmContratto::cmdNumerazioneClick()
 
 void TfrmContratto::cmdLogoClick() { CardDialogs::open<TfrmLogo>(this); }
 
-void TfrmContratto::cmdStampaClick() { CardDialogs::open<TfrmStampaCon>(this); }
+void TfrmContratto::cmdStampaClick()
+{
+    TfrmStampaCon dialog(currentRecord(), this);
+    CardDialogs::run(dialog);
+}
 
-void TfrmContratto::cmdAnteprimaClick() { CardDialogs::open<TfrmAnteprimaCon>(this); }
+void TfrmContratto::cmdAnteprimaClick()
+{
+    TfrmAnteprimaCon dialog(currentRecord(), this);
+    CardDialogs::run(dialog);
+}
 
 void TfrmContratto::cmdEsportaClick() { CardDialogs::open<TfrmExpContratti>(this); }
 

@@ -1,7 +1,6 @@
 #include "contracts/TfrmTrovaContratti.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
 
 namespace {
 
@@ -35,10 +34,9 @@ ListSpec contractSearch()
 
 } // namespace
 
-TfrmTrovaContratti::TfrmTrovaContratti(QWidget *parent, const QString &callerWord)
-    : ListWindow(contractSearch(), parent)
+TfrmTrovaContratti::TfrmTrovaContratti(QWidget *parent, ChosenRecordTarget *card)
+    : CardListWindow(contractSearch(), card, parent)
 {
-    setCallerWord(callerWord);
 }
 
 ListLineLayout TfrmTrovaContratti::lineLayout()
@@ -53,12 +51,4 @@ ListLineLayout TfrmTrovaContratti::lineLayout()
          LinePiece::literal(QStringLiteral("  Contratto n. ")),
          LinePiece::tail(QStringLiteral("NumContratto")),
          LinePiece::literal(QStringLiteral(" del ")), LinePiece::tail(QStringLiteral("Data"))});
-}
-
-// Only the contract card, which opens the search with "contratti", receives the contract: the
-// window that opened the search.
-void TfrmTrovaContratti::loadChosen(const Record &rec, int number)
-{
-    if (callerWord() == QLatin1String("contratti"))
-        ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

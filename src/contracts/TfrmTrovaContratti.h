@@ -1,17 +1,14 @@
 #pragma once
 // Contract search: lists the contracts matching up to ten criteria and, on a double-click,
-// loads the chosen contract into the contract card that opened it (CallerWord "contratti").
+// loads the chosen contract into the contract card it was handed.
 #include "common/kit/ListWindow.h"
 
-class TfrmTrovaContratti : public ListWindow
+class TfrmTrovaContratti : public CardListWindow
 {
     Q_OBJECT
 public:
-    explicit TfrmTrovaContratti(QWidget *parent = nullptr, const QString &callerWord = QString());
+    explicit TfrmTrovaContratti(QWidget *parent = nullptr, ChosenRecordTarget *card = nullptr);
 
     // Customer, telephone, town, make, then number and date.
     static ListLineLayout lineLayout();
-
-protected:
-    void loadChosen(const Record &rec, int number) override;
 };

@@ -2,7 +2,6 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
-#include "common/kit/ListTarget.h"
 #include "schedule/ScheduleRules.h"
 
 namespace {
@@ -43,9 +42,9 @@ ListSpec search()
 } // namespace
 
 ScheduleList::ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent,
-                           QString archivePath)
-    : ListWindow(std::move(spec), parent), m_flag(std::move(flag)), m_value(std::move(value)),
-      m_archivePath(std::move(archivePath))
+                           ChosenRecordTarget *card, QString archivePath)
+    : CardListWindow(std::move(spec), card, parent), m_flag(std::move(flag)),
+      m_value(std::move(value)), m_archivePath(std::move(archivePath))
 {
 }
 
@@ -53,40 +52,31 @@ QString ScheduleList::archivePath() const { return Text::trim(m_archivePath); }
 
 bool ScheduleList::selects(const ListRecord &rec) const { return rec.text(m_flag) == m_value; }
 
-void ScheduleList::loadChosen(const Record &rec, int number)
-{
-    ListTarget::loadCard(rec, number, parentWidget());
-}
-
-TfrmDaConfermare::TfrmDaConfermare(QWidget *parent, const QString &archivePath)
+TfrmDaConfermare::TfrmDaConfermare(QWidget *parent, ChosenRecordTarget *card,
+                                   const QString &archivePath)
     : ScheduleList(stateList(" Riepilogo appuntamenti da confermare",
                              "Riepilogo appuntamenti da confermare"),
-                   QStringLiteral("DaConfermare"), kFlagYes, parent, archivePath)
+                   QStringLiteral("DaConfermare"), kFlagYes, parent, card, archivePath)
 {
 }
 
-TfrmConfermati::TfrmConfermati(QWidget *parent, const QString &archivePath)
+TfrmConfermati::TfrmConfermati(QWidget *parent, ChosenRecordTarget *card,
+                               const QString &archivePath)
     : ScheduleList(
           stateList(" Riepilogo pagamenti da effettuare", "Riepilogo pagamenti da effettuare"),
-          QStringLiteral("Effettuata"), kFlagNo, parent, archivePath)
+          QStringLiteral("Effettuata"), kFlagNo, parent, card, archivePath)
 {
 }
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget *parent, const QString &archivePath)
+TfrmNonConfermati::TfrmNonConfermati(QWidget *parent, ChosenRecordTarget *card,
+                                     const QString &archivePath)
     : ScheduleList(stateList(" Riepilogo pagamenti effettuati", "Riepilogo pagamenti effettuati"),
-                   QStringLiteral("Effettuata"), kFlagYes, parent, archivePath)
+                   QStringLiteral("Effettuata"), kFlagYes, parent, card, archivePath)
 {
 }
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent, const QString &archivePath,
-                                           const QString &callerWord)
-    : ScheduleList(search(), {}, {}, parent, archivePath)
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *parent, ChosenRecordTarget *card,
+                                           const QString &archivePath)
+    : ScheduleList(search(), {}, {}, parent, card, archivePath)
 {
-    setCallerWord(callerWord);
-}
-
-void TfrmTrovaScadenzario::loadChosen(const Record &rec, int number)
-{
-    if (callerWord() == QLatin1String("Scadenzario"))
-        ScheduleList::loadChosen(rec, number);
 }

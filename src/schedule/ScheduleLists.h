@@ -1,20 +1,20 @@
 #pragma once
 // The schedule's lists: the appointments to confirm, the payments to make, the payments made
-// and the search. They read the year file the schedule window (their parent) hands them, and a
-// double-click loads the chosen card into it.
+// and the search. They read the year file the schedule window hands them, and a double-click
+// loads the chosen card into the schedule window they were handed.
 #include "common/kit/ListWindow.h"
 
-class ScheduleList : public ListWindow
+class ScheduleList : public CardListWindow
 {
     Q_OBJECT
 public:
     // A flag list shows the cards whose `flag` field is `value`; a search list has criteria.
-    ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent, QString archivePath);
+    ScheduleList(ListSpec spec, QString flag, QString value, QWidget *parent,
+                 ChosenRecordTarget *card, QString archivePath);
 
 protected:
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
-    void loadChosen(const Record &rec, int number) override;
 
 private:
     QString m_flag;
@@ -26,30 +26,26 @@ class TfrmDaConfermare : public ScheduleList
 {
     Q_OBJECT
 public:
-    TfrmDaConfermare(QWidget *parent, const QString &archivePath);
+    TfrmDaConfermare(QWidget *parent, ChosenRecordTarget *card, const QString &archivePath);
 };
 
 class TfrmConfermati : public ScheduleList
 {
     Q_OBJECT
 public:
-    TfrmConfermati(QWidget *parent, const QString &archivePath);
+    TfrmConfermati(QWidget *parent, ChosenRecordTarget *card, const QString &archivePath);
 };
 
 class TfrmNonConfermati : public ScheduleList
 {
     Q_OBJECT
 public:
-    TfrmNonConfermati(QWidget *parent, const QString &archivePath);
+    TfrmNonConfermati(QWidget *parent, ChosenRecordTarget *card, const QString &archivePath);
 };
 
-// Loads the chosen card only for the caller word "Scadenzario".
 class TfrmTrovaScadenzario : public ScheduleList
 {
     Q_OBJECT
 public:
-    TfrmTrovaScadenzario(QWidget *parent, const QString &archivePath, const QString &callerWord);
-
-protected:
-    void loadChosen(const Record &rec, int number) override;
+    TfrmTrovaScadenzario(QWidget *parent, ChosenRecordTarget *card, const QString &archivePath);
 };

@@ -174,18 +174,18 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("impMag"), [this] { impMagClick(); });
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
     onClick(QStringLiteral("cmdDaConfermare"),
-            [this] { CardDialogs::open<TfrmDaConfermare>(this, archivePath()); });
+            [this] { CardDialogs::open<TfrmDaConfermare>(this, this, archivePath()); });
     onClick(QStringLiteral("cmdDaEffettuare"),
-            [this] { CardDialogs::open<TfrmConfermati>(this, archivePath()); });
+            [this] { CardDialogs::open<TfrmConfermati>(this, this, archivePath()); });
     onClick(QStringLiteral("cmdEffettuate"),
-            [this] { CardDialogs::open<TfrmNonConfermati>(this, archivePath()); });
+            [this] { CardDialogs::open<TfrmNonConfermati>(this, this, archivePath()); });
     onClick(QStringLiteral("cmdEsporta"),
             [this] { CardDialogs::open<TfrmExpScadenzario>(this, archivePath()); });
     onClick(QStringLiteral("cmdStampa"), [this] { cmdStampaClick(); });
     onClick(QStringLiteral("cmdImporta"), [this] { cmdImportaClick(); });
 }
 
-QString TfrmScadenzario::archivePath() const { return Text::trim(m_lblFile->text()); }
+QString TfrmScadenzario::archivePath() const { return Text::trim(m_archivePath); }
 
 // New keeps the open year and the date and time of the last save.
 void TfrmScadenzario::clearCard()
@@ -308,9 +308,8 @@ void TfrmScadenzario::impMagClick()
 
 void TfrmScadenzario::cmdTrovaClick()
 {
-    const QString word = QStringLiteral("Scadenzario");
-    TfrmTrovaScadenzario search(this, archivePath(), word);
-    CardDialogs::run(search, {{QStringLiteral("lblMemory"), word}});
+    TfrmTrovaScadenzario search(this, this, archivePath());
+    CardDialogs::run(search);
 }
 
 void TfrmScadenzario::cmdStampaClick()

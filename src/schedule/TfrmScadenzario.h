@@ -32,7 +32,7 @@ public:
     void checkImminent();
     // The date chosen in the calendar.
     QDate calendarDate() const;
-    // The year file the card has open (lblFile, trimmed), as the window hands it to its lists.
+    // The year file the card has open, as the window hands it to its lists.
     QString archivePath() const override;
     // The player of "Avviso.mp3" (a QMediaPlayer of the sound module), made the first time the
     // sound plays (nullptr until then, and without the module).
@@ -62,7 +62,8 @@ private:
     QWidget *m_panAvvio = nullptr;
     QWidget *m_panContainer = nullptr;
     QLineEdit *m_txtAnno = nullptr;
-    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblFile = nullptr; // shows the year file; the window reads m_archivePath
+    QString m_archivePath;
     QCalendarWidget *m_calendar = nullptr;
     QLabel *m_imgPresenti = nullptr;
     QLabel *m_imgAssenti = nullptr;

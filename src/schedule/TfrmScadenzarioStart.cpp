@@ -179,7 +179,8 @@ void TfrmScadenzario::btnApriClick()
         m_txtAnno->setFocus();
         return;
     }
-    m_lblFile->setText(Schedule::archivePath(year));
+    m_archivePath = Schedule::archivePath(year);
+    m_lblFile->setText(m_archivePath);
     setFieldText(QStringLiteral("lblAnno"), year);
     setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
     showCardPanel();

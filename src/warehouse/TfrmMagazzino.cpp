@@ -310,7 +310,7 @@ void TfrmMagazzino::cmdTrovaClick()
         loadChosen(chosen->record, chosen->number);
 }
 
-void TfrmMagazzino::cmdSottoscortaClick() { CardDialogs::open<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdSottoscortaClick() { CardDialogs::open<TfrmSottoscorta>(this, this); }
 
 void TfrmMagazzino::cmdEsportaClick() { CardDialogs::open<TfrmExpMagazzino>(this); }
 

@@ -1,7 +1,6 @@
 #include "warehouse/TfrmSottoscorta.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
 #include "warehouse/Inventory.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 
@@ -20,14 +19,10 @@ ListSpec minimumStockList()
 
 } // namespace
 
-TfrmSottoscorta::TfrmSottoscorta(QWidget *parent) : ListWindow(minimumStockList(), parent)
+TfrmSottoscorta::TfrmSottoscorta(QWidget *parent, ChosenRecordTarget *card)
+    : CardListWindow(minimumStockList(), card, parent)
 {
     setObjectName(QStringLiteral("frmSottoscorta"));
 }
 
 bool TfrmSottoscorta::selects(const ListRecord &rec) const { return Inventory::runningOut(rec); }
-
-void TfrmSottoscorta::loadChosen(const Record &rec, int number)
-{
-    ListTarget::loadCard(rec, number, m_target ? m_target.data() : ListTarget::callerOf(this));
-}

@@ -145,6 +145,13 @@ const char *const kEnterRing[] = {
 
 QString str(const char *s) { return QString::fromUtf8(s); }
 
+// A print, preview or PDF window of the sheet as the window shows it now.
+template <class Dialog> void openPrint(TfrmLavoro *sheet)
+{
+    Dialog dialog(sheet->currentRecord(), sheet);
+    CardDialogs::run(dialog);
+}
+
 } // namespace
 
 TfrmLavoro::TfrmLavoro(QWidget *parent) : CardWindow(spec(), parent)
@@ -158,9 +165,9 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : CardWindow(spec(), parent)
     onClick(QStringLiteral("cmdNumerazione"), [this] { cmdNumerazioneClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
     onClick(QStringLiteral("btnCodFiscCli"), [this] { btnCodFiscCliClick(); });
-    onClick(QStringLiteral("cmdStampa"), [this] { CardDialogs::open<TfrmStampaLav>(this); });
-    onClick(QStringLiteral("cmdAnteprima"), [this] { CardDialogs::open<TfrmAnteprimaLav>(this); });
-    onClick(QStringLiteral("cmdPDF"), [this] { CardDialogs::open<TfrmCrea_PDF_Lav>(this); });
+    onClick(QStringLiteral("cmdStampa"), [this] { openPrint<TfrmStampaLav>(this); });
+    onClick(QStringLiteral("cmdAnteprima"), [this] { openPrint<TfrmAnteprimaLav>(this); });
+    onClick(QStringLiteral("cmdPDF"), [this] { openPrint<TfrmCrea_PDF_Lav>(this); });
     for (const char *name : {"impData", "impDataAccetta", "impDataRiconsegna"}) {
         const QString target = QStringLiteral("txt") + str(name).mid(3);
         onClick(str(name), [this, target] { setFieldText(target, dateToText(Clock::today())); });
@@ -175,13 +182,11 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : CardWindow(spec(), parent)
 
 void TfrmLavoro::buildExtras()
 {
-    for (const char *name : {"lblFile", "lblAnno", "lblInizio", "lblSolare"}) {
+    for (const char *name : {"lblFile", "lblAnno"}) {
         auto *label = new QLabel(centralWidget());
         label->setObjectName(str(name));
         label->hide();
     }
-    setFieldText(QStringLiteral("lblInizio"), QStringLiteral("1"));
-    setFieldText(QStringLiteral("lblSolare"), QStringLiteral("ANNO"));
     // The sheet has many rows: they sit closer than other cards' so that it fits a 1024 x 768
     // screen.
     cardGrid()->setVerticalSpacing(1);
@@ -223,7 +228,6 @@ bool TfrmLavoro::prepareNew()
         ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
     if (Text::trim(start).isEmpty())
         start = QStringLiteral("1");
-    setFieldText(QStringLiteral("lblInizio"), start);
     RecordFile file(archivePath(), layout());
     if (!file.open()) {
         archiveFailure(QStringLiteral("cmdNuovo"));
@@ -273,9 +277,8 @@ bool TfrmLavoro::checkSave()
 
 void TfrmLavoro::cmdTrovaClick()
 {
-    const QString word = QStringLiteral("lavoro");
-    TfrmTrovaLavoro list(openArchive(), word, this);
-    CardDialogs::run(list, {{QStringLiteral("lblMemory"), word}});
+    TfrmTrovaLavoro list(openArchive(), this, this);
+    CardDialogs::run(list);
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -303,7 +306,7 @@ void TfrmLavoro::cmdAllegaClick() { editAttachments(QStringLiteral("lavoro")); }
 
 void TfrmLavoro::cmdRiconsegnatiClick()
 {
-    TfrmDaRiconsegnare list(openArchive(), this);
+    TfrmDaRiconsegnare list(openArchive(), this, this);
     CardDialogs::run(list);
 }
 

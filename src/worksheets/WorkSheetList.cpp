@@ -1,7 +1,6 @@
 #include "worksheets/WorkSheetList.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
 
 ListLineLayout WorkSheetList::lineLayout()
 {
@@ -51,8 +50,9 @@ ListSpec WorkSheetList::spec(Mode mode)
     return s;
 }
 
-WorkSheetList::WorkSheetList(Mode mode, YearArchive archive, QWidget *sheetWindow)
-    : ListWindow(spec(mode), sheetWindow), m_mode(mode), m_archive(std::move(archive))
+WorkSheetList::WorkSheetList(Mode mode, YearArchive archive, ChosenRecordTarget *sheet,
+                             QWidget *parent)
+    : CardListWindow(spec(mode), sheet, parent), m_archive(std::move(archive))
 {
 }
 
@@ -64,10 +64,3 @@ bool WorkSheetList::isNotReturned(const ListRecord &rec)
 QString WorkSheetList::archivePath() const { return m_archive.path; }
 
 bool WorkSheetList::selects(const ListRecord &rec) const { return isNotReturned(rec); }
-
-void WorkSheetList::loadChosen(const Record &rec, int number)
-{
-    if (m_mode == Mode::Search && callerWord() != QLatin1String("lavoro"))
-        return;
-    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
-}

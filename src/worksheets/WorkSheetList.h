@@ -1,18 +1,17 @@
 #pragma once
 // The work-sheet lists of the open year: the search (TfrmTrovaLavoro) and the appliances not
-// yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive named by
-// the work-sheet window that opens them and load a double-clicked sheet into it.
+// yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive they were
+// handed and load a double-clicked sheet into the work-sheet window they were handed.
 #include "common/core/YearArchive.h"
 #include "common/kit/ListWindow.h"
 
-class WorkSheetList : public ListWindow
+class WorkSheetList : public CardListWindow
 {
     Q_OBJECT
 public:
     enum class Mode { Search, NotReturned };
-    // `archive`: the year archive of the work-sheet window that opens the list, and loads
-    // the chosen sheet.
-    WorkSheetList(Mode mode, YearArchive archive, QWidget *sheetWindow);
+    // `archive`: the year archive of the work-sheet window `sheet`, which shows the chosen sheet.
+    WorkSheetList(Mode mode, YearArchive archive, ChosenRecordTarget *sheet, QWidget *parent);
 
     // "Scheda n. " number and date, customer, telephone, make and model and the stored amount.
     static ListLineLayout lineLayout();
@@ -23,10 +22,8 @@ public:
 protected:
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
-    void loadChosen(const Record &rec, int number) override;
 
 private:
-    Mode m_mode;
     YearArchive m_archive;
 };
 
@@ -34,11 +31,9 @@ class TfrmTrovaLavoro : public WorkSheetList
 {
     Q_OBJECT
 public:
-    // A chosen sheet is loaded only for the caller word "lavoro".
-    TfrmTrovaLavoro(YearArchive archive, const QString &callerWord, QWidget *sheetWindow)
-        : WorkSheetList(Mode::Search, std::move(archive), sheetWindow)
+    TfrmTrovaLavoro(YearArchive archive, ChosenRecordTarget *sheet, QWidget *parent)
+        : WorkSheetList(Mode::Search, std::move(archive), sheet, parent)
     {
-        setCallerWord(callerWord);
     }
 };
 
@@ -46,8 +41,8 @@ class TfrmDaRiconsegnare : public WorkSheetList
 {
     Q_OBJECT
 public:
-    TfrmDaRiconsegnare(YearArchive archive, QWidget *sheetWindow)
-        : WorkSheetList(Mode::NotReturned, std::move(archive), sheetWindow)
+    TfrmDaRiconsegnare(YearArchive archive, ChosenRecordTarget *sheet, QWidget *parent)
+        : WorkSheetList(Mode::NotReturned, std::move(archive), sheet, parent)
     {
     }
 };

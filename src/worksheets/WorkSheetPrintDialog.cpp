@@ -1,6 +1,5 @@
 #include "worksheets/WorkSheetPrintDialog.h"
 
-#include "common/core/Layouts.h"
 #include "worksheets/WorkSheetReport.h"
 
 const PrintWindowKind &WorkSheetPrintDialog::kind()
@@ -18,14 +17,14 @@ const PrintWindowKind &WorkSheetPrintDialog::kind()
     return kind;
 }
 
-WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, QWidget *sheet)
-    : PrintDialog(kind(), output, sheet)
+WorkSheetPrintDialog::WorkSheetPrintDialog(ReportTarget output, Record sheet, QWidget *parent)
+    : PrintDialog(kind(), output, std::move(sheet), parent)
 {
 }
 
 ReportDefinition WorkSheetPrintDialog::filledReport() const
 {
     ReportDefinition report = WorkSheetReport::definition();
-    WorkSheetReport::fill(report, sourceRecord(Layouts::workSheet()), logo());
+    WorkSheetReport::fill(report, record(), logo());
     return report;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The print, preview and PDF windows of the work sheet: the print window with the work-sheet
-// report, filled from the record of the work-sheet window that opened them.
+// report, filled from the sheet they were handed (the one the work-sheet window shows).
 #include "common/dialogs/PrintDialog.h"
 
 class WorkSheetPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
-    WorkSheetPrintDialog(ReportTarget output, QWidget *sheet);
+    WorkSheetPrintDialog(ReportTarget output, Record sheet, QWidget *parent);
     ReportDefinition filledReport() const override;
     // What the print window says and the PDF file it writes.
     static const PrintWindowKind &kind();
@@ -17,14 +17,18 @@ class TfrmStampaLav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaLav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Print, sheet) {}
+    TfrmStampaLav(Record sheet, QWidget *parent)
+        : WorkSheetPrintDialog(ReportTarget::Print, std::move(sheet), parent)
+    {
+    }
 };
 
 class TfrmAnteprimaLav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaLav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Preview, sheet)
+    TfrmAnteprimaLav(Record sheet, QWidget *parent)
+        : WorkSheetPrintDialog(ReportTarget::Preview, std::move(sheet), parent)
     {
     }
 };
@@ -33,5 +37,8 @@ class TfrmCrea_PDF_Lav : public WorkSheetPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCrea_PDF_Lav(QWidget *sheet) : WorkSheetPrintDialog(ReportTarget::Pdf, sheet) {}
+    TfrmCrea_PDF_Lav(Record sheet, QWidget *parent)
+        : WorkSheetPrintDialog(ReportTarget::Pdf, std::move(sheet), parent)
+    {
+    }
 };

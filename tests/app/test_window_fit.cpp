@@ -234,8 +234,8 @@ const QList<WindowCase> &windows()
         {"invoice_search",
          [](const TestFolder &folder) -> QWidget * {
              writeRealistic(folder, Layouts::document(), QStringLiteral("2031.fat"));
-             return new TfrmTrovaFatture(YearArchive{folder.file("2031.fat"), "2031"},
-                                         QStringLiteral("fatture"));
+             return new TfrmTrovaFatture(YearArchive{folder.file("2031.fat"), "2031"}, nullptr,
+                                         nullptr);
          },
          search},
         {"item_import", over<TfrmImportaMagazzino>(Layouts::warehouse()), search},

@@ -144,7 +144,7 @@ TEST_F(ListScadenzarioTest, DoubleClickLoadsTheChosenOfTwoEqualCardsIntoTheCusto
                   second});
     CallerCard<TfrmClienti> caller;
     for (const int number : {1, 3}) {
-        TfrmListScadenzario w(&caller.card);
+        TfrmListScadenzario w(&caller.card, &caller.card);
         w.show();
         ASSERT_EQ(w.lines().size(), 2);
         ASSERT_EQ(w.lines().at(0), w.lines().at(1));

@@ -175,7 +175,7 @@ TEST_F(RicontattaTest, DoubleClickLoadsTheChosenOfTwoEqualCustomers)
                  {first, customer(QStringLiteral("Alfa"), QStringLiteral("No")), second});
     CallerCard<TfrmClienti> caller;
     for (const int number : {1, 3}) {
-        TfrmRicontatta w(&caller.card);
+        TfrmRicontatta w(&caller.card, &caller.card);
         w.show();
         ASSERT_EQ(w.lines().size(), 2);
         ASSERT_EQ(w.lines().at(0), w.lines().at(1));

@@ -279,7 +279,7 @@ TEST(ContractPrinting, PrintAndPreviewFillThePageFromTheCardThatOpensThem)
     for (auto it = kRealistic.begin(); it != kRealistic.end(); ++it)
         card.setFieldText(it.key(), it.value());
     {
-        TfrmStampaCon print(&card);
+        TfrmStampaCon print(card.currentRecord(), &card);
         EXPECT_EQ(print.windowTitle(), "Stampa contratto");
         EXPECT_EQ(text(&print, "lblTitolo"), "Stampa contratto");
         EXPECT_EQ(find<QLabel>(&print, "lblTitolo")->font().pointSize(), 16);
@@ -289,7 +289,7 @@ TEST(ContractPrinting, PrintAndPreviewFillThePageFromTheCardThatOpensThem)
         click(&print, "btnStampa");
     }
     {
-        TfrmAnteprimaCon preview(&card);
+        TfrmAnteprimaCon preview(card.currentRecord(), &card);
         EXPECT_EQ(preview.windowTitle(), "Anteprima di stampa");
         EXPECT_EQ(find<QPushButton>(&preview, "btnStampa")->text(), "Mostra anteprima");
         preview.show();

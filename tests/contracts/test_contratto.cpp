@@ -488,7 +488,6 @@ TEST_F(Contratto, CommandsOpenTheirWindowsWithTheCallerWords)
                                  "TfrmCodFisc",        "TfrmPartitaIva",   "TfrmPartitaIva"};
     for (int i = 0; i < d.size(); ++i)
         EXPECT_EQ(d[i].className, classes[i]);
-    EXPECT_EQ(d[0].value("lblMemory"), "contratti");
     EXPECT_EQ(d[2].value("lblMemory"), "contratti");
     EXPECT_EQ(d[2].value("txtFile02"), "/b/due.pdf");
     EXPECT_EQ(d[3].value("lblMemory"), "contratti");

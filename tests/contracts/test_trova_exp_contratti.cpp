@@ -125,29 +125,30 @@ TEST_F(Contracts, CriteriaMatchTheirOwnFieldIgnoringCaseAndAllMustMatch)
         EXPECT_NE(w.findChild<QWidget *>(edit), nullptr) << edit;
 }
 
-TEST_F(Contracts, ADoubleClickLoadsTheContractIntoTheCardThatOpenedTheSearch)
+TEST_F(Contracts, ADoubleClickLoadsTheContractIntoTheCardTheSearchWasHanded)
 {
-    TfrmContratto card;
+    TfrmContratto card, owner;
     card.show();
     struct Case {
-        QString word;
+        bool handed;
         int row;
         QString customer, firm, position;
     };
-    // Two equal lines: the later record in the file wins.
-    for (const Case &c : {Case{"contratti", 4, "Verdi Luca", "Seconda", "5"},
-                          Case{"contratti", 2, "ROSSINI Carlo", "Altra", "3"},
-                          Case{"contratto", 1, "", "", ""}, Case{"", 1, "", "", ""}}) {
+    // Two equal lines: the later record in the file wins. A search handed no card loads
+    // nothing, not even into the window that owns it.
+    for (const Case &c :
+         {Case{true, 4, "Verdi Luca", "Seconda", "5"}, Case{true, 2, "ROSSINI Carlo", "Altra", "3"},
+          Case{false, 1, "", "", ""}}) {
         card.setFieldText("txtCliente", QString());
         card.setFieldText("txtDitta", QString());
         card.setFieldText("lblPosizione", QString());
-        TfrmTrovaContratti w(&card);
-        FormBinder::setNamedText(&w, "lblMemory", c.word);
+        TfrmTrovaContratti w(&owner, c.handed ? &card : nullptr);
         w.show();
         search(w, {});
         doubleClickRow(&w, c.row);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_EQ(card.fieldText("txtCliente"), c.customer) << qPrintable(c.word);
+        EXPECT_EQ(owner.fieldText("lblPosizione"), QString());
+        EXPECT_EQ(card.fieldText("txtCliente"), c.customer) << c.row;
         EXPECT_EQ(card.fieldText("txtDitta"), c.firm);
         EXPECT_EQ(card.fieldText("lblPosizione"), c.position);
     }

@@ -452,11 +452,6 @@ TEST_F(ScheduleCard, CommandsOpenTheirWindows)
         click(w, QString::fromLatin1(button));
         EXPECT_EQ(recorder.dialogs.last().className, QLatin1String(window)) << button;
     }
-    const auto memory = [&](int fromLast) {
-        return recorder.dialogs.at(recorder.dialogs.size() - fromLast)
-            .value(QStringLiteral("lblMemory"));
-    };
-    EXPECT_EQ(memory(8), QStringLiteral("Scadenzario"));
 }
 
 TEST_F(ScheduleCard, HintsAndClosing)

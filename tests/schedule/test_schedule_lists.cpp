@@ -31,7 +31,7 @@ protected:
     }
     template <class L> QStringList show()
     {
-        L list(w, win.w.archivePath());
+        L list(w, &win.w, win.w.archivePath());
         list.show();
         return listed(list);
     }
@@ -50,11 +50,11 @@ TEST_F(ScheduleLists, FlagListsByTheirFlagAlone)
     EXPECT_EQ(show<TfrmDaConfermare>(), (QStringList{"Bolletta", "Canone"}));
     EXPECT_EQ(show<TfrmConfermati>(), (QStringList{"affitto", "Canone"}));
     EXPECT_EQ(show<TfrmNonConfermati>(), (QStringList{"Bolletta", "Zeta"}));
-    TfrmDaConfermare list(w, win.w.archivePath());
+    TfrmDaConfermare list(w, &win.w, win.w.archivePath());
     EXPECT_EQ(list.windowTitle(), QStringLiteral(" Riepilogo appuntamenti da confermare"));
-    EXPECT_EQ(TfrmConfermati(w, win.w.archivePath()).windowTitle(),
+    EXPECT_EQ(TfrmConfermati(w, &win.w, win.w.archivePath()).windowTitle(),
               QStringLiteral(" Riepilogo pagamenti da effettuare"));
-    EXPECT_EQ(TfrmNonConfermati(w, win.w.archivePath()).windowTitle(),
+    EXPECT_EQ(TfrmNonConfermati(w, &win.w, win.w.archivePath()).windowTitle(),
               QStringLiteral(" Riepilogo pagamenti effettuati"));
 }
 
@@ -67,7 +67,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
                {"05/02/2026", "18:30", "7", "Altra"}});
     win.open(QStringLiteral("2026"));
     {
-        TfrmConfermati list(w, win.w.archivePath());
+        TfrmConfermati list(w, &win.w, win.w.archivePath());
         list.show();
         ASSERT_EQ(list.lines().size(), 2);
         ListTest::doubleClickRow(&list, 0); // "Altra"
@@ -79,7 +79,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
     EXPECT_EQ(text(w, QStringLiteral("lblData")), QStringLiteral("05/02/2026"));
     EXPECT_EQ(position(w), QStringLiteral("3"));
     {
-        TfrmNonConfermati list(w, win.w.archivePath());
+        TfrmNonConfermati list(w, &win.w, win.w.archivePath());
         list.show();
         ListTest::doubleClickRow(&list, 0);
     }
@@ -88,7 +88,7 @@ TEST_F(ScheduleLists, DoubleClickLoadsTheCardItWasBuiltFrom)
     EXPECT_TRUE(find<QCheckBox>(w, QStringLiteral("chkEffettuata"))->isChecked());
 }
 
-TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
+TEST_F(ScheduleLists, SearchByCriteriaIntoTheWindowItWasHanded)
 {
     writeYear(folder, QStringLiteral("2026"),
               {{"10/01/2026", "08:00", "0", "Bolletta gas"},
@@ -109,7 +109,7 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
         {"txtPagatore", "", {"Affitto", "Bolletta gas", "Bolletta luce"}},
     };
     for (const Case &c : cases) {
-        TfrmTrovaScadenzario search(w, win.w.archivePath(), QStringLiteral("Scadenzario"));
+        TfrmTrovaScadenzario search(w, &win.w, win.w.archivePath());
         search.show();
         FormBinder::setNamedText(&search, QString::fromLatin1(c.edit), c.typed);
         click(&search, QStringLiteral("btnCerca"));
@@ -117,14 +117,16 @@ TEST_F(ScheduleLists, SearchByCriteriaAndCallerWord)
         EXPECT_EQ(text(&search, QStringLiteral("lblTrovate")),
                   QStringLiteral("Il presente elenco contiene %1 schede.").arg(c.found.size()));
     }
-    for (const QString word : {QStringLiteral("scadenzario"), QStringLiteral("Scadenzario")}) {
+    // The chosen card goes to the window the search was handed, never to its owner.
+    for (const bool handed : {false, true}) {
         click(w, QStringLiteral("cmdNuovo"));
-        TfrmTrovaScadenzario search(w, win.w.archivePath(), word);
+        TfrmTrovaScadenzario search(w, handed ? &win.w : nullptr, win.w.archivePath());
         search.show();
         click(&search, QStringLiteral("btnCerca"));
         ListTest::doubleClickRow(&search, 0);
+        EXPECT_FALSE(search.isVisible());
         EXPECT_EQ(text(w, QStringLiteral("txtDettagli")),
-                  word == QLatin1String("Scadenzario") ? QStringLiteral("Affitto") : QString());
+                  handed ? QStringLiteral("Affitto") : QString());
     }
 }
 

@@ -156,8 +156,7 @@ TEST_F(MinimumStockWindow, DoubleClickLoadsTheChosenItemsOwnRecordIntoTheCard)
 TEST_F(MinimumStockWindow, LoadsIntoTheCardItWasHanded)
 {
     TfrmMagazzino other;
-    TfrmSottoscorta list(&card);
-    list.setTarget(&other);
+    TfrmSottoscorta list(&card, &other);
     list.show();
     ListTest::doubleClickRow(&list, 2);
     EXPECT_EQ(text(&other, "txtCodice"), QStringLiteral("C-300"));
@@ -168,7 +167,7 @@ TEST_F(MinimumStockWindow, LoadsIntoTheCardItWasHanded)
 TEST_F(MinimumStockWindow, PrintsItsLinesUnderItsTitle)
 {
     RecordingOutput output;
-    TfrmSottoscorta list(&card);
+    TfrmSottoscorta list(&card, &card);
     list.show();
     list.btnStampaClick();
     ASSERT_EQ(output.printed.size(), 1);

@@ -347,7 +347,7 @@ TEST_F(WorkSheetWindow, CommandsOpenTheirWindowsWithTheirWords)
     const struct {
         const char *command, *dialog, *control, *value;
     } cases[] = {
-        {"cmdTrova", "TfrmTrovaLavoro", "lblMemory", "lavoro"},
+        {"cmdTrova", "TfrmTrovaLavoro", nullptr, nullptr},
         {"cmdImporta", "TfrmTrovaClienti", nullptr, nullptr},
         {"cmdAllega", "TfrmAllegaCartella", "lblMemory", "lavoro"},
         {"cmdAllega", "TfrmAllegaCartella", "txtFile01", "a.pdf"},

@@ -32,16 +32,14 @@ protected:
                               });
         sheet = ws::openSheet(folder);
     }
-    template <class W> std::unique_ptr<W> open(const QString &word = QStringLiteral("lavoro"))
+    // A list over the sheet's year, owned by the sheet; `target` takes the chosen sheet.
+    template <class W> std::unique_ptr<W> open(ChosenRecordTarget *target)
     {
-        std::unique_ptr<W> w;
-        if constexpr (std::is_same_v<W, TfrmTrovaLavoro>)
-            w = std::make_unique<W>(sheet->openArchive(), word, sheet.get());
-        else
-            w = std::make_unique<W>(sheet->openArchive(), sheet.get());
+        auto w = std::make_unique<W>(sheet->openArchive(), target, sheet.get());
         w->show();
         return w;
     }
+    template <class W> std::unique_ptr<W> open() { return open<W>(sheet.get()); }
     static QStringList customersOf(ListWindow *w)
     {
         QStringList out;
@@ -157,9 +155,9 @@ TEST_F(WorkSheetLists, OfTwoSheetsWithTheSameLineTheChosenOneIsLoaded)
     }
 }
 
-TEST_F(WorkSheetLists, TheSearchLoadsNothingForAnotherCallerWord)
+TEST_F(WorkSheetLists, TheSearchLoadsNothingIntoItsOwnerWhenHandedNoSheet)
 {
-    auto w = open<TfrmTrovaLavoro>(QStringLiteral("fatture"));
+    auto w = open<TfrmTrovaLavoro>(nullptr);
     click(w.get(), "btnCerca");
     ListTest::doubleClickRow(w.get(), 0);
     EXPECT_EQ(position(sheet.get()), QString());

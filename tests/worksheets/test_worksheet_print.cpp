@@ -54,7 +54,7 @@ protected:
     PreparedPage previewPage()
     {
         RecordingOutput output;
-        TfrmAnteprimaLav dialog(sheet.get());
+        TfrmAnteprimaLav dialog(sheet->currentRecord(), sheet.get());
         dialog.show();
         click(&dialog, "btnStampa");
         EXPECT_EQ(output.previewed.size(), 1);
@@ -62,7 +62,7 @@ protected:
     }
     QString exportPdf()
     {
-        TfrmCrea_PDF_Lav dialog(sheet.get());
+        TfrmCrea_PDF_Lav dialog(sheet->currentRecord(), sheet.get());
         dialog.show();
         messages.answers = {MsgAnswer::No};
         click(&dialog, "btnStampa");
@@ -181,7 +181,7 @@ TEST_F(WorkSheetPrinting, AnotherExportReplacesTheFileAndYesOpensIt)
 {
     exportPdf();
     FormBinder::setNamedText(sheet.get(), "txtNumScheda", "13");
-    TfrmCrea_PDF_Lav dialog(sheet.get());
+    TfrmCrea_PDF_Lav dialog(sheet->currentRecord(), sheet.get());
     dialog.show();
     messages.answers = {MsgAnswer::Yes};
     click(&dialog, "btnStampa");
@@ -196,7 +196,7 @@ TEST_F(WorkSheetPrinting, AnotherExportReplacesTheFileAndYesOpensIt)
 TEST_F(WorkSheetPrinting, APdfThatCannotBeWrittenIsAnErrorNeverASuccess)
 {
     QDir().mkpath(folder.file("Scheda_di_Lavoro.pdf/blocked"));
-    TfrmCrea_PDF_Lav dialog(sheet.get());
+    TfrmCrea_PDF_Lav dialog(sheet->currentRecord(), sheet.get());
     dialog.show();
     click(&dialog, "btnStampa");
     EXPECT_EQ(messages.lastKind(), MsgKind::Error);
@@ -206,7 +206,7 @@ TEST_F(WorkSheetPrinting, APdfThatCannotBeWrittenIsAnErrorNeverASuccess)
 TEST_F(WorkSheetPrinting, ThePrintWindowExplainsItselfAndPrints)
 {
     RecordingOutput output;
-    TfrmStampaLav dialog(sheet.get());
+    TfrmStampaLav dialog(sheet->currentRecord(), sheet.get());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Stampa Scheda di Lavoro"));
     EXPECT_EQ(text(&dialog, "lblTitolo"), QStringLiteral("Stampa Scheda di Lavoro"));

@@ -110,9 +110,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-PrintDialog::PrintDialog(const PrintWindowKind &kind, ReportTarget output, QWidget *parent)
-    : QDialog(parent), m_kind(kind), m_output(output),
-      m_source(dynamic_cast<const RecordSource *>(parent ? parent->window() : nullptr)),
+PrintDialog::PrintDialog(const PrintWindowKind &kind, ReportTarget output, Record record,
+                         QWidget *parent)
+    : QDialog(parent), m_kind(kind), m_output(output), m_record(std::move(record)),
       m_logo(ReportLogo::defaultPicture())
 {
     setWindowFlags(Qt::Dialog | ShellUi::kNoButtons);
@@ -166,16 +166,6 @@ void PrintDialog::showEvent(QShowEvent *event)
     if (auto *img = findChild<QLabel *>(QStringLiteral("imgLogo")))
         img->setPixmap(QPixmap::fromImage(m_logo));
     QDialog::showEvent(event);
-}
-
-Record PrintDialog::sourceRecord(const RecordLayout &layout) const
-{
-    if (m_source) {
-        Record rec = m_source->currentRecord();
-        if (&rec.layout() == &layout)
-            return rec;
-    }
-    return Record(layout);
 }
 
 void PrintDialog::btnStampaClick()

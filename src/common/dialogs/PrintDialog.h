@@ -1,9 +1,9 @@
 #pragma once
 // The print, preview and PDF window of a one-page report (a document, a work sheet, a
 // contract): a small modal window that explains the operation, fills the report on
-// "btnStampa" from the record the window that opened it shows (RecordSource) and sends it to
-// its output. A kind of report gives the window's texts; a subclass fills the report.
-#include "common/core/RecordSource.h"
+// "btnStampa" from the record it was handed at construction (the one its caller shows) and
+// sends it to its output. A kind of report gives the window's texts; a subclass fills the report.
+#include "common/core/Record.h"
 #include "common/report/ReportDefinition.h"
 #include "common/report/ReportOutput.h"
 
@@ -28,7 +28,8 @@ class PrintDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PrintDialog(const PrintWindowKind &kind, ReportTarget output, QWidget *parent = nullptr);
+    PrintDialog(const PrintWindowKind &kind, ReportTarget output, Record record,
+                QWidget *parent = nullptr);
 
     // The report as the command fills it now.
     virtual ReportDefinition filledReport() const = 0;
@@ -40,15 +41,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The logo read when the window was shown.
     const QImage &logo() const { return m_logo; }
-    // The record the window that opened this one shows now; an empty record of the layout
-    // when it hands none of that layout.
-    Record sourceRecord(const RecordLayout &layout) const;
+    // The record to print.
+    const Record &record() const { return m_record; }
 
 private:
     void buildTexts();
 
     const PrintWindowKind &m_kind;
     ReportTarget m_output;
-    const RecordSource *m_source = nullptr;
+    Record m_record;
     QImage m_logo;
 };

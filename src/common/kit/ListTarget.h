@@ -1,7 +1,7 @@
 #pragma once
-// How a window takes a record it was handed (by a picker or a list): it copies what it needs
-// into its own controls with its own table, or, when it is a card or an editor, shows the whole
-// record through its own load.
+// How a window takes a record a picker handed it: it copies what it needs into its own controls
+// with its own table. (A card or an editor shows a whole record through its own load,
+// ChosenRecordTarget.)
 #include "common/core/Record.h"
 
 #include <QStringList>
@@ -24,10 +24,4 @@ namespace ListTarget {
 // Writes each listed control of `target`, the window that owns the table and calls this
 // (controls it lacks are skipped).
 void copy(const Record &rec, QWidget *target, const QVector<FieldCopy> &copies);
-// Hands the whole record and its 1-based number to a card or an editor
-// (ChosenRecordTarget::loadChosen), which shows it as its browse commands do; any other window
-// takes nothing.
-void loadCard(const Record &rec, int number, QWidget *card);
-// The window that opened a dialog: the top-level window of the dialog's owner, or nullptr.
-QWidget *callerOf(const QWidget *dialog);
 } // namespace ListTarget

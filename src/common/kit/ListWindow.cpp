@@ -2,7 +2,6 @@
 
 #include "common/core/RecordFile.h"
 #include "common/core/SearchRule.h"
-#include "common/core/Text.h"
 #include "common/core/WorkerThreads.h"
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
@@ -63,7 +62,9 @@ ListWindow::ListWindow(ListSpec spec, QWidget *parent) : QDialog(parent), m_spec
     setSizeGripEnabled(true);
     setWindowState(Qt::WindowMaximized);
     auto *layout = new QVBoxLayout(this);
-    m_lblMemory = hiddenLabel(this, "lblMemory");
+    // The pickers' hidden caller label of the older program; the lists take their target as a
+    // constructor argument, so it stays empty.
+    hiddenLabel(this, "lblMemory");
     if (isSearch()) {
         m_panAvvio = new QFrame(this);
         m_panAvvio->setObjectName(QStringLiteral("panAvvio"));
@@ -203,10 +204,6 @@ QString ListWindow::archivePath() const
 }
 
 bool ListWindow::selects(const ListRecord &) const { return true; }
-
-QString ListWindow::callerWord() const { return Text::trim(m_lblMemory->text()); }
-
-void ListWindow::setCallerWord(const QString &word) { m_lblMemory->setText(word); }
 
 QStringList ListWindow::lines() const { return m_list->lines(); }
 
@@ -420,4 +417,15 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+CardListWindow::CardListWindow(ListSpec spec, ChosenRecordTarget *card, QWidget *parent)
+    : ListWindow(std::move(spec), parent), m_card(card)
+{
+}
+
+void CardListWindow::loadChosen(const Record &rec, int number)
+{
+    if (m_card)
+        m_card->loadChosen(rec, number);
 }

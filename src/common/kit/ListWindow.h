@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QVector>
 
+class ChosenRecordTarget;
 class QFrame;
 class QLabel;
 class SearchRule;
@@ -58,8 +59,6 @@ public:
     int recordNumberAt(int row) const;
     // The highlighted (current and selected) row, or -1.
     int highlightedRow() const;
-    // The trimmed CallerWord a picker's caller handed (kept in lblMemory).
-    QString callerWord() const;
     const ListSpec &spec() const { return m_spec; }
 
     static QFont listFont(int pointSize);
@@ -79,8 +78,6 @@ protected:
     // Copies the chosen record into its target (a card, an editor, a caller's controls).
     virtual void loadChosen(const Record &rec, int number) = 0;
 
-    // Keeps the word the caller handed at construction in lblMemory.
-    void setCallerWord(const QString &word);
     // Fills a fixed list again by its selection; false when the archive cannot be read.
     bool refill();
     // The two panels and the list, for windows that add controls of their own.
@@ -115,7 +112,21 @@ private:
     QLabel *m_lblTrovate = nullptr;
     QLabel *m_lblAttendere = nullptr;
     QLabel *m_lblConta = nullptr;
-    QLabel *m_lblMemory = nullptr;
     QVector<QLineEdit *> m_criteria;
     QString m_lastFind;
+};
+
+// A list whose double-click shows the chosen record in the card or editor it was handed at
+// construction, as that window's own browse commands show theirs; without one it only closes.
+class CardListWindow : public ListWindow
+{
+    Q_OBJECT
+public:
+    CardListWindow(ListSpec spec, ChosenRecordTarget *card, QWidget *parent);
+
+protected:
+    void loadChosen(const Record &rec, int number) override;
+
+private:
+    ChosenRecordTarget *m_card;
 };

@@ -352,8 +352,11 @@ void DocumentEditor::runDialog(const QString &command)
     if (!cmd.create)
         return;
     runGuarded(command, [this, &cmd] {
-        std::unique_ptr<QDialog> dlg(
-            cmd.create(this, {archivePath(), Text::trim(text(QStringLiteral("lblAnno")))}));
+        const DialogCaller caller{this,
+                                  this,
+                                  {archivePath(), Text::trim(text(QStringLiteral("lblAnno")))},
+                                  [this] { return currentRecord(); }};
+        std::unique_ptr<QDialog> dlg(cmd.create(caller));
         if (!cmd.caption.isEmpty())
             dlg->setWindowTitle(cmd.caption);
         DialogRunner::exec(dlg.get());

@@ -14,7 +14,8 @@ namespace {
 template <class Picker> DialogCommand pickInto(void (*take)(const Record &, QWidget *editor))
 {
     DialogCommand command;
-    command.create = [take](QWidget *owner, const YearArchive &) -> QDialog * {
+    command.create = [take](const DialogCaller &caller) -> QDialog * {
+        QWidget *owner = caller.owner;
         auto *picker = new Picker(owner);
         QObject::connect(picker, &QDialog::accepted, owner, [picker, owner, take] {
             if (const auto &chosen = picker->chosen())

@@ -34,14 +34,14 @@ void takeTransport(QWidget *editor, const RecordLayout &layout, const TransportT
 template <class Dialog> DialogCommand transportData(QString word, const RecordLayout &layout)
 {
     DialogCommand command;
-    command.create = [word = std::move(word), layout = &layout](QWidget *owner,
-                                                                const YearArchive &) -> QDialog * {
+    command.create = [word = std::move(word), layout = &layout](const DialogCaller &caller) {
+        QWidget *owner = caller.owner;
         auto *dialog = new Dialog(word, transportTexts(owner, *layout), owner);
         QObject::connect(dialog, &QDialog::accepted, owner, [dialog, owner, layout] {
             if (const auto &texts = dialog->applied())
                 takeTransport(owner, *layout, *texts);
         });
-        return dialog;
+        return static_cast<QDialog *>(dialog);
     };
     return command;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the invoice, quote and transport-document editors: texts, settings
 // section, caller words, archive layout and the windows their commands open.
+#include "common/core/Record.h"
 #include "common/core/RecordLayout.h"
 #include "common/core/YearArchive.h"
 
@@ -10,29 +11,41 @@
 #include <functional>
 #include <type_traits>
 
+class ChosenRecordTarget;
 class QDialog;
 class QWidget;
 
+// What the editor hands the window one of its commands opens.
+struct DialogCaller {
+    QWidget *owner = nullptr;             // the editor, owner of the window
+    ChosenRecordTarget *editor = nullptr; // the editor, which shows a document chosen in a list
+    YearArchive archive;                  // the editor's year archive
+    std::function<Record()> document;     // the document as the editor shows it now
+};
+
 // A command that opens another window: created with the editor as owner and with what it
-// needs from the editor as values (its year archive, its caller word), run, freed. A window
-// that gives something back hands it to the editor, which places it in its own controls.
+// needs from the editor as values (its year archive, its document, its caller word), run,
+// freed. A window that gives something back hands it to the editor, which places it in its
+// own controls.
 struct DialogCommand {
-    std::function<QDialog *(QWidget *owner, const YearArchive &archive)> create;
+    std::function<QDialog *(const DialogCaller &caller)> create;
     QString caption; // window caption set by the caller when not empty
 
-    // The command that opens a new D, made with the year archive and the caller word when
-    // its constructor takes them.
+    // The command that opens a new D, made with what its constructor takes.
     template <class D> static DialogCommand of(QString word = {}, QString caption = {})
     {
-        return {[word = std::move(word)](QWidget *owner, const YearArchive &archive) -> QDialog * {
-                    if constexpr (std::is_constructible_v<D, YearArchive, QString, QWidget *>)
-                        return new D(archive, word, owner); // the searches of the year
+        return {[word = std::move(word)](const DialogCaller &c) -> QDialog * {
+                    if constexpr (std::is_constructible_v<D, YearArchive, ChosenRecordTarget *,
+                                                          QWidget *>)
+                        return new D(c.archive, c.editor, c.owner); // the lists of the year
+                    else if constexpr (std::is_constructible_v<D, Record, QWidget *>)
+                        return new D(c.document(), c.owner); // print, preview and PDF
                     else if constexpr (std::is_constructible_v<D, YearArchive, QWidget *>)
-                        return new D(archive, owner); // the lists and exports of the year
+                        return new D(c.archive, c.owner); // the exports of the year
                     else if constexpr (std::is_constructible_v<D, QWidget *, QString>)
-                        return new D(owner, word); // the numbering of the editor's kind
+                        return new D(c.owner, word); // the numbering of the editor's kind
                     else
-                        return new D(owner);
+                        return new D(c.owner);
                 },
                 std::move(caption)};
     }
@@ -41,7 +54,7 @@ struct DialogCommand {
 struct DocumentVariant {
     QString objectName;       // "frmFatture"
     QString designCaption;    // caption until a year chooser sets its own
-    QString callerWord;       // "fatture": word handed to pickers and dialogs
+    QString callerWord;       // "fatture": word handed to the numbering and transport dialogs
     QString numberingSection; // settings section read by New
     const RecordLayout *layout = nullptr;
 

@@ -61,7 +61,7 @@ DocumentVariant TfrmDDT::transportVariant()
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
 
     using D = DialogCommand;
-    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaDDT>(v.callerWord)},
+    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaDDT>()},
                  {"cmdSospese", D::of<TfrmSospesiDDT>()},
                  {"cmdAnteprima", D::of<TfrmAnteprimaDDT>()},
                  {"cmdStampa", D::of<TfrmStampaDDT>()},

@@ -62,7 +62,7 @@ DocumentVariant TfrmFatture::invoiceVariant()
     for (const auto &[name, hint] : own)
         v.hints.insert(QString::fromLatin1(name), QString::fromUtf8(hint));
     using D = DialogCommand;
-    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaFatture>(v.callerWord)},
+    v.dialogs = {{"cmdTrova", D::of<TfrmTrovaFatture>()},
                  {"cmdSospese", D::of<TfrmSospese>()},
                  {"cmdImporta", DocumentImports::quote()},
                  {"cmdAnteprima", D::of<TfrmAnteprimaFat>()},

@@ -107,11 +107,12 @@ void TfrmImportaPreventivi::btnApriClick()
         m_txtAnno->setFocus();
         return;
     }
-    m_lblFile->setText(ProgramFolder::file(year + QStringLiteral(".pre")));
+    m_archivePath = ProgramFolder::file(year + QStringLiteral(".pre"));
+    m_lblFile->setText(m_archivePath);
     m_panAnno->hide();
     criteriaPanel()->show();
     if (auto *first = findChild<QLineEdit *>(QStringLiteral("txtNumFatt")))
         first->setFocus();
 }
 
-QString TfrmImportaPreventivi::archivePath() const { return Text::trim(m_lblFile->text()); }
+QString TfrmImportaPreventivi::archivePath() const { return Text::trim(m_archivePath); }

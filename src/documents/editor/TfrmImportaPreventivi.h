@@ -18,7 +18,7 @@ public:
     static const QString kYearRefused;
 
 protected:
-    // The year archive chosen with Apri (lblFile, trimmed).
+    // The year archive chosen with Apri.
     QString archivePath() const override;
     void showEvent(QShowEvent *event) override;
 
@@ -27,5 +27,6 @@ private:
 
     QWidget *m_panAnno = nullptr;
     QLineEdit *m_txtAnno = nullptr;
-    QLabel *m_lblFile = nullptr;
+    QLabel *m_lblFile = nullptr; // shows the year file; the window reads m_archivePath
+    QString m_archivePath;
 };

@@ -57,7 +57,7 @@ DocumentVariant TfrmPreventivi::quoteVariant()
 
     using D = DialogCommand;
     v.dialogs = {
-        {"cmdTrova", D::of<TfrmTrovaPreventivi>(v.callerWord)},
+        {"cmdTrova", D::of<TfrmTrovaPreventivi>()},
         {"cmdSospese", D::of<TfrmSospesi>()},
         {"cmdAnteprima", D::of<TfrmAnteprimaPrev>()},
         {"cmdStampa", D::of<TfrmStampaPrev>()},

@@ -3,13 +3,11 @@
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/ListTarget.h"
 
 const DocumentKind &DocumentKind::invoices()
 {
     static const DocumentKind kind{&Layouts::document(),
                                    QStringLiteral("Fatt. n. "),
-                                   QStringLiteral("fatture"),
                                    QStringLiteral(" Trova fatture in archivio"),
                                    QStringLiteral("FATTURA N."),
                                    QStringLiteral("Riepilogo fatture emesse"),
@@ -24,7 +22,6 @@ const DocumentKind &DocumentKind::quotes()
 {
     static const DocumentKind kind{&Layouts::document(),
                                    QStringLiteral("Prev. n. "),
-                                   QStringLiteral("preventivi"),
                                    QStringLiteral(" Trova preventivi in archivio"),
                                    QStringLiteral("PREVENTIVO N."),
                                    QStringLiteral("Riepilogo preventivi emessi"),
@@ -40,7 +37,6 @@ const DocumentKind &DocumentKind::transport()
     static const DocumentKind kind{
         &Layouts::ddt(),
         QStringLiteral("DDT n. "),
-        QStringLiteral("ddt"),
         QStringLiteral(" Trova Documenti di Trasporto in archivio"),
         QStringLiteral("DOCUMENTO DI TRASPORTO N."),
         QStringLiteral("Riepilogo Documenti di Trasporto emessi"),
@@ -102,11 +98,9 @@ ListSpec DocumentList::spec(const DocumentKind &kind, Mode mode)
 }
 
 DocumentList::DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
-                           const QString &callerWord, QWidget *parent)
-    : ListWindow(spec(kind, mode), parent), m_kind(kind), m_mode(mode),
-      m_archive(std::move(archive))
+                           ChosenRecordTarget *editor, QWidget *parent)
+    : CardListWindow(spec(kind, mode), editor, parent), m_kind(kind), m_archive(std::move(archive))
 {
-    setCallerWord(callerWord);
 }
 
 QString DocumentList::archivePath() const { return m_archive.path; }
@@ -114,11 +108,4 @@ QString DocumentList::archivePath() const { return m_archive.path; }
 bool DocumentList::selects(const ListRecord &rec) const
 {
     return rec.text(m_kind.flagField) == m_kind.flagValue;
-}
-
-void DocumentList::loadChosen(const Record &rec, int number)
-{
-    if (m_mode == Mode::Search && callerWord() != m_kind.callerWord)
-        return;
-    ListTarget::loadCard(rec, number, ListTarget::callerOf(this));
 }

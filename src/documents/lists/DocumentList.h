@@ -1,7 +1,7 @@
 #pragma once
 // The document lists of a year archive: the search windows and the lists of documents still
 // waiting (unpaid, pending, undelivered) of invoices, quotes and transport documents. One
-// window serves every kind; it works for the editor that opened it, and the kind's data says
+// window serves every kind; it works for the editor it was handed, and the kind's data says
 // which archive layout it reads and what it shows.
 #include "common/core/YearArchive.h"
 #include "common/kit/ListWindow.h"
@@ -10,8 +10,7 @@
 
 struct DocumentKind {
     const RecordLayout *layout = nullptr;
-    QString prefix;     // first piece of every line ("Fatt. n. ")
-    QString callerWord; // the word a search window expects from the editor that opens it
+    QString prefix; // first piece of every line ("Fatt. n. ")
     QString searchCaption;
     QString numberCaption; // label of the first criterion
     QString searchTitle;   // print title of the search window
@@ -25,15 +24,14 @@ struct DocumentKind {
     static const DocumentKind &transport();
 };
 
-class DocumentList : public ListWindow
+class DocumentList : public CardListWindow
 {
     Q_OBJECT
 public:
     enum class Mode { Search, Waiting };
-    // `archive`: the year archive of the editor that opens the list, and loads the chosen
-    // document; `callerWord`: that editor's word, which a search checks before it loads.
+    // `archive`: the year archive of `editor`, which shows the chosen document.
     DocumentList(const DocumentKind &kind, Mode mode, YearArchive archive,
-                 const QString &callerWord = QString(), QWidget *parent = nullptr);
+                 ChosenRecordTarget *editor, QWidget *parent);
 
     // The line of one document: prefix, number and date, customer, VAT number, references and
     // the stored total.
@@ -43,10 +41,8 @@ public:
 protected:
     QString archivePath() const override;
     bool selects(const ListRecord &rec) const override;
-    void loadChosen(const Record &rec, int number) override;
 
 private:
     const DocumentKind &m_kind;
-    Mode m_mode;
     YearArchive m_archive;
 };

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmSospese.h"
 
-TfrmSospese::TfrmSospese(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::invoices(), Mode::Waiting, std::move(archive), QString(), parent)
+TfrmSospese::TfrmSospese(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent)
+    : DocumentList(DocumentKind::invoices(), Mode::Waiting, std::move(archive), editor, parent)
 {
 }

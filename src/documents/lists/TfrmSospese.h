@@ -6,5 +6,5 @@ class TfrmSospese : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmSospese(YearArchive archive, QWidget *parent = nullptr);
+    TfrmSospese(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

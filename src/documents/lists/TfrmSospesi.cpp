@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmSospesi.h"
 
-TfrmSospesi::TfrmSospesi(YearArchive archive, QWidget *parent)
-    : DocumentList(DocumentKind::quotes(), Mode::Waiting, std::move(archive), QString(), parent)
+TfrmSospesi::TfrmSospesi(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent)
+    : DocumentList(DocumentKind::quotes(), Mode::Waiting, std::move(archive), editor, parent)
 {
 }

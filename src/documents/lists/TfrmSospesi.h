@@ -6,5 +6,5 @@ class TfrmSospesi : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmSospesi(YearArchive archive, QWidget *parent = nullptr);
+    TfrmSospesi(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

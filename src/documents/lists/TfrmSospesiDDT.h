@@ -6,5 +6,5 @@ class TfrmSospesiDDT : public DocumentList
 {
     Q_OBJECT
 public:
-    TfrmSospesiDDT(YearArchive archive, QWidget *parent = nullptr);
+    TfrmSospesiDDT(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

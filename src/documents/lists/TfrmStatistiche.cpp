@@ -258,13 +258,14 @@ void TfrmStatistiche::btnApriClick()
         return;
     }
     try {
-        m_lblFile->setText(ProgramFolder::file(year + QStringLiteral(".fat")));
+        const QString file = ProgramFolder::file(year + QStringLiteral(".fat"));
+        m_lblFile->setText(file);
         m_lblTitolo->setText(
             QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year +
             u'.');
         InvoiceSummary::MonthlyIncome income{};
         int skipped = 0;
-        if (!InvoiceSummary::monthlyIncomeFile(m_lblFile->text(), year, income, &skipped)) {
+        if (!InvoiceSummary::monthlyIncomeFile(file, year, income, &skipped)) {
             Msg::warning(kArchiveMessage);
             return;
         }

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmTrovaDDT.h"
 
-TfrmTrovaDDT::TfrmTrovaDDT(YearArchive archive, const QString &callerWord, QWidget *parent)
-    : DocumentList(DocumentKind::transport(), Mode::Search, std::move(archive), callerWord, parent)
+TfrmTrovaDDT::TfrmTrovaDDT(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent)
+    : DocumentList(DocumentKind::transport(), Mode::Search, std::move(archive), editor, parent)
 {
 }

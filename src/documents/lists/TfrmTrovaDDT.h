@@ -6,6 +6,5 @@ class TfrmTrovaDDT : public DocumentList
 {
     Q_OBJECT
 public:
-    // `callerWord`: the word of the editor that opens the search.
-    TfrmTrovaDDT(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
+    TfrmTrovaDDT(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

@@ -1,6 +1,6 @@
 #include "documents/lists/TfrmTrovaFatture.h"
 
-TfrmTrovaFatture::TfrmTrovaFatture(YearArchive archive, const QString &callerWord, QWidget *parent)
-    : DocumentList(DocumentKind::invoices(), Mode::Search, std::move(archive), callerWord, parent)
+TfrmTrovaFatture::TfrmTrovaFatture(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent)
+    : DocumentList(DocumentKind::invoices(), Mode::Search, std::move(archive), editor, parent)
 {
 }

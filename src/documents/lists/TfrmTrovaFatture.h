@@ -6,6 +6,5 @@ class TfrmTrovaFatture : public DocumentList
 {
     Q_OBJECT
 public:
-    // `callerWord`: the word of the editor that opens the search.
-    TfrmTrovaFatture(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
+    TfrmTrovaFatture(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

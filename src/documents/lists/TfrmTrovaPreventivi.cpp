@@ -1,7 +1,7 @@
 #include "documents/lists/TfrmTrovaPreventivi.h"
 
-TfrmTrovaPreventivi::TfrmTrovaPreventivi(YearArchive archive, const QString &callerWord,
+TfrmTrovaPreventivi::TfrmTrovaPreventivi(YearArchive archive, ChosenRecordTarget *editor,
                                          QWidget *parent)
-    : DocumentList(DocumentKind::quotes(), Mode::Search, std::move(archive), callerWord, parent)
+    : DocumentList(DocumentKind::quotes(), Mode::Search, std::move(archive), editor, parent)
 {
 }

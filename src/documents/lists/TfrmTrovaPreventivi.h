@@ -6,6 +6,5 @@ class TfrmTrovaPreventivi : public DocumentList
 {
     Q_OBJECT
 public:
-    // `callerWord`: the word of the editor that opens the search.
-    TfrmTrovaPreventivi(YearArchive archive, const QString &callerWord, QWidget *parent = nullptr);
+    TfrmTrovaPreventivi(YearArchive archive, ChosenRecordTarget *editor, QWidget *parent);
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The print, preview and PDF windows of an invoice, quote or transport document: the print
-// window filled with the document report from the editor's record.
+// window filled with the document report from the document it was handed.
 #include "common/dialogs/PrintDialog.h"
 #include "documents/printing/DocumentReport.h"
 
@@ -8,7 +8,7 @@ class DocumentPrintDialog : public PrintDialog
 {
     Q_OBJECT
 public:
-    DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output,
+    DocumentPrintDialog(const DocumentReportKind &kind, ReportTarget output, Record document,
                         QWidget *parent = nullptr);
 
     ReportDefinition filledReport() const override;

@@ -1,6 +1,7 @@
 #include "documents/printing/TfrmAnteprimaDDT.h"
 
-TfrmAnteprimaDDT::TfrmAnteprimaDDT(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Preview, parent)
+TfrmAnteprimaDDT::TfrmAnteprimaDDT(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Preview, std::move(document),
+                          parent)
 {
 }

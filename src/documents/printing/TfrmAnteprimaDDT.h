@@ -6,5 +6,6 @@ class TfrmAnteprimaDDT : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaDDT(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmAnteprimaDDT(Record document, QWidget *parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "documents/printing/TfrmAnteprimaFat.h"
 
-TfrmAnteprimaFat::TfrmAnteprimaFat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Preview, parent)
+TfrmAnteprimaFat::TfrmAnteprimaFat(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Preview, std::move(document),
+                          parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmAnteprimaFat : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaFat(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmAnteprimaFat(Record document, QWidget *parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "documents/printing/TfrmAnteprimaPrev.h"
 
-TfrmAnteprimaPrev::TfrmAnteprimaPrev(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::quote(), ReportTarget::Preview, parent)
+TfrmAnteprimaPrev::TfrmAnteprimaPrev(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::quote(), ReportTarget::Preview, std::move(document),
+                          parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmAnteprimaPrev : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmAnteprimaPrev(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmAnteprimaPrev(Record document, QWidget *parent = nullptr);
 };

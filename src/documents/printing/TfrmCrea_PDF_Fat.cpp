@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmCrea_PDF_Fat.h"
 
-TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Pdf, parent)
+TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Pdf, std::move(document), parent)
 {
 }

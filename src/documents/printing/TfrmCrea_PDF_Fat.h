@@ -6,5 +6,6 @@ class TfrmCrea_PDF_Fat : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCrea_PDF_Fat(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmCrea_PDF_Fat(Record document, QWidget *parent = nullptr);
 };

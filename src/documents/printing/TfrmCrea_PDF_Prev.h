@@ -6,5 +6,6 @@ class TfrmCrea_PDF_Prev : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmCrea_PDF_Prev(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmCrea_PDF_Prev(Record document, QWidget *parent = nullptr);
 };

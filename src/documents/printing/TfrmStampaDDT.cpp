@@ -1,6 +1,7 @@
 #include "documents/printing/TfrmStampaDDT.h"
 
-TfrmStampaDDT::TfrmStampaDDT(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Print, parent)
+TfrmStampaDDT::TfrmStampaDDT(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::transport(), ReportTarget::Print, std::move(document),
+                          parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmStampaDDT : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaDDT(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmStampaDDT(Record document, QWidget *parent = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "documents/printing/TfrmStampaFat.h"
 
-TfrmStampaFat::TfrmStampaFat(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Print, parent)
+TfrmStampaFat::TfrmStampaFat(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::invoice(), ReportTarget::Print, std::move(document),
+                          parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmStampaFat : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaFat(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmStampaFat(Record document, QWidget *parent = nullptr);
 };

@@ -1,6 +1,6 @@
 #include "documents/printing/TfrmStampaPrev.h"
 
-TfrmStampaPrev::TfrmStampaPrev(QWidget *parent)
-    : DocumentPrintDialog(DocumentReport::quote(), ReportTarget::Print, parent)
+TfrmStampaPrev::TfrmStampaPrev(Record document, QWidget *parent)
+    : DocumentPrintDialog(DocumentReport::quote(), ReportTarget::Print, std::move(document), parent)
 {
 }

@@ -6,5 +6,6 @@ class TfrmStampaPrev : public DocumentPrintDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmStampaPrev(QWidget *parent = nullptr);
+    // `document`: the document to print, as its editor shows it.
+    explicit TfrmStampaPrev(Record document, QWidget *parent = nullptr);
 };

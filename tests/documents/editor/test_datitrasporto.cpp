@@ -59,8 +59,8 @@ protected:
     {
         const DialogCommand command =
             DocumentImports::transportData<TfrmDatiTrasporto>(word, Layouts::ddt());
-        m_dialog.reset(
-            qobject_cast<TfrmDatiTrasporto *>(command.create(m_editor.get(), YearArchive{})));
+        m_dialog.reset(qobject_cast<TfrmDatiTrasporto *>(
+            command.create(DialogCaller{m_editor.get(), nullptr, {}, {}})));
         EXPECT_TRUE(m_dialog);
         EXPECT_TRUE(showActive(m_dialog.get()));
         return m_dialog.get();

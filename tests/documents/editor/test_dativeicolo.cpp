@@ -129,7 +129,7 @@ TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOw
     auto applyWith = [&](const QString &word, const QString &destination, QWidget *caller) {
         const DialogCommand command =
             DocumentImports::transportData<TfrmDatiVeicolo>(word, Layouts::document());
-        std::unique_ptr<QDialog> d(command.create(caller, YearArchive{}));
+        std::unique_ptr<QDialog> d(command.create(DialogCaller{caller, nullptr, {}, {}}));
         EXPECT_EQ(FormBinder::namedText(d.get(), "lblMemory"), word);
         FormBinder::setNamedText(d.get(), QStringLiteral("txtVeicolo"), destination);
         EXPECT_TRUE(showActive(d.get()));

@@ -26,8 +26,9 @@ struct ListKind {
     const char *name;
     EditorKind editor;
     const DocumentKind *kind;
-    std::function<QDialog *(QWidget *, const QString &word)> search;
-    std::function<QDialog *(QWidget *)> waiting;
+    // A search owned by the editor, handing the chosen document to `target`.
+    std::function<QDialog *(DocumentEditor *editor, ChosenRecordTarget *target)> search;
+    std::function<QDialog *(DocumentEditor *)> waiting;
     QString waitingFlag; // the stored flag of a document the waiting list shows
 };
 
@@ -38,16 +39,16 @@ YearArchive archiveOf(QWidget *editor)
             FormBinder::namedText(editor, QStringLiteral("lblAnno"))};
 }
 
-template <class W> std::function<QDialog *(QWidget *)> make()
+template <class W> std::function<QDialog *(DocumentEditor *)> make()
 {
-    return [](QWidget *parent) { return new W(archiveOf(parent), parent); };
+    return [](DocumentEditor *editor) { return new W(archiveOf(editor), editor, editor); };
 }
 
-// A search, also with the editor's caller word.
-template <class W> std::function<QDialog *(QWidget *, const QString &)> makeSearch()
+template <class W> std::function<QDialog *(DocumentEditor *, ChosenRecordTarget *)> makeSearch()
 {
-    return
-        [](QWidget *parent, const QString &word) { return new W(archiveOf(parent), word, parent); };
+    return [](DocumentEditor *editor, ChosenRecordTarget *target) {
+        return new W(archiveOf(editor), target, editor);
+    };
 }
 
 std::vector<ListKind> kinds()
@@ -112,9 +113,11 @@ protected:
             out << list->line(i);
         return out;
     }
-    std::unique_ptr<QDialog> openSearch(const QString &word)
+    // The search as the editor opens it: handing the chosen document to the editor itself.
+    std::unique_ptr<QDialog> openSearch() { return openSearch(ed); }
+    std::unique_ptr<QDialog> openSearch(ChosenRecordTarget *target)
     {
-        std::unique_ptr<QDialog> w(GetParam().search(ed, word));
+        std::unique_ptr<QDialog> w(GetParam().search(ed, target));
         w->show();
         return w;
     }
@@ -188,7 +191,7 @@ TEST_P(DocumentListTest, SearchListsTheDocumentsMatchingEveryFilledCriterion)
         {{{"txtRiferimenti", "ordine 2"}, {"txtCittaCliente", "napoli"}}, {"21"}},
     };
     for (const auto &c : cases) {
-        auto w = openSearch(GetParam().kind->callerWord);
+        auto w = openSearch();
         search(w.get(), c.criteria);
         QStringList expected;
         const QStringList names{"Mario Rossi", "ROSSI LUIGI", "Bianchi Èva", "Verdi"};
@@ -206,7 +209,7 @@ TEST_P(DocumentListTest, SearchListsTheDocumentsMatchingEveryFilledCriterion)
 
 TEST_P(DocumentListTest, SearchOfAMissingYearCreatesItEmptyAndAFileFailureIsReported)
 {
-    auto w = openSearch(GetParam().kind->callerWord);
+    auto w = openSearch();
     EXPECT_EQ(w->windowTitle(), GetParam().kind->searchCaption);
     EXPECT_EQ(FormBinder::namedText(w.get(), QStringLiteral("lblNumFatt")),
               GetParam().kind->numberCaption);
@@ -221,7 +224,7 @@ TEST_P(DocumentListTest, SearchOfAMissingYearCreatesItEmptyAndAFileFailureIsRepo
     // The year path names a folder: the archive cannot be opened.
     msgs.clear();
     set(QStringLiteral("lblFile"), folder.path());
-    auto failing = openSearch(GetParam().kind->callerWord);
+    auto failing = openSearch();
     search(failing.get(), {});
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
     EXPECT_TRUE(failing->findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
@@ -278,8 +281,7 @@ TEST_P(DocumentListTest, DoubleClickLoadsTheChosenRecordAndSaveOverwritesIt)
         ->setChecked(GetParam().waitingFlag != QStringLiteral("Sì"));
 
     for (bool waiting : {false, true}) {
-        std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed)
-                                           : openSearch(GetParam().kind->callerWord).release());
+        std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed) : openSearch().release());
         if (waiting)
             w->show();
         else
@@ -310,11 +312,11 @@ TEST_P(DocumentListTest, DoubleClickLoadsTheChosenRecordAndSaveOverwritesIt)
     EXPECT_EQ(after.mid(2 * size), before.mid(2 * size));
 }
 
-TEST_P(DocumentListTest, SearchOfAnotherCallerLoadsNothingButCloses)
+TEST_P(DocumentListTest, SearchHandedNoEditorLoadsNothingIntoItsOwnerButCloses)
 {
     writeYear({document(QStringLiteral("1"), QStringLiteral("Rossi"))});
     set(QStringLiteral("txtCliente"), QStringLiteral("in corso"));
-    auto w = openSearch(QStringLiteral("clienti"));
+    auto w = openSearch(nullptr);
     search(w.get(), {});
     doubleClick(w.get(), 0);
     EXPECT_FALSE(w->isVisible());
@@ -328,8 +330,7 @@ TEST_P(DocumentListTest, FindAndPrintWorkOnTheListedLinesWithTheKindsTitle)
                document(QStringLiteral("2"), QStringLiteral("Bianchi"), GetParam().waitingFlag),
                document(QStringLiteral("3"), QStringLiteral("Rossetti"), GetParam().waitingFlag)});
     for (bool waiting : {false, true}) {
-        std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed)
-                                           : openSearch(GetParam().kind->callerWord).release());
+        std::unique_ptr<QDialog> w(waiting ? GetParam().waiting(ed) : openSearch().release());
         if (waiting)
             w->show();
         else

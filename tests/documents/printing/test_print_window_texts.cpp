@@ -5,6 +5,7 @@
 #include "DocumentFixture.h"
 #include "TestSupport.h"
 
+#include "common/core/Layouts.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmPreventivi.h"
@@ -107,44 +108,44 @@ TEST_P(PrintWindowTexts, ExplainsItsOperationAndAnnullaClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     EachWindow, PrintWindowTexts,
-    ::testing::Values(WindowTexts{"StampaFat",
-                                  [] { return new TfrmStampaFat; },
-                                  "Stampa fattura",
-                                  "Stampa fattura",
-                                  "Stampa fattura",
-                                  "Questa operazione provvederà a",
-                                  {"Premere il pulsante Stampa fattura",
-                                   "per dare avvio alla stampa su carta",
-                                   "oppure premere Annulla per", "annullare l'operazione."},
-                                  {364, 283}},
-                      WindowTexts{"StampaPrev",
-                                  [] { return new TfrmStampaPrev; },
-                                  "Stampa preventivo",
-                                  "Stampa preventivo",
-                                  "Stampa",
-                                  "Questa operazione provvederà a",
-                                  kPrintInstructions,
-                                  {364, 287}},
-                      WindowTexts{"StampaDDT",
-                                  [] { return new TfrmStampaDDT; },
-                                  "Stampa Documento di Trasporto",
-                                  "Stampa DDT",
-                                  "Stampa",
-                                  "Questa operazione provvederà a",
-                                  kPrintInstructions,
-                                  {364, 287}},
-                      preview("AnteprimaFat", [] { return new TfrmAnteprimaFat; }),
-                      preview("AnteprimaPrev", [] { return new TfrmAnteprimaPrev; }),
-                      preview("AnteprimaDDT", [] { return new TfrmAnteprimaDDT; }),
-                      pdf("PdfFat", [] { return new TfrmCrea_PDF_Fat; }),
-                      pdf("PdfPrev", [] { return new TfrmCrea_PDF_Prev; }),
-                      pdf("PdfDDT", [] { return new TfrmCrea_PDF_DDT; })),
+    ::testing::Values(
+        WindowTexts{"StampaFat",
+                    [] { return new TfrmStampaFat(Record(Layouts::document())); },
+                    "Stampa fattura",
+                    "Stampa fattura",
+                    "Stampa fattura",
+                    "Questa operazione provvederà a",
+                    {"Premere il pulsante Stampa fattura", "per dare avvio alla stampa su carta",
+                     "oppure premere Annulla per", "annullare l'operazione."},
+                    {364, 283}},
+        WindowTexts{"StampaPrev",
+                    [] { return new TfrmStampaPrev(Record(Layouts::document())); },
+                    "Stampa preventivo",
+                    "Stampa preventivo",
+                    "Stampa",
+                    "Questa operazione provvederà a",
+                    kPrintInstructions,
+                    {364, 287}},
+        WindowTexts{"StampaDDT",
+                    [] { return new TfrmStampaDDT(Record(Layouts::ddt())); },
+                    "Stampa Documento di Trasporto",
+                    "Stampa DDT",
+                    "Stampa",
+                    "Questa operazione provvederà a",
+                    kPrintInstructions,
+                    {364, 287}},
+        preview("AnteprimaFat", [] { return new TfrmAnteprimaFat(Record(Layouts::document())); }),
+        preview("AnteprimaPrev", [] { return new TfrmAnteprimaPrev(Record(Layouts::document())); }),
+        preview("AnteprimaDDT", [] { return new TfrmAnteprimaDDT(Record(Layouts::ddt())); }),
+        pdf("PdfFat", [] { return new TfrmCrea_PDF_Fat(Record(Layouts::document())); }),
+        pdf("PdfPrev", [] { return new TfrmCrea_PDF_Prev(Record(Layouts::document())); }),
+        pdf("PdfDDT", [] { return new TfrmCrea_PDF_DDT(Record(Layouts::ddt())); })),
     [](const ::testing::TestParamInfo<WindowTexts> &info) { return std::string(info.param.name); });
 
 struct PdfWindow {
     const char *name;
-    std::function<QWidget *()> editor; // the window that opens the PDF window
-    std::function<QDialog *(QWidget *)> make;
+    std::function<DocumentEditor *()> editor; // the window that opens the PDF window
+    std::function<QDialog *(DocumentEditor *)> make;
     QString fileName;
 };
 
@@ -161,7 +162,7 @@ protected:
 TEST_P(UnwritablePdf, ShowsTheErrorNotTheQuestionAndKeepsTheWindow)
 {
     const PdfWindow &c = GetParam();
-    std::unique_ptr<QWidget> editor(c.editor());
+    std::unique_ptr<DocumentEditor> editor(c.editor());
     showOnEditor(editor.get(), sampleDocument());
     QDir().mkpath(folder.file(c.fileName));
     std::unique_ptr<QDialog> dialog(c.make(editor.get()));
@@ -179,13 +180,16 @@ TEST_P(UnwritablePdf, ShowsTheErrorNotTheQuestionAndKeepsTheWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKind, UnwritablePdf,
-    ::testing::Values(PdfWindow{"Fattura", [] { return new TfrmFatture; },
-                                [](QWidget *e) { return new TfrmCrea_PDF_Fat(e); }, "Fattura.pdf"},
-                      PdfWindow{"Preventivo", [] { return new TfrmPreventivi; },
-                                [](QWidget *e) { return new TfrmCrea_PDF_Prev(e); },
-                                "Preventivo.pdf"},
-                      PdfWindow{"DDT", [] { return new TfrmDDT; },
-                                [](QWidget *e) { return new TfrmCrea_PDF_DDT(e); }, "DDT.pdf"}),
+    ::testing::Values(
+        PdfWindow{"Fattura", [] { return new TfrmFatture; },
+                  [](DocumentEditor *e) { return new TfrmCrea_PDF_Fat(e->currentRecord(), e); },
+                  "Fattura.pdf"},
+        PdfWindow{"Preventivo", [] { return new TfrmPreventivi; },
+                  [](DocumentEditor *e) { return new TfrmCrea_PDF_Prev(e->currentRecord(), e); },
+                  "Preventivo.pdf"},
+        PdfWindow{"DDT", [] { return new TfrmDDT; },
+                  [](DocumentEditor *e) { return new TfrmCrea_PDF_DDT(e->currentRecord(), e); },
+                  "DDT.pdf"}),
     [](const ::testing::TestParamInfo<PdfWindow> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "test_ddt_fixture.h"
 
+#include "common/core/Layouts.h"
 #include "common/report/ReportLogo.h"
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmFatture.h"
@@ -30,18 +31,22 @@
 
 namespace {
 
-using Window = std::function<std::unique_ptr<QDialog>(QWidget *editor)>;
+using Window = std::function<std::unique_ptr<QDialog>(DocumentEditor *editor)>;
 
-template <class W> Window window()
+// A print window as the editor opens it: handed the document the editor shows; opened by no
+// editor, handed an empty document of `layout`.
+template <class W> Window window(const RecordLayout &layout)
 {
-    return [](QWidget *editor) { return std::make_unique<W>(editor); };
+    return [&layout](DocumentEditor *editor) {
+        return std::make_unique<W>(editor ? editor->currentRecord() : Record(layout), editor);
+    };
 }
 
 // One kind of document: its editor, a document to show on it, its three windows and what its
 // page calls itself.
 struct Kind {
     const char *name;
-    std::function<std::unique_ptr<QWidget>()> editor;
+    std::function<std::unique_ptr<DocumentEditor>()> editor;
     std::function<QMap<QString, QString>()> sample;
     Window pdf, preview, print;
     QString pdfFile; // written into the program folder
@@ -52,7 +57,7 @@ struct Kind {
 
 void PrintTo(const Kind &k, std::ostream *os) { *os << k.name; }
 
-template <class E> std::function<std::unique_ptr<QWidget>()> editorOf()
+template <class E> std::function<std::unique_ptr<DocumentEditor>()> editorOf()
 {
     return [] { return std::make_unique<E>(); };
 }
@@ -60,14 +65,18 @@ template <class E> std::function<std::unique_ptr<QWidget>()> editorOf()
 const QList<Kind> &kinds()
 {
     static const QList<Kind> list{
-        {"invoice", editorOf<TfrmFatture>(), sampleDocument, window<TfrmCrea_PDF_Fat>(),
-         window<TfrmAnteprimaFat>(), window<TfrmStampaFat>(), "Fattura.pdf", "Fattura",
-         "Fattura n. ", "TOT. FATTURA"},
-        {"quote", editorOf<TfrmPreventivi>(), sampleDocument, window<TfrmCrea_PDF_Prev>(),
-         window<TfrmAnteprimaPrev>(), window<TfrmStampaPrev>(), "Preventivo.pdf", "Preventivo",
+        {"invoice", editorOf<TfrmFatture>(), sampleDocument,
+         window<TfrmCrea_PDF_Fat>(Layouts::document()),
+         window<TfrmAnteprimaFat>(Layouts::document()), window<TfrmStampaFat>(Layouts::document()),
+         "Fattura.pdf", "Fattura", "Fattura n. ", "TOT. FATTURA"},
+        {"quote", editorOf<TfrmPreventivi>(), sampleDocument,
+         window<TfrmCrea_PDF_Prev>(Layouts::document()),
+         window<TfrmAnteprimaPrev>(Layouts::document()),
+         window<TfrmStampaPrev>(Layouts::document()), "Preventivo.pdf", "Preventivo",
          "Preventivo n. ", "TOT. PREVENTIVO"},
-        {"transport", editorOf<TfrmDDT>(), sampleTransportDocument, window<TfrmCrea_PDF_DDT>(),
-         window<TfrmAnteprimaDDT>(), window<TfrmStampaDDT>(), "DDT.pdf", "Documento di Trasporto",
+        {"transport", editorOf<TfrmDDT>(), sampleTransportDocument,
+         window<TfrmCrea_PDF_DDT>(Layouts::ddt()), window<TfrmAnteprimaDDT>(Layouts::ddt()),
+         window<TfrmStampaDDT>(Layouts::ddt()), "DDT.pdf", "Documento di Trasporto",
          "Documento di Trasporto n. ", "TOT. DDT"},
     };
     return list;
@@ -106,8 +115,8 @@ protected:
     FakeMessages messages;
     RecordingDesktop desktop;
     RecordingOutput output;
-    std::unique_ptr<QWidget> m_editor;
-    QWidget *editor = nullptr; // the editor that opens the windows (nullptr: opened by none)
+    std::unique_ptr<DocumentEditor> m_editor;
+    DocumentEditor *editor = nullptr; // the editor that opens the windows (nullptr: opened by none)
     std::unique_ptr<QDialog> dialog;
 };
 
@@ -147,7 +156,7 @@ TEST_P(PrintWindows, PdfHoldsTheRowsAndTotalsNoKeepsTheWindowYesOpensTheFileAndC
         << "no other kind's file";
 
     // Pressing again writes again and asks again; Yes opens the file and closes the window.
-    showOnEditor(editor, {{"txtNumFatt", "13"}, {"txtCliente", "Neri Anna"}});
+    ASSERT_TRUE(QFile::remove(pdfPath()));
     messages.answers = {MsgAnswer::Yes};
     clickButton(dialog.get(), "btnStampa");
     EXPECT_EQ(messages.count(), 2);
@@ -155,11 +164,7 @@ TEST_P(PrintWindows, PdfHoldsTheRowsAndTotalsNoKeepsTheWindowYesOpensTheFileAndC
     EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(pdfPath()));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    const QString again = pdfText(pdfPath());
-    EXPECT_TRUE(again.contains(k.number + "13"));
-    EXPECT_TRUE(again.contains("Neri Anna"));
-    EXPECT_FALSE(again.contains(k.number + "12"));
-    EXPECT_FALSE(again.contains("Verdi Giuseppe"));
+    EXPECT_EQ(pdfText(pdfPath()), text);
 }
 
 TEST_P(PrintWindows, TypedMarkupPrintsAsTypedInThePdf)
@@ -269,7 +274,7 @@ TEST(InvoicePrintWindow, PdfHoldsTheGoodsTransportDataBankAndNotes)
     ASSERT_TRUE(logo.save(folder.file("Logo.bmp"), "BMP"));
     TfrmFatture editor;
     showOnEditor(&editor, sampleDocument());
-    TfrmCrea_PDF_Fat dialog(&editor);
+    TfrmCrea_PDF_Fat dialog(editor.currentRecord(), &editor);
     messages.answers = {MsgAnswer::No};
     run(&dialog);
     const QString text = pdfText(folder.file("Fattura.pdf"));
@@ -296,7 +301,7 @@ protected:
 
 TEST_F(TransportPrintWindow, PdfHoldsTheTransportBoxInPlace)
 {
-    TfrmCrea_PDF_DDT dialog(&editor);
+    TfrmCrea_PDF_DDT dialog(editor.currentRecord(), &editor);
     messages.answers = {MsgAnswer::No};
     run(&dialog);
     const QString text = pdfText(folder.file("DDT.pdf"));
@@ -328,25 +333,39 @@ TEST_F(TransportPrintWindow, PdfHoldsTheTransportBoxInPlace)
 TEST_F(TransportPrintWindow, PreviewAndPrintCarryTheTransportLabels)
 {
     RecordingOutput output;
-    TfrmAnteprimaDDT preview(&editor);
+    TfrmAnteprimaDDT preview(editor.currentRecord(), &editor);
     run(&preview);
     EXPECT_EQ(output.previewed.last().pages.at(0).find("txtPorto")->text(), "Porto:  Assegnato");
-    TfrmStampaDDT print(&editor);
+    TfrmStampaDDT print(editor.currentRecord(), &editor);
     run(&print);
     EXPECT_EQ(output.printed.last().pages.at(0).find("txtVettore")->text(),
               "Vettore:  Trasporti Rapidi S.p.A.");
     showOnEditor(&editor, {{"memVettore", "Corriere Espresso"}});
-    TfrmStampaDDT again(&editor);
+    TfrmStampaDDT again(editor.currentRecord(), &editor);
     run(&again);
     EXPECT_EQ(output.printed.last().pages.at(0).find("txtVettore")->text(),
               "Vettore:  Corriere Espresso");
 }
 
+// The window prints the document it was handed when it was opened: neither the window that owns
+// it nor a later change on the editor reaches the page.
+TEST_F(TransportPrintWindow, PrintsTheDocumentItWasHandedWhateverItsOwnerShows)
+{
+    RecordingOutput output;
+    TfrmDDT owner;
+    showOnEditor(&owner, {{"memVettore", "Altro Vettore"}});
+    TfrmStampaDDT print(editor.currentRecord(), &owner);
+    showOnEditor(&editor, {{"memVettore", "Corriere Espresso"}});
+    run(&print);
+    EXPECT_EQ(output.printed.last().pages.at(0).find("txtVettore")->text(),
+              "Vettore:  Trasporti Rapidi S.p.A.");
+}
+
 TEST_F(TransportPrintWindow, EditorWithoutTransportLabelsOrNoEditorPrintsEmptyCaptions)
 {
     RecordingOutput output;
-    auto page = [&](QWidget *from) {
-        TfrmAnteprimaDDT preview(from);
+    auto page = [&](DocumentEditor *from) {
+        TfrmAnteprimaDDT preview(from ? from->currentRecord() : Record(Layouts::ddt()), from);
         run(&preview);
         return output.previewed.last().pages.at(0);
     };
