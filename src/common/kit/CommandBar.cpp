@@ -1,9 +1,7 @@
 #include "common/kit/CommandBar.h"
-#include "common/kit/PngPicture.h"
 
 #include <QHash>
 #include <QPixmap>
-#include <QResource>
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
@@ -75,11 +73,9 @@ QIcon icon(const QString &command)
     const int at = rank(command);
     if (at >= int(std::size(kCommands)))
         return {};
-    // Every command picture is a PNG, decoded without looking for image plugins.
-    const QResource file(
-        QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)));
-    const QImage picture = PngPicture::read(file.uncompressedData());
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+    const QPixmap picture(
+        QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)), "png");
+    return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
 QStringList ordered(const QStringList &names)
