@@ -1,6 +1,7 @@
 #include "common/kit/CommandBar.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 #include <QShortcut>
 #include <QToolButton>
@@ -73,9 +74,13 @@ QIcon icon(const QString &command)
     const int at = rank(command);
     if (at >= int(std::size(kCommands)))
         return {};
-    const QPixmap picture(
-        QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)), "png");
-    return picture.isNull() ? QIcon() : QIcon(picture);
+    // Every command picture is a PNG: read as such, without asking each image plugin whether it
+    // knows the file, which loads every plugin (and its libraries) before the login's first paint.
+    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
 QStringList ordered(const QStringList &names)
