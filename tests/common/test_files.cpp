@@ -80,8 +80,8 @@ TEST(FileWrite, AStreamedFileIsItsPiecesInOrder)
     EXPECT_EQ(modeOf(path), 0600u);
 }
 
-// Replacing a large file lets its old copy go after the rename: the new bytes are the file, no
-// other entry is left, and a pipe in the file's place is never opened (no hang).
+// Replacing a large file leaves the new bytes as the file and no other entry, and a pipe in the
+// file's place is never opened (no hang).
 TEST(FileWrite, ReplacingALargeFileOrAPipeLeavesOnlyTheNewFile)
 {
     TestFolder dir;

@@ -599,10 +599,9 @@ TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
     EXPECT_TRUE(w.isVisible());
 }
 
-// The lines are drawn glyph by glyph, not laid out as text: what shows is what the style's own
-// drawing of the same text shows, pixel for pixel, for a selected line, a line scrolled
-// sideways, the characters of the record files, and lines the list's font cannot show whole
-// (drawn as text with the fonts that can).
+// The lines, all of one size, show what the style's own drawing of the same text shows, pixel
+// for pixel, for a selected line, a line scrolled sideways, the characters of the record files,
+// and lines the list's font cannot show whole (drawn with the fonts that can).
 TEST(ListLineViewPainting, LooksAsTheStyleDrawsTheText)
 {
     class SameSize : public QStyledItemDelegate
@@ -672,12 +671,10 @@ TEST(ListLinesJoined, KeepsEveryLineInPartOrder)
     EXPECT_EQ(ListLines::joined(none).count(), 0);
 }
 
-// A window showing a list with its lines paints the list's scroll bars once: a new range moves
-// neither bar (both are always there), so nothing is laid out and painted again after the
-// window has shown.
-TEST(ListLineViewPainting, AListShownWithItsLinesPaintsItsScrollBarsOnce)
+// Lines that come as the window shows (as a summary computes them when it opens) set the
+// scroll bar's range: the last line can be scrolled to and shows whole, also after a resize.
+TEST(ListLineViewScrolling, LinesSetAsTheWindowShowsScrollToTheLast)
 {
-    // The lines come as the window shows, as a summary computes them when it opens.
     struct Window : QWidget {
         ListLineView *view = new ListLineView(12, 300, this);
         void showEvent(QShowEvent *) override
@@ -692,21 +689,10 @@ TEST(ListLineViewPainting, AListShownWithItsLinesPaintsItsScrollBarsOnce)
     ListLineView *view = window.view;
     layout->addWidget(view);
     window.resize(360, 400);
-    struct Paints : QObject {
-        int count = 0;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } paints;
-    view->verticalScrollBar()->installEventFilter(&paints);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int k = 0; k < 10; ++k)
         QCoreApplication::processEvents();
-    EXPECT_EQ(paints.count, 1);
-    // The bar still follows the lines: the last one can be scrolled to and shows whole.
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
     auto lastShowsWhole = [view] {
         view->scrollToBottom();

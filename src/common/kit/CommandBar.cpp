@@ -1,9 +1,8 @@
 #include "common/kit/CommandBar.h"
-#include "common/kit/PngPicture.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
-#include <QResource>
 #include <QShortcut>
 #include <QToolButton>
 #include <algorithm>
@@ -75,10 +74,12 @@ QIcon icon(const QString &command)
     const int at = rank(command);
     if (at >= int(std::size(kCommands)))
         return {};
-    // Every command picture is a PNG, decoded without looking for image plugins.
-    const QResource file(
-        QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)));
-    const QImage picture = PngPicture::read(file.uncompressedData());
+    // Every command picture is a PNG: read as such, without asking each image plugin whether it
+    // knows the file, which loads every plugin (and its libraries) before the login's first paint.
+    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kCommands[at].picture)),
+                        "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 

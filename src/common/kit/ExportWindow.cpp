@@ -9,7 +9,6 @@
 #include "common/kit/DesktopOpener.h"
 #include "common/kit/ExportWindowModel.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/ScrollBars.h"
 #include "common/kit/Services.h"
 #include "common/kit/ShownRecord.h"
 
@@ -81,7 +80,6 @@ ExportWindow::ExportWindow(ExportSpec spec, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setModel(m_model);
     m_grid->setAlternatingRowColors(true);
-    ScrollBars::paintInStrips(m_grid);
     // The grid's text is never smaller than 10 points; its columns and rows grow with the
     // font, so that a column holds as many characters as at the size it was designed for.
     const QFont designFont = m_grid->font();

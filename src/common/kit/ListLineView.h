@@ -31,8 +31,8 @@ public:
         m_text += line;
         endLine();
     }
-    // The lines of several parts one after the other, as appended in each: the parts are
-    // copied into place side by side (see WorkerThreads), and left empty.
+    // The lines of several parts one after the other, as appended in each; the parts are left
+    // empty.
     static ListLines joined(std::vector<ListLines> &parts);
 
     int count() const { return int(m_starts.size() - 1); }

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QVariant>
 
@@ -138,7 +137,6 @@ void install()
         return;
     rules = new Rules(app);
     app->installEventFilter(rules);
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 } // namespace WindowRules

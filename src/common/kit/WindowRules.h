@@ -9,11 +9,6 @@
 //   left it; a Tab in selects the whole text and a click puts the cursor where clicked.
 // - "Guida" and "Esci" look the same in every window: a button with one of these captions
 //   carries the picture the command bars give them.
-// - A window paints on the thread that draws it. Qt hands every fill taller than a hundred-odd
-//   lines (a scroll bar's gradient, a list's background) to its global thread pool in pieces and
-//   waits for them: waking the pool's threads for each fill costs more than the fill, a third of
-//   the time a list window takes to appear. The pool keeps a single thread, so a fill wakes one
-//   thread at most. The program's own work on several threads uses threads of its own.
 class QWidget;
 
 namespace WindowRules {

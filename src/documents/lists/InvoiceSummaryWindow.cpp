@@ -42,25 +42,10 @@ TotalsListSpec summarySpec(const SummaryVariant &v)
 
 } // namespace
 
-struct InvoiceSummaryWindow::Early {
-    QString path;
-    QString year;
-    bool ok = false;
-    InvoiceSummary::Result result;
-};
-
 InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive,
                                            QWidget *parent)
-    : InvoiceSummaryWindow(computeEarly(variant, archive), std::move(variant), std::move(archive),
-                           parent)
-{
-}
-
-InvoiceSummaryWindow::InvoiceSummaryWindow(EarlyStart early, SummaryVariant &&variant,
-                                           YearArchive &&archive, QWidget *parent)
     : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
-      m_archive(std::move(archive)), m_early(std::move(early.early)),
-      m_earlyJob(std::move(early.job))
+      m_archive(std::move(archive))
 {
     if (m_variant.periods.isEmpty())
         return;
@@ -151,38 +136,12 @@ std::pair<int, int> InvoiceSummaryWindow::months() const
     return {first, first + span - 1};
 }
 
-InvoiceSummaryWindow::EarlyStart InvoiceSummaryWindow::computeEarly(const SummaryVariant &variant,
-                                                                    const YearArchive &archive)
-{
-    if (!variant.periods.isEmpty())
-        return {};
-    auto early = std::make_shared<Early>();
-    early->path = Text::trim(archive.path);
-    early->year = Text::trim(archive.year); // the year shown: year() without lblAnno
-    if (early->path.isEmpty())
-        return {};
-    WorkerThreads::Job job([early] {
-        early->ok = InvoiceSummary::computeFile(early->path, early->year, 1, 12, early->result);
-    });
-    return {early, std::move(job)};
-}
-
 bool InvoiceSummaryWindow::compute()
 {
     const QString path = Text::trim(m_archive.path);
     const auto [first, last] = months();
     InvoiceSummary::Result r;
-    bool ok = false;
-    if (const std::shared_ptr<Early> early = std::exchange(m_early, nullptr);
-        early && early->path == path && early->year == year() && first == 1 && last == 12) {
-        m_earlyJob.wait();
-        ok = early->ok;
-        r = std::move(early->result);
-    } else {
-        m_earlyJob = WorkerThreads::Job();
-        ok = !path.isEmpty() && InvoiceSummary::computeFile(path, year(), first, last, r);
-    }
-    if (!ok) {
+    if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {
         presentFailure();
         return false;
     }

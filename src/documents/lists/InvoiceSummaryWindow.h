@@ -2,11 +2,8 @@
 // The invoice summaries of the year archive the invoice editor has open: the whole year, or
 // a month or a quarter chosen on a first panel. The editor hands its year archive over when
 // it opens one; the month and quarter summaries show its year in their own `lblAnno`.
-#include "common/core/WorkerThreads.h"
 #include "common/core/YearArchive.h"
 #include "common/kit/TotalsListWindow.h"
-
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -41,20 +38,6 @@ private:
     std::pair<int, int> months() const;
     bool compute();
 
-    // The yearly summary needs no choice: it is worked out on the worker threads while the
-    // window is made and shown, and compute() takes it from there. It is started before the
-    // window's controls are made, so the constructor that makes them is handed it.
-    struct Early;
-    struct EarlyStart {
-        std::shared_ptr<Early> early;
-        WorkerThreads::Job job;
-    };
-    static EarlyStart computeEarly(const SummaryVariant &variant, const YearArchive &archive);
-    // (The variant and the archive are moved from only here, after computeEarly() has read
-    // them.)
-    InvoiceSummaryWindow(EarlyStart early, SummaryVariant &&variant, YearArchive &&archive,
-                         QWidget *parent);
-
     SummaryVariant m_variant;
     YearArchive m_archive;
     QWidget *m_panSelezione = nullptr;
@@ -63,6 +46,4 @@ private:
     // How the list window opens, kept while the small period window shows.
     Qt::WindowStates m_resultState;
     QSize m_resultSize;
-    std::shared_ptr<Early> m_early;
-    WorkerThreads::Job m_earlyJob;
 };
