@@ -1,10 +1,7 @@
 #include "contracts/TfrmContratto.h"
 
-#include "common/core/DocumentNumbering.h"
-#include "common/core/IniFile.h"
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
-#include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/TfrmLogo.h"
 #include "common/dialogs/TfrmNumerazione.h"
@@ -294,25 +291,12 @@ void TfrmContratto::clearCard()
 // opened keeps the contract on screen.
 bool TfrmContratto::prepareNew()
 {
-    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-    ini.load(); // a missing or unreadable file reads as empty
-    QString start = Text::trim(ini.value(kNumberingSection, QStringLiteral("Inizio")));
-    if (start.isEmpty())
-        start = QStringLiteral("1");
-    RecordFile file(archivePath(), layout());
-    if (!file.open()) {
-        archiveFailure(QStringLiteral("cmdNuovo"));
+    const auto numbering =
+        SettingsBlock::proposeNumber(kNumberingSection, false, archivePath(), layout(),
+                                     [this] { archiveFailure(QStringLiteral("cmdNuovo")); });
+    if (!numbering)
         return false;
-    }
-    const int count = file.count();
-    file.close();
-    const auto number =
-        DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
-    if (!number) {
-        Msg::warning(DocumentNumbering::startNotANumber(kNumberingSection));
-        return false;
-    }
-    m_newNumber = *number;
+    m_newNumber = numbering->number;
     return true;
 }
 

@@ -184,7 +184,8 @@ void TfrmScadenzario::btnApriClick()
     setFieldText(QStringLiteral("lblAnno"), year);
     setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
     showCardPanel();
-    clearCard();
+    // The year's card is opened, not changed: what New and the year put in is no change.
+    openClean();
 }
 
 // The start panel is a small window around the year, the calendar and the signal; the card

@@ -1,10 +1,7 @@
 #include "worksheets/TfrmLavoro.h"
 
-#include "common/core/DocumentNumbering.h"
-#include "common/core/IniFile.h"
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
-#include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/TfrmNumerazione.h"
 #include "common/kit/CardInput.h"
@@ -222,27 +219,12 @@ void TfrmLavoro::clearCard()
 // opened keeps the sheet on screen.
 bool TfrmLavoro::prepareNew()
 {
-    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-    ini.load();
-    QString start =
-        ini.value(QStringLiteral("Numerazione Schede Lavoro"), QStringLiteral("Inizio"));
-    if (Text::trim(start).isEmpty())
-        start = QStringLiteral("1");
-    RecordFile file(archivePath(), layout());
-    if (!file.open()) {
-        archiveFailure(QStringLiteral("cmdNuovo"));
+    const auto numbering = SettingsBlock::proposeNumber(
+        QStringLiteral("Numerazione Schede Lavoro"), false, archivePath(), layout(),
+        [this] { archiveFailure(QStringLiteral("cmdNuovo")); });
+    if (!numbering)
         return false;
-    }
-    const int count = file.count();
-    file.close();
-    const auto number =
-        DocumentNumbering::newNumber(start, QStringLiteral("No"), count, Clock::today());
-    if (!number) {
-        Msg::warning(
-            DocumentNumbering::startNotANumber(QStringLiteral("Numerazione Schede Lavoro")));
-        return false;
-    }
-    m_newNumber = *number;
+    m_newNumber = numbering->number;
     return true;
 }
 

@@ -1,14 +1,18 @@
-// Leaving a changed record: every card and document editor asks before the arrows, New, a
-// record chosen in a list, Esci or the close button leave a record the user changed; Sì saves
-// first, No discards, Annulla stays. Save stores what the screen shows, whichever edit has the
-// focus, and New on an archive that cannot be opened keeps what the window showed.
+// Leaving a changed record: every card and document editor, the schedule card included, asks
+// before the arrows (and their Alt keys), New, a record chosen in a list, Esci or the close
+// button leave a record the user changed; Sì saves first, No discards, Annulla stays. What the
+// window fills in itself (a year opened, defaults, the totals of Calcola) is no change. Save stores
+// what the screen shows, whichever edit has the focus, and New on an archive that cannot be opened
+// keeps what the window showed.
 #include "../common/test_list_support.h"
 #include "../contacts/test_cards_support.h"
 
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
+#include "common/dialogs/CardDialogs.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/CardWindow.h"
+#include "common/kit/ListWindow.h"
 #include "common/kit/ShownRecord.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
@@ -16,9 +20,11 @@
 #include "documents/editor/TfrmDDT.h"
 #include "documents/editor/TfrmFatture.h"
 #include "documents/editor/TfrmPreventivi.h"
+#include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "worksheets/TfrmLavoro.h"
 
+#include <QDialog>
 #include <QDir>
 #include <gtest/gtest.h>
 
@@ -34,7 +40,31 @@ struct Kind {
     bool yearArchive; // opened on lblFile, as the year choosers open it
     QString edit;     // a free-text edit the user changes
     Fields required;  // what Save needs, as stored
+    // Opens the window's own archive after it is shown (the schedule's year panel).
+    void (*open)(QWidget *window, const QString &year) = nullptr;
 };
+
+// The schedule as the user opens it: the year typed on the start panel, then Apri; a card
+// panel already open is left by Esci first.
+void openScheduleYear(QWidget *window, const QString &year)
+{
+    if (!find(window, "panAvvio")->isVisible()) {
+        window->close();
+        showActive(window);
+    }
+    auto *anno = find<QLineEdit>(window, "txtAnno");
+    anno->clear();
+    QTest::keyClicks(anno, year);
+    click(window, "btnApri");
+}
+
+const Fields kScheduleCard{{"Giorno", "05"},         {"Mese", "Marzo"},
+                           {"Anno", "2026"},         {"Data", "05/03/2026"},
+                           {"OreApp", "09"},         {"MinutiApp", "30"},
+                           {"Ora", "09:30"},         {"Avviso", "10"},
+                           {"Pagatore", "Rossi"},    {"Beneficiario", "Enel Energia"},
+                           {"Dettagli", "Bolletta"}, {"Costo", "0,00"},
+                           {"DaConfermare", "No"},   {"Effettuata", "No"}};
 
 const Fields kDocument{{"Cliente", "Rossi Mario"}, {"NumFatt", "1"}, {"Data", "02/03/2026"}};
 
@@ -82,13 +112,29 @@ const Kind kKinds[] = {
     {"Preventivi", [] { return new TfrmPreventivi; }, &Layouts::document, "2026.pre", true,
      "txtNote", kDocument},
     {"DDT", [] { return new TfrmDDT; }, &Layouts::ddt, "2026.ddt", true, "txtNote", kDocument},
+    {"Scadenzario", [] { return new TfrmScadenzario; }, &Layouts::schedule, "2026.sca", false,
+     "txtNote", kScheduleCard, &openScheduleYear},
 };
 
-enum class Way { Next, New, Chosen, Esci, CloseButton };
+bool isSchedule(const Kind &k) { return k.open != nullptr; }
+
+// The schedule's own: another year (Esci, then Apri on another year) and a card chosen with a
+// double-click in "Da effettuare".
+enum class Way { Next, New, Chosen, Esci, CloseButton, AltHome, OtherYear, DaEffettuare };
 const char *wayName(Way w)
 {
-    static const char *const names[] = {"Avanti", "Nuovo", "scelta da elenco", "Esci", "chiusura"};
+    static const char *const names[] = {"Avanti",     "Nuovo",        "scelta da elenco",
+                                        "Esci",       "chiusura",     "Alt+Home",
+                                        "altro anno", "Da effettuare"};
     return names[int(w)];
+}
+
+QList<Way> waysOf(const Kind &k)
+{
+    QList<Way> ways{Way::Next, Way::New, Way::Chosen, Way::Esci, Way::CloseButton, Way::AltHome};
+    if (isSchedule(k))
+        ways << Way::OtherYear << Way::DaEffettuare;
+    return ways;
 }
 
 QString fieldOf(const QString &edit) { return edit.mid(3); }
@@ -109,10 +155,25 @@ protected:
         ASSERT_TRUE(showActive(window.get()));
         target = dynamic_cast<ChosenRecordTarget *>(window.get());
         ASSERT_NE(target, nullptr);
-        click(window.get(), "cmdPrimo");
+        restart();
         ASSERT_EQ(position(), "1");
         before = archive();
         msgs.clear();
+    }
+    void TearDown() override { CardDialogs::setRunner({}); }
+    // The window as it is just opened: shown again, the schedule's year opened again.
+    void reopen()
+    {
+        if (!window->isVisible())
+            showActive(window.get());
+        if (GetParam().open)
+            GetParam().open(window.get(), "2026");
+    }
+    // Opened and on the first record.
+    void restart()
+    {
+        reopen();
+        click(window.get(), "cmdPrimo");
     }
     QByteArray archive() const { return folder.read(GetParam().archive); }
     QString position() const { return text(window.get(), "lblPosizione"); }
@@ -143,6 +204,27 @@ protected:
         case Way::CloseButton:
             window->close();
             break;
+        case Way::AltHome:
+            QTest::keyClick(window.get(), Qt::Key_Home, Qt::AltModifier);
+            break;
+        case Way::OtherYear:
+            click(window.get(), "cmdEsci");
+            if (!window->isVisible())
+                GetParam().open(window.get(), "2025");
+            break;
+        case Way::DaEffettuare:
+            // The list's line built from record 2, double-clicked.
+            CardDialogs::setRunner([](QDialog &list, const CardDialogs::Texts &) {
+                list.show();
+                auto *lines = dynamic_cast<ListWindow *>(&list);
+                ASSERT_NE(lines, nullptr);
+                for (int row = 0; row < lines->lines().size(); ++row)
+                    if (lines->recordNumberAt(row) == 2)
+                        ListTest::doubleClickRow(&list, row);
+            });
+            click(window.get(), "cmdDaEffettuare");
+            CardDialogs::setRunner({});
+            break;
         }
     }
     // Where the window is after it went on.
@@ -151,8 +233,18 @@ protected:
         switch (way) {
         case Way::Next:
         case Way::Chosen:
+        case Way::DaEffettuare:
             EXPECT_EQ(position(), "2");
             EXPECT_EQ(shownText(), "Seconda nota");
+            break;
+        case Way::AltHome:
+            EXPECT_EQ(position(), "1");
+            EXPECT_EQ(shownText(), stored(1).text(fieldOf(GetParam().edit)));
+            break;
+        case Way::OtherYear:
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(text(window.get(), "lblAnno"), "2025");
+            EXPECT_EQ(position(), "");
             break;
         case Way::New:
             EXPECT_EQ(position(), "");
@@ -183,15 +275,11 @@ protected:
     }
 };
 
-const Way kWays[] = {Way::Next, Way::New, Way::Chosen, Way::Esci, Way::CloseButton};
-
 TEST_P(ChangedRecords, AnUnchangedRecordLeavesWithoutAQuestion)
 {
-    for (Way way : kWays) {
+    for (Way way : waysOf(GetParam())) {
         SCOPED_TRACE(wayName(way));
-        if (!window->isVisible())
-            showActive(window.get());
-        click(window.get(), "cmdPrimo");
+        restart();
         // Entering and leaving an edit normalises its text: no change.
         find(window.get(), GetParam().edit)->setFocus();
         msgs.clear();
@@ -202,11 +290,36 @@ TEST_P(ChangedRecords, AnUnchangedRecordLeavesWithoutAQuestion)
     }
 }
 
+// Just opened, or after New (and, in an editor, Calcola on the empty document): what the
+// window filled in itself is no change.
+TEST_P(ChangedRecords, AWindowJustOpenedOrNewLeavesWithoutAQuestion)
+{
+    for (const bool fresh : {true, false}) {
+        for (Way way : waysOf(GetParam())) {
+            SCOPED_TRACE(std::string(fresh ? "aperta, " : "Nuovo, ") + wayName(way));
+            if (window->isVisible() && !GetParam().open)
+                window->close(); // shown again: the window is opened afresh
+            reopen();
+            if (!fresh) {
+                click(window.get(), "cmdNuovo");
+                if (auto *calcola = window->findChild<QAbstractButton *>("cmdCalcola")) {
+                    QTest::mouseClick(calcola, Qt::LeftButton);
+                    ASSERT_EQ(text(window.get(), "txtTotFattura"), "0,00");
+                }
+            }
+            msgs.clear();
+            leave(way);
+            EXPECT_EQ(msgs.leaveTexts(), QStringList());
+            EXPECT_EQ(archive(), before);
+        }
+    }
+}
+
 TEST_P(ChangedRecords, AnnullaStaysWithTheChange)
 {
-    for (Way way : kWays) {
+    for (Way way : waysOf(GetParam())) {
         SCOPED_TRACE(wayName(way));
-        click(window.get(), "cmdPrimo");
+        restart();
         change();
         msgs.clear();
         msgs.leaveAnswers = {MsgAnswer::Cancel};
@@ -223,18 +336,14 @@ TEST_P(ChangedRecords, AnnullaStaysWithTheChange)
         leave(way);
         expectWentOn(way);
         EXPECT_EQ(archive(), before);
-        if (!window->isVisible())
-            showActive(window.get());
     }
 }
 
 TEST_P(ChangedRecords, SiSavesTheChangeThenGoesOn)
 {
-    for (Way way : kWays) {
+    for (Way way : waysOf(GetParam())) {
         SCOPED_TRACE(wayName(way));
-        if (!window->isVisible())
-            showActive(window.get());
-        click(window.get(), "cmdPrimo");
+        restart();
         change();
         msgs.clear();
         msgs.leaveAnswers = {MsgAnswer::Yes};
@@ -294,7 +403,8 @@ TEST_P(ChangedRecords, NewOnAnArchiveThatCannotBeOpenedKeepsTheWindow)
     QDir(folder.path()).mkdir(GetParam().archive);
     msgs.clear();
     click(window.get(), "cmdNuovo");
-    // Cards whose New opens no file (customer, supplier, item) empty the card as before.
+    // Cards whose New opens no file (customer, supplier, item, schedule) empty the card as
+    // before.
     if (GetParam().yearArchive || QString(GetParam().name) == "Contratto") {
         EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
         EXPECT_EQ(position(), "1");

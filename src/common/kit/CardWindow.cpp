@@ -187,8 +187,26 @@ void CardWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     SettingsBlock::read(this, m_spec.settings);
+    openClean();
+}
+
+void CardWindow::openClean()
+{
     clearCard();
     m_shown->markUnchanged();
+}
+
+void CardWindow::settleRecord(Record &rec) const
+{
+    for (const CardField &f : m_spec.fields) {
+        const QString initial = str(f.initial);
+        if (initial.isEmpty())
+            continue;
+        for (int field = 0; field < layout().fieldCount(); ++field)
+            if (layout().fields().at(field).control == str(f.control) &&
+                Text::trim(rec.text(field)).isEmpty())
+                rec.setText(field, initial);
+    }
 }
 
 void CardWindow::closeEvent(QCloseEvent *event)

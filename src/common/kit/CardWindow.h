@@ -17,9 +17,9 @@
 //   logged with the command's name and reported as the command's archive failure.
 // - Save applies the leave rule of the edit with the focus first, so it stores what the
 //   screen shows. The card counts as changed when the record Save would store differs from
-//   the one loaded (or the fresh one after New); the arrows, New, a record chosen in a list,
-//   Esci and the close button then ask first (leaveShown()). The base commands are cmdNuovoClick()
-//   ... cmdUltimoClick().
+//   the one loaded (or the fresh one after New or opening), both settled by settleRecord();
+//   the arrows, New, a record chosen in a list, Esci and the close button then ask first
+//   (leaveShown()). The base commands are cmdNuovoClick() ... cmdUltimoClick().
 // - Hooks (override as needed):
 //     prepareNew()     before New empties the card: find the archive usable and work out
 //                      what the new record gets (its number); false keeps the card as it is
@@ -167,6 +167,12 @@ public:
 protected:
     // Empties the card for a new record (New, and every time the window is shown).
     virtual void clearCard();
+    // Empties the card and counts it as unchanged: the window has been opened (shown, or a
+    // card of its own opened on another archive).
+    void openClean();
+    // What the card fills in by itself on a record: an empty field whose control has a default
+    // gets it. A card that computes fields adds them.
+    virtual void settleRecord(Record &rec) const;
     // Runs before New empties the card; false stops New with the card as it was (the hook
     // has reported why).
     virtual bool prepareNew() { return true; }

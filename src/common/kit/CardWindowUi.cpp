@@ -157,7 +157,8 @@ CardWindow::CardWindow(const CardSpec &spec, QWidget *parent) : AreaWindow(paren
                 message(outcome == ArchiveCursor::Outcome::Inserted ? CardMessage::Inserted
                         : outcome == ArchiveCursor::Outcome::Saved  ? CardMessage::Saved
                                                                     : CardMessage::EmptyArchive));
-        }});
+        },
+        [this](Record &rec) { settleRecord(rec); }});
 
     onClick(QStringLiteral("cmdNuovo"), [this] { cmdNuovoClick(); });
     onClick(QStringLiteral("cmdSalva"), [this] { cmdSalvaClick(); });

@@ -1,5 +1,8 @@
 #include "common/kit/FormBinder.h"
 
+#include "common/core/Numbers.h"
+#include "common/core/Text.h"
+#include "common/kit/Services.h"
 #include "common/kit/WindowRules.h"
 
 #include <QCheckBox>
@@ -39,6 +42,20 @@ int capacity(const RecordLayout &layout, const QString &control)
             return def.capacity;
     }
     return 0;
+}
+
+bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls,
+          const std::function<void(const QString &)> &focus)
+{
+    for (const QString &name : controls) {
+        const int cap = capacity(layout, name);
+        if (cap <= 0 || Text::trim(namedText(form, name)).size() <= cap)
+            continue;
+        Msg::warning(Numbers::kTooLargeMessage);
+        focus(name);
+        return false;
+    }
+    return true;
 }
 
 QString controlText(const QWidget *w)

@@ -4,6 +4,7 @@
 #include "common/core/Record.h"
 
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -21,6 +22,11 @@ void setControlText(QWidget *w, const QString &text);
 // The capacity of the field the control holds ("txtQuant07" an element of "txtQuant"); 0 when
 // the layout has no such control.
 int capacity(const RecordLayout &layout, const QString &control);
+// True when the trimmed text of every control named in `controls` fits its field. Otherwise
+// shows the warning of a value too large (Numbers::kTooLargeMessage), hands the first control
+// that does not fit to `focus` and gives false: a number is refused, never cut.
+bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls,
+          const std::function<void(const QString &)> &focus);
 } // namespace FormBinder
 
 namespace FormBinder {

@@ -1,6 +1,8 @@
 #include "common/kit/SettingsBlock.h"
 
+#include "common/core/DocumentNumbering.h"
 #include "common/core/IniFile.h"
+#include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/Services.h"
@@ -64,6 +66,36 @@ bool holds(const QVector<SettingsKey> &keys, const QString &control)
         if (control == QLatin1String(k.control))
             return true;
     return false;
+}
+
+std::optional<Numbering> proposeNumber(const QString &section, bool withYear,
+                                       const QString &archivePath, const RecordLayout &layout,
+                                       const std::function<void()> &archiveFailed)
+{
+    IniFile ini(ProgramFolder::file(kFileName));
+    // Numbering from settings that could not be read would be a guess.
+    if (!load(ini))
+        return std::nullopt;
+    Numbering n;
+    n.start = ini.value(section, QStringLiteral("Inizio"));
+    if (Text::trim(n.start).isEmpty())
+        n.start = QStringLiteral("1");
+    if (withYear)
+        n.solarYear = ini.value(section, QStringLiteral("Indicazione Anno Solare"));
+    RecordFile file(archivePath, layout);
+    if (!file.open()) {
+        archiveFailed();
+        return std::nullopt;
+    }
+    const int count = file.count();
+    file.close();
+    const auto number = DocumentNumbering::newNumber(n.start, n.solarYear, count, Clock::today());
+    if (!number) {
+        Msg::warning(DocumentNumbering::startNotANumber(section));
+        return std::nullopt;
+    }
+    n.number = *number;
+    return n;
 }
 
 } // namespace SettingsBlock

@@ -3,8 +3,11 @@
 // read into the window when it is shown and written back when it closes.
 #include <QString>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 class IniFile;
+class RecordLayout;
 class QWidget;
 
 struct SettingsKey {
@@ -29,4 +32,19 @@ bool read(QWidget *form, const QVector<SettingsKey> &keys);
 bool write(QWidget *form, const QVector<SettingsKey> &keys);
 // True when the control is one of the table's.
 bool holds(const QVector<SettingsKey> &keys, const QString &control);
+
+// What New proposes from a numbering section: "Inizio" as read ("1" when blank), "Indicazione
+// Anno Solare" as read (only where the numbering carries the year) and the number.
+struct Numbering {
+    QString start;
+    QString solarYear;
+    QString number;
+};
+// The one rule of every card and editor that numbers its records: the start plus the records
+// already in the archive. An unreadable settings file (kReadFailure), an archive that cannot be
+// opened (reported by `archiveFailed`) or a start that is not a whole number stop New: the
+// warning is shown and nothing is proposed, so the window keeps what it showed.
+std::optional<Numbering> proposeNumber(const QString &section, bool withYear,
+                                       const QString &archivePath, const RecordLayout &layout,
+                                       const std::function<void()> &archiveFailed);
 } // namespace SettingsBlock

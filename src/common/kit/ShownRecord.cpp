@@ -73,6 +73,8 @@ Record ShownRecord::comparable() const
 {
     std::optional<Record> rec;
     CardInput::asIfLeft(m_w.window, [&] { rec = m_w.store(); });
+    if (m_w.settle)
+        m_w.settle(*rec);
     return *rec;
 }
 

@@ -5,7 +5,9 @@
 // - ShownRecord: the browse and save steps over the archive (the cursor, the window's load,
 //   lblPosizione, the failure report) and the change tracker, which compares the record the
 //   window would store with the one it loaded (or, after New, the empty one) and asks before a
-//   changed record is left.
+//   changed record is left. Both records are compared as the window itself would settle them
+//   (defaults of empty fields, computed amounts and totals), so that what the program fills in
+//   is never a change.
 #include "common/core/ArchiveCursor.h"
 #include "common/core/Record.h"
 
@@ -46,6 +48,9 @@ public:
         std::function<void(const QString &command, const QString &error)> failure;
         // Shows the text of Inserted, Saved or Empty.
         std::function<void(ArchiveCursor::Outcome)> inform;
+        // Fills in, on a record, what the window fills in by itself: defaults and computed
+        // values (none when not given).
+        std::function<void(Record &)> settle = {};
     };
 
     explicit ShownRecord(Window w) : m_w(std::move(w)) {}

@@ -23,10 +23,14 @@ DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
     m_shown = std::make_unique<ShownRecord>(ShownRecord::Window{
         this, m_variant.layout, label(QStringLiteral("lblPosizione")),
         [this] { return archivePath(); },
-        [this](const Record &rec) { DocumentMapping::load(rec, this); },
+        [this](const Record &rec) {
+            DocumentMapping::load(rec, this);
+            keepIssuer();
+        },
         [this] { return currentRecord(); },
         [this](const QString &command, const QString &error) { archiveFailure(command, error); },
-        [](ArchiveCursor::Outcome outcome) { Msg::information(ArchiveCursor::message(outcome)); }});
+        [](ArchiveCursor::Outcome outcome) { Msg::information(ArchiveCursor::message(outcome)); },
+        [](Record &rec) { settleRecord(rec); }});
     resize(1016, 713); // its normal size fits a 1024x768 screen
     setWindowState(Qt::WindowMaximized);
 }

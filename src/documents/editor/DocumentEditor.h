@@ -112,7 +112,17 @@ private:
 
     // Settings and archive work (DocumentEditorCommands.cpp).
     void readIssuer();
+    // Writes the issuer block to the settings only when it differs from the one kept.
     void writeIssuer();
+    QStringList issuerTexts() const;
+    // The issuer block as read, loaded or saved: what closing compares with.
+    void keepIssuer();
+    // The numeric edits and labels of the rows and totals, whose texts are never cut.
+    static QStringList numberFieldNames();
+    // Every number fits its field; otherwise the warning, with the focus on it.
+    bool numbersFit();
+    // What the calculation fills in, on a record (ShownRecord's settle).
+    static void settleRecord(Record &rec);
     QString archivePath() const;
     // Moves the archive cursor and loads the record it reaches into the window.
     void browse(const QString &command, ArchiveCursor::Move how);
@@ -142,4 +152,5 @@ private:
     QHash<QString, unsigned> m_inputRules; // CardInput rules of the header's edits
     QLabel *m_panInfo = nullptr;
     std::unique_ptr<ShownRecord> m_shown;
+    QStringList m_issuerKept;
 };

@@ -3,14 +3,13 @@
 #include "documents/editor/DocumentEditor.h"
 
 #include "common/core/ArchiveCursor.h"
-#include "common/core/DocumentNumbering.h"
-#include "common/core/IniFile.h"
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/dialogs/DialogRunner.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/DocumentMapping.h"
+#include "common/kit/FormBinder.h"
 #include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
 #include "documents/editor/DocumentImports.h"
@@ -106,9 +105,29 @@ bool DocumentEditor::leaveShown()
     return m_shown->mayLeave([this] { return save(); });
 }
 
-void DocumentEditor::readIssuer() { SettingsBlock::read(this, issuerKeys()); }
+void DocumentEditor::readIssuer()
+{
+    SettingsBlock::read(this, issuerKeys());
+    keepIssuer();
+}
 
-void DocumentEditor::writeIssuer() { SettingsBlock::write(this, issuerKeys()); }
+QStringList DocumentEditor::issuerTexts() const
+{
+    QStringList texts;
+    for (const SettingsKey &k : issuerKeys())
+        texts << Text::trim(text(QString::fromUtf8(k.control)));
+    return texts;
+}
+
+void DocumentEditor::keepIssuer() { m_issuerKept = issuerTexts(); }
+
+// Only an issuer block the user changed since it was read, loaded or saved goes back into the
+// settings: browsing an old document changes no setting.
+void DocumentEditor::writeIssuer()
+{
+    if (issuerTexts() != m_issuerKept)
+        SettingsBlock::write(this, issuerKeys());
+}
 
 void DocumentEditor::onClose()
 {
@@ -158,29 +177,14 @@ QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLite
 
 std::optional<QString> DocumentEditor::newNumber()
 {
-    IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
-    // Numbering from settings that could not be read would be a guess: New stops.
-    if (!SettingsBlock::load(ini))
+    const auto numbering = SettingsBlock::proposeNumber(
+        m_variant.numberingSection, true, archivePath(), *m_variant.layout,
+        [this] { archiveFailure(QStringLiteral("cmdNuovo")); });
+    if (!numbering)
         return std::nullopt;
-    setText(QStringLiteral("lblInizio"),
-            ini.value(m_variant.numberingSection, QStringLiteral("Inizio")));
-    setText(QStringLiteral("lblSolare"),
-            ini.value(m_variant.numberingSection, QStringLiteral("Indicazione Anno Solare")));
-    if (Text::trim(text(QStringLiteral("lblInizio"))).isEmpty())
-        setText(QStringLiteral("lblInizio"), QStringLiteral("1"));
-    RecordFile file(archivePath(), *m_variant.layout);
-    if (!file.open()) {
-        archiveFailure(QStringLiteral("cmdNuovo"));
-        return std::nullopt;
-    }
-    const int count = file.count();
-    file.close();
-    const auto number =
-        DocumentNumbering::newNumber(text(QStringLiteral("lblInizio")),
-                                     text(QStringLiteral("lblSolare")), count, Clock::today());
-    if (!number)
-        Msg::warning(DocumentNumbering::startNotANumber(m_variant.numberingSection));
-    return number;
+    setText(QStringLiteral("lblInizio"), numbering->start);
+    setText(QStringLiteral("lblSolare"), numbering->solarYear);
+    return numbering->number;
 }
 
 // The number is found before the document is emptied: an archive that cannot be opened keeps
@@ -264,6 +268,8 @@ bool DocumentEditor::readyToSave()
         focusControl(calc.failedControl);
         return false;
     }
+    if (!numbersFit())
+        return false;
     const struct {
         bool failed;
         QString message, focus;
@@ -298,7 +304,51 @@ bool DocumentEditor::save()
     CardInput::applyLeaveRules(this);
     if (!readyToSave())
         return false;
-    return m_shown->save(currentRecord(), QStringLiteral("cmdSalva"));
+    if (!m_shown->save(currentRecord(), QStringLiteral("cmdSalva")))
+        return false;
+    keepIssuer();
+    return true;
+}
+
+QStringList DocumentEditor::numberFieldNames()
+{
+    QStringList names{QStringLiteral("txtPercIva")};
+    for (int r = 1; r <= DocumentCalc::kRows; ++r)
+        for (const char *f : {"txtQuant", "txtPrezzo", "txtPercSconto", "txtImporto"})
+            names << QString::fromLatin1(f) + nn(r);
+    return names + totalLabels();
+}
+
+bool DocumentEditor::numbersFit()
+{
+    return FormBinder::fits(this, *m_variant.layout, numberFieldNames(), [this](const QString &n) {
+        // A total is a label: the focus goes where the calculation's totals report theirs.
+        focusControl(totalLabels().contains(n) ? QStringLiteral("txtPercIva") : n);
+    });
+}
+
+// The calculation's own results written into a record: amounts, totals and the rate as Calcola
+// would show them for the record's rows.
+void DocumentEditor::settleRecord(Record &rec)
+{
+    QVector<DocumentCalc::Row> rows;
+    for (int r = 1; r <= DocumentCalc::kRows; ++r)
+        rows.append({rec.text(QStringLiteral("Quant"), r), rec.text(QStringLiteral("Prezzo"), r),
+                     rec.text(QStringLiteral("PercSconto"), r),
+                     rec.text(QStringLiteral("Importo"), r),
+                     rec.text(QStringLiteral("Es"), r) == QStringLiteral("Sì")});
+    const auto result = DocumentCalc::calculate(rows, rec.text(QStringLiteral("PercIva")));
+    for (int r = 1; r <= result.rows.size(); ++r) {
+        const auto &row = result.rows.at(r - 1);
+        rec.setText(QStringLiteral("Quant"), row.quant, r);
+        rec.setText(QStringLiteral("Prezzo"), row.price, r);
+        rec.setText(QStringLiteral("Importo"), row.amount, r);
+    }
+    rec.setText(QStringLiteral("PercIva"), result.rate);
+    const QStringList totals{result.totals.imponibile, result.totals.imposta, result.totals.iva,
+                             result.totals.esente, result.totals.fattura};
+    for (int i = 0; i < totals.size(); ++i)
+        rec.setText(totalLabels().at(i).mid(3), totals.at(i));
 }
 
 void DocumentEditor::cmdSalvaClick()
@@ -350,6 +400,12 @@ void DocumentEditor::runDialog(const QString &command)
 {
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
+        return;
+    // The page shows what the screen shows: a number that its field would cut is refused here
+    // as Save refuses it.
+    static const QStringList printing{QStringLiteral("cmdAnteprima"), QStringLiteral("cmdStampa"),
+                                      QStringLiteral("cmdPDF")};
+    if (printing.contains(command) && !numbersFit())
         return;
     runGuarded(command, [this, &cmd] {
         const DialogCaller caller{this,

@@ -171,6 +171,8 @@ TEST_F(InvoiceWindowTest, UnreadableSettingsAreToldOnShowAndNewNumbersNothing)
         click(QStringLiteral("cmdNuovo"));
         EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kReadFailure});
         EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QString());
+        // An issuer block the user changed is written back on close: that write fails.
+        set(QStringLiteral("txtDitta"), QStringLiteral("Rossi Srl"));
         msgs.clear();
         ed->close();
         EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kWriteFailure});

@@ -189,7 +189,8 @@ TEST_F(QuoteArchiveTest, FailuresAreNeverReportedAsSuccessAndThePositionStays)
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
     EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString());
 
-    // Settings that cannot be written when the editor closes.
+    // Settings that cannot be written when the editor closes (the user changed the issuer).
+    set(QStringLiteral("txtDitta"), QStringLiteral("Rossi Srl"));
     msgs.clear();
     QDir(folder.path()).mkdir(QStringLiteral("Quorvana.ini"));
     ed->close();
