@@ -6,7 +6,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/ListTarget.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
 #include "contacts/TfrmRicontatta.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "common/core/Caption.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 

@@ -1,7 +1,7 @@
 #include "shell/TfrmInfo.h"
 
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/NoticeLayout.h"
 
 #include <QLabel>

@@ -3,8 +3,9 @@
 #include "common/core/Caption.h"
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 

@@ -1,8 +1,8 @@
 #include "shell/TfrmSplash.h"
 
 #include "common/core/Caption.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/NoticeLayout.h"
 #include "shell/TfrmAvvio.h"
 

@@ -4,7 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/DesktopOpener.h"
+#include "common/seams/DesktopOpener.h"
 #include "contacts/TfrmTrovaFornitori.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"

@@ -4,7 +4,7 @@
 #include "common/dialogs/CardDialogs.h"
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "worksheets/IncomeSummary.h"
 #include "worksheets/TfrmRiepCosti.h"

@@ -4,8 +4,8 @@
 
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/TfrmAllegaCartella.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>

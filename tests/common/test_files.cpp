@@ -4,7 +4,7 @@
 
 #include "common/core/FileWrite.h"
 #include "common/core/IniFile.h"
-#include "common/kit/RegularFile.h"
+#include "common/seams/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

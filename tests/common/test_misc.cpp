@@ -1,4 +1,4 @@
-#include "common/kit/DesktopOpener.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmInfo.h"
 

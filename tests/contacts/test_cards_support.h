@@ -6,8 +6,8 @@
 #include "common/core/RecordFile.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/CardWindow.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
 
 #include <QAbstractButton>
 #include <QApplication>

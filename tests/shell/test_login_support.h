@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "common/kit/AreaWindow.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"

@@ -1,9 +1,9 @@
 #include "common/dialogs/IdentityDialog.h"
 
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/Messages.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "common/dialogs/TfrmGuida.h"
 
-#include "common/kit/DesktopOpener.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

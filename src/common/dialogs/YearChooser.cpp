@@ -5,7 +5,9 @@
 #include "common/kit/CardInput.h"
 #include "common/kit/CommandBar.h"
 #include "common/kit/FieldWidth.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -4,8 +4,9 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/TfrmAllegaCartella.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/DesktopOpener.h"
 
 #include "common/kit/CardInput.h"
 

@@ -38,9 +38,10 @@
 #include "common/core/RecordSource.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/AreaWindow.h"
-#include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
 #include "common/kit/ShownRecord.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QHash>
 #include <QStringList>

@@ -6,12 +6,13 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/ExportWindowModel.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/ScrollBars.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -6,9 +6,10 @@
 #include "common/core/WorkerThreads.h"
 #include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
 #include "common/report/ListReport.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // very record.
 #include "common/core/ListLine.h"
 #include "common/core/Record.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QDialog>
 #include <QVector>

@@ -1,7 +1,8 @@
 #include "common/kit/ProgramInstance.h"
 
 #include "common/core/FileWrite.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,8 @@
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 namespace SettingsBlock {
 

@@ -1,34 +1,13 @@
 #include "common/kit/ShownRecord.h"
 
 #include "common/kit/CardInput.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QLabel>
-#include <exception>
 
 const QString ShownRecord::kChangedQuestion =
     QStringLiteral("Attenzione: la scheda corrente è stata modificata.\n\r\n\r"
                    "Si vogliono salvare le modifiche prima di proseguire?");
-
-namespace CommandGuard {
-
-bool run(const QString &command, const std::function<void()> &body,
-         const std::function<void()> &failed)
-{
-    try {
-        body();
-        return true;
-    } catch (const std::exception &e) {
-        qWarning("%s: %s", qPrintable(command), e.what());
-    } catch (...) {
-        qWarning("%s: unknown exception", qPrintable(command));
-    }
-    if (failed)
-        failed();
-    return false;
-}
-
-} // namespace CommandGuard
 
 void ShownRecord::browse(ArchiveCursor::Move how, const QString &command)
 {

@@ -1,7 +1,5 @@
 #pragma once
 // What a card and a document editor share around the record they show:
-// - CommandGuard: every command runs guarded; what escapes it goes to the log under the
-//   command's name and is reported through the command's own message.
 // - ShownRecord: the browse and save steps over the archive (the cursor, the window's load,
 //   lblPosizione, the failure report) and the change tracker, which compares the record the
 //   window would store with the one it loaded (or, after New, the empty one) and asks before a
@@ -15,13 +13,6 @@
 
 class QLabel;
 class QWidget;
-
-namespace CommandGuard {
-// Runs `body`; an error escaping it is logged with `command` and `failed` (when given) reports
-// it. True when the body ran through.
-bool run(const QString &command, const std::function<void()> &body,
-         const std::function<void()> &failed = {});
-} // namespace CommandGuard
 
 // A window showing one record at a time that takes a record chosen elsewhere (a list, a
 // search) as its own browse commands show theirs; false when it stays on its record.

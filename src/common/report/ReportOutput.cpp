@@ -1,9 +1,10 @@
 #include "common/report/ReportOutput.h"
 
 #include "common/core/OptionalModule.h"
-#include "common/kit/DesktopOpener.h"
-#include "common/kit/Services.h"
 #include "common/report/ReportRenderer.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 #include "modules/PrinterModule.h"
 
 #include <QDialog>

@@ -9,8 +9,10 @@
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/Controls.h"
 #include "common/kit/KeyFilter.h"
-#include "common/kit/Services.h"
 #include "common/report/ReportOutput.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "common/dialogs/DialogRunner.h"
+#include "common/seams/DialogRunner.h"
 
 #include <QDialog>
 

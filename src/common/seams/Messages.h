@@ -1,26 +1,7 @@
 #pragma once
-// The seams between the windows and the world: the program folder, the clock and the
-// message boxes. Tests replace each of them.
-#include <QDate>
-#include <QDateTime>
+// The message boxes and input boxes of the program; tests replace the sink.
 #include <QString>
 #include <optional>
-
-namespace ProgramFolder {
-// The folder of the executable, with a trailing '/'.
-QString path();
-// path() + name
-QString file(const QString &name);
-// Tests point the program at a folder of their own; an empty text restores the default.
-void setOverride(const QString &folder);
-} // namespace ProgramFolder
-
-namespace Clock {
-QDate today();
-QDateTime now();
-// Tests fix the time; an invalid value restores the system clock.
-void setFixed(const QDateTime &when);
-} // namespace Clock
 
 enum class MsgKind { Information, Warning, Error, Question, Plain };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };

@@ -1,4 +1,4 @@
-#include "common/kit/RegularFile.h"
+#include "common/seams/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,4 @@
-#include "common/kit/Services.h"
-
-#include "common/kit/OneLineEdits.h"
+#include "common/seams/Messages.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -8,37 +6,8 @@
 #include <QPushButton>
 
 namespace {
-QString g_folder;
-QDateTime g_fixed;
 MessageSink *g_sink = nullptr;
-
-// Every one-line edit of the program, in every window made from now on, holds one line.
-void keepEditsOneLine() { OneLineEdits::install(); }
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(keepEditsOneLine)
-
-namespace ProgramFolder {
-
-QString path()
-{
-    QString p = g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
-    if (!p.endsWith(u'/'))
-        p += u'/';
-    return p;
-}
-
-QString file(const QString &name) { return path() + name; }
-
-void setOverride(const QString &folder) { g_folder = folder; }
-
-} // namespace ProgramFolder
-
-namespace Clock {
-QDate today() { return now().date(); }
-QDateTime now() { return g_fixed.isValid() ? g_fixed : QDateTime::currentDateTime(); }
-void setFixed(const QDateTime &when) { g_fixed = when; }
-} // namespace Clock
 
 MsgAnswer DialogMessageSink::show(MsgKind kind, const QString &title, const QString &text,
                                   MsgButtons buttons)

@@ -1,4 +1,4 @@
-#include "common/kit/DesktopOpener.h"
+#include "common/seams/DesktopOpener.h"
 
 #include "common/core/Text.h"
 
