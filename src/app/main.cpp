@@ -1,8 +1,8 @@
 #include "app/ProgramWindows.h"
 #include "common/kit/KeyNavigation.h"
 #include "common/kit/OneLineEdits.h"
-#include "common/kit/ProgramInstance.h"
 #include "common/seams/Messages.h"
+#include "shell/ProgramInstance.h"
 #include "shell/TfrmPassword.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
-#include "common/kit/CardContacts.h"
 #include "common/kit/CardInput.h"
 #include "common/report/CardPrinting.h"
 #include "common/seams/DesktopOpener.h"
+#include "contacts/CardContacts.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmListScadenzario.h"
 #include "contacts/TfrmRicontatta.h"

@@ -5,6 +5,7 @@
 #include "common/kit/FormBinder.h"
 #include "common/kit/WindowPictures.h"
 #include "common/seams/DesktopOpener.h"
+#include "shell/ShellPictures.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 

@@ -4,6 +4,7 @@
 #include "common/kit/WindowPictures.h"
 #include "common/seams/DesktopOpener.h"
 #include "shell/NoticeLayout.h"
+#include "shell/ShellPictures.h"
 #include "shell/TfrmAvvio.h"
 
 #include <QLabel>
@@ -35,14 +36,14 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
 
     auto *imgWeb = new ClickLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
-    imgWeb->setPixmap(ShellPictures::webIcon());
+    imgWeb->setPixmap(WindowPictures::webIcon());
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(TfrmAvvio::webAddress());
-    ShellPictures::makeLink(link, 14);
+    WindowPictures::makeLink(link, 14);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgWeb, link}) {
-        ShellPictures::wirePressColours(source, link);
+        WindowPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmSplash::lnkWebClick);
     }
 
@@ -63,7 +64,7 @@ void TfrmSplash::showEvent(QShowEvent *event)
 
 void TfrmSplash::lnkWebClick()
 {
-    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
+    WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
     TMisc::Open(TfrmAvvio::webAddress());
 }
 

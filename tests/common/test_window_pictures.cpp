@@ -1,7 +1,7 @@
 // The program's title picture fits its name to the width by the largest font size that fits:
 // the same size as trying every size down from the largest, for every width from roomy to
 // narrower than the smallest size allows.
-#include "common/kit/WindowPictures.h"
+#include "shell/ShellPictures.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>

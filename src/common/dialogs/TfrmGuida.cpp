@@ -39,7 +39,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     titolo->setFont(big);
     titolo->setWordWrap(true);
     QPalette pal = titolo->palette();
-    pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
+    pal.setColor(QPalette::WindowText, WindowPictures::kCrimson);
     titolo->setPalette(pal);
     v->addWidget(titolo);
 
@@ -57,15 +57,15 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     auto *bottom = new QHBoxLayout;
     auto *imgPDF = new ClickLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPixmap(ShellPictures::pdfIcon());
+    imgPDF->setPixmap(WindowPictures::pdfIcon());
     imgPDF->setFixedSize(32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(QStringLiteral("Visualizza guida in formato PDF"));
-    ShellPictures::makeLink(link, 12);
+    WindowPictures::makeLink(link, 12);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgPDF, link}) {
-        ShellPictures::wirePressColours(source, link);
+        WindowPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmGuida::lnkWebClick);
     }
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -104,7 +104,7 @@ void TfrmGuida::FormShow()
 
 void TfrmGuida::lnkWebClick()
 {
-    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
+    WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
     TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
 }
 

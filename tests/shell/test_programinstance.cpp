@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
-#include "common/kit/ProgramInstance.h"
+#include "shell/ProgramInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/kit/PdfInfo.h"
+#include "common/report/PdfInfo.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "common/kit/CardContacts.h"
+#include "contacts/CardContacts.h"
 
 #include "common/kit/CardInput.h"
 

@@ -1,4 +1,4 @@
-#include "common/kit/ProgramInstance.h"
+#include "shell/ProgramInstance.h"
 
 #include "common/core/FileWrite.h"
 #include "common/seams/Clock.h"
