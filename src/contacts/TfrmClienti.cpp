@@ -200,7 +200,7 @@ void TfrmClienti::btnInviaAvvisoClick()
         !require(QStringLiteral("txtEmail"),
                  why + QStringLiteral("l'indirizzo e-mail del Cliente.")))
         return;
-    TMisc::Open(reminderLink(
+    DesktopOpener::open(reminderLink(
         fieldText(QStringLiteral("txtEmail")), fieldText(QStringLiteral("txtCliente")),
         fieldText(QStringLiteral("txtMarca")), fieldText(QStringLiteral("txtMatricola")),
         fieldText(QStringLiteral("txtDataScade"))));

@@ -431,7 +431,7 @@ void TfrmContratto::cmdEsportaClick() { CardDialogs::open<TfrmExpContratti>(this
 
 void TfrmContratto::cmdPDFClick()
 {
-    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"');
+    DesktopOpener::open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"');
 }
 
 void TfrmContratto::btnDataClick() { setFieldText(QStringLiteral("txtData"), today()); }

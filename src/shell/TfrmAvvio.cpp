@@ -285,7 +285,7 @@ void TfrmAvvio::imgCopyrightClick()
     delete dlg;
 }
 
-void TfrmAvvio::imgSitoClick() { TMisc::Open(webAddress()); }
+void TfrmAvvio::imgSitoClick() { DesktopOpener::open(webAddress()); }
 
 void TfrmAvvio::imgEsciClick() { endProgram(); }
 

@@ -73,7 +73,7 @@ void TfrmInfo::showEvent(QShowEvent *event)
 void TfrmInfo::lnkWebClick()
 {
     WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
-    TMisc::Open(mailLink());
+    DesktopOpener::open(mailLink());
 }
 
 void TfrmInfo::btnChiudiClick() { close(); }

@@ -65,7 +65,7 @@ void TfrmSplash::showEvent(QShowEvent *event)
 void TfrmSplash::lnkWebClick()
 {
     WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
-    TMisc::Open(TfrmAvvio::webAddress());
+    DesktopOpener::open(TfrmAvvio::webAddress());
 }
 
 void TfrmSplash::btnChiudiClick() { close(); }

@@ -339,7 +339,7 @@ void TfrmMagazzino::cmdWebClick()
                                .toUtf8()
                                .toPercentEncoding());
         url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
-        TMisc::Open(url);
+        DesktopOpener::open(url);
     } catch (...) {
         Msg::warning(kWebFailure);
     }

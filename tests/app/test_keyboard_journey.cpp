@@ -152,8 +152,8 @@ QWidget *activeWindow() { return QApplication::activeWindow(); }
 
 // What the program hands the desktop to open.
 struct Desktop : DesktopSink {
-    Desktop() { TMisc::setDesktopSink(this); }
-    ~Desktop() override { TMisc::setDesktopSink(nullptr); }
+    Desktop() { DesktopOpener::setDesktopSink(this); }
+    ~Desktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         opened << url;

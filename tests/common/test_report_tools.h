@@ -66,8 +66,8 @@ public:
 class RecordingDesktop : public DesktopSink
 {
 public:
-    RecordingDesktop() { TMisc::setDesktopSink(this); }
-    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    RecordingDesktop() { DesktopOpener::setDesktopSink(this); }
+    ~RecordingDesktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);

@@ -151,12 +151,12 @@ public:
                 received << FormBinder::namedText(&d, name);
             dialogs.append({QString::fromLatin1(d.metaObject()->className()), texts, received});
         });
-        TMisc::setDesktopSink(this);
+        DesktopOpener::setDesktopSink(this);
     }
     ~Recorder() override
     {
         CardDialogs::setRunner({});
-        TMisc::setDesktopSink(nullptr);
+        DesktopOpener::setDesktopSink(nullptr);
     }
     bool openUrl(const QUrl &url) override
     {

@@ -50,8 +50,8 @@ private:
 
 // Records what the file opener is asked to open.
 struct RecordingDesktop : DesktopSink {
-    RecordingDesktop() { TMisc::setDesktopSink(this); }
-    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    RecordingDesktop() { DesktopOpener::setDesktopSink(this); }
+    ~RecordingDesktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         urls << url;

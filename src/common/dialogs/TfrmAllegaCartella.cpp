@@ -179,7 +179,7 @@ void TfrmAllegaCartella::apri(int row)
         // would wait on it forever.
         if (RegularFile::isSpecial(target.mid(1, target.size() - 2)))
             return;
-        TMisc::Open(target);
+        DesktopOpener::open(target);
     });
 }
 

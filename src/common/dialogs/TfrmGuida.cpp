@@ -105,7 +105,7 @@ void TfrmGuida::FormShow()
 void TfrmGuida::lnkWebClick()
 {
     WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
-    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
+    DesktopOpener::open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
 }
 
 void TfrmGuida::btnChiudiClick() { close(); }

@@ -47,7 +47,7 @@ void CardWindow::cmdGuidaClick()
 // No check: an empty address still opens a bare "mailto:".
 void CardWindow::btnEmailClick()
 {
-    TMisc::Open(TMisc::mailTo(fieldText(QStringLiteral("txtEmail"))));
+    DesktopOpener::open(DesktopOpener::mailTo(fieldText(QStringLiteral("txtEmail"))));
 }
 
 void CardWindow::btnCodFiscClick()

@@ -340,7 +340,7 @@ void ExportWindow::cmdEsportaClick()
             return;
         }
         if (Msg::question(SpreadsheetExport::kDoneQuestion))
-            TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+            DesktopOpener::open(QLatin1Char('"') + path + QLatin1Char('"'));
     } catch (...) {
         Msg::plain(SpreadsheetExport::kFailureMessage);
     }

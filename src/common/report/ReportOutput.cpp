@@ -62,7 +62,7 @@ ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
     }
     if (!Msg::question(ReportMessages::kPdfDone))
         return PdfResult::Declined;
-    TMisc::Open(u'"' + path + u'"');
+    DesktopOpener::open(u'"' + path + u'"');
     return PdfResult::Opened;
 }
 

@@ -37,7 +37,7 @@ QUrl withEncodedQuery(const QString &target)
 }
 } // namespace
 
-QUrl TMisc::targetUrl(const QString &target)
+QUrl DesktopOpener::targetUrl(const QString &target)
 {
     QString t = target;
     if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
@@ -52,16 +52,16 @@ QUrl TMisc::targetUrl(const QString &target)
     return QUrl::fromLocalFile(QDir::cleanPath(t));
 }
 
-QUrl TMisc::mailTo(const QString &address)
+QUrl DesktopOpener::mailTo(const QString &address)
 {
     return QUrl(QStringLiteral("mailto:") +
                     QString::fromLatin1(QUrl::toPercentEncoding(address, "@")),
                 QUrl::StrictMode);
 }
 
-void TMisc::Open(const QString &target) { Open(targetUrl(target)); }
+void DesktopOpener::open(const QString &target) { open(targetUrl(target)); }
 
-QString TMisc::handOffText(const QUrl &url)
+QString DesktopOpener::handOffText(const QUrl &url)
 {
     // A file URL keeps only letters, digits, "-._~" and "/" unencoded, so blanks, quotes,
     // "$", "`" and ";" of a path reach the opener as escapes inside one word.
@@ -71,7 +71,7 @@ QString TMisc::handOffText(const QUrl &url)
     return url.toString(QUrl::FullyEncoded);
 }
 
-void TMisc::Open(const QUrl &url)
+void DesktopOpener::open(const QUrl &url)
 {
     if (g_desktop) {
         g_desktop->openUrl(url);
@@ -85,4 +85,4 @@ void TMisc::Open(const QUrl &url)
         QDesktopServices::openUrl(url);
 }
 
-void TMisc::setDesktopSink(DesktopSink *sink) { g_desktop = sink; }
+void DesktopOpener::setDesktopSink(DesktopSink *sink) { g_desktop = sink; }

@@ -11,16 +11,17 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
 };
 
-class TMisc
+// The older program knew it as TMisc.Open.
+class DesktopOpener
 {
 public:
     // Drops one enclosing pair of double quotes and hands the target to the desktop as one
     // URL: a local path as a file URL, "mailto:" and web addresses with their query values
     // percent-encoded. No command processor ever sees the text.
-    static void Open(const QString &target);
+    static void open(const QString &target);
     // Hands a URL the caller built with its query values already encoded (a text whose values
     // may hold "&" cannot be split back into them).
-    static void Open(const QUrl &url);
+    static void open(const QUrl &url);
     // "mailto:" with the whole address percent-encoded ("@" aside): an address holding
     // "?cc=...&subject=..." stays one address and adds no recipient nor header.
     static QUrl mailTo(const QString &address);

@@ -12,8 +12,8 @@
 namespace {
 
 struct RecordingDesktop : DesktopSink {
-    RecordingDesktop() { TMisc::setDesktopSink(this); }
-    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    RecordingDesktop() { DesktopOpener::setDesktopSink(this); }
+    ~RecordingDesktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         urls << url;
@@ -69,15 +69,15 @@ const QStringList kAwkwardNames = {
 
 } // namespace
 
-TEST(TMiscOpen, LocalPathsBecomeOneFileUrlWhateverTheyHold)
+TEST(DesktopOpener, LocalPathsBecomeOneFileUrlWhateverTheyHold)
 {
     for (const QString &name : kAwkwardNames) {
         const QString path = QStringLiteral("/opt/quor vana/") + name;
         for (const QString &target : {path, u'"' + path + u'"'}) {
-            const QUrl url = TMisc::targetUrl(target);
+            const QUrl url = DesktopOpener::targetUrl(target);
             EXPECT_TRUE(url.isLocalFile()) << target.toStdString();
             EXPECT_EQ(url.toLocalFile(), path);
-            const QString word = TMisc::handOffText(url);
+            const QString word = DesktopOpener::handOffText(url);
             EXPECT_TRUE(word.startsWith(QStringLiteral("file:///opt/quor%20vana/")));
             for (const QChar special : QStringLiteral(" \"$`;&'()#%"))
                 if (special != u'%')
@@ -86,13 +86,13 @@ TEST(TMiscOpen, LocalPathsBecomeOneFileUrlWhateverTheyHold)
         }
     }
     // Only one enclosing pair of quotes is dropped.
-    EXPECT_EQ(TMisc::targetUrl(QStringLiteral("\"\"/tmp/x.pdf\"\"")).toLocalFile(),
+    EXPECT_EQ(DesktopOpener::targetUrl(QStringLiteral("\"\"/tmp/x.pdf\"\"")).toLocalFile(),
               QStringLiteral("\"/tmp/x.pdf\""));
 }
 
-TEST(TMiscOpen, MailLinkOfTheAboutWindowHasItsValuesEncoded)
+TEST(DesktopOpener, MailLinkOfTheAboutWindowHasItsValuesEncoded)
 {
-    const QUrl url = TMisc::targetUrl(TfrmInfo::mailLink());
+    const QUrl url = DesktopOpener::targetUrl(TfrmInfo::mailLink());
     ASSERT_TRUE(url.isValid());
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
     EXPECT_EQ(url.path(), QStringLiteral("assistenza@quorvana.example"));
@@ -102,7 +102,7 @@ TEST(TMiscOpen, MailLinkOfTheAboutWindowHasItsValuesEncoded)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
               QStringLiteral(
                   "Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
-    const QString word = TMisc::handOffText(url);
+    const QString word = DesktopOpener::handOffText(url);
     EXPECT_TRUE(word.startsWith(QStringLiteral("mailto:assistenza@quorvana.example?subject="
                                                "Software%20Rudadava%20Quorvana%203.0&body=Salve")))
         << word.toStdString();
@@ -110,23 +110,23 @@ TEST(TMiscOpen, MailLinkOfTheAboutWindowHasItsValuesEncoded)
     EXPECT_FALSE(word.contains(u'"'));
 }
 
-TEST(TMiscOpen, WebAddresses)
+TEST(DesktopOpener, WebAddresses)
 {
-    EXPECT_EQ(TMisc::targetUrl(TfrmAvvio::webAddress()).toString(),
+    EXPECT_EQ(DesktopOpener::targetUrl(TfrmAvvio::webAddress()).toString(),
               QStringLiteral("https://www.quorvana.example"));
-    const QUrl search = TMisc::targetUrl(
+    const QUrl search = DesktopOpener::targetUrl(
         QStringLiteral("\"https://www.google.it/search?q=pompa di calore \"Città\" $5\""));
     EXPECT_EQ(search.host(), QStringLiteral("www.google.it"));
     EXPECT_EQ(QUrlQuery(search).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
               QStringLiteral("pompa di calore \"Città\" $5"));
-    EXPECT_FALSE(TMisc::handOffText(search).contains(u' '));
+    EXPECT_FALSE(DesktopOpener::handOffText(search).contains(u' '));
 }
 
-TEST(TMiscOpen, RecorderSeesWhatOpenHandsOver)
+TEST(DesktopOpener, RecorderSeesWhatOpenHandsOver)
 {
     RecordingDesktop desktop;
-    TMisc::Open(QStringLiteral("\"/tmp/a b/Guida.pdf\""));
-    TMisc::Open(TfrmAvvio::webAddress());
+    DesktopOpener::open(QStringLiteral("\"/tmp/a b/Guida.pdf\""));
+    DesktopOpener::open(TfrmAvvio::webAddress());
     ASSERT_EQ(desktop.urls.size(), 2);
     EXPECT_EQ(desktop.urls[0].toLocalFile(), QStringLiteral("/tmp/a b/Guida.pdf"));
     EXPECT_EQ(desktop.urls[1], QUrl(QStringLiteral("https://www.quorvana.example")));
@@ -134,7 +134,7 @@ TEST(TMiscOpen, RecorderSeesWhatOpenHandsOver)
 
 // The real hand-off: the desktop's opener runs with exactly one argument and no command
 // processor ever reads the target (the would-be commands inside it leave no trace).
-TEST(TMiscOpen, DesktopOpenerGetsOneArgumentAndNoShellRuns)
+TEST(DesktopOpener, DesktopOpenerGetsOneArgumentAndNoShellRuns)
 {
     FakeOpener opener;
     QTemporaryDir work;
@@ -142,13 +142,13 @@ TEST(TMiscOpen, DesktopOpenerGetsOneArgumentAndNoShellRuns)
     QDir::setCurrent(work.path());
     for (const QString &name : kAwkwardNames) {
         const QString path = work.filePath(QStringLiteral("cartella con spazi/") + name);
-        TMisc::Open(u'"' + path + u'"');
+        DesktopOpener::open(u'"' + path + u'"');
         const QStringList got = opener.waitForRecord();
         ASSERT_EQ(got.size(), 2) << name.toStdString();
         EXPECT_EQ(got[0], QStringLiteral("1"));
         EXPECT_EQ(QUrl::fromEncoded(got[1].toLatin1()).toLocalFile(), path);
     }
-    TMisc::Open(TfrmInfo::mailLink());
+    DesktopOpener::open(TfrmInfo::mailLink());
     const QStringList mail = opener.waitForRecord();
     ASSERT_EQ(mail.size(), 2);
     EXPECT_EQ(mail[0], QStringLiteral("1"));
