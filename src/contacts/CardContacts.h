@@ -1,7 +1,7 @@
 #pragma once
 // The parts the customer and the supplier card share: their command bar and their block of
 // contact, identity and payment fields.
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 namespace CardContacts {
 // The command bar; only the call-back list's hint names the archive.

@@ -5,8 +5,8 @@
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
-#include "common/kit/ListTarget.h"
 #include "common/seams/Clock.h"
+#include "common/windows/ListTarget.h"
 #include "contacts/TfrmRicontatta.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 #include "schedule/ScheduleRules.h"
 
 namespace {

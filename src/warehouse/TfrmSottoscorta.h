@@ -2,7 +2,7 @@
 // The minimum-stock list: every item whose stock is at or under its minimum-stock threshold,
 // with find and print; a double-click loads the chosen item into the item card that opened
 // the list (or into the card it was handed).
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "worksheets/WorkSheetList.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 
 ListLineLayout WorkSheetList::lineLayout()
 {

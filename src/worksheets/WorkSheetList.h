@@ -3,7 +3,7 @@
 // yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive named by
 // the work-sheet window that opens them and load a double-clicked sheet into it.
 #include "common/core/YearArchive.h"
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class WorkSheetList : public ListWindow
 {

@@ -5,9 +5,9 @@
 
 #include "common/core/RecordFile.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/CardWindow.h"
 #include "common/kit/FormBinder.h"
 #include "common/seams/DesktopOpener.h"
+#include "common/windows/CardWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // it opens one; the month and quarter summaries show its year in their own `lblAnno`.
 #include "common/core/WorkerThreads.h"
 #include "common/core/YearArchive.h"
-#include "common/kit/TotalsListWindow.h"
+#include "common/windows/TotalsListWindow.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // A search window that hands the record chosen by a double-click back to the window that
 // opened it. The picker writes nothing anywhere: the caller copies what it needs with its own
 // table (ListTarget::copy) or loads the whole record into itself (CardWindow::loadChosen).
-#include "common/kit/ListTarget.h"
-#include "common/kit/ListWindow.h"
 #include "common/seams/DialogRunner.h"
+#include "common/windows/ListTarget.h"
+#include "common/windows/ListWindow.h"
 
 #include <memory>
 #include <optional>

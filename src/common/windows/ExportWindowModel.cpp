@@ -1,4 +1,4 @@
-#include "common/kit/ExportWindowModel.h"
+#include "common/windows/ExportWindowModel.h"
 
 #include <algorithm>
 #include <numeric>

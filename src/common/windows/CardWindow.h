@@ -39,9 +39,9 @@
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/AreaWindow.h"
 #include "common/kit/SettingsBlock.h"
-#include "common/kit/ShownRecord.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
+#include "common/windows/ShownRecord.h"
 
 #include <QHash>
 #include <QStringList>

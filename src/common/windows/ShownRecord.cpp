@@ -1,4 +1,4 @@
-#include "common/kit/ShownRecord.h"
+#include "common/windows/ShownRecord.h"
 
 #include "common/kit/CardInput.h"
 #include "common/seams/Messages.h"

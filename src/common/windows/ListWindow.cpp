@@ -1,15 +1,15 @@
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 #include "common/core/RecordFile.h"
 #include "common/core/SearchRule.h"
 #include "common/core/Text.h"
 #include "common/core/WorkerThreads.h"
-#include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/report/ListReport.h"
 #include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
+#include "common/windows/ListFind.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "common/kit/TotalsListWindow.h"
+#include "common/windows/TotalsListWindow.h"
 
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/Controls.h"
-#include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
 #include "common/report/ListReport.h"
 #include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
+#include "common/windows/ListFind.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 #include "common/core/Caption.h"
 #include "common/kit/CardInput.h"

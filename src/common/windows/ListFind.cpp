@@ -1,4 +1,4 @@
-#include "common/kit/ListFind.h"
+#include "common/windows/ListFind.h"
 
 #include "common/core/Text.h"
 

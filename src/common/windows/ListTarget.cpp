@@ -1,7 +1,7 @@
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 
 #include "common/kit/FormBinder.h"
-#include "common/kit/ShownRecord.h"
+#include "common/windows/ShownRecord.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 #include "common/core/ChunkedRows.h"
 #include "common/core/ListLine.h"
@@ -6,13 +6,13 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/ExportWindowModel.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/ScrollBars.h"
 #include "common/seams/CommandGuard.h"
 #include "common/seams/DesktopOpener.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
+#include "common/windows/ExportWindowModel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
