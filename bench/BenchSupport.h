@@ -3,7 +3,7 @@
 // baseline they are compared with, a wait for what the user sees, and memory peaks.
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

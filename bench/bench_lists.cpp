@@ -7,6 +7,7 @@
 // - every schedule card listed: the schedule search with no criterion, 50,000 lines.
 // Prints each ratio beside its target.
 #include "common/core/Layouts.h"
+#include "common/seams/ProgramFolder.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "schedule/ScheduleLists.h"

@@ -3,7 +3,7 @@
 // faults, the same on any machine). Prints summary / read and chart / read.
 #include "common/core/Layouts.h"
 #include "common/core/Record.h"
-#include "common/kit/Services.h"
+#include "common/seams/ProgramFolder.h"
 #include "documents/lists/InvoiceSummary.h"
 #include "documents/lists/TfrmRiepAnnuale.h"
 

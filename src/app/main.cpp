@@ -1,7 +1,8 @@
 #include "app/ProgramWindows.h"
 #include "common/kit/KeyNavigation.h"
-#include "common/kit/ProgramInstance.h"
-#include "common/kit/Services.h"
+#include "common/kit/OneLineEdits.h"
+#include "common/seams/Messages.h"
+#include "shell/ProgramInstance.h"
 #include "shell/TfrmPassword.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ int main(int argc, char *argv[])
     // Every window answers the keyboard the same way: Return on buttons and list rows, F4,
     // Escape, the focus frame on buttons.
     KeyNavigation::install();
+    // Every one-line edit holds one line: a line break pasted or dropped into it is a blank.
+    OneLineEdits::install();
 
     // The login window (the main window) is made first; the start screen second, as soon as
     // the login window is on the screen (or when the password opens it, whichever comes first).

@@ -3,8 +3,8 @@
 //   makefiles manual <Guida.md> <Guida.pdf>     the PDF manual from its Italian text
 //   makefiles clauses <Clausole.md> <Clausole.pdf>  the contract's general clauses, on one page
 //   makefiles logo <logo.argb32>                the login window's logo, built into the program
-#include "common/kit/PdfInfo.h"
-#include "common/kit/WindowPictures.h"
+#include "common/report/PdfInfo.h"
+#include "shell/ShellPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
 

@@ -2,10 +2,10 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
-#include "common/kit/CardContacts.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/report/CardPrinting.h"
+#include "common/seams/DesktopOpener.h"
+#include "contacts/CardContacts.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmListScadenzario.h"
 #include "contacts/TfrmRicontatta.h"
@@ -200,7 +200,7 @@ void TfrmClienti::btnInviaAvvisoClick()
         !require(QStringLiteral("txtEmail"),
                  why + QStringLiteral("l'indirizzo e-mail del Cliente.")))
         return;
-    TMisc::Open(reminderLink(
+    DesktopOpener::open(reminderLink(
         fieldText(QStringLiteral("txtEmail")), fieldText(QStringLiteral("txtCliente")),
         fieldText(QStringLiteral("txtMarca")), fieldText(QStringLiteral("txtMatricola")),
         fieldText(QStringLiteral("txtDataScade"))));

@@ -1,7 +1,7 @@
 #pragma once
 // The customer card: the archive "Clienti.pro" of customers and their installations, one card
 // per installation, with the maintenance due date and the reminder e-mail.
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 #include <QUrl>
 

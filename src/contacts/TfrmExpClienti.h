@@ -1,6 +1,6 @@
 #pragma once
 // Export of the customer archive to "Clienti.xls".
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 class TfrmExpClienti : public ExportWindow
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Export of the supplier archive to "Fornitori.xls".
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 class TfrmExpFornitori : public ExportWindow
 {

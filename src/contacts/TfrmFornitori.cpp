@@ -1,9 +1,9 @@
 #include "contacts/TfrmFornitori.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/CardContacts.h"
 #include "common/kit/CardInput.h"
 #include "common/report/CardPrinting.h"
+#include "contacts/CardContacts.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contacts/TfrmRicontattaFor.h"
 #include "contacts/TfrmTrovaFornitori.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The supplier card: the archive "Fornitori.pro", one card per supplier (or per product line
 // of a supplier), built like the customer card.
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 class TfrmFornitori : public CardWindow
 {

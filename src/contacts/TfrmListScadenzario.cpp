@@ -5,7 +5,10 @@
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
+#include "common/windows/ListTarget.h"
 #include "contacts/TfrmRicontatta.h"
 
 #include <cmath>

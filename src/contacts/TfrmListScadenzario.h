@@ -2,7 +2,7 @@
 // Maintenance deadlines: the fixed list of the customers whose installation falls due from the
 // first day of its notice period up to and including its due date; a double-click loads the
 // chosen customer into the customer card it was handed.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 #include <QDate>
 

@@ -1,6 +1,7 @@
 #include "contacts/TfrmRicontatta.h"
 
 #include "common/core/Layouts.h"
+#include "common/windows/ListTarget.h"
 #include "contacts/TfrmTrovaClienti.h"
 
 namespace {

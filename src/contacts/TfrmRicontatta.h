@@ -1,7 +1,7 @@
 #pragma once
 // Customers to call back: the fixed list of every customer whose card is flagged "Da
 // ricontattare"; a double-click loads the chosen customer into the customer card it was handed.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class TfrmRicontatta : public CardListWindow
 {

@@ -1,6 +1,7 @@
 #include "contacts/TfrmRicontattaFor.h"
 
 #include "common/core/Layouts.h"
+#include "common/windows/ListTarget.h"
 #include "contacts/TfrmRicontatta.h"
 #include "contacts/TfrmTrovaFornitori.h"
 

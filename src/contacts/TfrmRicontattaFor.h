@@ -1,7 +1,7 @@
 #pragma once
 // Suppliers to call back: the fixed list of every supplier whose card is flagged "Da
 // ricontattare"; a double-click loads the chosen supplier into the supplier card it was handed.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class TfrmRicontattaFor : public CardListWindow
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Customer search and picker: finds customers by ten criteria and, on a double-click, hands
 // the chosen customer back to the window that opened it (PickerWindow::chosen).
-#include "common/kit/ListTarget.h"
-#include "common/kit/PickerWindow.h"
+#include "common/windows/ListTarget.h"
+#include "common/windows/PickerWindow.h"
 
 class TfrmTrovaClienti : public PickerWindow
 {

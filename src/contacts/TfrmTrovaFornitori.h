@@ -1,7 +1,7 @@
 #pragma once
 // Supplier search and picker: finds suppliers by ten criteria and, on a double-click, hands
 // the chosen supplier back to the supplier card or the item card that opened it.
-#include "common/kit/PickerWindow.h"
+#include "common/windows/PickerWindow.h"
 
 class TfrmTrovaFornitori : public PickerWindow
 {

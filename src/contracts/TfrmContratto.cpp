@@ -6,10 +6,12 @@
 #include "common/dialogs/TfrmLogo.h"
 #include "common/dialogs/TfrmNumerazione.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FieldWidth.h"
-#include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
+#include "common/seams/Clock.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 #include "contacts/TfrmTrovaClienti.h"
 #include "contracts/ContractPrintDialog.h"
 #include "contracts/TfrmExpContratti.h"
@@ -415,7 +417,7 @@ void TfrmContratto::cmdEsportaClick() { CardDialogs::open<TfrmExpContratti>(this
 
 void TfrmContratto::cmdPDFClick()
 {
-    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"');
+    DesktopOpener::open(u'"' + ProgramFolder::file(QStringLiteral("Clausole.pdf")) + u'"');
 }
 
 void TfrmContratto::btnDataClick() { setFieldText(QStringLiteral("txtData"), today()); }

@@ -3,7 +3,7 @@
 // maintenance firm's data kept in the settings file, the automatic contract number, the
 // customer taken from the customer archive, renewals by Duplica, attachments, search, export,
 // the printed contract page and the general clauses "Clausole.pdf".
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 class TfrmContratto : public CardWindow
 {

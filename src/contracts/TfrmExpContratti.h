@@ -1,6 +1,6 @@
 #pragma once
 // Export of the contract archive to "Contratti.xls".
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 class TfrmExpContratti : public ExportWindow
 {

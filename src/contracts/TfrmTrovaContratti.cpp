@@ -1,6 +1,7 @@
 #include "contracts/TfrmTrovaContratti.h"
 
 #include "common/core/Layouts.h"
+#include "common/windows/ListTarget.h"
 
 namespace {
 

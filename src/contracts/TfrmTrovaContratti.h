@@ -1,7 +1,7 @@
 #pragma once
 // Contract search: lists the contracts matching up to ten criteria and, on a double-click,
 // loads the chosen contract into the contract card it was handed.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class TfrmTrovaContratti : public CardListWindow
 {

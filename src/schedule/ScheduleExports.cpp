@@ -3,7 +3,7 @@
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
 #include "schedule/ScheduleRules.h"
 
 #include <QShowEvent>

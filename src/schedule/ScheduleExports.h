@@ -2,7 +2,7 @@
 // The schedule's grids and their spreadsheet files: the whole year in file order, and the
 // imminent, day and month deadlines in the order of date and time through the key column
 // "Codice univoco" (MMDDhhnn).
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 #include <QDate>
 

@@ -2,6 +2,7 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
+#include "common/windows/ListTarget.h"
 #include "schedule/ScheduleRules.h"
 
 namespace {

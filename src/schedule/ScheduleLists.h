@@ -2,7 +2,7 @@
 // The schedule's lists: the appointments to confirm, the payments to make, the payments made
 // and the search. They read the year file the schedule window hands them, and a double-click
 // loads the chosen card into the schedule window they were handed.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class ScheduleList : public CardListWindow
 {

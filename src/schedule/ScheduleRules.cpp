@@ -4,7 +4,7 @@
 #include "common/core/Layouts.h"
 #include "common/core/Months.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
+#include "common/seams/ProgramFolder.h"
 
 namespace Schedule {
 

@@ -2,7 +2,7 @@
 // The schedule of deadlines and appointments: a start panel (the year to open, the calendar of
 // the day and month lists, the imminent-deadline banner with its sound) and the card panel of
 // the year's archive "<year>.sca", one card per deadline or appointment.
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 #include <QDate>
 

@@ -1,5 +1,7 @@
 // The start panel of the schedule: the year to open, the calendar with the day and month
 // lists, and the imminent-deadline signal with its banner, its OK button and its sound.
+#include "common/seams/Clock.h"
+#include "common/seams/ProgramFolder.h"
 #include "schedule/TfrmScadenzario.h"
 
 #include "common/core/OptionalModule.h"
@@ -7,8 +9,8 @@
 #include "common/core/Text.h"
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/RegularFile.h"
-#include "common/kit/ShownRecord.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/RegularFile.h"
 #include "modules/SoundModule.h"
 #include "schedule/ScheduleBanner.h"
 #include "schedule/ScheduleExports.h"

@@ -2,9 +2,10 @@
 
 #include "common/core/Caption.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
+#include "shell/ShellPictures.h"
 #include "shell/TfrmInfo.h"
 #include "shell/TfrmSplash.h"
 
@@ -284,7 +285,7 @@ void TfrmAvvio::imgCopyrightClick()
     delete dlg;
 }
 
-void TfrmAvvio::imgSitoClick() { TMisc::Open(webAddress()); }
+void TfrmAvvio::imgSitoClick() { DesktopOpener::open(webAddress()); }
 
 void TfrmAvvio::imgEsciClick() { endProgram(); }
 

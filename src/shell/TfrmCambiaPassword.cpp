@@ -3,8 +3,8 @@
 #include "common/core/Cp1252.h"
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/Messages.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
 

@@ -1,8 +1,9 @@
 #include "shell/TfrmInfo.h"
 
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/NoticeLayout.h"
+#include "shell/ShellPictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,14 +35,14 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kNoB
 
     auto *imgEmail = new ClickLabel(this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->setPixmap(ShellPictures::emailIcon());
+    imgEmail->setPixmap(WindowPictures::emailIcon());
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(supportAddress());
-    ShellPictures::makeLink(link, 14);
+    WindowPictures::makeLink(link, 14);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgEmail, link}) {
-        ShellPictures::wirePressColours(source, link);
+        WindowPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmInfo::lnkWebClick);
     }
 
@@ -71,8 +72,8 @@ void TfrmInfo::showEvent(QShowEvent *event)
 
 void TfrmInfo::lnkWebClick()
 {
-    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
-    TMisc::Open(mailLink());
+    WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
+    DesktopOpener::open(mailLink());
 }
 
 void TfrmInfo::btnChiudiClick() { close(); }

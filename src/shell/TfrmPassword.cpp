@@ -3,8 +3,10 @@
 #include "common/core/Caption.h"
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
+#include "shell/ShellPictures.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 
@@ -76,7 +78,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Window | Shell
     QLabel *first = line(this, QStringLiteral("lblRigo04"),
                          QStringLiteral("\"QUORVANA\" (senza le virgolette)."));
     QPalette pal = first->palette();
-    pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
+    pal.setColor(QPalette::WindowText, WindowPictures::kCrimson);
     first->setPalette(pal);
     v->addWidget(first);
     v->addSpacing(8);

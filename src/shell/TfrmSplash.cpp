@@ -1,9 +1,10 @@
 #include "shell/TfrmSplash.h"
 
 #include "common/core/Caption.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/NoticeLayout.h"
+#include "shell/ShellPictures.h"
 #include "shell/TfrmAvvio.h"
 
 #include <QLabel>
@@ -35,14 +36,14 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::
 
     auto *imgWeb = new ClickLabel(this);
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
-    imgWeb->setPixmap(ShellPictures::webIcon());
+    imgWeb->setPixmap(WindowPictures::webIcon());
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(TfrmAvvio::webAddress());
-    ShellPictures::makeLink(link, 14);
+    WindowPictures::makeLink(link, 14);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgWeb, link}) {
-        ShellPictures::wirePressColours(source, link);
+        WindowPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmSplash::lnkWebClick);
     }
 
@@ -63,8 +64,8 @@ void TfrmSplash::showEvent(QShowEvent *event)
 
 void TfrmSplash::lnkWebClick()
 {
-    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
-    TMisc::Open(TfrmAvvio::webAddress());
+    WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
+    DesktopOpener::open(TfrmAvvio::webAddress());
 }
 
 void TfrmSplash::btnChiudiClick() { close(); }

@@ -1,6 +1,6 @@
 #pragma once
 // Export of the warehouse archive to "Magazzino.xls".
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 class TfrmExpMagazzino : public ExportWindow
 {

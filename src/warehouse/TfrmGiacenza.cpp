@@ -3,7 +3,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/ShownRecord.h"
+#include "common/seams/CommandGuard.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 #include "warehouse/WarehouseInput.h"
 

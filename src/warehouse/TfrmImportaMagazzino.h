@@ -5,7 +5,7 @@
 // lowers the item's stock by the quantity and rewrites the item's stock and stock value; "Non
 // aggiornare" leaves the archive alone. Both act on the very record of the highlighted line,
 // whatever other record gives the same line.
-#include "common/kit/PickerWindow.h"
+#include "common/windows/PickerWindow.h"
 
 class QLineEdit;
 class RecordFile;

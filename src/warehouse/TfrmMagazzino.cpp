@@ -4,7 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/DesktopOpener.h"
+#include "common/seams/DesktopOpener.h"
 #include "contacts/TfrmTrovaFornitori.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmExpMagazzino.h"
@@ -339,7 +339,7 @@ void TfrmMagazzino::cmdWebClick()
                                .toUtf8()
                                .toPercentEncoding());
         url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
-        TMisc::Open(url);
+        DesktopOpener::open(url);
     } catch (...) {
         Msg::warning(kWebFailure);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The item card: the warehouse archive "Magazzino.pro", one card per item or service, with
 // its prices, stock and stock value, the stock dialog, the further data and a web search.
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 class TfrmMagazzino : public CardWindow
 {

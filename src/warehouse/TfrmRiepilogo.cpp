@@ -2,7 +2,7 @@
 
 #include "common/core/Caption.h"
 #include "common/core/Layouts.h"
-#include "common/kit/Services.h"
+#include "common/seams/ProgramFolder.h"
 #include "warehouse/Inventory.h"
 
 #include <QShowEvent>

@@ -2,7 +2,7 @@
 // The inventory: the items of the category its caller hands over (every item for an empty
 // category) with cost, stock and value, the total value of the goods and the count of
 // items; find and print.
-#include "common/kit/TotalsListWindow.h"
+#include "common/windows/TotalsListWindow.h"
 
 class TfrmRiepilogo : public TotalsListWindow
 {

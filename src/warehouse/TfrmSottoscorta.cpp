@@ -1,6 +1,7 @@
 #include "warehouse/TfrmSottoscorta.h"
 
 #include "common/core/Layouts.h"
+#include "common/windows/ListTarget.h"
 #include "warehouse/Inventory.h"
 #include "warehouse/TfrmTrovaMagazzino.h"
 

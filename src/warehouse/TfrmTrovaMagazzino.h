@@ -2,7 +2,7 @@
 // Item search and picker: finds items of the warehouse by ten criteria and, on a double-click,
 // hands the chosen item back to the window that opened it: the item card loads it whole, the
 // schedule window copies six of its fields.
-#include "common/kit/PickerWindow.h"
+#include "common/windows/PickerWindow.h"
 
 class TfrmTrovaMagazzino : public PickerWindow
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The income summary over a period as values: the checks of the request, the selection of
 // the sheets and the running total of their amounts.
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "worksheets/TfrmExpLavoro.h"
 
 #include "common/core/Layouts.h"
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 #include "worksheets/WorkSheetArchive.h"
 
 namespace {

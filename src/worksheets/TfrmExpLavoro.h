@@ -1,7 +1,7 @@
 #pragma once
 // The export of the open year's work sheets to "Schede_di_Lavoro.xls".
 #include "common/core/YearArchive.h"
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 class TfrmExpLavoro : public ExportWindow
 {

@@ -3,7 +3,7 @@
 // "<year>.lav" at a time, numbered, saved, browsed and handed to the search, the
 // not-returned list, the export, the printing, the attachments and the customer import.
 #include "common/core/YearArchive.h"
-#include "common/kit/CardWindow.h"
+#include "common/windows/CardWindow.h"
 
 class TfrmLavoro : public CardWindow, public YearArchiveWindow
 {

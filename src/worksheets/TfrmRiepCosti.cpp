@@ -5,9 +5,9 @@
 #include "common/core/SkippedNote.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
 #include "common/report/ListReport.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/Messages.h"
 #include "worksheets/WorkSheetList.h"
 
 #include <QHBoxLayout>

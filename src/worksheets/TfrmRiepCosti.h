@@ -2,7 +2,7 @@
 // The income summary: the sheets of the entry window's year issued within its period and
 // matching its customer and serial filters, as list lines with the total of their amounts.
 // The entry window (TfrmMenuRiepCosti) opens it with what it asks for.
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "worksheets/IncomeSummary.h"
 
 #include <optional>

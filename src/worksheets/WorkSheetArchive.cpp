@@ -1,6 +1,6 @@
 #include "worksheets/WorkSheetArchive.h"
 
-#include "common/kit/Services.h"
+#include "common/seams/ProgramFolder.h"
 
 namespace WorkSheetArchive {
 

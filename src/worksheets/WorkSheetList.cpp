@@ -1,6 +1,7 @@
 #include "worksheets/WorkSheetList.h"
 
 #include "common/core/Layouts.h"
+#include "common/windows/ListTarget.h"
 
 ListLineLayout WorkSheetList::lineLayout()
 {

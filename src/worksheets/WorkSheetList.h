@@ -3,7 +3,7 @@
 // yet returned to their customers (TfrmDaRiconsegnare). Both read the year archive they were
 // handed and load a double-clicked sheet into the work-sheet window they were handed.
 #include "common/core/YearArchive.h"
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 class WorkSheetList : public CardListWindow
 {

@@ -5,7 +5,7 @@
 #include "common/core/Layouts.h"
 #include "common/core/Record.h"
 #include "common/core/SpreadsheetExport.h"
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "contacts/TfrmExpClienti.h"
 #include "contacts/TfrmExpFornitori.h"
 #include "contracts/TfrmExpContratti.h"

@@ -8,8 +8,8 @@
 #include "common/core/ArchiveCursor.h"
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/KeyNavigation.h"
+#include "common/seams/DesktopOpener.h"
 #include "documents/editor/DocumentEditor.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
@@ -152,8 +152,8 @@ QWidget *activeWindow() { return QApplication::activeWindow(); }
 
 // What the program hands the desktop to open.
 struct Desktop : DesktopSink {
-    Desktop() { TMisc::setDesktopSink(this); }
-    ~Desktop() override { TMisc::setDesktopSink(nullptr); }
+    Desktop() { DesktopOpener::setDesktopSink(this); }
+    ~Desktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         opened << url;

@@ -3,7 +3,7 @@
 // drawing needs, and shows exactly what the drawing makes.
 #include "TestSupport.h"
 
-#include "common/kit/WindowPictures.h"
+#include "shell/ShellPictures.h"
 #include "shell/TfrmPassword.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 
 #include "common/dialogs/FileDialogs.h"
 #include "common/dialogs/TfrmAllegaCartella.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +26,8 @@ const QString kRefused = QStringLiteral("Attenzione: il percorso del file selezi
                                         "lungo o contiene caratteri non ammessi.");
 
 struct DesktopRecorder : DesktopSink {
-    DesktopRecorder() { TMisc::setDesktopSink(this); }
-    ~DesktopRecorder() override { TMisc::setDesktopSink(nullptr); }
+    DesktopRecorder() { DesktopOpener::setDesktopSink(this); }
+    ~DesktopRecorder() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         opened << url;

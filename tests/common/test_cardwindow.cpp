@@ -6,8 +6,8 @@
 #include "common/core/IniFile.h"
 #include "common/core/RecordFile.h"
 #include "common/kit/CardInput.h"
-#include "common/kit/CardWindow.h"
 #include "common/kit/FormBinder.h"
+#include "common/windows/CardWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

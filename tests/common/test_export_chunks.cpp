@@ -7,7 +7,7 @@
 #include "common/core/Layouts.h"
 #include "common/core/Record.h"
 #include "common/core/SpreadsheetExport.h"
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "test_report_tools.h"
 
 #include <QDir>

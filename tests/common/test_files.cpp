@@ -6,7 +6,7 @@
 #include "common/core/IniFile.h"
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
-#include "common/kit/RegularFile.h"
+#include "common/seams/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

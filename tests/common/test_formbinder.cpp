@@ -1,6 +1,6 @@
 #include "common/core/Layouts.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
 #include "common/core/WorkerThreads.h"
-#include "common/kit/ListFind.h"
 #include "common/kit/ListLineView.h"
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListFind.h"
+#include "common/windows/ListWindow.h"
 #include "test_list_support.h"
 #include "test_report_tools.h"
 

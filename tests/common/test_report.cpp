@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "test_report_tools.h"
 
-#include "common/kit/PdfInfo.h"
+#include "common/report/PdfInfo.h"
 #include "common/report/ReportRenderer.h"
 
 #include <QCoreApplication>

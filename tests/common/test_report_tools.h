@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the report tests: reading PDFs back, a recording print output and a recording
 // file opener.
-#include "common/kit/DesktopOpener.h"
 #include "common/report/ReportOutput.h"
 #include "common/report/ReportRenderer.h"
+#include "common/seams/DesktopOpener.h"
 
 #include <QImage>
 #include <QProcess>
@@ -66,8 +66,8 @@ public:
 class RecordingDesktop : public DesktopSink
 {
 public:
-    RecordingDesktop() { TMisc::setDesktopSink(this); }
-    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    RecordingDesktop() { DesktopOpener::setDesktopSink(this); }
+    ~RecordingDesktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         opened.append(url);

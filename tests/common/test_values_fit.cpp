@@ -8,7 +8,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/RecordFile.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/dialogs/DialogRunner.h"
+#include "common/seams/DialogRunner.h"
 #include "contracts/TfrmContratto.h"
 #include "documents/editor/TfrmFatture.h"
 #include "schedule/TfrmScadenzario.h"

@@ -3,7 +3,7 @@
 // narrower than the smallest size allows. The command pictures show the pixels they always
 // showed.
 #include "common/kit/CommandBar.h"
-#include "common/kit/WindowPictures.h"
+#include "shell/ShellPictures.h"
 
 #include <QCryptographicHash>
 #include <QFontMetricsF>

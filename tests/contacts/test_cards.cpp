@@ -534,7 +534,7 @@ TEST_P(CardTest, TheEmailButtonHandsTheAddressWhole)
     EXPECT_EQ(url.scheme(), "mailto");
     EXPECT_FALSE(url.hasQuery());
     EXPECT_EQ(url.path(), address);
-    EXPECT_EQ(TMisc::handOffText(url),
+    EXPECT_EQ(DesktopOpener::handOffText(url),
               "mailto:a@b.it%3Fcc%3Dc@d.it%26bcc%3De@f.it%26subject%3DOfferta");
 }
 

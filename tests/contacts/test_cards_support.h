@@ -5,9 +5,9 @@
 
 #include "common/core/RecordFile.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/kit/CardWindow.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/windows/CardWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -151,12 +151,12 @@ public:
                 received << FormBinder::namedText(&d, name);
             dialogs.append({QString::fromLatin1(d.metaObject()->className()), texts, received});
         });
-        TMisc::setDesktopSink(this);
+        DesktopOpener::setDesktopSink(this);
     }
     ~Recorder() override
     {
         CardDialogs::setRunner({});
-        TMisc::setDesktopSink(nullptr);
+        DesktopOpener::setDesktopSink(nullptr);
     }
     bool openUrl(const QUrl &url) override
     {

@@ -7,7 +7,7 @@
 #include "common/kit/ListLineView.h"
 #include "test_cards_support.h"
 
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 

@@ -78,9 +78,9 @@ TEST_F(HelpWindow, PdfLinkAndPictureOpenTheManualOfTheProgramFolder)
         auto *w = dlg.findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr);
         QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-        EXPECT_EQ(linkColour(&dlg), ShellPictures::kLinkPressed) << name;
+        EXPECT_EQ(linkColour(&dlg), WindowPictures::kLinkPressed) << name;
         QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-        EXPECT_EQ(linkColour(&dlg), ShellPictures::kLinkColour) << name;
+        EXPECT_EQ(linkColour(&dlg), WindowPictures::kLinkColour) << name;
     }
     ProgramFolder::setOverride(QString());
     ASSERT_EQ(desktop.urls.size(), 2);

@@ -4,8 +4,8 @@
 #include "TestSupport.h"
 
 #include "common/kit/AreaWindow.h"
-#include "common/kit/DesktopOpener.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DesktopOpener.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmAvvio.h"
 #include "shell/TfrmCambiaPassword.h"
@@ -50,8 +50,8 @@ private:
 
 // Records what the file opener is asked to open.
 struct RecordingDesktop : DesktopSink {
-    RecordingDesktop() { TMisc::setDesktopSink(this); }
-    ~RecordingDesktop() override { TMisc::setDesktopSink(nullptr); }
+    RecordingDesktop() { DesktopOpener::setDesktopSink(this); }
+    ~RecordingDesktop() override { DesktopOpener::setDesktopSink(nullptr); }
     bool openUrl(const QUrl &url) override
     {
         urls << url;

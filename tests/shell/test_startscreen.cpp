@@ -242,7 +242,7 @@ TEST_F(StartScreen, AboutWindowMailLink)
     EXPECT_EQ(driver.seen, 1);
     ASSERT_EQ(desktop.urls.size(), 2);
     EXPECT_EQ(desktop.urls[0], desktop.urls[1]);
-    EXPECT_EQ(desktop.urls[0], TMisc::targetUrl(QStringLiteral(
+    EXPECT_EQ(desktop.urls[0], DesktopOpener::targetUrl(QStringLiteral(
                                    "\"mailto:assistenza@quorvana.example?subject=Software Rudadava "
                                    "Quorvana 3.0&body=Salve, desidererei avere le seguenti "
                                    "informazioni sul software in oggetto:\"")));

@@ -1,4 +1,5 @@
 #include "common/core/OptionalModule.h"
+#include "common/kit/OneLineEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", dir);
     }
     QApplication app(argc, argv);
+    // As the program's main does.
+    OneLineEdits::install();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     OptionalModule::setFolder(QStringLiteral(QV_MODULE_FOLDER));
     ::testing::InitGoogleTest(&argc, argv);

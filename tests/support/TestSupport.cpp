@@ -2,7 +2,7 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/OptionalModule.h"
-#include "common/kit/ProgramInstance.h"
+#include "shell/ProgramInstance.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,9 @@
 #pragma once
 // Fakes and fixtures shared by every test: a scripted message sink, a temporary program
 // folder and a fixed clock.
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QList>

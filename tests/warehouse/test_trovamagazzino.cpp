@@ -2,9 +2,9 @@
 // item card ("magazzino") and the schedule window ("scadenzario"), and nothing else.
 #include "../common/test_list_support.h"
 #include "common/core/Layouts.h"
-#include "common/dialogs/DialogRunner.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/ListLineView.h"
+#include "common/seams/DialogRunner.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "warehouse/TfrmTrovaMagazzino.h"

@@ -2,7 +2,7 @@
 // on the chosen year's "<year>.lav"; a year of other than four digits is refused.
 #include "WorkSheetTestSupport.h"
 
-#include "common/dialogs/DialogRunner.h"
+#include "common/seams/DialogRunner.h"
 #include "worksheets/TfrmMenuLavoro.h"
 #include "worksheets/TfrmMenuRiepCosti.h"
 

@@ -1,13 +1,13 @@
 #include "common/dialogs/CardDialogs.h"
 
 #include "common/core/Text.h"
-#include "common/dialogs/DialogRunner.h"
 #include "common/dialogs/TfrmAllegaCartella.h"
 #include "common/dialogs/TfrmCarta.h"
 #include "common/dialogs/TfrmCodFisc.h"
 #include "common/dialogs/TfrmGuida.h"
 #include "common/dialogs/TfrmIban.h"
 #include "common/dialogs/TfrmPartitaIva.h"
+#include "common/seams/DialogRunner.h"
 
 #include <QVariant>
 

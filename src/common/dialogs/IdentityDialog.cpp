@@ -2,9 +2,11 @@
 
 #include "common/core/Text.h"
 #include "common/kit/KeyFilter.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/Clock.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

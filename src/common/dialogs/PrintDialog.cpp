@@ -1,6 +1,5 @@
 #include "common/dialogs/PrintDialog.h"
 
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
 #include "common/report/ReportLogo.h"
 #include "common/report/ReportOutput.h"

@@ -4,11 +4,11 @@
 #include "common/core/Text.h"
 #include "common/dialogs/DialogButtons.h"
 #include "common/dialogs/FileDialogs.h"
-#include "common/kit/DesktopOpener.h"
-#include "common/kit/RegularFile.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/CommandGuard.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/Messages.h"
+#include "common/seams/RegularFile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -179,7 +179,7 @@ void TfrmAllegaCartella::apri(int row)
         // would wait on it forever.
         if (RegularFile::isSpecial(target.mid(1, target.size() - 2)))
             return;
-        TMisc::Open(target);
+        DesktopOpener::open(target);
     });
 }
 

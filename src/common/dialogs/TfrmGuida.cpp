@@ -1,8 +1,8 @@
 #include "common/dialogs/TfrmGuida.h"
 
-#include "common/kit/DesktopOpener.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +39,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     titolo->setFont(big);
     titolo->setWordWrap(true);
     QPalette pal = titolo->palette();
-    pal.setColor(QPalette::WindowText, ShellPictures::kCrimson);
+    pal.setColor(QPalette::WindowText, WindowPictures::kCrimson);
     titolo->setPalette(pal);
     v->addWidget(titolo);
 
@@ -57,15 +57,15 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent, Qt::Dialog | ShellUi::kN
     auto *bottom = new QHBoxLayout;
     auto *imgPDF = new ClickLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
-    imgPDF->setPixmap(ShellPictures::pdfIcon());
+    imgPDF->setPixmap(WindowPictures::pdfIcon());
     imgPDF->setFixedSize(32, 32);
     auto *link = new ClickLabel(this);
     link->setObjectName(QStringLiteral("lnkWeb"));
     link->setText(QStringLiteral("Visualizza guida in formato PDF"));
-    ShellPictures::makeLink(link, 12);
+    WindowPictures::makeLink(link, 12);
     m_lnkWeb = link;
     for (ClickLabel *source : {imgPDF, link}) {
-        ShellPictures::wirePressColours(source, link);
+        WindowPictures::wirePressColours(source, link);
         connect(source, &ClickLabel::clicked, this, &TfrmGuida::lnkWebClick);
     }
     auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -104,8 +104,8 @@ void TfrmGuida::FormShow()
 
 void TfrmGuida::lnkWebClick()
 {
-    ShellPictures::setLinkColour(m_lnkWeb, ShellPictures::kLinkColour);
-    TMisc::Open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
+    WindowPictures::setLinkColour(m_lnkWeb, WindowPictures::kLinkColour);
+    DesktopOpener::open(u'"' + ProgramFolder::file(QStringLiteral("Guida.pdf")) + u'"');
 }
 
 void TfrmGuida::btnChiudiClick() { close(); }

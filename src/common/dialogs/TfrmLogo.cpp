@@ -3,10 +3,11 @@
 #include "common/core/FileWrite.h"
 #include "common/dialogs/DialogButtons.h"
 #include "common/dialogs/FileDialogs.h"
-#include "common/kit/RegularFile.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowPictures.h"
 #include "common/report/ReportLogo.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
+#include "common/seams/RegularFile.h"
 
 #include <QBuffer>
 #include <QGridLayout>

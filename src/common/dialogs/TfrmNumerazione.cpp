@@ -4,8 +4,9 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/KeyFilter.h"
-#include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QFocusEvent>
 #include <QFrame>

@@ -6,7 +6,9 @@
 #include "common/kit/CommandBar.h"
 #include "common/kit/FieldWidth.h"
 #include "common/kit/KeyNavigation.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,8 +2,10 @@
 
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
 #include "common/kit/WindowRules.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,8 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 namespace SettingsBlock {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures of the start screen and of the help, about and copyright windows, drawn by
-// code, and the clickable label that carries them and the text links.
+// The clickable label that carries a window's pictures and text links, the links' look and
+// the small link icons of the help, about and copyright windows, drawn by code.
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 
@@ -28,7 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-namespace ShellPictures {
+namespace WindowPictures {
 inline const QColor kLinkColour = QColor(0, 0, 128);    // dark blue
 inline const QColor kLinkPressed = QColor(255, 128, 0); // orange
 inline const QColor kCrimson = QColor(220, 20, 60);
@@ -39,31 +40,15 @@ void setLinkColour(QLabel *link, const QColor &colour);
 // Colours `link` orange while `source` is pressed and dark blue when released.
 void wirePressColours(ClickLabel *source, QLabel *link);
 
-// Large area picture and its small button twin; `key` is the area's name ("Clienti", ...).
-QPixmap areaPicture(const QString &key, const QString &caption);
-QPixmap areaButton(const QString &caption);
-// Round icon with a symbol and a caption below (guide, about, copyright, exit).
-QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor &colour);
-// The program's mark and name in a picture of `size`: the picture made for that size when the
-// program was built (the resource preparedLogo(size), logoPixels(size) as written by the build)
-// when there is one, else drawn now. drawLogo always draws it.
-QPixmap logo(const QSize &size);
-QPixmap drawLogo(const QSize &size);
-QString preparedLogo(const QSize &size);
-// The drawn logo's pixels, row after row, each a 32-bit premultiplied ARGB value in the byte
-// order of the machine (the build's, which is the program's).
-QByteArray logoPixels(const QSize &size);
-// The largest pixel size from the font's own down to `smallest` at which `text` is no wider
-// than `room`; `smallest` when none is.
-int fittingPixelSize(QFont font, const QString &text, qreal room, int smallest);
-QPixmap subtitle(const QSize &size);
-QPixmap technician(const QSize &size);
-QPixmap siteStrip(const QSize &size);
 // Small link icons: a PDF sheet, an envelope, a globe.
 QPixmap pdfIcon();
 QPixmap emailIcon();
 QPixmap webIcon();
-} // namespace ShellPictures
+
+// What the pictures are drawn with: a font of the given pixel size and a transparent picture.
+QFont font(int pixelSize, bool bold, const QString &family = QStringLiteral("DejaVu Sans"));
+QPixmap blank(const QSize &size);
+} // namespace WindowPictures
 
 class QFrame;
 

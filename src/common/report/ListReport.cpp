@@ -1,8 +1,8 @@
 #include "common/report/ListReport.h"
 
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
 #include "common/report/ReportOutput.h"
+#include "common/seams/Clock.h"
 
 namespace ListReport {
 

@@ -1,7 +1,7 @@
 #include "common/report/PageReport.h"
 
 #include "common/core/Text.h"
-#include "common/kit/Services.h"
+#include "common/seams/Clock.h"
 
 namespace PageReport {
 

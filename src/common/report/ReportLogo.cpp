@@ -1,7 +1,7 @@
 #include "common/report/ReportLogo.h"
 
-#include "common/kit/RegularFile.h"
-#include "common/kit/Services.h"
+#include "common/seams/ProgramFolder.h"
+#include "common/seams/RegularFile.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,9 +1,10 @@
 #include "common/report/ReportOutput.h"
 
 #include "common/core/OptionalModule.h"
-#include "common/kit/DesktopOpener.h"
-#include "common/kit/Services.h"
 #include "common/report/ReportRenderer.h"
+#include "common/seams/DesktopOpener.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 #include "modules/PrinterModule.h"
 
 #include <QDialog>
@@ -61,7 +62,7 @@ ReportOutput::PdfResult ReportOutput::exportPdf(const PreparedReport &report,
     }
     if (!Msg::question(ReportMessages::kPdfDone))
         return PdfResult::Declined;
-    TMisc::Open(u'"' + path + u'"');
+    DesktopOpener::open(u'"' + path + u'"');
     return PdfResult::Opened;
 }
 

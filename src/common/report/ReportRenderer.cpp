@@ -1,7 +1,7 @@
 #include "common/report/ReportRenderer.h"
 
 #include "common/core/FileWrite.h"
-#include "common/kit/PdfInfo.h"
+#include "common/report/PdfInfo.h"
 
 #include <QBuffer>
 #include <QPainter>

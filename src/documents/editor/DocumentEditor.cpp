@@ -2,7 +2,7 @@
 
 #include "common/kit/DocumentMapping.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
+#include "common/seams/Messages.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,8 +6,8 @@
 #include "common/core/RecordSource.h"
 #include "common/core/YearArchive.h"
 #include "common/kit/AreaWindow.h"
-#include "common/kit/CardWindow.h"
-#include "common/kit/ShownRecord.h"
+#include "common/windows/CardWindow.h"
+#include "common/windows/ShownRecord.h"
 #include "documents/editor/DocumentCalc.h"
 #include "documents/editor/DocumentVariant.h"
 

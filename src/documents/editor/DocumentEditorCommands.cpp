@@ -1,17 +1,20 @@
 // The document editor's commands: showing and closing with the issuer's settings, New, Save,
 // browsing, the calculation and the windows the commands open.
+#include "common/seams/CommandGuard.h"
 #include "documents/editor/DocumentEditor.h"
 
 #include "common/core/ArchiveCursor.h"
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
-#include "common/dialogs/DialogRunner.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/DocumentMapping.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
 #include "common/kit/SettingsBlock.h"
+#include "common/seams/Clock.h"
+#include "common/seams/DialogRunner.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 #include "documents/editor/DocumentImports.h"
 
 #include <QCheckBox>

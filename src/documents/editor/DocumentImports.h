@@ -3,7 +3,7 @@
 // picker, an item into one row from the item import, a quote's content from the quote import,
 // the transport texts from the transport-data dialogs. Each window hands back what was chosen
 // or applied; the editor copies what it needs into its own controls with the tables here.
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 #include "documents/editor/DocumentVariant.h"
 #include "documents/editor/TfrmDatiTrasporto.h"
 

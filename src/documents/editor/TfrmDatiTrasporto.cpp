@@ -5,8 +5,8 @@
 #include "common/kit/CardInput.h"
 #include "common/kit/Controls.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/Services.h"
-#include "common/kit/ShownRecord.h"
+#include "common/seams/Clock.h"
+#include "common/seams/CommandGuard.h"
 
 #include <QComboBox>
 #include <QGridLayout>

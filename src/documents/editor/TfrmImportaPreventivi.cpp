@@ -3,6 +3,8 @@
 #include "common/core/Text.h"
 #include "common/dialogs/YearChooser.h"
 #include "common/kit/CardInput.h"
+#include "common/seams/Clock.h"
+#include "common/seams/ProgramFolder.h"
 #include "documents/lists/DocumentList.h"
 
 #include <QBoxLayout>

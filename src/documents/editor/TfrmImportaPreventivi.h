@@ -3,7 +3,7 @@
 // double-clicks one; the window hands the quote back to the invoice editor that opened it, which
 // takes its whole content but number, date and state flag. No record is written: the invoice is
 // stored when the user saves it in the editor.
-#include "common/kit/PickerWindow.h"
+#include "common/windows/PickerWindow.h"
 
 class QLineEdit;
 

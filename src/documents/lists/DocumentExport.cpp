@@ -2,7 +2,7 @@
 
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/ListTarget.h"
+#include "common/windows/ListTarget.h"
 
 const DocumentExportKind &DocumentExportKind::invoices()
 {

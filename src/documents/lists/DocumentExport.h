@@ -2,7 +2,7 @@
 // The export of a document year archive (invoices, quotes, transport documents) to a
 // spreadsheet file. One window serves every kind; the kind's data says which archive it reads
 // and what it calls things.
-#include "common/kit/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "documents/lists/DocumentList.h"
 
 struct DocumentExportKind {

@@ -3,6 +3,7 @@
 #include "common/core/Layouts.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
+#include "common/windows/ListTarget.h"
 
 const DocumentKind &DocumentKind::invoices()
 {

@@ -4,7 +4,7 @@
 // window serves every kind; it works for the editor it was handed, and the kind's data says
 // which archive layout it reads and what it shows.
 #include "common/core/YearArchive.h"
-#include "common/kit/ListWindow.h"
+#include "common/windows/ListWindow.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // a month or a quarter chosen on a first panel. The editor hands its year archive over when
 // it opens one; the month and quarter summaries show its year in their own `lblAnno`.
 #include "common/core/YearArchive.h"
-#include "common/kit/TotalsListWindow.h"
+#include "common/windows/TotalsListWindow.h"
 
 class QComboBox;
 class QLabel;

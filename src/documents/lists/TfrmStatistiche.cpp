@@ -10,8 +10,10 @@
 #include "common/kit/Controls.h"
 #include "common/kit/KeyFilter.h"
 #include "common/kit/KeyNavigation.h"
-#include "common/kit/Services.h"
 #include "common/report/ReportOutput.h"
+#include "common/seams/Clock.h"
+#include "common/seams/Messages.h"
+#include "common/seams/ProgramFolder.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

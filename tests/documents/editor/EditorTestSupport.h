@@ -3,8 +3,8 @@
 // dialogs its commands open recorded instead of shown, and small helpers to drive controls.
 #include "TestSupport.h"
 
-#include "common/dialogs/DialogRunner.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/DialogRunner.h"
 #include "documents/editor/TfrmFatture.h"
 
 #include <QApplication>

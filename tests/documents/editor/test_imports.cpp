@@ -6,7 +6,7 @@
 #include "common/kit/ListLineView.h"
 #include "test_quote_support.h"
 
-#include "common/dialogs/DialogRunner.h"
+#include "common/seams/DialogRunner.h"
 #include "documents/editor/TfrmImportaPreventivi.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 

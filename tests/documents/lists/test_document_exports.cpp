@@ -8,8 +8,8 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/SpreadsheetExport.h"
-#include "common/kit/ExportWindow.h"
 #include "common/kit/FormBinder.h"
+#include "common/windows/ExportWindow.h"
 #include "documents/lists/TfrmExpDDT.h"
 #include "documents/lists/TfrmExpFatture.h"
 #include "documents/lists/TfrmExpPreventivi.h"

@@ -1,0 +1,2 @@
+#pragma once
+// The bottom library of the fixture.

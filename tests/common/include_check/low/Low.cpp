@@ -1,0 +1,4 @@
+#include "low/Low.h"
+
+#include "base/Base.h"
+#include "high/High.h"
