@@ -85,13 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = written.readAll();
     if (decodeSettingsText(bytes) != Cp1252::decode(bytes))
         return 0;
-    // Written text is Windows-1252: what it cannot hold reads back as "?".
-    const QString expected = Text::trim(IniFile::oneLine(value));
-    const QString got = back.value(section, key);
+    // Written text is Windows-1252: each character it cannot hold reads back as one "?", a
+    // character beyond the first 65536 (two UTF-16 units) included. Compared character by
+    // character, not unit by unit.
+    const QList<uint> expected = Text::trim(IniFile::oneLine(value)).toUcs4();
+    const QList<uint> got = back.value(section, key).toUcs4();
     if (got.size() != expected.size())
         std::abort();
     for (qsizetype i = 0; i < got.size(); ++i)
-        if (got.at(i) != expected.at(i) && got.at(i) != u'?')
+        if (got.at(i) != expected.at(i) && got.at(i) != uint('?'))
             std::abort();
     // Every other key as it was, once through the file's Windows-1252.
     for (const auto &[where, before] : others)
