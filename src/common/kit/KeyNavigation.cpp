@@ -193,10 +193,11 @@ private:
 void install()
 {
     static Rules *rules = nullptr;
-    if (rules || !qApp)
+    QCoreApplication *app = QCoreApplication::instance();
+    if (rules || !app)
         return;
-    rules = new Rules(qApp);
-    qApp->installEventFilter(rules);
+    rules = new Rules(app);
+    app->installEventFilter(rules);
 }
 
 QAbstractButton *pickerOf(QWidget *field)

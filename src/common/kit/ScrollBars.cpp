@@ -97,7 +97,7 @@ QStyle *stripStyle()
     if (!base)
         return nullptr;
     style = new StripStyle(base);
-    style->setParent(qApp);
+    style->setParent(QCoreApplication::instance());
     return style;
 }
 
