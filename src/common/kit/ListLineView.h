@@ -32,7 +32,8 @@ public:
         endLine();
     }
     // The lines of several parts one after the other, as appended in each: the parts are
-    // copied into place side by side (see WorkerThreads), and left empty.
+    // copied into place side by side (see WorkerThreads), and left empty. Each part is copied by
+    // one thread, which touches only that part and its own span of the result.
     static ListLines joined(std::vector<ListLines> &parts);
 
     int count() const { return int(m_starts.size() - 1); }
