@@ -1,5 +1,6 @@
 #include "PowerCuts.h"
 #include "TestSupport.h"
+#include "Waits.h"
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
 #include "common/core/RecordFile.h"
@@ -260,6 +261,7 @@ TEST(RecordFile, RangesAreReadByPositionFromSeveralThreads)
                       bytes.mid(qsizetype(c.first - 1) * kSize, qsizetype(c.count) * kSize));
     }
 
+    const Deadline deadline("reading side by side");
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 8; ++t)
