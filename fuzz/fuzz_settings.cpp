@@ -35,6 +35,15 @@ QList<std::pair<std::pair<QString, QString>, QString>> keysOf(const IniFile &ini
     return out;
 }
 
+// Writes bytes as the whole file at path; a harness that cannot write its own file stops.
+void writeOrStop(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    f.write(bytes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -50,12 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype cut = input.indexOf('\xFF');
     const QByteArray fileBytes = cut < 0 ? input : input.left(cut);
     const QString value = cut < 0 ? QString() : QString::fromUtf8(input.mid(cut + 1));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(fileBytes);
-    }
+    writeOrStop(path, fileBytes);
     IniFile ini(path);
     if (!ini.load())
         std::abort();
@@ -66,12 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // a hand-edited UTF-8 file is written back in Windows-1252, and two names may become one).
     const QString beforePath = dir->path() + QStringLiteral("/prima.ini");
     const QByteArray beforeBytes = Cp1252::encode(ini.text());
-    {
-        QFile f(beforePath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(beforeBytes);
-    }
+    writeOrStop(beforePath, beforeBytes);
     IniFile before(beforePath);
     if (!before.load())
         std::abort();

@@ -208,11 +208,7 @@ TEST_F(ExportChunksTest, AnExportNameThatIsALinkIsRefused)
     writeCustomers(5);
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.xls");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write("altro");
-    }
+    ASSERT_TRUE(writeFile(outside, "altro"));
     ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Clienti.xls"))));
     ChunkExport w;
     w.show();
