@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -181,6 +182,9 @@ TEST_F(ExportChunksTest, AFileCutShortLeavesTheOldOneAndNoThreadBehind)
     const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
     ChunkExport w;
     w.show();
+    // A runtime that starts a helper thread of its own with the first thread of the program
+    // (the thread sanitizer's) has it before the count.
+    std::thread([] {}).join();
     const auto before = threads();
     messages.clear();
     messages.answers = {MsgAnswer::Yes};

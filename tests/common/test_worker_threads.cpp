@@ -21,8 +21,16 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         std::vector<std::atomic<int>> runs(static_cast<size_t>(std::max(parts, 1)));
         std::atomic<int> ended{0};
         std::vector<QThread *> threads(runs.size());
+        // The calling thread takes its share, and so do the workers: each part waits until
+        // both have one (for a minute at most), whichever is quicker to start.
+        QThread *const caller = QThread::currentThread();
+        const bool shared = parts >= 2 && WorkerThreads::count() > 1;
+        std::atomic<bool> callerIn{false}, workerIn{false};
         WorkerThreads::run(parts, [&](int p) {
-            QThread::usleep(3000);
+            (QThread::currentThread() == caller ? callerIn : workerIn) = true;
+            QDeadlineTimer deadline(60000);
+            while (shared && !(callerIn.load() && workerIn.load()) && !deadline.hasExpired())
+                QThread::usleep(200);
             threads[size_t(p)] = QThread::currentThread();
             ++runs[size_t(p)];
             ++ended;
@@ -30,11 +38,10 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         EXPECT_EQ(ended.load(), parts);
         for (int p = 0; p < parts; ++p)
             EXPECT_EQ(runs[size_t(p)].load(), 1) << parts << " " << p;
-        // The calling thread takes its share, and so do the workers.
-        const auto here = std::count(threads.begin(), threads.end(), QThread::currentThread());
+        const auto here = std::count(threads.begin(), threads.end(), caller);
         if (parts > 0)
             EXPECT_GE(here, 1) << parts;
-        if (parts > 2 && WorkerThreads::count() > 1)
+        if (shared)
             EXPECT_LT(here, parts) << parts;
     }
 }

@@ -258,7 +258,11 @@ void run(int parts, const std::function<void(int part)> &work)
         const std::lock_guard<std::mutex> lock(job->runMutex);
         job->run.reset();
     }
-    for (const std::exception_ptr &failure : batch->failures)
+    // The failures are taken out here: a worker may drop the batch last, and the thread
+    // sanitizer does not see the count the C++ runtime keeps of an exception's holders (freeing
+    // it there would look unguarded against the caller's reading it).
+    const std::vector<std::exception_ptr> failures = std::move(batch->failures);
+    for (const std::exception_ptr &failure : failures)
         if (failure)
             std::rethrow_exception(failure);
 }
@@ -312,8 +316,9 @@ void Job::wait()
         }
         batch->take();
     }
-    if (state->failure)
-        std::rethrow_exception(state->failure);
+    // Taken out for the reason run() takes its failures out.
+    if (const std::exception_ptr failure = std::exchange(state->failure, nullptr))
+        std::rethrow_exception(failure);
 }
 
 void setWaitLimit(int seconds) { g_waitLimit = std::max(0, seconds); }
