@@ -35,6 +35,15 @@ QList<std::pair<std::pair<QString, QString>, QString>> keysOf(const IniFile &ini
     return out;
 }
 
+// Writes bytes as the whole file at path; a harness that cannot write its own file stops.
+void writeOrStop(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    f.write(bytes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -50,20 +59,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype cut = input.indexOf('\xFF');
     const QByteArray fileBytes = cut < 0 ? input : input.left(cut);
     const QString value = cut < 0 ? QString() : QString::fromUtf8(input.mid(cut + 1));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(fileBytes);
-    }
+    writeOrStop(path, fileBytes);
     IniFile ini(path);
     if (!ini.load())
         std::abort();
     decodeSettingsText(fileBytes);
     const QString section = QStringLiteral("Ditta Emittente"), key = QStringLiteral("Nome");
     // The keys the write may not change: every key but the one written, wherever the file has
-    // it first.
-    auto others = keysOf(ini);
+    // it first, as they read once the whole file has gone through Windows-1252 (names included:
+    // a hand-edited UTF-8 file is written back in Windows-1252, and two names may become one).
+    const QString beforePath = dir->path() + QStringLiteral("/prima.ini");
+    const QByteArray beforeBytes = Cp1252::encode(ini.text());
+    writeOrStop(beforePath, beforeBytes);
+    IniFile before(beforePath);
+    if (!before.load())
+        std::abort();
+    auto others = keysOf(before);
     others.erase(std::remove_if(others.begin(), others.end(),
                                 [&](const auto &k) {
                                     return k.first.first.compare(section, Qt::CaseInsensitive) ==
@@ -83,20 +94,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!written.open(QIODevice::ReadOnly))
         std::abort();
     const QByteArray bytes = written.readAll();
-    if (decodeSettingsText(bytes) != Cp1252::decode(bytes))
+    if (decodeSettingsText(bytes) != Cp1252::decode(bytes) ||
+        decodeSettingsText(beforeBytes) != Cp1252::decode(beforeBytes))
         return 0;
-    // Written text is Windows-1252: what it cannot hold reads back as "?".
-    const QString expected = Text::trim(IniFile::oneLine(value));
-    const QString got = back.value(section, key);
+    // Written text is Windows-1252: each character it cannot hold reads back as one "?", a
+    // character beyond the first 65536 (two UTF-16 units) included. Compared character by
+    // character, not unit by unit.
+    const QList<uint> expected = Text::trim(IniFile::oneLine(value)).toUcs4();
+    const QList<uint> got = back.value(section, key).toUcs4();
     if (got.size() != expected.size())
         std::abort();
     for (qsizetype i = 0; i < got.size(); ++i)
-        if (got.at(i) != expected.at(i) && got.at(i) != u'?')
+        if (got.at(i) != expected.at(i) && got.at(i) != uint('?'))
             std::abort();
     // Every other key as it was, once through the file's Windows-1252.
-    for (const auto &[where, before] : others)
-        if (back.value(where.first, where.second) !=
-            Text::trim(Cp1252::decode(Cp1252::encode(before))))
+    for (const auto &[where, was] : others)
+        if (back.value(where.first, where.second) != was)
             std::abort();
     return 0;
 }

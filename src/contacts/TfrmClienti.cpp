@@ -66,7 +66,8 @@ const CardSpec &spec()
         CardContacts::commands("Visualizza l'elenco dei Clienti da ricontattare."),
         QVector<CardField>{
             {"hdrAnagrafica", "Dati anagrafici", 0, 0, 6, 0, K::Heading},
-            {"txtCliente", "Cognome e nome o ragione sociale:", 1, 0, 3},
+            CardField{"txtCliente", "Cognome e nome o ragione sociale:", 1, 0, 3}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare il nome del Cliente."),
             {"txtDataNasc", "Data di nascita:", 1, 3},
             {"txtComuneNasc", "Comune di nascita:", 1, 4},
             {"txtProvNasc", "Prov.", 1, 5, 1, kProvince, K::Province},
@@ -89,9 +90,13 @@ const CardSpec &spec()
                 {"txtUbicazione", "Ubicazione:", 9, 2, 4},
                 {"txtCaratteristiche", "Caratteristiche tecniche:", 10, 0, 6},
                 {"txtQuestioni", "Questioni in sospeso:", 11, 0, 4},
-                {"txtDataScade", "Data scadenza:", 11, 4},
-                {"txtPreavviso", "Giorni di preavviso:", 11, 5, 1, Digits, K::Edit, nullptr,
-                 nullptr, "0"},
+                CardField{"txtDataScade", "Data scadenza:", 11, 4}.needs(
+                    "Attenzione: per salvare la scheda è necessario indicare la data di "
+                    "scadenza della manutenzione."),
+                CardField{"txtPreavviso", "Giorni di preavviso:", 11, 5, 1, Digits, K::Edit,
+                          nullptr, nullptr, "0"}
+                    .needs("Attenzione: per salvare la scheda è necessario indicare i giorni di "
+                           "preavviso."),
                 {"txtNote", "Note:", 12, 0, 6},
                 {"chkRicontatta", "Da ricontattare", 13, 0, 2, 0, K::Check},
                 {"btnScadenzario", "Visualizza scadenzario", 13, 2, 2, 0, K::Button},
@@ -130,16 +135,6 @@ TfrmClienti::TfrmClienti(QWidget *parent) : CardWindow(spec(), parent)
 
 bool TfrmClienti::checkSave()
 {
-    if (!require(QStringLiteral("txtCliente"),
-                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome "
-                                "del Cliente.")) ||
-        !require(QStringLiteral("txtDataScade"),
-                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
-                                "di scadenza della manutenzione.")) ||
-        !require(QStringLiteral("txtPreavviso"),
-                 QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni "
-                                "di preavviso.")))
-        return false;
     const QString due = fieldText(QStringLiteral("txtDataScade"));
     if (IsDate(due))
         return true;

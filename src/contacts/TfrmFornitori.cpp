@@ -54,7 +54,9 @@ const CardSpec &spec()
         CardContacts::commands("Visualizza l'elenco dei Fornitori da ricontattare."),
         QVector<CardField>{
             {"hdrDitta", "Dati della Ditta", 0, 0, 6, 0, K::Heading},
-            {"txtDitta", "Denominazione Ditta:", 1, 0, 3},
+            CardField{"txtDitta", "Denominazione Ditta:", 1, 0, 3}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare la denominazione della "
+                "Ditta fornitrice."),
             {"txtTitolare", "Titolare o responsabile:", 1, 3, 3},
             {"txtRecapito", "Recapito preferenziale:", 2, 0, 2},
             {"txtIndirizzoRes", "Via / Piazza e numero civico:", 2, 2, 4},
@@ -95,13 +97,6 @@ TfrmFornitori::TfrmFornitori(QWidget *parent) : CardWindow(spec(), parent)
             [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Preview, this); });
     onClick(QStringLiteral("cmdPDF"),
             [this] { CardPrinting::supplierCard(currentRecord(), ReportTarget::Pdf, this); });
-}
-
-bool TfrmFornitori::checkSave()
-{
-    return require(QStringLiteral("txtDitta"),
-                   QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la "
-                                  "denominazione della Ditta fornitrice."));
 }
 
 // The supplier card also drops the province chosen from the list.

@@ -14,6 +14,5 @@ public:
     void cmdEsportaClick();
 
 protected:
-    bool checkSave() override;
     void clearCard() override;
 };

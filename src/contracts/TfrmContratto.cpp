@@ -103,13 +103,25 @@ const CardSpec &spec()
              "Visualizza la pagina della guida in linea sensibile al contesto."},
             {"cmdEsci", "Esci", "Esci dalla schermata di lavoro corrente."},
         },
-        // Reading order is the Enter cycle: contract, customer, installation, terms,
-        // operations, then the maintenance firm, whose data rarely change.
+        // Save asks for the maintenance firm, the customer, then the contract's number and
+        // date: the table lists them first. Enter goes in reading order: contract, customer,
+        // installation, terms, operations, then the firm, whose data rarely change.
         QVector<CardField>{
-            {"txtNumContratto", "CONTRATTO N.", 0, 0},
-            {"txtData", "Data stipula:", 0, 1, 2, 0, K::Edit, "btnData", "Oggi"},
-            {"txtLuogo", "Luogo stipula:", 0, 3, 2},
-            {"txtCliente", "Cognome e nome o ragione sociale Utente:", 0, 5, 3},
+            beside({"txtDitta", "Ditta manutentrice:", 18, 0, 3})
+                .needs("Attenzione: per salvare la scheda è necessario indicare la denominazione "
+                       "della Ditta manutentrice.")
+                .thenEnter("txtPartitaIva"),
+            CardField{"txtCliente", "Cognome e nome o ragione sociale Utente:", 0, 5, 3}
+                .needs("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                       "ragione sociale dell'Utente.")
+                .thenEnter("txtComuneCli"),
+            CardField{"txtNumContratto", "CONTRATTO N.", 0, 0}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare il numero progressivo "
+                "del contratto."),
+            CardField{"txtData", "Data stipula:", 0, 1, 2, 0, K::Edit, "btnData", "Oggi"}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare la data di stipula del "
+                "contratto."),
+            CardField{"txtLuogo", "Luogo stipula:", 0, 3, 2}.thenEnter("txtCliente"),
             {"txtComuneCli", "Comune di residenza:", 1, 0, 2},
             {"txtProvCli", "Prov.", 1, 2, 1, kProvince, K::Province},
             {"txtCapCli", "CAP:", 1, 3},
@@ -144,9 +156,8 @@ const CardSpec &spec()
             operation("txtOpEsc01", "1.", 13),
             operation("txtOpEsc02", "2.", 14),
             operation("txtOpEsc03", "3.", 15),
-            operation("txtOpEsc04", "4.", 16),
+            operation("txtOpEsc04", "4.", 16).thenEnter("txtDitta"),
             {"hdrDitta", "DITTA MANUTENTRICE", 17, 0, 8, 0, K::Heading},
-            beside({"txtDitta", "Ditta manutentrice:", 18, 0, 3}),
             beside(
                 {"txtPartitaIva", "Partita IVA:", 18, 3, 2, Digits, K::Edit, "btnPartitaIva", "?"}),
             beside(
@@ -158,7 +169,7 @@ const CardSpec &spec()
             beside({"txtVia", "Via e numero civico:", 19, 4, 4}),
             beside({"txtTelUff", "Tel. ufficio:", 20, 0, 2}),
             beside({"txtTelCel", "Tel. cellulare:", 20, 2, 2}),
-            beside({"txtFax", "Fax:", 20, 4, 2}),
+            beside({"txtFax", "Fax:", 20, 4, 2}).thenEnter("txtNumContratto"),
         },
         {{"btnData", "Inserisci la data corrente."},
          {"btnCodFiscCli", "Controlla il codice fiscale."},
@@ -310,16 +321,6 @@ void TfrmContratto::newRecord()
 
 bool TfrmContratto::checkSave()
 {
-    const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    if (!require(QStringLiteral("txtDitta"),
-                 need + QStringLiteral("la denominazione della Ditta manutentrice.")) ||
-        !require(QStringLiteral("txtCliente"),
-                 need + QStringLiteral("il nome o la ragione sociale dell'Utente.")) ||
-        !require(QStringLiteral("txtNumContratto"),
-                 need + QStringLiteral("il numero progressivo del contratto.")) ||
-        !require(QStringLiteral("txtData"),
-                 need + QStringLiteral("la data di stipula del contratto.")))
-        return false;
     // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
     for (const QString &name : {QStringLiteral("txtTotale"), QStringLiteral("txtImpCanone")}) {
         if (Numbers::tooLarge(fieldText(name))) {

@@ -90,15 +90,30 @@ const CardSpec &spec()
             {"hdrData", " Data scadenza: ", 0, 0, 3, 0, K::Heading},
             {"hdrOra", " Ora appuntamento: ", 0, 3, 3, 0, K::Heading},
             // The date and time are chosen from their lists only.
-            {"txtGiorno", "Giorno:", 1, 0, 1, 0, K::List, nullptr, nullptr, "", numbers(1, 31)},
-            {"txtMese", "Mese:", 1, 1, 1, 0, K::List, nullptr, nullptr, "", Schedule::monthNames()},
-            {"txtOreApp", "Ore:", 1, 3, 1, 0, K::List, nullptr, nullptr, "00", numbers(0, 23)},
-            {"txtMinutiApp", "Minuti:", 1, 4, 1, 0, K::List, nullptr, nullptr, "00",
-             numbers(0, 59)},
-            {"txtAvviso", "Avvisa n.", 2, 0, 1, Digits},
+            CardField{"txtGiorno", "Giorno:", 1, 0, 1, 0, K::List, nullptr, nullptr, "",
+                      numbers(1, 31)}
+                .needs("Attenzione: per salvare la scheda è necessario indicare "
+                       "il giorno della scadenza."),
+            CardField{"txtMese", "Mese:", 1, 1, 1, 0, K::List, nullptr, nullptr, "",
+                      Schedule::monthNames()}
+                .needs("Attenzione: per salvare la scheda è necessario indicare "
+                       "il mese della scadenza."),
+            CardField{"txtOreApp", "Ore:", 1, 3, 1, 0, K::List, nullptr, nullptr, "00",
+                      numbers(0, 23)}
+                .needs("Attenzione: per salvare la scheda è necessario indicare "
+                       "l'ora dell'appuntamento."),
+            CardField{"txtMinutiApp", "Minuti:", 1, 4, 1, 0, K::List, nullptr, nullptr, "00",
+                      numbers(0, 59)}
+                .needs("Attenzione: per salvare la scheda è necessario indicare "
+                       "i minuti dell'ora dell'appuntamento."),
+            CardField{"txtAvviso", "Avvisa n.", 2, 0, 1, Digits}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare "
+                "i giorni di preavviso."),
             {"chkDaConfermare", "Appuntamento da confermare", 2, 3, 1, 0, K::Check},
             {"chkEffettuata", "Pagamento effettuato", 2, 4, 2, 0, K::Check},
-            {"txtPagatore", "Pagatore:", 3, 0, 3, 0, K::Edit, "impPag", "Importa Cliente"},
+            CardField{"txtPagatore", "Pagatore:", 3, 0, 3, 0, K::Edit, "impPag", "Importa Cliente"}
+                .needs("Attenzione: per salvare la scheda è necessario indicare "
+                       "il nome del Pagatore."),
             {"txtCodFisc", "Codice fiscale:", 3, 3, 1, Upper | Trim | OnRelease, K::Edit,
              "btnCodFisc", "?"},
             {"txtRecapito", "Recapito preferenziale:", 3, 4, 2},
@@ -108,8 +123,12 @@ const CardSpec &spec()
             {"txtDescrizione", "Descrizione:", 5, 0, 6},
             {"txtAccessori", "Accessori:", 6, 0, 3},
             {"txtFornitore", "Fornitore:", 6, 3, 3},
-            {"txtBeneficiario", "Beneficiario:", 7, 0, 3},
-            {"txtDettagli", "Causale scadenza:", 7, 3, 3},
+            CardField{"txtBeneficiario", "Beneficiario:", 7, 0, 3}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare "
+                "il nome del Beneficiario."),
+            CardField{"txtDettagli", "Causale scadenza:", 7, 3, 3}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare "
+                "la causale della scadenza."),
             // the payment terms are a sentence: a row of their own
             {"txtOfficina", "Modalità di pagamento:", 8, 0, 6},
             {"txtCosto", "Importo in euro:", 9, 0, 1, DigitsComma | Amount, K::Edit, nullptr,
@@ -207,6 +226,8 @@ void TfrmScadenzario::clearForDuplicate()
     setFieldText(QStringLiteral("txtMinutiApp"), QStringLiteral("00"));
 }
 
+// Day, hour and minutes in two digits. They come after every required field of the table,
+// as before: a list's items all have two digits, so a filled list never stops here first.
 bool TfrmScadenzario::checkFields()
 {
     const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
@@ -220,20 +241,10 @@ bool TfrmScadenzario::checkFields()
         control(name)->setFocus();
         return false;
     };
-    return require(day, need + QStringLiteral("il giorno della scadenza.")) &&
-           shortField(day, need + QStringLiteral("il giorno della scadenza") + twoDigits) &&
-           require(QStringLiteral("txtMese"), need + QStringLiteral("il mese della scadenza.")) &&
-           require(hour, need + QStringLiteral("l'ora dell'appuntamento.")) &&
-           require(minutes, need + QStringLiteral("i minuti dell'ora dell'appuntamento.")) &&
+    return shortField(day, need + QStringLiteral("il giorno della scadenza") + twoDigits) &&
            shortField(hour, need + QStringLiteral("l'ora dell'appuntamento") + twoDigits) &&
            shortField(minutes,
-                      need + QStringLiteral("i minuti dell'ora dell'appuntamento") + twoDigits) &&
-           require(QStringLiteral("txtAvviso"), need + QStringLiteral("i giorni di preavviso.")) &&
-           require(QStringLiteral("txtPagatore"), need + QStringLiteral("il nome del Pagatore.")) &&
-           require(QStringLiteral("txtBeneficiario"),
-                   need + QStringLiteral("il nome del Beneficiario.")) &&
-           require(QStringLiteral("txtDettagli"),
-                   need + QStringLiteral("la causale della scadenza."));
+                      need + QStringLiteral("i minuti dell'ora dell'appuntamento") + twoDigits);
 }
 
 // Builds lblData from day, month and the open year; a month that is not in the list, or a day

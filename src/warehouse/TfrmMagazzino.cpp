@@ -22,8 +22,12 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-const QString TfrmMagazzino::kCodeRequired =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+namespace {
+const char kCodeRequiredText[] =
+    "Attenzione: per salvare la scheda è necessario indicare il codice articolo.";
+} // namespace
+
+const QString TfrmMagazzino::kCodeRequired = QString::fromUtf8(kCodeRequiredText);
 const QString TfrmMagazzino::kInvalidNumbers =
     QStringLiteral("Attenzione: valori non validi.\r\n\r\n"
                    "Correggere il campo indicato prima di premere Salva.");
@@ -105,7 +109,7 @@ const CardSpec &spec()
             {"cmdEsci", "Esci"},
         },
         QVector<CardField>{
-            {"txtCodice", "Codice articolo:", 0, 0, 2},
+            CardField{"txtCodice", "Codice articolo:", 0, 0, 2}.needs(kCodeRequiredText),
             {"txtTipologia", "Tipologia:", 0, 2, 4},
             {"txtMarca", "Marca:", 1, 0, 2},
             {"txtModello", "Modello:", 1, 2, 2},
@@ -277,8 +281,6 @@ QString TfrmMagazzino::number(const QString &name, const char *empty)
 
 bool TfrmMagazzino::checkSave()
 {
-    if (!require(QStringLiteral("txtCodice"), kCodeRequired))
-        return false;
     for (const char *name : kWholes)
         number(latin(name), "0");
     for (const char *name : kAmounts)

@@ -38,7 +38,8 @@ struct Verdict {
 Verdict check(const Request &r);
 
 // The selection of the sheets: the filters that are filled must occur (search rule), and the
-// issue date must lie within the period, both ends included.
+// issue date must lie within the period, both ends included. judge() and counts() only read the
+// filter: a summary read in parts calls them on several threads at once.
 class Filter
 {
 public:
@@ -64,7 +65,8 @@ private:
     int m_filled = 0;
 };
 
-// The running total, carried in extended precision.
+// The running total, carried in extended precision. A total is one thread's: a summary read in
+// parts keeps one a part.
 class Total
 {
 public:

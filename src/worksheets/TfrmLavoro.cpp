@@ -53,23 +53,36 @@ const CardSpec &spec()
             {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
             {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
         },
+        // The installation, the customer, then the sheet's number and date: the order in which
+        // Save asks for them. Enter goes from the installation to the number, date and payment,
+        // then to the customer, and on through the work; the sheet opens on the installation.
         QVector<CardField>{
-            {"txtNumScheda", "Scheda di Lavoro n.", 0, 0},
-            {"txtData", "Data emissione:", 0, 1, 1, 0, K::Edit, "impData", kToday},
-            {"txtPagamento", "Modalità di pagamento:", 0, 2, 4},
             {"txtTipoImpianto", "Tipo impianto:", 1, 0, 2},
-            {"txtMarca", "Marca e modello:", 1, 2, 2},
+            CardField{"txtMarca", "Marca e modello:", 1, 2, 2}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare la marca e il modello "
+                "di impianto."),
             {"txtAnnoCostruz", "Anno costruzione:", 1, 4},
             {"txtMatricola", "Matricola n.", 1, 5},
             {"txtAlimentazione", "Alimentazione:", 2, 0, 2},
             {"txtUbicazione", "Ubicazione:", 2, 2, 3},
             {"chkGaranzia", "Garanzia", 2, 5, 1, 0, K::Check},
-            {"txtCaratteristiche", "Caratteristiche tecniche:", 3, 0, 6},
-            {"txtCliente", "Cognome e nome Cliente:", 4, 0, 2},
+            CardField{"txtCaratteristiche", "Caratteristiche tecniche:", 3, 0, 6}.thenEnter(
+                "txtNumScheda"),
+            CardField{"txtCliente", "Cognome e nome Cliente:", 4, 0, 2}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare il nome o la ragione "
+                "sociale del Cliente."),
             {"txtCodFiscCli", "Codice fiscale:", 4, 2, 2, Upper | Trim | OnRelease, K::Edit,
              "btnCodFiscCli", "?"},
             {"txtTelCli", "Tel.", 4, 4, 2},
-            {"txtIndirizzoCli", "Indirizzo e città di residenza:", 5, 0, 6},
+            CardField{"txtIndirizzoCli", "Indirizzo e città di residenza:", 5, 0, 6}.thenEnter(
+                "txtDataAccetta"),
+            CardField{"txtNumScheda", "Scheda di Lavoro n.", 0, 0}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare il numero della Scheda "
+                "di Lavoro."),
+            CardField{"txtData", "Data emissione:", 0, 1, 1, 0, K::Edit, "impData", kToday}.needs(
+                "Attenzione: per salvare la scheda è necessario indicare la data della Scheda di "
+                "Lavoro."),
+            CardField{"txtPagamento", "Modalità di pagamento:", 0, 2, 4}.thenEnter("txtCliente"),
             {"txtDataAccetta", "Data inizio lavori:", 6, 0, 1, 0, K::Edit, "impDataAccetta",
              kToday},
             {"txtOraAccetta", "Ora:", 6, 1, 1, 0, K::Edit, "impOraAccetta", kNow},
@@ -91,7 +104,6 @@ const CardSpec &spec()
             {"txtLavori", "Lavori eseguiti:", 9, 0, 6},
             {"txtRicambi", "Ricambi e materiali utilizzati:", 10, 0, 3},
             {"txtRaccomandazioni", "Raccomandazioni per il Cliente:", 11, 0, 6},
-            {"txtAnnotazioni", "Annotazioni:", 10, 3, 3},
             {"txtStato",
              "Stato dei lavori:",
              12,
@@ -103,6 +115,7 @@ const CardSpec &spec()
              nullptr,
              "",
              {"Non pronto", "Non riparabile", "Riparato", "Revisionato"}},
+            {"txtAnnotazioni", "Annotazioni:", 10, 3, 3},
             {"txtFattura", "Estremi ricevuta o fattura:", 12, 1},
             {"txtTotFattura", "Importo totale:", 12, 2, 1, DigitsComma | Amount, K::Edit, nullptr,
              nullptr, "0,00"},
@@ -130,17 +143,6 @@ const CardSpec &spec()
     };
     return s;
 }
-
-// The Enter ring of the sheet: the installation first, then number, customer and the work.
-const char *const kEnterRing[] = {
-    "txtTipoImpianto",  "txtMarca",        "txtAnnoCostruz",     "txtMatricola",
-    "txtAlimentazione", "txtUbicazione",   "txtCaratteristiche", "txtNumScheda",
-    "txtData",          "txtPagamento",    "txtCliente",         "txtCodFiscCli",
-    "txtTelCli",        "txtIndirizzoCli", "txtDataAccetta",     "txtOraAccetta",
-    "txtLuogo",         "txtTecnico",      "txtAnomalie",        "txtControlli",
-    "txtLavori",        "txtRicambi",      "txtRaccomandazioni", "txtStato",
-    "txtAnnotazioni",   "txtFattura",      "txtTotFattura",      "txtDataRiconsegna",
-    "txtOraRiconsegna"};
 
 QString str(const char *s) { return QString::fromUtf8(s); }
 
@@ -189,10 +191,6 @@ void TfrmLavoro::buildExtras()
     // The sheet has many rows: they sit closer than other cards' so that it fits a 1024 x 768
     // screen.
     cardGrid()->setVerticalSpacing(1);
-    QList<QWidget *> ring;
-    for (const char *name : kEnterRing)
-        ring << control(str(name));
-    CardInput::enterChain(ring);
     setArchiveFailureKind(QStringLiteral("cmdSalva"), MsgKind::Warning);
     setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 }
@@ -208,13 +206,6 @@ void TfrmLavoro::openYear(const YearArchive &archive)
 YearArchive TfrmLavoro::openArchive() const
 {
     return {archivePath(), fieldText(QStringLiteral("lblAnno"))};
-}
-
-void TfrmLavoro::clearCard()
-{
-    CardWindow::clearCard();
-    if (QWidget *w = control(QStringLiteral("txtTipoImpianto")))
-        w->setFocus();
 }
 
 // The next number of the year, found before New empties the sheet: an archive that cannot be
@@ -240,16 +231,6 @@ void TfrmLavoro::newRecord()
 
 bool TfrmLavoro::checkSave()
 {
-    const QString need = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    if (!require(QStringLiteral("txtMarca"),
-                 need + QStringLiteral("la marca e il modello di impianto.")) ||
-        !require(QStringLiteral("txtCliente"),
-                 need + QStringLiteral("il nome o la ragione sociale del Cliente.")) ||
-        !require(QStringLiteral("txtNumScheda"),
-                 need + QStringLiteral("il numero della Scheda di Lavoro.")) ||
-        !require(QStringLiteral("txtData"),
-                 need + QStringLiteral("la data della Scheda di Lavoro.")))
-        return false;
     // An amount too large to keep (1e308, twenty digits) is refused as every card refuses it.
     if (Numbers::tooLarge(fieldText(QStringLiteral("txtTotFattura")))) {
         Msg::warning(Numbers::kTooLargeMessage);

@@ -32,7 +32,6 @@ protected:
     bool prepareNew() override;
     void newRecord() override;
     bool checkSave() override;
-    void clearCard() override;
 
 private:
     void buildExtras();

@@ -115,15 +115,19 @@ const QList<EscapeCase> &cases()
         {"attachments_dialog", make<TfrmAllegaCartella>(), "btnAnnulla"},
         {"logo_dialog", make<TfrmLogo>(), "btnAnnulla"},
         {"help", make<TfrmGuida>(), "btnChiudi"},
-        {"contract_print", make<TfrmStampaCon>(), "btnAnnulla"},
+        {"contract_print",
+         [](const TestFolder &) -> QWidget * {
+             return new TfrmStampaCon(Record(Layouts::contract()));
+         },
+         "btnAnnulla"},
         // search, list and export windows
         {"customer_search_criteria", make<TfrmTrovaClienti>(), "btnAnnulla"},
         {"customer_search_results", make<TfrmTrovaClienti>(), "btnChiudi", search},
         {"item_search_results", make<TfrmTrovaMagazzino>(), "btnChiudi", search},
         {"invoice_search_results",
          [](const TestFolder &folder) -> QWidget * {
-             return new TfrmTrovaFatture(YearArchive{folder.file("2026.fat"), "2026"},
-                                         QStringLiteral("fatture"));
+             return new TfrmTrovaFatture(YearArchive{folder.file("2026.fat"), "2026"}, nullptr,
+                                         nullptr);
          },
          "btnChiudi", search},
         {"recall_list", make<TfrmRicontatta>(), "btnChiudi"},

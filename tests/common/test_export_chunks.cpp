@@ -17,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -181,6 +182,9 @@ TEST_F(ExportChunksTest, AFileCutShortLeavesTheOldOneAndNoThreadBehind)
     const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
     ChunkExport w;
     w.show();
+    // A runtime that starts a helper thread of its own with the first thread of the program
+    // (the thread sanitizer's) has it before the count.
+    std::thread([] {}).join();
     const auto before = threads();
     messages.clear();
     messages.answers = {MsgAnswer::Yes};
@@ -208,11 +212,7 @@ TEST_F(ExportChunksTest, AnExportNameThatIsALinkIsRefused)
     writeCustomers(5);
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.xls");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write("altro");
-    }
+    ASSERT_TRUE(writeFile(outside, "altro"));
     ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Clienti.xls"))));
     ChunkExport w;
     w.show();

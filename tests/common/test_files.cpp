@@ -163,11 +163,7 @@ TEST(FileWrite, ALinkIsNeverWrittenThrough)
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QString nowhere = elsewhere.path() + QStringLiteral("/nuovo.txt");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write("altro");
-    }
+    ASSERT_TRUE(writeFile(outside, "altro"));
     ASSERT_TRUE(QFile::link(outside, dir.file(QStringLiteral("Clienti.xls"))));
     ASSERT_TRUE(QFile::link(nowhere, dir.file(QStringLiteral("Fattura.pdf"))));
     QString error;

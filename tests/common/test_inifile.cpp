@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "Waits.h"
 #include "common/core/IniFile.h"
 
 #include <QClipboard>
@@ -9,11 +10,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 
 TEST(IniFile, RewriteKeepsWhatItDoesNotTouch)
 {
@@ -80,18 +78,14 @@ TEST(IniFile, OnlyRegularFilesAreRead)
     const QString fifo = dir.file(QStringLiteral("Quorvana.ini"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     IniFile ini(fifo);
-    std::atomic<int> result{-1};
-    std::thread reader([&] { result = ini.load() ? 1 : 0; });
-    for (int i = 0; i < 200 && result < 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const bool blocked = result < 0;
-    if (blocked) { // let the reader go: a writer opens and closes the FIFO
-        QFile w(fifo);
-        w.open(QIODevice::WriteOnly);
+    bool loaded = true;
+    {
+        const FifoWatch watch(fifo); // lets a reader that opened the FIFO go, and says so
+        const Deadline deadline("reading a FIFO");
+        loaded = ini.load();
+        EXPECT_FALSE(watch.readerCameIn()) << "the FIFO was opened for reading";
     }
-    reader.join();
-    EXPECT_FALSE(blocked) << "reading a FIFO blocked";
-    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(loaded);
     EXPECT_FALSE(ini.errorString().isEmpty());
 
     QDir(dir.path()).mkdir(QStringLiteral("cartella.ini"));

@@ -142,11 +142,7 @@ TEST_F(NumerazioneTest, ASettingsNameThatIsALinkIsNotWrittenThrough)
 {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.ini");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write(kSettings);
-    }
+    ASSERT_TRUE(writeFile(outside, kSettings));
     ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Quorvana.ini"))));
     QLineEdit *e = open(QStringLiteral("fatture"));
     e->selectAll();

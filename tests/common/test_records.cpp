@@ -1,5 +1,6 @@
 #include "PowerCuts.h"
 #include "TestSupport.h"
+#include "Waits.h"
 #include "common/core/Layouts.h"
 #include "common/core/ListLine.h"
 #include "common/core/RecordFile.h"
@@ -260,6 +261,7 @@ TEST(RecordFile, RangesAreReadByPositionFromSeveralThreads)
                       bytes.mid(qsizetype(c.first - 1) * kSize, qsizetype(c.count) * kSize));
     }
 
+    const Deadline deadline("reading side by side");
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 8; ++t)
@@ -640,11 +642,7 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
     for (const char *what : {"folder", "fifo", "symlink", "hardlink"}) {
         SCOPED_TRACE(what);
         TestFolder dir;
-        {
-            QFile o(outside);
-            ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-            o.write(kept);
-        }
+        ASSERT_TRUE(writeFile(outside, kept));
         const QString path = dir.file(QStringLiteral("Clienti.pro"));
         const QByteArray jname = QFile::encodeName(RecordFile::journalPath(path));
         dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
@@ -686,11 +684,7 @@ TEST(RecordFile, AJournalNameMadeAHardLinkIsReplacedNeverWrittenThrough)
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QByteArray kept("dati di un altro file\n");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write(kept);
-    }
+    ASSERT_TRUE(writeFile(outside, kept));
     TestFolder dir;
     const QString path = dir.file(QStringLiteral("Clienti.pro"));
     dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
@@ -716,11 +710,7 @@ TEST(RecordFile, AnArchiveThatIsALinkIsRefusedAndNothingIsWrittenThrough)
     const QString outside = elsewhere.path() + QStringLiteral("/Clienti.pro");
     const QString nowhere = elsewhere.path() + QStringLiteral("/Fornitori.pro");
     const QByteArray kept = customerNamed("Rossi");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write(kept);
-    }
+    ASSERT_TRUE(writeFile(outside, kept));
     for (const char *what : {"symlink", "dangling", "hardlink"}) {
         SCOPED_TRACE(what);
         TestFolder dir;

@@ -546,11 +546,7 @@ TEST(ReportOutputs, APdfNameThatIsALinkShowsTheErrorAndWritesNothing)
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.pdf");
     const QString nowhere = elsewhere.path() + QStringLiteral("/nuovo.pdf");
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write("altro");
-    }
+    ASSERT_TRUE(writeFile(outside, "altro"));
     ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Cliente.pdf"))));
     ASSERT_TRUE(QFile::link(nowhere, folder.file(QStringLiteral("Fornitore.pdf"))));
     for (const char *name : {"Cliente.pdf", "Fornitore.pdf"})

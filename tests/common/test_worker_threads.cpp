@@ -21,8 +21,16 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         std::vector<std::atomic<int>> runs(static_cast<size_t>(std::max(parts, 1)));
         std::atomic<int> ended{0};
         std::vector<QThread *> threads(runs.size());
+        // The calling thread takes its share, and so do the workers: each part waits until
+        // both have one (for a minute at most), whichever is quicker to start.
+        QThread *const caller = QThread::currentThread();
+        const bool shared = parts >= 2 && WorkerThreads::count() > 1;
+        std::atomic<bool> callerIn{false}, workerIn{false};
         WorkerThreads::run(parts, [&](int p) {
-            QThread::usleep(3000);
+            (QThread::currentThread() == caller ? callerIn : workerIn) = true;
+            QDeadlineTimer deadline(60000);
+            while (shared && !(callerIn.load() && workerIn.load()) && !deadline.hasExpired())
+                QThread::usleep(200);
             threads[size_t(p)] = QThread::currentThread();
             ++runs[size_t(p)];
             ++ended;
@@ -30,11 +38,10 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
         EXPECT_EQ(ended.load(), parts);
         for (int p = 0; p < parts; ++p)
             EXPECT_EQ(runs[size_t(p)].load(), 1) << parts << " " << p;
-        // The calling thread takes its share, and so do the workers.
-        const auto here = std::count(threads.begin(), threads.end(), QThread::currentThread());
+        const auto here = std::count(threads.begin(), threads.end(), caller);
         if (parts > 0)
             EXPECT_GE(here, 1) << parts;
-        if (parts > 2 && WorkerThreads::count() > 1)
+        if (shared)
             EXPECT_LT(here, parts) << parts;
     }
 }
@@ -92,8 +99,10 @@ TEST(WorkerThreads, AWaitingThreadTakesPartsOfTheJobsRun)
                     throw std::runtime_error("ultima parte");
             });
         });
-        while (!running.load())
+        QDeadlineTimer started(60000);
+        while (!running.load() && !started.hasExpired())
             QThread::yieldCurrentThread();
+        ASSERT_TRUE(running.load()) << "the job's run never started";
         if (failing)
             EXPECT_THROW(job.wait(), std::runtime_error);
         else
@@ -110,12 +119,86 @@ TEST(WorkerThreads, PartsRunSideBySide)
     // Every part waits until all of them have started: only parts running at once get there.
     const int parts = WorkerThreads::count();
     std::atomic<int> started{0};
+    std::atomic<int> alone{0};
     WorkerThreads::run(parts, [&](int) {
         ++started;
-        while (started.load() < parts)
+        QDeadlineTimer deadline(60000);
+        while (started.load() < parts && !deadline.hasExpired())
             QThread::yieldCurrentThread();
+        if (started.load() < parts)
+            ++alone;
     });
-    EXPECT_EQ(started.load(), parts);
+    EXPECT_EQ(alone.load(), 0) << "parts waited for each other in vain: they ran one by one";
+}
+
+// When the system gives no thread, or fewer than asked, the work runs on the threads there
+// are, the calling one at least: every part once, the same results, nothing waits in vain.
+TEST(WorkerThreads, WorkRunsOnTheThreadsThatCouldStart)
+{
+    const int parts = 4 * WorkerThreads::count() + 1;
+    for (const int startable : {0, 1}) {
+        WorkerThreads::StartLimit limit(startable);
+        std::vector<qint64> squares(static_cast<size_t>(parts), -1);
+        std::vector<QThread *> threads(static_cast<size_t>(parts));
+        WorkerThreads::run(parts, [&](int p) {
+            QThread::usleep(1000);
+            squares[size_t(p)] = qint64(p) * p;
+            threads[size_t(p)] = QThread::currentThread();
+        });
+        for (int p = 0; p < parts; ++p)
+            EXPECT_EQ(squares[size_t(p)], qint64(p) * p) << startable << " " << p;
+        const std::set<QThread *> used(threads.begin(), threads.end());
+        EXPECT_LE(used.size(), size_t(startable + 1)) << startable;
+        EXPECT_TRUE(used.count(QThread::currentThread())) << startable;
+        if (WorkerThreads::count() > startable + 1)
+            EXPECT_GT(limit.failedStarts(), 0) << startable;
+
+        // A job no thread could take runs on the thread that waits for it, its run included;
+        // its failure still comes back at the wait.
+        std::atomic<int> runs{0};
+        QThread *ranOn = nullptr;
+        WorkerThreads::Job job([&] {
+            ranOn = QThread::currentThread();
+            WorkerThreads::run(parts, [&](int) { ++runs; });
+        });
+        job.wait();
+        EXPECT_EQ(runs.load(), parts) << startable;
+        if (startable == 0)
+            EXPECT_EQ(ranOn, QThread::currentThread());
+        WorkerThreads::Job failing([] { throw std::runtime_error("lavoro"); });
+        EXPECT_THROW(failing.wait(), std::runtime_error);
+    }
+    // The program's own threads serve again once the limit is gone.
+    std::atomic<int> again{0};
+    WorkerThreads::run(parts, [&](int) { ++again; });
+    EXPECT_EQ(again.load(), parts);
+}
+
+// A run whose work never ends fails the test program with a message once the tests' limit on
+// waits has passed, instead of hanging it.
+TEST(WorkerThreadsDeathTest, AWaitPastTheLimitFailsWithAMessage)
+{
+    if (WorkerThreads::count() < 2)
+        GTEST_SKIP() << "one processor: every part runs on the waiting thread";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            WorkerThreads::setWaitLimit(1);
+            QThread *const waiting = QThread::currentThread();
+            std::atomic<bool> workerIn{false};
+            // A part on a worker never ends; the waiting thread's parts end once one has begun.
+            WorkerThreads::run(2 * WorkerThreads::count(), [&](int) {
+                if (QThread::currentThread() != waiting) {
+                    workerIn = true;
+                    for (;;)
+                        QThread::msleep(10);
+                }
+                QDeadlineTimer deadline(60000);
+                while (!workerIn.load() && !deadline.hasExpired())
+                    QThread::msleep(1);
+            });
+        },
+        "the parts of a run not ended after 1 s");
 }
 
 TEST(WorkerThreads, AFailedPartIsThrownOnceAllHaveEnded)

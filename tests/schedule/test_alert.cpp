@@ -1,12 +1,13 @@
 // The imminent-deadline alert when the schedule opens: the banners, the OK button, a card with
 // a bad date skipped, and the sound played once (silently on a machine without audio) and
 // stopped on close.
+#include "Waits.h"
 #include "test_schedule_support.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMediaPlayer>
 
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,10 +159,12 @@ TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
     ASSERT_FALSE(sound.isEmpty()) << "Avviso.mp3 beside the program";
     folder.write(QStringLiteral("Avviso.mp3"), sound);
     writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
-    QElapsedTimer clock;
-    clock.start();
-    Window win;
-    EXPECT_LT(clock.elapsed(), 5000);
+    std::optional<Window> shown;
+    {
+        const Deadline deadline("showing the alert", 60); // a player stuck on the device
+        shown.emplace();
+    }
+    Window &win = *shown;
     EXPECT_TRUE(signalOf(&win.w).presenti);
     EXPECT_TRUE(signalOf(&win.w).ok);
     auto *player = qobject_cast<QMediaPlayer *>(win.w.mediaPlayer());
@@ -169,6 +172,8 @@ TEST_F(Alert, WithoutAnAudioDeviceTheBannerShowsAndNothingHangs)
     EXPECT_EQ(player->objectName(), QStringLiteral("MediaPlayer"));
     EXPECT_EQ(player->source(), QUrl::fromLocalFile(folder.file(QStringLiteral("Avviso.mp3"))));
     EXPECT_EQ(player->loops(), 1);
+    // The window is up while the sound still plays: nothing waited for it to end.
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
     QTest::qWait(200); // the event loop runs on while the sound plays
     win.w.close();
     EXPECT_EQ(player->playbackState(), QMediaPlayer::StoppedState);

@@ -1,16 +1,13 @@
+#include "Waits.h"
 #include "test_login_support.h"
 
 #include "common/core/IniFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 
-#include <atomic>
-#include <chrono>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
@@ -416,22 +413,11 @@ TEST_F(Login, PasswordFileThatIsNoRegularFileIsReported)
     showAndActivate(frmPassword);
     auto *txt = child<QLineEdit>(frmPassword, "txtPassword");
     type(txt, QStringLiteral("quorvana"));
-    // Should the read block, a writer opening the FIFO lets it go after two seconds.
-    std::atomic<bool> done{false};
-    std::thread unblock([&] {
-        for (int i = 0; i < 200 && !done; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!done) {
-            QFile w(dir.file(QStringLiteral("unins000.dll")));
-            w.open(QIODevice::WriteOnly);
-        }
-    });
-    QElapsedTimer timer;
-    timer.start();
-    QTest::keyClick(txt, Qt::Key_Return);
-    done = true;
-    unblock.join();
-    EXPECT_LT(timer.elapsed(), 1500);
+    {
+        const FifoWatch watch(dir.file(QStringLiteral("unins000.dll")));
+        QTest::keyClick(txt, Qt::Key_Return);
+        EXPECT_FALSE(watch.readerCameIn()) << "the FIFO was opened for reading";
+    }
     EXPECT_EQ(msgs.texts(), QStringList{kReadFailure});
     EXPECT_TRUE(frmPassword->isVisible());
 }

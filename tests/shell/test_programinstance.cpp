@@ -170,11 +170,7 @@ TEST(FolderLock, AHardLinkedLockIsReplacedAndTheLinkedFileKept)
     const QString path = dir.file(ProgramInstance::kLockFileName);
     const QByteArray kept =
         ProgramInstance::lockText(QSysInfo::machineHostName(), 999999999, Clock::now());
-    {
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::WriteOnly));
-        o.write(kept);
-    }
+    ASSERT_TRUE(writeFile(outside, kept));
     ASSERT_EQ(link(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()), 0);
     const mode_t mask = umask(0);
     ProgramInstance::FolderLock lock;

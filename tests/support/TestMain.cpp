@@ -1,4 +1,5 @@
 #include "common/core/OptionalModule.h"
+#include "common/core/WorkerThreads.h"
 #include "common/kit/OneLineEdits.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     OneLineEdits::install();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     OptionalModule::setFolder(QStringLiteral(QV_MODULE_FOLDER));
+    // Work that never ends fails its test with a message rather than hanging the suite (well
+    // within ctest's limit, with room for the slowness of a sanitized build).
+    WorkerThreads::setWaitLimit(120);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

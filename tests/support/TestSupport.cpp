@@ -75,9 +75,13 @@ QByteArray TestFolder::read(const QString &name) const
 
 void TestFolder::write(const QString &name, const QByteArray &bytes) const
 {
-    QFile f(file(name));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
+    writeFile(file(name), bytes);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QByteArray cp(const QString &text) { return Cp1252::encode(text); }

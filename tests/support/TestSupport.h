@@ -71,6 +71,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Writes bytes as the whole file at path, wherever it is (a file outside the program folder,
+// say, that a link in the folder points at); false when it could not be written whole.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
 // Bytes of a Windows-1252 text ("Sì" -> 53 EC).
 QByteArray cp(const QString &text);
 

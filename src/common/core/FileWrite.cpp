@@ -40,21 +40,25 @@ bool isLink(const QString &path)
 
 void setStepWatcher(StepWatcher *watcher) { g_watcher = watcher; }
 
+namespace {
+// Makes a system call again for as long as a signal interrupts it; its last answer.
+template <typename Call> int retried(const Call &call)
+{
+    int rc;
+    do
+        rc = call();
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+} // namespace
+
 bool writeAt(const QString &path, int fd, qint64 at, const QByteArray &bytes)
 {
     tell(Step::Write, path);
 #ifdef Q_OS_UNIX
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return transferAll(bytes.size(), [&](qint64 done, qint64 left) {
+               return ::pwrite(fd, bytes.constData() + done, size_t(left), off_t(at + done));
+           }) == bytes.size();
 #else
     Q_UNUSED(fd);
     Q_UNUSED(at);
@@ -72,11 +76,7 @@ bool cutStep(const QString &path, int fd, qint64 length)
 {
     tell(Step::Cut, path);
 #ifdef Q_OS_UNIX
-    int rc;
-    do
-        rc = ::ftruncate(fd, off_t(length));
-    while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    return retried([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
 #else
     Q_UNUSED(fd);
     Q_UNUSED(length);
@@ -103,11 +103,7 @@ bool removeStep(const QString &path)
 bool syncData(int fd)
 {
 #ifdef Q_OS_UNIX
-    int rc;
-    do
-        rc = ::fdatasync(fd);
-    while (rc != 0 && errno == EINTR);
-    return rc == 0;
+    return retried([&] { return ::fdatasync(fd); }) == 0;
 #else
     Q_UNUSED(fd);
     return true;
@@ -124,10 +120,7 @@ bool syncFolderOf(const QString &path)
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return true;
-    int rc;
-    do
-        rc = ::fsync(fd);
-    while (rc != 0 && errno == EINTR);
+    const int rc = retried([&] { return ::fsync(fd); });
     ::close(fd);
     // Some file systems cannot sync a folder (EINVAL); their entries are written through.
     return rc == 0 || errno == EINVAL;

@@ -4,6 +4,7 @@
 // is its user's alone (0600): archives, settings and exports hold tax codes and IBANs.
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
 #include <functional>
 
 namespace FileWrite {
@@ -53,4 +54,21 @@ bool syncStep(const QString &path, int fd);
 bool cutStep(const QString &path, int fd, qint64 length);
 // Removes the name path (a folder only when empty); true when it is gone.
 bool removeStep(const QString &path);
+
+// Moves `total` bytes with a read or write that may move fewer at a time: `step(done, left)`
+// moves some of the `left` bytes after the first `done` and answers how many (or -1). An
+// interrupted call is made again; an error or the end of the file stops. The bytes moved.
+template <typename Step> qint64 transferAll(qint64 total, const Step &step)
+{
+    qint64 done = 0;
+    while (done < total) {
+        const qint64 n = step(done, total - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
 } // namespace FileWrite

@@ -59,7 +59,9 @@ public:
     ListLineLayout(const RecordLayout &layout, const QVector<LinePiece> &pieces);
 
     QString build(const ListRecord &rec) const;
-    // Appends the record's line at the end of `out`, as build() would return it.
+    // Appends the record's line at the end of `out`, as build() would return it. Runs on
+    // several threads at once, each with an `out` of its own (a list or a search made in
+    // parts): it reads the layout and the record only.
     void appendTo(QString &out, const ListRecord &rec) const;
     // Lines of a trimmed layout lose their blanks at both ends (a line whose last column is
     // empty ends with its separator's last visible character).
@@ -115,8 +117,10 @@ bool readArchive(const QString &path, const RecordLayout &layout, QByteArray &ou
 
 // Hands records [first, last) of an open archive (counted from 0), in file order, to `visit`,
 // read a block at a time into a buffer of the calling thread's own: several threads may each
-// read a part of one file so at once. False when a block cannot be read, or where the system
-// cannot read a part of a file apart (see RecordFile::readsInParts).
+// read a part of one file so at once (the file open before and closed after, by one thread).
+// `visit` runs on the calling thread and may touch only what that thread's part owns. False
+// when a block cannot be read, or where the system cannot read a part of a file apart (see
+// RecordFile::readsInParts).
 bool forEachRecordIn(const RecordFile &file, qint64 first, qint64 last,
                      const std::function<void(const ListRecord &)> &visit);
 

@@ -20,22 +20,7 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// Moves `total` bytes with a read or write that may move fewer at a time: `step(done, left)`
-// moves some of the `left` bytes after the first `done` and answers how many (or -1). An
-// interrupted call is made again; an error or the end of the file stops. The bytes moved.
-template <typename Step> qint64 transferAll(qint64 total, const Step &step)
-{
-    qint64 done = 0;
-    while (done < total) {
-        const ssize_t n = step(done, total - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
+using FileWrite::transferAll;
 
 // Up to `size` bytes from offset `at` of fd: fewer at the end of the file.
 QByteArray readAt(int fd, qint64 at, qint64 size)

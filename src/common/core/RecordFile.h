@@ -72,7 +72,8 @@ public:
     bool readBlocks(const std::function<void(const char *records, int count)> &visit);
     // Records first to first + count - 1 (1-based) into `out` (count x size bytes) of a file
     // already open. The file's position is neither used nor moved: several threads may read
-    // ranges of one open file at once. False, with nothing else changed, for a range past the
+    // ranges of one open file at once, each into an `out` of its own, as long as no thread opens,
+    // closes or writes the file meanwhile. False, with nothing else changed, for a range past the
     // end or a failed read.
     bool readRange(int first, int count, char *out) const;
     // Whether readRange works on this system (one that reads a part of a file without using

@@ -20,6 +20,9 @@ public:
 
     // Number of filled criteria (the counter the window keeps in lblConta).
     int filledCount() const { return int(m_filled.size()); }
+    // Whether the record meets every filled criterion. Runs on several threads at once (a
+    // search reads its archive in parts, WorkerThreads::run): it reads the rule and the record
+    // only, and changes nothing.
     bool selects(const ListRecord &rec) const;
 
     static bool isFilled(const QString &criterion);

@@ -182,6 +182,8 @@ void RowWriter::closeCell()
 // are copied whole and looked at once.
 void RowWriter::escapedBytes(const char *b, const char *e)
 {
+    if (b == e)
+        return; // an empty cell: nothing to copy, and its pointers may be null
     const qsizetype n = e - b;
     char *out = m_buffer.room(n);
     std::memcpy(out, b, size_t(n));

@@ -36,6 +36,9 @@ QString escape(const QString &text);
 // header (missing cells are empty) and each cell is trimmed and escaped. The file's Writer is
 // one; a writer of rows alone makes a run of rows whose bytes go into the file whole, in their
 // place (Writer::rowBytes), so that runs of rows can be made side by side.
+// A RowWriter belongs to one thread: each of the export's worker threads makes its rows with a
+// writer of its own (writeChunks), reading only the headers and its own records; no writer is
+// shared between threads.
 class RowWriter
 {
 public:

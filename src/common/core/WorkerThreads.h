@@ -1,13 +1,27 @@
 #pragma once
 // The program's threads for work cut into parts (a summary of a busy year, an export of a large
-// archive): made once, at the first such work, and kept, since making a thread costs as much as
-// a good part of the work itself.
+// archive, a list or a search read in parts): made once, when work first needs one, and kept,
+// since making a thread costs as much as a good part of the work itself.
+//
+// What runs on several threads at once, and so may touch only what each part owns (its own
+// lines, totals or buffer, its own range of records) or what every thread only reads (the
+// archive's file through RecordFile::readRange, the criteria, the layout):
+// - the parts given to run() (SearchRule::selects, ListLineLayout::appendTo, the summaries'
+//   part functions, the readers of forEachRecordIn over a record range);
+// - the work of a Job, which runs on a worker or on the thread that waits for it.
+// Nothing run here may touch a widget, show a box or use the program's services (message seam,
+// settings, clock): those belong to the thread of the windows.
+//
+// A worker that cannot be started (the system has no thread left to give) is no failure: its
+// share of the work runs on the calling thread, with the same results.
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
 
 namespace WorkerThreads {
+
+class Pool; // the worker threads and the work handed to them
 
 // The threads work can be spread over, the calling one included (at most 8).
 int count();
@@ -16,13 +30,15 @@ int count();
 // the work is for), and none of fewer than 512 items; at least one.
 int partsFor(qint64 items);
 // Runs work(0) ... work(parts - 1) side by side and returns once every part has ended. The
-// calling thread takes parts too, so the work ends even when every worker is busy (work started
-// from a worker included). An exception thrown by a part is thrown again here, once all have
-// ended (the first in part order).
+// calling thread takes parts too, so the work ends even when every worker is busy or none could
+// be started (work started from a worker included). `work` is called on several threads at once,
+// each call with a part of its own. An exception thrown by a part is thrown again here, once all
+// have ended (the first in part order).
 void run(int parts, const std::function<void(int part)> &work);
 
 // Work started on a worker thread and waited for later: what a window needs while it is being
-// made and shown.
+// made and shown. The work runs on a worker, or on the waiting thread when no worker began it;
+// meanwhile it may touch nothing the thread that started it changes before the wait.
 class Job
 {
 public:
@@ -41,6 +57,29 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
+};
+
+// For the tests: while a test runs, a wait of run() or Job::wait() that lasts longer than
+// `seconds` ends the program with a message naming it, instead of hanging (0: no limit, the
+// default).
+void setWaitLimit(int seconds);
+
+// For the tests: while one lives, work goes to threads of its own, of which only the first
+// `threads` start; starting any further one fails as when the system has none left
+// (std::system_error). Its threads end when it goes. Made and ended with no work running.
+class StartLimit
+{
+public:
+    explicit StartLimit(int threads);
+    ~StartLimit();
+    StartLimit(const StartLimit &) = delete;
+    StartLimit &operator=(const StartLimit &) = delete;
+    // How many starts failed while it lived.
+    int failedStarts() const;
+
+private:
+    Pool *m_previous;
+    std::unique_ptr<Pool> m_pool;
 };
 
 } // namespace WorkerThreads

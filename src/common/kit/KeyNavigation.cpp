@@ -203,10 +203,11 @@ private:
 void install()
 {
     static Rules *rules = nullptr;
-    if (rules || !qApp)
+    QCoreApplication *app = QCoreApplication::instance();
+    if (rules || !app)
         return;
-    rules = new Rules(qApp);
-    qApp->installEventFilter(rules);
+    rules = new Rules(app);
+    app->installEventFilter(rules);
 }
 
 void closeOnEscape(QWidget *window) { window->setProperty(kClosesOnEscape, true); }

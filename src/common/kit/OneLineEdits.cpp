@@ -56,10 +56,13 @@ void keep(QLineEdit *edit)
 void install()
 {
     static bool installed = false;
-    if (installed || !qApp)
+    // Only a widget program has line edits: the build's own tools run with a QGuiApplication or
+    // a QCoreApplication, which must not be taken for a QApplication.
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (installed || !app)
         return;
     installed = true;
-    qApp->installEventFilter(new PolishWatcher(qApp));
+    app->installEventFilter(new PolishWatcher(app));
     for (QWidget *w : QApplication::allWidgets())
         if (auto *edit = qobject_cast<QLineEdit *>(w))
             keep(edit);

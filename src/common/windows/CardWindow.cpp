@@ -130,6 +130,14 @@ bool CardWindow::require(const QString &name, const QString &warning)
     return false;
 }
 
+bool CardWindow::requiredFilled()
+{
+    for (const CardField &f : m_spec.fields)
+        if (f.required && !require(str(f.control), str(f.required)))
+            return false;
+    return true;
+}
+
 bool CardWindow::requireDate(const QString &name)
 {
     if (IsDate(fieldText(name)))
@@ -245,7 +253,7 @@ void CardWindow::cmdSalvaClick() { save(); }
 bool CardWindow::save()
 {
     CardInput::applyLeaveRules(this);
-    if (!checkSave())
+    if (!requiredFilled() || !checkSave())
         return false;
     Record rec(layout());
     storeRecord(rec);

@@ -7,9 +7,10 @@
 // How a card is built:
 // - Data first. A CardSpec holds the layout, the command bar, the field table (in Enter-chain
 //   order, each edit with its CardInput rules: CardInput::Amount makes an edit an amount when
-//   the focus leaves it) and the hints. Field kinds: Edit, Province, Combo (editable, with
-//   `items`), List (choose from `items` only), Check, Button, Heading. A row whose fields are
-//   all marked `band` has its captions beside its fields, in a row of its own across the card.
+//   the focus leaves it; a required field with its warning, CardField::needs) and the hints. Field
+//   kinds: Edit, Province, Combo (editable, with `items`), List (choose from `items` only), Check,
+//   Button, Heading. A row whose fields are all marked `band` has its captions beside its fields,
+//   in a row of its own across the card.
 // - Settings: CardSpec::settings lists {section, key, control} of "Quorvana.ini"; the card
 //   reads them when shown and writes them when it closes (a failed write shows the settings
 //   warning; the window still closes). New leaves those controls as they are.
@@ -26,7 +27,8 @@
 //     newRecord()      after New has emptied the card: fill what prepareNew worked out, a
 //                      date (read the settings file with
 //                      IniFile(ProgramFolder::file(SettingsBlock::kFileName)))
-//     checkSave()      the checks before Save; return false to stop it (show your message)
+//     checkSave()      the checks before Save, after the table's required fields; return
+//                      false to stop it (show your message)
 //     archivePath()    the file of a yearly archive (default: the layout's archive name)
 //     clearCard(), clearForDuplicate(), loadRecord(), storeRecord()  where the card differs
 //     message(which)   a text of your own for one of the shared messages
@@ -64,8 +66,10 @@ enum class CardFieldKind {
     Heading,  // a caption over a block of the card
 };
 
-// One control of the card. The order of the table is the tab order; its edits, in the same
-// order, make the Enter chain.
+// One control of the card. Tab goes in reading order; the edits, in table order, make the
+// Enter ring (a field's `enterTo` sends Enter elsewhere) and Save checks the required ones in
+// that order. The card's first field, focused on a cleared card, is where Enter goes from the
+// table's last edit.
 struct CardField {
     const char *control;
     const char *caption;
@@ -84,6 +88,26 @@ struct CardField {
     // own. Consecutive band rows line up their first captions and first fields. Every field
     // of a band row is marked so.
     bool band = false;
+    // Save asks for the field: when its trimmed text is empty, a warning box with this text
+    // and the focus on the field. The card checks these in table order, before checkSave().
+    const char *required = nullptr;
+    // Where Enter goes from this edit (a control's name), when not to the next edit of the
+    // table.
+    const char *enterTo = nullptr;
+
+    // The same field, required with `warning`; or with Enter going on to `control`.
+    CardField needs(const char *warning) const
+    {
+        CardField f = *this;
+        f.required = warning;
+        return f;
+    }
+    CardField thenEnter(const char *control) const
+    {
+        CardField f = *this;
+        f.enterTo = control;
+        return f;
+    }
 };
 
 // A command of the bar at the top; the browse arrows are the card's own.
@@ -146,6 +170,8 @@ public:
     bool leaveShown();
 
     const RecordLayout &layout() const { return *m_spec.layout; }
+    // The table the card was built from.
+    const CardSpec &cardTable() const { return m_spec; }
     // The record the card shows, as Save would store it (its reports are filled from it).
     Record currentRecord() const override;
     // The file the card works on.
@@ -179,7 +205,8 @@ protected:
     virtual bool prepareNew() { return true; }
     // Runs after New has emptied the card (not when the window is shown).
     virtual void newRecord() {}
-    // The checks before Save; false stops it (the check has shown its message).
+    // The checks before Save, run once every required field of the table is filled; false
+    // stops it (the check has shown its message).
     virtual bool checkSave() { return true; }
     virtual void loadRecord(const Record &rec);
     virtual void storeRecord(Record &rec) const;
@@ -227,6 +254,9 @@ protected:
 
 private:
     void browse(ArchiveCursor::Move how);
+    // The required fields of the table, in its order: the first empty one gets its warning.
+    bool requiredFilled();
+    void buildEnterRing();
     void buildCommands(class QBoxLayout *bar);
     void buildFields(QGridLayout *grid);
     QWidget *buildField(const CardField &f, QGridLayout *grid);

@@ -203,7 +203,6 @@ void CardWindow::buildCommands(QBoxLayout *bar)
 // Tab goes in reading order, each button beside an edit right after its edit.
 void CardWindow::buildFields(QGridLayout *grid)
 {
-    QList<QWidget *> chain;
     QHash<QWidget *, QWidget *> sideButtons;                 // edit -> its button
     QList<std::pair<std::pair<int, int>, QWidget *>> placed; // (row, column) of each control
     for (const CardField &f : m_spec.fields) {
@@ -211,12 +210,10 @@ void CardWindow::buildFields(QGridLayout *grid)
         if (f.kind == CardFieldKind::Heading)
             continue;
         placed.append({{f.row, f.column}, w});
-        if (isInput(f.kind))
-            chain << w;
         if (f.button)
             sideButtons.insert(w, findChild<QWidget *>(str(f.button)));
     }
-    // Tab goes in reading order, row by row; Enter keeps the table's chain.
+    // Tab goes in reading order, row by row; Enter keeps the table's ring.
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QWidget *> order;
@@ -227,12 +224,32 @@ void CardWindow::buildFields(QGridLayout *grid)
     }
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-    CardInput::enterChain(chain);
-    m_first = chain.isEmpty() ? nullptr : chain.first();
+    buildEnterRing();
     alignBands();
     for (int c = 0; c < grid->columnCount(); ++c)
         grid->setColumnStretch(c, 1);
     grid->setRowStretch(grid->rowCount(), 1);
+}
+
+// Enter in each edit goes to the next edit of the table, or where the field says; from the
+// last edit it goes round to the first, which is the card's first field.
+void CardWindow::buildEnterRing()
+{
+    QList<const CardField *> edits;
+    for (const CardField &f : m_spec.fields)
+        if (isInput(f.kind))
+            edits << &f;
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        const CardField &f = *edits.at(i);
+        QWidget *next =
+            control(str(f.enterTo ? f.enterTo : edits.at((i + 1) % edits.size())->control));
+        QWidget *edit = control(str(f.control));
+        CardInput::enterMovesTo(edit, next);
+        if (QLineEdit *line = CardInput::lineEditOf(edit); line && line != edit)
+            CardInput::enterMovesTo(line, next); // the line edit of a combo box
+        if (i == edits.size() - 1)
+            m_first = next;
+    }
 }
 
 QWidget *CardWindow::buildField(const CardField &f, QGridLayout *grid)

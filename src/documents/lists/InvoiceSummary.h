@@ -3,6 +3,12 @@
 // span of months of the year, in file order, with the sums of their taxable amount, tax,
 // exempt amount and document total; and the monthly income of the chart. An invoice whose date
 // or amounts do not convert is skipped and counted; the rest of the year still adds up.
+//
+// compute(), computeFile(), monthlyIncome() and monthlyIncomeFile() read the archive in parts
+// side by side (WorkerThreads::run): each part function reads the records of its own range and
+// the settled request (year, months), and fills a part of its own; the parts are summed on the
+// calling thread, in file order, once all have ended. Each call is the calling thread's: the
+// functions may be called from several threads at once, each with its own records and result.
 #include "common/core/ListLine.h"
 #include "common/kit/ListLineView.h"
 
