@@ -7,7 +7,6 @@
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/FormBinder.h"
-#include "common/kit/ScrollBars.h"
 #include "common/seams/Clock.h"
 #include "common/seams/CommandGuard.h"
 #include "common/seams/DesktopOpener.h"
