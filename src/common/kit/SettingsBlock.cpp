@@ -5,6 +5,7 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/kit/FormBinder.h"
+#include "common/seams/Clock.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
 

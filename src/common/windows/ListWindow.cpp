@@ -9,6 +9,7 @@
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
 #include "common/windows/ListFind.h"
+#include "common/windows/ShownRecord.h"
 
 #include <QEvent>
 #include <QFileInfo>
