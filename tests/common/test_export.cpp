@@ -283,6 +283,7 @@ TEST(SpreadsheetExport, AChunkOrASinkThatFailsStopsTheFileAndItsWorkers)
         const int stopAt = fault == Fault::SinkFull ? 5 : 20;
         std::atomic<int> made{0};
         QByteArray out;
+        LoggedWarnings log;
         const bool ok = writeChunked(
             out, kCount, kThreads,
             [&](int c, SpreadsheetExport::RowWriter &rows, QByteArray &) {
@@ -300,6 +301,9 @@ TEST(SpreadsheetExport, AChunkOrASinkThatFailsStopsTheFileAndItsWorkers)
         // A worker takes a chunk only while it is fewer than chunksAhead() past the one being
         // written.
         EXPECT_LE(made.load(), stopAt + SpreadsheetExport::chunksAhead(kThreads));
+        // What the chunk threw is in the log, though the user only hears the file failed.
+        EXPECT_EQ(log.lines().contains(QStringLiteral("export rows, chunk 20: chunk 20")),
+                  fault == Fault::Throws);
     }
 }
 

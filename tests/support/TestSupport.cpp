@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/resource.h>
 
 MsgAnswer FakeMessages::show(MsgKind kind, const QString &title, const QString &text,
@@ -120,3 +121,31 @@ WithoutModules::WithoutModules() : m_folder(OptionalModule::folder())
 }
 
 WithoutModules::~WithoutModules() { OptionalModule::setFolder(m_folder); }
+
+namespace {
+std::mutex g_warningsLock;
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtWarningMsg)
+        return;
+    const std::lock_guard<std::mutex> hold(g_warningsLock);
+    g_warnings.append(text);
+}
+} // namespace
+
+LoggedWarnings::LoggedWarnings()
+{
+    const std::lock_guard<std::mutex> hold(g_warningsLock);
+    g_warnings.clear();
+    m_previous = qInstallMessageHandler(keepWarning);
+}
+
+LoggedWarnings::~LoggedWarnings() { qInstallMessageHandler(m_previous); }
+
+QStringList LoggedWarnings::lines() const
+{
+    const std::lock_guard<std::mutex> hold(g_warningsLock);
+    return g_warnings;
+}

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class QWidget;
@@ -101,6 +102,19 @@ public:
 private:
     QString m_folder;
     QTemporaryDir m_empty;
+};
+
+// While it lives, the warnings the program writes to its log (from any thread) are kept in
+// `lines` instead of being printed.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings();
+    ~LoggedWarnings();
+    QStringList lines() const;
+
+private:
+    QtMessageHandler m_previous = nullptr;
 };
 
 // Shows the window and makes it active, so that focus moves as it does for the user; false

@@ -1,5 +1,7 @@
 #include "common/core/ChunkedRows.h"
 
+#include "common/core/FailureLog.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -117,7 +119,9 @@ public:
             try {
                 m_threads.emplace_back(work);
             } catch (...) {
-                break; // the workers started carry on with every chunk
+                // The workers started carry on with every chunk.
+                FailureLog::caught(QStringLiteral("starting an export worker"));
+                break;
             }
         }
         return !m_threads.empty();
@@ -151,6 +155,7 @@ bool writeChunks(Writer &w, const QVector<ExportHeader> &headers, int count, int
                 ok = make(c, rows, scratch);
                 bytes = rows.takeBytes();
             } catch (...) {
+                FailureLog::caught(QStringLiteral("export rows, chunk ") + QString::number(c));
                 ok = false;
                 bytes = QByteArray();
                 rows.takeBytes();

@@ -1,6 +1,6 @@
 #include "common/seams/CommandGuard.h"
 
-#include <exception>
+#include "common/core/FailureLog.h"
 
 namespace CommandGuard {
 
@@ -10,10 +10,8 @@ bool run(const QString &command, const std::function<void()> &body,
     try {
         body();
         return true;
-    } catch (const std::exception &e) {
-        qWarning("%s: %s", qPrintable(command), e.what());
     } catch (...) {
-        qWarning("%s: unknown exception", qPrintable(command));
+        FailureLog::caught(command);
     }
     if (failed)
         failed();
