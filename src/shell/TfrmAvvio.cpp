@@ -4,6 +4,7 @@
 #include "common/dialogs/CardDialogs.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/DesktopOpener.h"
 #include "shell/ShellPictures.h"
 #include "shell/TfrmInfo.h"
@@ -18,8 +19,6 @@
 #include <QLocale>
 #include <QScreen>
 
-#include <exception>
-
 // The manual's text is compiled into the shell library, which is static.
 static void initShellResources() { Q_INIT_RESOURCE(TfrmAvvio); }
 
@@ -29,15 +28,9 @@ std::function<void()> g_endProgram;
 
 // Runs a start-screen command so that nothing it meets in another window escapes into the
 // event loop (which would end the program).
-void guarded(TfrmAvvio *screen, void (TfrmAvvio::*handler)())
+void guarded(TfrmAvvio *screen, void (TfrmAvvio::*handler)(), const QString &command)
 {
-    try {
-        (screen->*handler)();
-    } catch (const std::exception &e) {
-        qWarning("start screen command failed: %s", e.what());
-    } catch (...) {
-        qWarning("start screen command failed");
-    }
+    CommandGuard::run(command, [&] { (screen->*handler)(); });
 }
 
 struct Area {
@@ -182,7 +175,10 @@ void TfrmAvvio::buildAreas(QWidget *panel, QBoxLayout *into)
         img->setKeyboardReachable(true); // the button twin is the same area: Tab stops once
         for (ClickLabel *source : {img, btn})
             connect(source, &ClickLabel::clicked, this,
-                    [this, h = a.handler] { guarded(this, h); });
+                    [this, h = a.handler,
+                     command = QStringLiteral("img") + key + QStringLiteral("Click")] {
+                        guarded(this, h, command);
+                    });
     }
     into->addLayout(grid);
 }
@@ -219,7 +215,11 @@ void TfrmAvvio::buildTools(QWidget *panel, QBoxLayout *into)
         holder->setLayout(slot);
         row->addWidget(holder);
         img->setKeyboardReachable(true);
-        connect(img, &ClickLabel::clicked, this, [this, h = t.handler] { guarded(this, h); });
+        connect(
+            img, &ClickLabel::clicked, this,
+            [this, h = t.handler, command = QString::fromLatin1(t.name) + QStringLiteral("Click")] {
+                guarded(this, h, command);
+            });
     }
     row->addStretch(1);
     into->addLayout(row);

@@ -4,6 +4,7 @@
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
 #include "shell/TCrypt.h"
 #include "shell/TfrmPassword.h"
@@ -17,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -48,7 +49,8 @@ const FieldSpec kSpecs[3] = {
 };
 
 // Thrown inside the change command when the password file fails; reported by the guard.
-struct FileFailure {
+struct FileFailure : std::runtime_error {
+    FileFailure() : std::runtime_error("the password file cannot be read or written") {}
 };
 
 } // namespace
@@ -231,11 +233,8 @@ void TfrmCambiaPassword::updateOK()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    try {
-        changePassword();
-    } catch (...) {
-        Msg::plain(kFailure);
-    }
+    CommandGuard::run(
+        QStringLiteral("cmdOKClick"), [this] { changePassword(); }, [] { Msg::plain(kFailure); });
 }
 
 void TfrmCambiaPassword::changePassword()

@@ -4,6 +4,7 @@
 #include "common/core/IniFile.h"
 #include "common/core/Text.h"
 #include "common/kit/WindowPictures.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
 #include "shell/ShellPictures.h"
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <exception>
 
 namespace {
 
@@ -203,13 +202,9 @@ void TfrmPassword::txtPasswordExit() { m_effPassword->hide(); }
 
 void TfrmPassword::cmdOKClick()
 {
-    try {
-        checkPassword();
-    } catch (const std::exception &) {
-        Msg::plain(kReadFailure);
-    } catch (...) {
-        Msg::plain(kReadFailure);
-    }
+    CommandGuard::run(
+        QStringLiteral("cmdOKClick"), [this] { checkPassword(); },
+        [] { Msg::plain(kReadFailure); });
 }
 
 void TfrmPassword::checkPassword()

@@ -215,37 +215,40 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         m_txtQuant->setFocus();
         return;
     }
-    try {
-        RecordFile file(archivePath(), *spec().layout);
-        Record rec(*spec().layout);
-        int number = 0;
-        if (!readHighlighted(file, rec, number))
-            return reject();
-        showItem(rec, number);
-        const auto stock = Numbers::fromText(rec.text(QStringLiteral("Giacenza")));
-        if (!stock)
-            return reject();
-        if (*quantity > *stock) {
-            Msg::warning(kAboveStock);
-            return;
-        }
-        const QString left = Numbers::toText(*stock - *quantity);
-        label("lblGiacenza")->setText(left);
-        btnValoreClick();
-        // A stock value too large to write is refused: nothing is stored.
-        if (label("lblValore")->text().isEmpty()) {
-            Msg::warning(Numbers::kTooLargeMessage);
-            return;
-        }
-        rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
-        rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
-        if (!file.write(number, rec))
-            return reject();
-        file.close();
-        imported(rec, number);
-    } catch (...) {
-        reject(); // the window closes without a message
-    }
+    // Any failure from here on closes the window without a message, as one that is not an
+    // exception does; what was written stays written.
+    CommandGuard::run(
+        QStringLiteral("btnAggiornaClick"),
+        [&] {
+            RecordFile file(archivePath(), *spec().layout);
+            Record rec(*spec().layout);
+            int number = 0;
+            if (!readHighlighted(file, rec, number))
+                return reject();
+            showItem(rec, number);
+            const auto stock = Numbers::fromText(rec.text(QStringLiteral("Giacenza")));
+            if (!stock)
+                return reject();
+            if (*quantity > *stock) {
+                Msg::warning(kAboveStock);
+                return;
+            }
+            const QString left = Numbers::toText(*stock - *quantity);
+            label("lblGiacenza")->setText(left);
+            btnValoreClick();
+            // A stock value too large to write is refused: nothing is stored.
+            if (label("lblValore")->text().isEmpty()) {
+                Msg::warning(Numbers::kTooLargeMessage);
+                return;
+            }
+            rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
+            rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
+            if (!file.write(number, rec))
+                return reject();
+            file.close();
+            imported(rec, number);
+        },
+        [this] { reject(); });
 }
 
 void TfrmImportaMagazzino::btnNonAggiornareClick()
@@ -254,16 +257,18 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
         Msg::warning(kNoSelection);
         return;
     }
-    try {
+    // A record that cannot be read closes the window without a message.
+    bool done = false;
+    CommandGuard::run(QStringLiteral("btnNonAggiornareClick"), [&] {
         RecordFile file(archivePath(), *spec().layout);
         Record rec(*spec().layout);
         int number = 0;
         if (readHighlighted(file, rec, number)) {
             file.close();
-            return imported(rec, number);
+            imported(rec, number);
+            done = true;
         }
-    } catch (...) {
-        // The window closes without a message.
-    }
-    reject();
+    });
+    if (!done)
+        reject();
 }

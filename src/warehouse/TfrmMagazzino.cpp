@@ -4,6 +4,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/CardInput.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/DesktopOpener.h"
 #include "contacts/TfrmTrovaFornitori.h"
 #include "warehouse/TfrmDatiPneumatici.h"
@@ -330,21 +331,22 @@ void TfrmMagazzino::cmdWebClick()
 {
     if (!require(QStringLiteral("txtMarca"), kMakeRequired))
         return;
-    try {
-        // The query is built as a URL so that a make or model holding "&", "#" or "+" reaches
-        // the search whole.
-        QUrl url(kSearchPage);
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("q"),
-                           QString(fieldText(QStringLiteral("txtMarca")) + u' ' +
-                                   fieldText(QStringLiteral("txtModello")))
-                               .toUtf8()
-                               .toPercentEncoding());
-        url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
-        DesktopOpener::open(url);
-    } catch (...) {
-        Msg::warning(kWebFailure);
-    }
+    CommandGuard::run(
+        QStringLiteral("cmdWebClick"),
+        [&] {
+            // The query is built as a URL so that a make or model holding "&", "#" or "+"
+            // reaches the search whole.
+            QUrl url(kSearchPage);
+            QUrlQuery query;
+            query.addQueryItem(QStringLiteral("q"),
+                               QString(fieldText(QStringLiteral("txtMarca")) + u' ' +
+                                       fieldText(QStringLiteral("txtModello")))
+                                   .toUtf8()
+                                   .toPercentEncoding());
+            url.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+            DesktopOpener::open(url);
+        },
+        [] { Msg::warning(kWebFailure); });
 }
 
 void TfrmMagazzino::openStock(const QString &mode)

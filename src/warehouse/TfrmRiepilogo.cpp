@@ -2,6 +2,7 @@
 
 #include "common/core/Caption.h"
 #include "common/core/Layouts.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/ProgramFolder.h"
 #include "warehouse/Inventory.h"
 
@@ -53,23 +54,25 @@ QString TfrmRiepilogo::helpText()
 
 void TfrmRiepilogo::fill()
 {
-    try {
-        Inventory::Result r;
-        if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()),
-                                    m_category, r)) {
-            presentFailure();
-            return;
-        }
-        TotalsListing listing;
-        for (const NumberedLine &l : r.lines)
-            listing.lines.append(l.line);
-        listing.title = r.title;
-        listing.totals = {Inventory::totalText(r)};
-        listing.counter = Inventory::counterText(r);
-        present(std::move(listing));
-    } catch (...) {
-        presentFailure();
-    }
+    const auto failed = [this] { presentFailure(); };
+    CommandGuard::run(
+        QStringLiteral("FormShow"),
+        [&] {
+            Inventory::Result r;
+            if (!Inventory::computeFile(ProgramFolder::file(Layouts::warehouse().archiveName()),
+                                        m_category, r)) {
+                failed();
+                return;
+            }
+            TotalsListing listing;
+            for (const NumberedLine &l : r.lines)
+                listing.lines.append(l.line);
+            listing.title = r.title;
+            listing.totals = {Inventory::totalText(r)};
+            listing.counter = Inventory::counterText(r);
+            present(std::move(listing));
+        },
+        failed);
 }
 
 void TfrmRiepilogo::showEvent(QShowEvent *event)

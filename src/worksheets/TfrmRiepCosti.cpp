@@ -138,11 +138,7 @@ bool TfrmRiepCosti::fill()
     titTipologia->setText(shown.isEmpty() ? QStringLiteral("- - -") : shown);
     lblTotCosti->clear();
     bool filled = false;
-    try {
-        filled = refill(); // through selects()
-    } catch (...) {
-        filled = false;
-    }
+    CommandGuard::run(QStringLiteral("fill"), [&] { filled = refill(); }); // through selects()
     lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
     lblTotCosti->setText(m_total.text());
     const QString note =

@@ -597,6 +597,17 @@ TEST_F(ListWindowTest, PrintedListRunsOverSeveralPagesInListOrder)
     QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
     EXPECT_EQ(messages.lastText(), ReportMessages::kNoPrinter);
     EXPECT_TRUE(w.isVisible());
+
+    // An error on the way to the printer is the print's failure, told as such, and logged.
+    messages.clear();
+    output.printThrows = true;
+    LoggedWarnings log;
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnStampa")), Qt::LeftButton);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(messages.lastText(), ReportMessages::kPrintFailed);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("print: printer driver")});
+    EXPECT_TRUE(w.isVisible());
 }
 
 // The lines, all of one size, show what the style's own drawing of the same text shows, pixel

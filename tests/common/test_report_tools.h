@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <optional>
+#include <stdexcept>
 
 inline QString pdfTool(const QString &tool, const QStringList &args)
 {
@@ -49,6 +50,8 @@ public:
     ~RecordingOutput() override { ReportOutput::set(nullptr); }
     PrintResult print(const PreparedReport &report, QWidget *) override
     {
+        if (printThrows)
+            throw std::runtime_error("printer driver");
         printed.append(report);
         return printResult;
     }
@@ -61,6 +64,7 @@ public:
     QList<PreparedReport> previewed;
     QWidget *previewParent = nullptr;
     PrintResult printResult = PrintResult::Printed;
+    bool printThrows = false; // an error escapes the printer, as from a faulty driver
 };
 
 class RecordingDesktop : public DesktopSink

@@ -139,26 +139,29 @@ void TfrmAllegaCartella::fileChanged(int row)
 void TfrmAllegaCartella::sfoglia(int row)
 {
     QLineEdit *file = m_rows[row].file;
-    try {
-        const QString path =
-            FileDialogs::openFile(this, QStringLiteral("Selezionare il file da allegare:"),
-                                  QStringLiteral("Tutti i file (*.*)"));
-        if (path.isEmpty())
-            return;
-        // A name that begins or ends in a blank is kept in double quotes: every field is
-        // trimmed when stored, and the opener drops the quotes again, so the file opened is
-        // the one chosen.
-        const QString kept = Text::trim(path) == path ? path : u'"' + path + u'"';
-        // The path is stored in a Windows-1252 field of 250 characters.
-        if (kept.size() > kMaxPath || !Cp1252::canEncode(kept)) {
-            Msg::warning(QStringLiteral("Attenzione: il percorso del file selezionato è troppo "
-                                        "lungo o contiene caratteri non ammessi."));
-            return;
-        }
-        file->setText(kept);
-    } catch (...) {
-        file->clear();
-    }
+    // A failure while taking the choice empties the row's path.
+    const auto failed = [file] { file->clear(); };
+    CommandGuard::run(
+        QStringLiteral("btnSfoglia0%1Click").arg(row + 1),
+        [&] {
+            const QString path =
+                FileDialogs::openFile(this, QStringLiteral("Selezionare il file da allegare:"),
+                                      QStringLiteral("Tutti i file (*.*)"));
+            if (path.isEmpty())
+                return;
+            // A name that begins or ends in a blank is kept in double quotes: every field is
+            // trimmed when stored, and the opener drops the quotes again, so the file opened is
+            // the one chosen.
+            const QString kept = Text::trim(path) == path ? path : u'"' + path + u'"';
+            // The path is stored in a Windows-1252 field of 250 characters.
+            if (kept.size() > kMaxPath || !Cp1252::canEncode(kept)) {
+                Msg::warning(QStringLiteral("Attenzione: il percorso del file selezionato è troppo "
+                                            "lungo o contiene caratteri non ammessi."));
+                return;
+            }
+            file->setText(kept);
+        },
+        failed);
 }
 
 // The path as chosen: a quoted one is handed over with its quotes, which the opener drops.

@@ -5,6 +5,7 @@
 #include "common/dialogs/FileDialogs.h"
 #include "common/kit/WindowPictures.h"
 #include "common/report/ReportLogo.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
 #include "common/seams/RegularFile.h"
@@ -148,15 +149,17 @@ void TfrmLogo::showEvent(QShowEvent *event)
 
 void TfrmLogo::btnSfogliaClick()
 {
-    try {
-        const QString path = FileDialogs::openFile(
-            this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
-            QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
-        if (!path.isEmpty())
-            loadPicture(path);
-    } catch (...) {
-        setPicture(ReportLogo::defaultPicture());
-    }
+    // A picture that cannot be taken shows the default one.
+    CommandGuard::run(
+        QStringLiteral("btnSfogliaClick"),
+        [&] {
+            const QString path = FileDialogs::openFile(
+                this, QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
+                QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+            if (!path.isEmpty())
+                loadPicture(path);
+        },
+        [this] { setPicture(ReportLogo::defaultPicture()); });
 }
 
 void TfrmLogo::imgEuroClick() { setPicture(ReportLogo::defaultPicture()); }
@@ -168,14 +171,12 @@ void TfrmLogo::btnApplicaClick()
     // Written beside the old logo and swapped in, so a failed save keeps the old file whole;
     // the failure is told, never passed over.
     bool saved = false;
-    try {
+    CommandGuard::run(QStringLiteral("btnApplicaClick"), [&] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         saved = buffer.open(QIODevice::WriteOnly) && m_picture.save(&buffer, "BMP") &&
                 FileWrite::whole(ProgramFolder::file(ReportLogo::fileName()), bytes);
-    } catch (...) {
-        saved = false;
-    }
+    });
     if (!saved) {
         setPicture(ReportLogo::defaultPicture());
         Msg::warning(kSaveFailure);

@@ -51,7 +51,8 @@ ReportDefinition definition(const QString &title, const QStringList &lines)
 
 void print(const QString &title, const QStringList &lines, QWidget *parent)
 {
-    ReportOutput::printReport(ReportPreparer::prepare(definition(title, lines)), parent);
+    ReportOutput::send([&] { return ReportPreparer::prepare(definition(title, lines)); },
+                       ReportTarget::Print, QString(), parent);
 }
 
 } // namespace ListReport

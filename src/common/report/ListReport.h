@@ -11,7 +11,8 @@ class QWidget;
 namespace ListReport {
 // The definition filled with a title and the lines, in the order given.
 ReportDefinition definition(const QString &title, const QStringList &lines);
-// Prepares the report and sends it to the printer; a missing printer is reported.
+// Prepares the report and sends it to the printer; a missing printer, or any failure on the
+// way, is reported.
 void print(const QString &title, const QStringList &lines, QWidget *parent = nullptr);
 // Report units (pixels at 96 dpi) to millimetres.
 constexpr double kUnitMm = 25.4 / 96.0;

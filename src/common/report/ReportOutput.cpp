@@ -2,6 +2,7 @@
 
 #include "common/core/OptionalModule.h"
 #include "common/report/ReportRenderer.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/DesktopOpener.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
@@ -115,22 +116,32 @@ void PrinterOutput::preview(const PreparedReport &report, QWidget *parent)
 bool ReportOutput::send(const std::function<PreparedReport()> &prepare, ReportTarget where,
                         const QString &pdfName, QWidget *parent)
 {
-    try {
-        const PreparedReport pages = prepare();
-        switch (where) {
-        case ReportTarget::Print:
-            return printReport(pages, parent);
-        case ReportTarget::Preview:
-            previewReport(pages, parent);
-            return true;
-        case ReportTarget::Pdf:
-            return exportPdf(pages, pdfName) == PdfResult::Opened;
-        }
-    } catch (...) {
-        if (where == ReportTarget::Pdf)
-            Msg::error(ReportMessages::kPdfFailed);
-        else
-            Msg::warning(ReportMessages::kPrintFailed);
-    }
-    return false;
+    const QString command = where == ReportTarget::Pdf       ? QStringLiteral("PDF ") + pdfName
+                            : where == ReportTarget::Preview ? QStringLiteral("preview")
+                                                             : QStringLiteral("print");
+    bool sent = false;
+    CommandGuard::run(
+        command,
+        [&] {
+            const PreparedReport pages = prepare();
+            switch (where) {
+            case ReportTarget::Print:
+                sent = printReport(pages, parent);
+                break;
+            case ReportTarget::Preview:
+                previewReport(pages, parent);
+                sent = true;
+                break;
+            case ReportTarget::Pdf:
+                sent = exportPdf(pages, pdfName) == PdfResult::Opened;
+                break;
+            }
+        },
+        [where] {
+            if (where == ReportTarget::Pdf)
+                Msg::error(ReportMessages::kPdfFailed);
+            else
+                Msg::warning(ReportMessages::kPrintFailed);
+        });
+    return sent;
 }

@@ -300,11 +300,7 @@ void ExportWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     bool ok = false;
-    try {
-        ok = fillGrid();
-    } catch (...) {
-        ok = false;
-    }
+    CommandGuard::run(QStringLiteral("FormShow"), [&] { ok = fillGrid(); });
     m_readFailed = !ok;
     if (!ok)
         Msg::plain(kArchiveMessage);
@@ -319,31 +315,33 @@ void ExportWindow::cmdEsportaClick()
         Msg::plain(kArchiveMessage);
         return;
     }
-    try {
-        if (!Msg::question(SpreadsheetExport::kFirstQuestion))
-            return;
-        // The rows go from the records to the file one at a time: the file is never whole
-        // in memory.
-        const QString path = outputPath();
-        const bool written = SpreadsheetExport::write(
-            path, m_spec.sheetName, fileHeaders(), [this](SpreadsheetExport::Writer &w) {
-                if (!m_model->hasRecords()) {
-                    for (int r = 0; r < m_model->rowCount(); ++r)
-                        if (!w.row(m_model->rowCells(r)))
-                            return false;
-                    return true;
-                }
-                return writeRecords(w);
-            });
-        if (!written) {
-            Msg::plain(SpreadsheetExport::kFailureMessage);
-            return;
-        }
-        if (Msg::question(SpreadsheetExport::kDoneQuestion))
-            DesktopOpener::open(QLatin1Char('"') + path + QLatin1Char('"'));
-    } catch (...) {
-        Msg::plain(SpreadsheetExport::kFailureMessage);
-    }
+    const auto failed = [] { Msg::plain(SpreadsheetExport::kFailureMessage); };
+    CommandGuard::run(
+        QStringLiteral("cmdEsportaClick"),
+        [&] {
+            if (!Msg::question(SpreadsheetExport::kFirstQuestion))
+                return;
+            // The rows go from the records to the file one at a time: the file is never whole
+            // in memory.
+            const QString path = outputPath();
+            const bool written = SpreadsheetExport::write(
+                path, m_spec.sheetName, fileHeaders(), [this](SpreadsheetExport::Writer &w) {
+                    if (!m_model->hasRecords()) {
+                        for (int r = 0; r < m_model->rowCount(); ++r)
+                            if (!w.row(m_model->rowCells(r)))
+                                return false;
+                        return true;
+                    }
+                    return writeRecords(w);
+                });
+            if (!written) {
+                failed();
+                return;
+            }
+            if (Msg::question(SpreadsheetExport::kDoneQuestion))
+                DesktopOpener::open(QLatin1Char('"') + path + QLatin1Char('"'));
+        },
+        failed);
 }
 
 void ExportWindow::cmdGuidaClick()

@@ -307,30 +307,31 @@ void ListWindow::showEvent(QShowEvent *event)
             m_criteria.first()->setFocus();
         return;
     }
-    try {
-        if (!refill())
-            Msg::plain(kArchiveMessage);
-        else
-            showCounter();
-    } catch (...) {
-        Msg::plain(kArchiveMessage);
-    }
+    const auto failed = [] { Msg::plain(kArchiveMessage); };
+    CommandGuard::run(
+        QStringLiteral("FormShow"),
+        [&] {
+            if (!refill())
+                failed();
+            else
+                showCounter();
+        },
+        failed);
     m_txtTrova->setFocus();
 }
 
 void ListWindow::btnCercaClick()
 {
-    try {
+    bool found = false;
+    CommandGuard::run(QStringLiteral("btnCercaClick"), [&] {
         QVector<SearchCriterion> criteria;
         for (int i = 0; i < m_criteria.size(); ++i)
             criteria.append({m_spec.criteria.at(i).field, m_criteria.at(i)->text()});
         const SearchRule rule(*m_spec.layout, criteria);
         m_lblConta->setText(QString::number(rule.filledCount()));
-        if (!fillBy(rule)) {
-            searchFailed();
-            return;
-        }
-    } catch (...) {
+        found = fillBy(rule);
+    });
+    if (!found) {
         searchFailed();
         return;
     }
@@ -378,7 +379,9 @@ void ListWindow::btnStampaClick()
 
 void ListWindow::lstRecordsDblClick()
 {
-    try {
+    // A record that cannot be read closes the window without a message, as the lists always
+    // did: the card it was chosen for stays as it was.
+    CommandGuard::run(QStringLiteral("lstRecordsDblClick"), [&] {
         const int number = recordNumberAt(m_list->currentRow());
         RecordFile file(archivePath(), *m_spec.layout);
         Record rec(*m_spec.layout);
@@ -386,9 +389,7 @@ void ListWindow::lstRecordsDblClick()
             file.close();
             loadChosen(rec, number);
         }
-    } catch (...) {
-        // The window closes without a message.
-    }
+    });
     accept();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/Text.h"
 #include "common/kit/Controls.h"
+#include "common/seams/CommandGuard.h"
 #include "documents/lists/InvoiceSummary.h"
 
 #include <QComboBox>
@@ -161,13 +162,13 @@ bool InvoiceSummaryWindow::compute()
 
 void InvoiceSummaryWindow::btnVisualizzaClick()
 {
-    try {
-        if (!compute())
-            return;
-    } catch (...) {
-        presentFailure();
+    // compute() shows its own failure; an error escaping it shows the same.
+    bool computed = false;
+    if (!CommandGuard::run(
+            QStringLiteral("btnVisualizzaClick"), [&] { computed = compute(); },
+            [this] { presentFailure(); }) ||
+        !computed)
         return;
-    }
     if (m_panSelezione) {
         m_panSelezione->hide();
         resultsPanel()->show();

@@ -12,6 +12,7 @@
 #include "common/kit/KeyNavigation.h"
 #include "common/report/ReportOutput.h"
 #include "common/seams/Clock.h"
+#include "common/seams/CommandGuard.h"
 #include "common/seams/Messages.h"
 #include "common/seams/ProgramFolder.h"
 
@@ -259,7 +260,8 @@ void TfrmStatistiche::btnApriClick()
         m_txtAnno->setFocus();
         return;
     }
-    try {
+    bool drawn = false;
+    CommandGuard::run(QStringLiteral("btnApriClick"), [&] {
         const QString file = ProgramFolder::file(year + QStringLiteral(".fat"));
         m_lblFile->setText(file);
         m_lblTitolo->setText(
@@ -267,10 +269,8 @@ void TfrmStatistiche::btnApriClick()
             u'.');
         InvoiceSummary::MonthlyIncome income{};
         int skipped = 0;
-        if (!InvoiceSummary::monthlyIncomeFile(file, year, income, &skipped)) {
-            Msg::warning(kArchiveMessage);
+        if (!InvoiceSummary::monthlyIncomeFile(file, year, income, &skipped))
             return;
-        }
         for (int m = 0; m < 12; ++m)
             m_months.at(m)->setText(Numbers::toText(income[m]));
         m_chart->setValues(income, m_kind);
@@ -278,7 +278,9 @@ void TfrmStatistiche::btnApriClick()
             SkippedNote::text(skipped, SkippedNote::kInvoices, SkippedNote::kDateOrAmount);
         m_lblNonConteggiate->setText(note);
         m_lblNonConteggiate->setVisible(!note.isEmpty());
-    } catch (...) {
+        drawn = true;
+    });
+    if (!drawn) {
         Msg::warning(kArchiveMessage);
         return;
     }
@@ -317,23 +319,24 @@ PreparedReport TfrmStatistiche::printed(int copies) const
 
 void TfrmStatistiche::btnStampaClick()
 {
-    try {
-        if (!Msg::question(kPrintQuestion))
-            return;
-        const std::optional<QString> answer =
-            Msg::ask(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
-                     QStringLiteral("1"));
-        if (!answer)
-            return;
-        const std::optional<int> copies = copiesAsked(*answer);
-        if (!copies) {
-            Msg::warning(kCopiesMessage);
-            return;
-        }
-        ReportOutput::printReport(printed(*copies), this);
-    } catch (...) {
-        Msg::warning(ReportMessages::kPrintFailed);
-    }
+    CommandGuard::run(
+        QStringLiteral("btnStampaClick"),
+        [&] {
+            if (!Msg::question(kPrintQuestion))
+                return;
+            const std::optional<QString> answer =
+                Msg::ask(QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
+                         QStringLiteral("1"));
+            if (!answer)
+                return;
+            const std::optional<int> copies = copiesAsked(*answer);
+            if (!copies) {
+                Msg::warning(kCopiesMessage);
+                return;
+            }
+            ReportOutput::printReport(printed(*copies), this);
+        },
+        [] { Msg::warning(ReportMessages::kPrintFailed); });
 }
 
 std::optional<int> TfrmStatistiche::copiesAsked(const QString &answer)
