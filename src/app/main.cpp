@@ -1,6 +1,7 @@
 #include "app/ProgramWindows.h"
 #include "common/kit/KeyNavigation.h"
 #include "common/kit/OneLineEdits.h"
+#include "common/kit/WindowRules.h"
 #include "common/seams/Messages.h"
 #include "shell/ProgramInstance.h"
 #include "shell/TfrmPassword.h"
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     KeyNavigation::install();
     // Every one-line edit holds one line: a line break pasted or dropped into it is a blank.
     OneLineEdits::install();
+    // Long values read from their beginning, the cursor comes back where it was left, "Guida"
+    // and "Esci" carry their pictures.
+    WindowRules::install();
 
     // The login window (the main window) is made first; the start screen second, as soon as
     // the login window is on the screen (or when the password opens it, whichever comes first).

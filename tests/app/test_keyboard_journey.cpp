@@ -9,6 +9,7 @@
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
 #include "common/kit/KeyNavigation.h"
+#include "common/kit/WindowRules.h"
 #include "common/seams/DesktopOpener.h"
 #include "documents/editor/DocumentEditor.h"
 #include "shell/TCrypt.h"
@@ -361,6 +362,8 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    // As the program's main does.
+    WindowRules::install();
     WindowManager manager;
     windowManager = &manager;
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,6 +1,7 @@
 #include "common/core/OptionalModule.h"
 #include "common/core/WorkerThreads.h"
 #include "common/kit/OneLineEdits.h"
+#include "common/kit/WindowRules.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // As the program's main does.
     OneLineEdits::install();
+    WindowRules::install();
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     OptionalModule::setFolder(QStringLiteral(QV_MODULE_FOLDER));
     // Work that never ends fails its test with a message rather than hanging the suite (well

@@ -140,8 +140,3 @@ void install()
 }
 
 } // namespace WindowRules
-
-namespace {
-void installWhenTheApplicationStarts() { WindowRules::install(); }
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installWhenTheApplicationStarts)

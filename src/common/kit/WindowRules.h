@@ -1,6 +1,6 @@
 #pragma once
-// Rules every window of the program follows, applied once for the whole application as soon as
-// it starts (no window installs them itself):
+// Rules every window of the program follows, installed once for the whole application by main,
+// before the first window is made (no window installs them itself):
 // - Long values read from their beginning. A line edit given a text shows its end (the cursor
 //   follows the last character): "...presso Banca di Credito Cooperativo" where the user wants
 //   to read "Bonifico bancario...". A loaded record and an edit the focus has left show their
@@ -16,8 +16,7 @@ namespace WindowRules {
 // Shows the text of a line edit, or of an editable combo box, from its first character;
 // other widgets are left alone.
 void showFromStart(QWidget *control);
-// Installs the rules on the application; running it again changes nothing. It runs by itself
-// when the application object is made.
+// Installs the rules on the application; running it again changes nothing.
 void install();
 
 } // namespace WindowRules
