@@ -62,8 +62,7 @@ private:
     QWidget *m_panAvvio = nullptr;
     QWidget *m_panContainer = nullptr;
     QLineEdit *m_txtAnno = nullptr;
-    QLabel *m_lblFile = nullptr; // shows the year file; the window reads m_archivePath
-    QString m_archivePath;
+    QString m_archivePath; // the open year's archive, set when the year is opened
     QCalendarWidget *m_calendar = nullptr;
     QLabel *m_imgPresenti = nullptr;
     QLabel *m_imgAssenti = nullptr;

@@ -156,10 +156,6 @@ QWidget *TfrmScadenzario::buildStartPanel()
     sv->addLayout(oh);
     v->addWidget(signal);
 
-    m_lblFile = new QLabel(panel);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->hide();
-
     setTabOrder(m_txtAnno, btnApri);
     CardInput::enterMovesTo(m_txtAnno, btnApri);
     connect(btnApri, &QPushButton::clicked, this, [this] { guarded([this] { btnApriClick(); }); });
@@ -182,7 +178,6 @@ void TfrmScadenzario::btnApriClick()
         return;
     }
     m_archivePath = Schedule::archivePath(year);
-    m_lblFile->setText(m_archivePath);
     setFieldText(QStringLiteral("lblAnno"), year);
     setWindowTitle(kCaption + QStringLiteral(" anno ") + year);
     showCardPanel();

@@ -31,8 +31,8 @@ struct Verdict {
     QString message;
     MsgKind kind = MsgKind::Warning;
     QString focus; // control to focus
-    QString start; // lblDataInizio
-    QString end;   // lblDataFine
+    QString start; // the first day of the period, dd/MM/yyyy
+    QString end;   // its last day
     bool ok() const { return message.isEmpty(); }
 };
 Verdict check(const Request &r);

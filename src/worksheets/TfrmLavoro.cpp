@@ -183,11 +183,6 @@ TfrmLavoro::TfrmLavoro(QWidget *parent) : CardWindow(spec(), parent)
 
 void TfrmLavoro::buildExtras()
 {
-    for (const char *name : {"lblFile", "lblAnno"}) {
-        auto *label = new QLabel(centralWidget());
-        label->setObjectName(str(name));
-        label->hide();
-    }
     // The sheet has many rows: they sit closer than other cards' so that it fits a 1024 x 768
     // screen.
     cardGrid()->setVerticalSpacing(1);
@@ -195,18 +190,9 @@ void TfrmLavoro::buildExtras()
     setArchiveFailureKind(QStringLiteral("cmdPrimo"), MsgKind::Warning);
 }
 
-QString TfrmLavoro::archivePath() const { return fieldText(QStringLiteral("lblFile")); }
+QString TfrmLavoro::archivePath() const { return Text::trim(m_archive.path); }
 
-void TfrmLavoro::openYear(const YearArchive &archive)
-{
-    setFieldText(QStringLiteral("lblFile"), archive.path);
-    setFieldText(QStringLiteral("lblAnno"), archive.year);
-}
-
-YearArchive TfrmLavoro::openArchive() const
-{
-    return {archivePath(), fieldText(QStringLiteral("lblAnno"))};
-}
+void TfrmLavoro::openYear(const YearArchive &archive) { m_archive = archive; }
 
 // The next number of the year, found before New empties the sheet: an archive that cannot be
 // opened keeps the sheet on screen.

@@ -19,12 +19,12 @@ public:
     void cmdEsportaClick();
     void btnCodFiscCliClick();
 
-    // The year archive the chooser opened (lblFile, trimmed).
+    // The year archive the chooser opened, trimmed.
     QString archivePath() const override;
-    // Takes the archive and its year into the hidden lblFile and lblAnno.
+    // The year chooser opens the sheet on one year's archive.
     void openYear(const YearArchive &archive) override;
     // The archive and year open, as the window hands them to the lists it opens.
-    YearArchive openArchive() const;
+    const YearArchive &openArchive() const { return m_archive; }
 
 protected:
     // Works out the sheet's number from "Numerazione Schede Lavoro" and the archive before New
@@ -35,5 +35,6 @@ protected:
 
 private:
     void buildExtras();
+    YearArchive m_archive;
     QString m_newNumber;
 };

@@ -39,14 +39,6 @@ QLabel *text(QWidget *parent, const QString &t, const char *name = nullptr, bool
     return l;
 }
 
-QLabel *hidden(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->hide();
-    return l;
-}
-
 QLineEdit *edit(QWidget *parent, const char *name, int maxLength, int chars)
 {
     auto *e = new QLineEdit(parent);
@@ -150,9 +142,6 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *parent) : AreaWindow(parent)
     buttons->addWidget(btnEsci);
     v->addLayout(buttons);
     v->addStretch(1);
-    lblDataInizio = hidden(background, "lblDataInizio");
-    lblDataFine = hidden(background, "lblDataFine");
-    lblFile = hidden(background, "lblFile");
     buildInput();
     connect(btnVisualizza, &QPushButton::pressed, lblAttendere, &QWidget::show);
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
@@ -276,7 +265,7 @@ void TfrmMenuRiepCosti::copyYear()
 
 void TfrmMenuRiepCosti::openYear(const YearArchive &archive)
 {
-    lblFile->setText(archive.path);
+    m_archive = archive;
     txtAnno->setText(archive.year);
     copyYear();
 }
@@ -305,14 +294,12 @@ void TfrmMenuRiepCosti::impCodTariffaClick()
 
 void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
-    lblDataInizio->clear();
-    lblDataFine->clear();
+    // Both ends of the period lie in the year typed (shown beside each end).
+    const QString year = Text::trim(txtAnno->text());
     const IncomeSummary::Verdict v = IncomeSummary::check(
-        {txtAnno->text(), txtGiornoInizio->currentText(), txtMeseInizio->currentText(),
-         lblAnnoInizio->text(), txtGiornoFine->currentText(), txtMeseFine->currentText(),
-         lblAnnoFine->text()});
-    lblDataInizio->setText(v.start);
-    lblDataFine->setText(v.end);
+        {txtAnno->text(), txtGiornoInizio->currentText(), txtMeseInizio->currentText(), year,
+         txtGiornoFine->currentText(), txtMeseFine->currentText(), year});
+    m_period = {v.start, v.end};
     if (!v.ok()) {
         lblAttendere->hide();
         Msg::show(v.kind, v.message,
@@ -321,13 +308,11 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
             w->setFocus();
         return;
     }
-    lblFile->setText(WorkSheetArchive::path(Text::trim(txtAnno->text())));
+    m_archive = {WorkSheetArchive::path(year), year};
     try {
         // Filled before it shows: an archive that cannot be read leaves no empty summary.
-        std::unique_ptr<TfrmRiepCosti> summary(
-            new TfrmRiepCosti({lblFile->text(), txtCliente->text(), txtMatricola->text(),
-                               lblDataInizio->text(), lblDataFine->text()},
-                              this));
+        std::unique_ptr<TfrmRiepCosti> summary(new TfrmRiepCosti(
+            {m_archive.path, txtCliente->text(), txtMatricola->text(), v.start, v.end}, this));
         connect(summary.get(), &TfrmRiepCosti::waitOver, lblAttendere, &QWidget::hide);
         if (!summary->fill()) {
             lblAttendere->hide();

@@ -4,6 +4,8 @@
 #include "common/core/YearArchive.h"
 #include "common/kit/AreaWindow.h"
 
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,8 +17,13 @@ class TfrmMenuRiepCosti : public AreaWindow, public YearArchiveWindow
 public:
     explicit TfrmMenuRiepCosti(QWidget *parent = nullptr);
 
-    // Takes the archive into lblFile and the year into txtAnno (and so both ends of the period).
+    // Opens the window on the year's archive, with the year in txtAnno (and so at both ends of
+    // the period).
     void openYear(const YearArchive &archive) override;
+    // The archive the summary reads: the chooser's, then the one of the year last asked for.
+    const YearArchive &openArchive() const { return m_archive; }
+    // The first and last date of the period last asked for, as the summary gets them.
+    std::pair<QString, QString> period() const { return m_period; }
 
     void btnVisualizzaClick();
     void impCodTariffaClick();
@@ -42,8 +49,7 @@ private:
     QLabel *lblAnnoInizio = nullptr;
     QLabel *lblAnnoFine = nullptr;
     QLabel *lblAttendere = nullptr;
-    QLabel *lblDataInizio = nullptr;
-    QLabel *lblDataFine = nullptr;
-    QLabel *lblFile = nullptr;
+    YearArchive m_archive;
+    std::pair<QString, QString> m_period;
     QPushButton *btnVisualizza = nullptr;
 };

@@ -313,7 +313,7 @@ TEST_F(KeyboardJourney, ACustomerAndAnInvoiceFromTheKeyboardAlone)
     EXPECT_EQ(editor->text(QStringLiteral("txtImporto06")), "7,50");
     EXPECT_EQ(editor->text(QStringLiteral("lblPosizione")), "1");
     {
-        RecordFile archive(editor->text(QStringLiteral("lblFile")), *editor->variant().layout);
+        RecordFile archive(editor->archivePath(), *editor->variant().layout);
         Record saved(*editor->variant().layout);
         ASSERT_TRUE(archive.open());
         ASSERT_TRUE(archive.read(1, saved));

@@ -119,8 +119,7 @@ const QList<Card> &cards()
          [](const TestFolder &folder) -> CardWindow * {
              folder.write(QStringLiteral("2031.lav"), longRecord(Layouts::workSheet()));
              auto *w = new TfrmLavoro;
-             FormBinder::setNamedText(w, QStringLiteral("lblFile"), folder.file("2031.lav"));
-             FormBinder::setNamedText(w, QStringLiteral("lblAnno"), QStringLiteral("2031"));
+             w->openYear({folder.file("2031.lav"), QStringLiteral("2031")});
              return w;
          },
          {"txtAnomalie", "txtControlli", "txtLavori", "txtRaccomandazioni"},

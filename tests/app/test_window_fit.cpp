@@ -73,8 +73,7 @@ void fillAll(QWidget *window) { WindowFit::fillRealistic(window); }
 // A document of the editor with two rows, its totals calculated.
 void fillDocument(DocumentEditor *ed, const TestFolder &folder, const QString &file)
 {
-    ed->setText(QStringLiteral("lblFile"), folder.file(file));
-    ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2031"));
+    ed->openYear({folder.file(file), QStringLiteral("2031")});
     fillAll(ed);
     for (int r = 3; r <= 30; ++r)
         for (const char *f : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto"})
@@ -206,8 +205,7 @@ const QList<WindowCase> &windows()
         {"work_sheet",
          [](const TestFolder &folder) -> QWidget * {
              auto *w = new TfrmLavoro;
-             FormBinder::setNamedText(w, QStringLiteral("lblFile"), folder.file("2031.lav"));
-             FormBinder::setNamedText(w, QStringLiteral("lblAnno"), QStringLiteral("2031"));
+             w->openYear({folder.file("2031.lav"), QStringLiteral("2031")});
              return w;
          },
          fillCard},

@@ -152,7 +152,7 @@ protected:
         writeRecords(folder.file(k.archive), k.layout(), {first, second});
         window.reset(k.make());
         if (k.yearArchive)
-            FormBinder::setNamedText(window.get(), "lblFile", folder.file(k.archive));
+            openYearFile(window.get(), folder.file(k.archive));
         ASSERT_TRUE(showActive(window.get()));
         target = dynamic_cast<ChosenRecordTarget *>(window.get());
         ASSERT_NE(target, nullptr);
@@ -471,7 +471,7 @@ TEST(ChangedInvoice, ARowThenNewAsksAnnullaKeepsItEsciNoClosesWithoutWriting)
     TestFolder folder;
     FakeMessages msgs;
     TfrmFatture ed;
-    ed.setText("lblFile", folder.file("2026.fat"));
+    ed.openYear({folder.file("2026.fat"), "2026"});
     ASSERT_TRUE(showActive(&ed));
     click(&ed, "cmdNuovo");
     msgs.clear();
@@ -503,7 +503,7 @@ TEST(SaveFromAFocusedEdit, TheWorkSheetAmountIsStoredAsTheScreenShowsIt)
         TestFolder folder;
         FakeMessages msgs;
         TfrmLavoro sheet;
-        FormBinder::setNamedText(&sheet, "lblFile", folder.file("2026.lav"));
+        sheet.openYear({folder.file("2026.lav"), "2026"});
         ASSERT_TRUE(showActive(&sheet));
         for (const auto &[control, value] : {std::pair{"txtMarca", "Ariston"},
                                              {"txtCliente", "Verdi"},
@@ -530,7 +530,7 @@ TEST(SaveFromAFocusedEdit, TheEditorsNumbersAndProvincesAreStoredInTheirNormalFo
     TestFolder folder;
     FakeMessages msgs;
     TfrmFatture ed;
-    ed.setText("lblFile", folder.file("2026.fat"));
+    ed.openYear({folder.file("2026.fat"), "2026"});
     ASSERT_TRUE(showActive(&ed));
     click(&ed, "cmdNuovo");
     ed.setText("txtCliente", "Rossi");

@@ -55,7 +55,7 @@ protected:
         folder.write(k.archive, bytes);
         window.reset(k.make());
         if (k.yearArchive)
-            FormBinder::setNamedText(window.get(), "lblFile", folder.file(k.archive));
+            openYearFile(window.get(), folder.file(k.archive));
         ASSERT_TRUE(showActive(window.get()));
         click(window.get(), "cmdUltimo");
         ASSERT_EQ(position(window.get()), "2");

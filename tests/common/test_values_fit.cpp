@@ -48,7 +48,7 @@ class InvoiceNumbersFit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ed.setText("lblFile", folder.file("2026.fat"));
+        ed.openYear({folder.file("2026.fat"), "2026"});
         ASSERT_TRUE(showActive(&ed));
         click(&ed, "cmdNuovo");
         clearAndType(&ed, "txtCliente", "Rossi Mario");
@@ -155,7 +155,7 @@ TEST_P(CardAmountsFit, AFullAmountIsStoredAsTheScreenShowsIt)
     TestFolder folder;
     FakeMessages msgs;
     std::unique_ptr<CardWindow> card(k.make());
-    FormBinder::setNamedText(card.get(), "lblFile", folder.file(k.archive));
+    openYearFile(card.get(), folder.file(k.archive));
     ASSERT_TRUE(showActive(card.get()));
     if (QString(k.name) == "Scadenzario") {
         auto *anno = find<QLineEdit>(card.get(), "txtAnno");

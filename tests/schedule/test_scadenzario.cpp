@@ -75,7 +75,7 @@ TEST_F(ScheduleCard, OpenShowsAnEmptyCardWithoutTouchingTheDisk)
     EXPECT_FALSE(find(w, QStringLiteral("panAvvio"))->isVisible());
     EXPECT_TRUE(find(w, QStringLiteral("panContainer"))->isVisible());
     EXPECT_EQ(text(w, QStringLiteral("lblAnno")), QStringLiteral("2024"));
-    EXPECT_EQ(text(w, QStringLiteral("lblFile")), folder.file(QStringLiteral("2024.sca")));
+    EXPECT_EQ(win.w.archivePath(), folder.file(QStringLiteral("2024.sca")));
     EXPECT_EQ(text(w, QStringLiteral("txtOreApp")), QStringLiteral("00"));
     EXPECT_EQ(text(w, QStringLiteral("txtMinutiApp")), QStringLiteral("00"));
     EXPECT_EQ(text(w, QStringLiteral("txtCosto")), QStringLiteral("0,00"));

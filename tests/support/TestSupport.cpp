@@ -2,10 +2,12 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/OptionalModule.h"
+#include "common/core/YearArchive.h"
 #include "shell/ProgramInstance.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -103,6 +105,15 @@ FileSizeLimit::~FileSizeLimit()
     getrlimit(RLIMIT_FSIZE, &lim);
     lim.rlim_cur = rlim_t(m_soft);
     setrlimit(RLIMIT_FSIZE, &lim);
+}
+
+bool openYearFile(QWidget *window, const QString &path)
+{
+    auto *yearWindow = dynamic_cast<YearArchiveWindow *>(window);
+    if (!yearWindow)
+        return false;
+    yearWindow->openYear({path, QFileInfo(path).completeBaseName()});
+    return true;
 }
 
 bool showActive(QWidget *w)

@@ -117,6 +117,10 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// Opens a window of a yearly archive on one archive file, as its year chooser does: the year
+// is the file's name ("2026.fat" -> 2026). False when the window takes no year.
+bool openYearFile(QWidget *window, const QString &path);
+
 // Shows the window and makes it active, so that focus moves as it does for the user; false
 // (and a failed expectation) when it does not become active.
 bool showActive(QWidget *w);

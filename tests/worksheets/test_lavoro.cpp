@@ -306,8 +306,7 @@ TEST_F(WorkSheetWindow, AFlagThatIsNeitherYesNorNoLeavesItsBox)
 
 TEST_F(WorkSheetWindow, AnArchiveThatCannotBeOpenedIsAWarningOnSaveAndFirstAndAnErrorElsewhere)
 {
-    FormBinder::setNamedText(sheet.get(), QStringLiteral("lblFile"),
-                             folder.file(QStringLiteral("missing/2026.lav")));
+    sheet->openYear({folder.file(QStringLiteral("missing/2026.lav")), QStringLiteral("2026")});
     fillRequired();
     const struct {
         const char *command;
@@ -550,7 +549,7 @@ TEST_F(WorkSheetWindow, ShowingTheWindowAgainEmptiesItWithoutANumber)
     EXPECT_EQ(text(sheet.get(), "txtTotFattura"), QStringLiteral("0,00"));
     EXPECT_FALSE(find<QCheckBox>(sheet.get(), "chkRiconsegnato")->isChecked());
     EXPECT_EQ(focusName(), QStringLiteral("txtTipoImpianto"));
-    EXPECT_EQ(text(sheet.get(), "lblFile"), ws::yearFile(folder));
+    EXPECT_EQ(sheet->archivePath(), ws::yearFile(folder));
 }
 
 TEST_F(WorkSheetWindow, TheFieldWithTheFocusShowsItsFrame)

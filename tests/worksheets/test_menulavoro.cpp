@@ -52,8 +52,8 @@ TEST_F(WorkSheetYearChooser, ApriOpensTheWorkSheetWindowOnTheYearsArchive)
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_FALSE(start.isVisible());
     EXPECT_TRUE(sheets.isVisible());
-    EXPECT_EQ(text(&sheets, "lblFile"), folder.file("2031.lav"));
-    EXPECT_EQ(text(&sheets, "lblAnno"), QStringLiteral("2031"));
+    EXPECT_EQ(sheets.openArchive().path, folder.file("2031.lav"));
+    EXPECT_EQ(sheets.openArchive().year, QStringLiteral("2031"));
     EXPECT_EQ(sheets.windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Archivio Schede di Lavoro anno 2031"));
     // The first command that opens the archive creates the year file empty.
@@ -70,7 +70,7 @@ TEST_F(WorkSheetYearChooser, ASecondRowOpensTheIncomeSummary)
     click(chooser.get(), "btnApriRiepLavoro");
     EXPECT_TRUE(summary.isVisible());
     EXPECT_FALSE(sheets.isVisible());
-    EXPECT_EQ(text(&summary, "lblFile"), folder.file("2026.lav"));
+    EXPECT_EQ(summary.openArchive().path, folder.file("2026.lav"));
 }
 
 TEST_F(WorkSheetYearChooser, AYearOfOtherThanFourDigitsIsRefused)

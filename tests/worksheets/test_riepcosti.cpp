@@ -98,7 +98,7 @@ TEST_F(IncomeSummaryWindows, TheYearChooserOpensTheEntryWindowOnTheYear)
               QStringLiteral(" Rudadava Quorvana 3.0 - Riepilogo Schede di Lavoro anno 2026"));
     for (const char *name : {"txtAnno", "lblAnnoInizio", "lblAnnoFine"})
         EXPECT_EQ(text(entry.get(), name), QStringLiteral("2026")) << name;
-    EXPECT_EQ(text(entry.get(), "lblFile"), ws::yearFile(folder));
+    EXPECT_EQ(entry->openArchive().path, ws::yearFile(folder));
     EXPECT_EQ(text(entry.get(), "txtCliente"), QString());
     EXPECT_EQ(text(entry.get(), "txtGiornoInizio"), QString());
 }
@@ -141,8 +141,8 @@ TEST_F(IncomeSummaryWindows, TheSummaryShowsItsIntervalFiltersAndLines)
     const Shown s = request();
     EXPECT_EQ(s.interval, QStringLiteral("Dal   01/01/2026   al   28/02/2026"));
     EXPECT_EQ(s.filters, QStringLiteral("1"));
-    EXPECT_EQ(text(entry.get(), "lblDataInizio"), QStringLiteral("01/01/2026"));
-    EXPECT_EQ(text(entry.get(), "lblDataFine"), QStringLiteral("28/02/2026"));
+    EXPECT_EQ(entry->period(),
+              std::pair(QStringLiteral("01/01/2026"), QStringLiteral("28/02/2026")));
     ASSERT_EQ(s.lines.size(), 2);
     EXPECT_TRUE(s.lines.first().startsWith("Scheda n. 1 del 05/01/2026"));
     EXPECT_TRUE(s.lines.first().endsWith("  Tot. € 10,50"));
@@ -201,7 +201,8 @@ TEST_F(IncomeSummaryWindows, TheYearTypedInTheEntryWindowIsTheYearRead)
     const Shown s = request();
     EXPECT_EQ(numbers(s.lines), QStringList{"9"});
     EXPECT_EQ(s.total, QStringLiteral("7,00"));
-    EXPECT_EQ(text(entry.get(), "lblFile"), folder.file("2025.lav"));
+    EXPECT_EQ(entry->openArchive().path, folder.file("2025.lav"));
+    EXPECT_EQ(entry->openArchive().year, QStringLiteral("2025"));
 }
 
 TEST_F(IncomeSummaryWindows, DaysAndMonthsAreKeptOnlyWhenTheyNameOne)

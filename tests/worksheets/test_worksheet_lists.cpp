@@ -166,7 +166,7 @@ TEST_F(WorkSheetLists, TheSearchLoadsNothingIntoItsOwnerWhenHandedNoSheet)
 
 TEST_F(WorkSheetLists, AListOnAYearWithoutFileCreatesItEmpty)
 {
-    FormBinder::setNamedText(sheet.get(), "lblFile", folder.file("2031.lav"));
+    openYearFile(sheet.get(), folder.file("2031.lav"));
     auto w = search({});
     EXPECT_TRUE(w->lines().isEmpty());
     EXPECT_EQ(FormBinder::namedText(w.get(), "lblTrovate"),
@@ -239,7 +239,7 @@ TEST_F(WorkSheetLists, TheExportWritesTwentyFiveLeftAlignedColumns)
 
 TEST_F(WorkSheetLists, TheExportOfAnEmptyYearWritesTenEmptyRows)
 {
-    FormBinder::setNamedText(sheet.get(), "lblFile", folder.file("2030.lav"));
+    openYearFile(sheet.get(), folder.file("2030.lav"));
     auto w = std::make_unique<TfrmExpLavoro>(sheet->openArchive(), sheet.get());
     w->show();
     messages.answers = {MsgAnswer::Yes, MsgAnswer::No};

@@ -132,10 +132,8 @@ bool CardWindow::require(const QString &name, const QString &warning)
 
 bool CardWindow::requiredFilled()
 {
-    for (const CardField &f : m_spec.fields)
-        if (f.required && !require(str(f.control), str(f.required)))
-            return false;
-    return true;
+    return CardFields::requiredFilled(m_spec.fields,
+                                      [this](const QString &name) { return control(name); });
 }
 
 bool CardWindow::requireDate(const QString &name)

@@ -8,13 +8,11 @@
 #include "common/kit/FormBinder.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -71,12 +69,6 @@ bool isHiddenLabel(const QString &control)
 
 // "txtCliente" -> "effCliente"
 QString frameName(const QString &control) { return QStringLiteral("eff") + control.mid(3); }
-
-bool isInput(CardFieldKind kind)
-{
-    return kind == CardFieldKind::Edit || kind == CardFieldKind::Province ||
-           kind == CardFieldKind::Combo || kind == CardFieldKind::List;
-}
 
 // Added to the layout's spacing on either side between two fields of a band: wider than
 // between a caption and its field, so that each caption reads with its own field.
@@ -235,21 +227,8 @@ void CardWindow::buildFields(QGridLayout *grid)
 // last edit it goes round to the first, which is the card's first field.
 void CardWindow::buildEnterRing()
 {
-    QList<const CardField *> edits;
-    for (const CardField &f : m_spec.fields)
-        if (isInput(f.kind))
-            edits << &f;
-    for (qsizetype i = 0; i < edits.size(); ++i) {
-        const CardField &f = *edits.at(i);
-        QWidget *next =
-            control(str(f.enterTo ? f.enterTo : edits.at((i + 1) % edits.size())->control));
-        QWidget *edit = control(str(f.control));
-        CardInput::enterMovesTo(edit, next);
-        if (QLineEdit *line = CardInput::lineEditOf(edit); line && line != edit)
-            CardInput::enterMovesTo(line, next); // the line edit of a combo box
-        if (i == edits.size() - 1)
-            m_first = next;
-    }
+    m_first =
+        CardFields::enterRing(m_spec.fields, [this](const QString &name) { return control(name); });
 }
 
 QWidget *CardWindow::buildField(const CardField &f, QGridLayout *grid)
@@ -293,28 +272,7 @@ QWidget *CardWindow::buildEdit(const CardField &f, QGridLayout *grid)
     caption->setObjectName(QStringLiteral("lbl") + name.mid(3));
     if (!f.band)
         grid->addWidget(caption, f.row * 2, f.column, 1, f.span);
-    QWidget *w = nullptr;
-    QLineEdit *line = nullptr;
-    if (f.kind == CardFieldKind::Province || f.kind == CardFieldKind::Combo) {
-        auto *combo = new QComboBox(card);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr); // typed codes are not completed behind the user's back
-        combo->addItems(f.kind == CardFieldKind::Province ? CardInput::provinces() : f.items);
-        combo->setCurrentIndex(-1);
-        line = combo->lineEdit();
-        w = combo;
-    } else if (f.kind == CardFieldKind::List) {
-        auto *combo = new QComboBox(card);
-        combo->addItems(f.items);
-        combo->setCurrentIndex(-1);
-        w = combo;
-    } else {
-        line = new QLineEdit(card);
-        w = line;
-    }
-    if (const int capacity = FormBinder::capacity(layout(), name); line && capacity > 0)
-        line->setMaxLength(capacity);
+    QWidget *w = CardFields::makeInput(f, layout(), card);
     caption->setBuddy(w);
     // free text spanning several columns shows a whole name or address
     FieldWidth::fit(w, name, f.span > 1 ? 35 : 20);
@@ -369,7 +327,7 @@ QWidget *CardWindow::placeInBand(const CardField &f, QWidget *w, QGridLayout *gr
         grid->addLayout(band, f.row * 2 + 1, 0, 1, -1);
         m_bands.insert(f.row, band);
     }
-    if (isInput(f.kind))
+    if (CardFields::isInput(f.kind))
         band->addWidget(card->findChild<QLabel *>(QStringLiteral("lbl") + str(f.control).mid(3),
                                                   Qt::FindDirectChildrenOnly));
     // A command button keeps its own width: the room goes to the fields.
@@ -467,7 +425,7 @@ void CardWindow::clearCard()
         QWidget *w = control(str(f.control));
         if (auto *check = qobject_cast<QCheckBox *>(w))
             check->setChecked(false);
-        else if (isInput(f.kind))
+        else if (CardFields::isInput(f.kind))
             FormBinder::setControlText(w, str(f.initial));
     }
     for (int i = 0; i < layout().fieldCount(); ++i)

@@ -19,6 +19,10 @@ DocumentEditor::DocumentEditor(DocumentVariant variant, QWidget *parent)
 {
     setObjectName(m_variant.objectName);
     setWindowTitle(m_variant.designCaption);
+    m_headerTexts = {m_variant.numberCaption.toUtf8(), m_variant.msgNumberMissing.toUtf8(),
+                     m_variant.msgDateMissing.toUtf8()};
+    m_header = headerFields(m_headerTexts.at(0).constData(), m_headerTexts.at(1).constData(),
+                            m_headerTexts.at(2).constData());
     buildUi();
     m_shown = std::make_unique<ShownRecord>(ShownRecord::Window{
         this, m_variant.layout, label(QStringLiteral("lblPosizione")),

@@ -35,8 +35,12 @@ public:
     const DocumentVariant &variant() const { return m_variant; }
     // The document on screen as Save stores it; the print windows fill their report from it.
     Record currentRecord() const override;
-    // The year's archive the year chooser opens the editor on, into its own hidden labels.
+    // The year's archive the year chooser opens the editor on; every archive command and the
+    // windows the editor opens work on it.
     void openYear(const YearArchive &archive) override;
+    const YearArchive &openArchive() const { return m_archive; }
+    // The open archive's file, trimmed.
+    QString archivePath() const;
 
     // Commands, by their handler names.
     void cmdNuovoClick();
@@ -69,6 +73,14 @@ public:
     QString text(const QString &name) const;
     void setText(const QString &name, const QString &text);
 
+    // The header's field table, in Enter order: the issuer, the customer, number, date and
+    // payment, and the note under the rows; Save asks for its required fields in this order.
+    // The texts that differ by document kind are given (nullptr: none).
+    static QVector<CardField> headerFields(const char *numberCaption = nullptr,
+                                           const char *numberMissing = nullptr,
+                                           const char *dateMissing = nullptr);
+    // The table this editor was built from.
+    const QVector<CardField> &headerTable() const { return m_header; }
     // The edits that follow the input rules, in their order (the header, the rate, the rows).
     static QStringList inputFieldNames();
 
@@ -89,9 +101,11 @@ private:
     QWidget *buildRowPage(int page);
     QWidget *buildTotals();
     QWidget *buildBottom();
-    // Caption over edit (or province list) with its button at the right, line by line: the
-    // fields of one CardField row stand side by side; capacities come from the layout.
-    void addFieldRows(QBoxLayout *box, const QVector<CardField> &fields);
+    // The header fields of one column of the table, caption over edit (or province list) with
+    // its button at the right, line by line: the fields of one row stand side by side.
+    void addFieldRows(QBoxLayout *box, int column);
+    // The control of a header field, as the card kit makes it.
+    QWidget *addInput(const QString &name);
     // The input rules of the edits: frames, Enter chain, digits, upper case, leave rules and
     // the blanking of stale amounts.
     void applyInputRules();
@@ -102,7 +116,6 @@ private:
     QLabel *addAmount(const QString &name, const QString &widest);
     template <class W> W *add(W *w, const QString &name);
     QLineEdit *addEdit(const QString &name);
-    QComboBox *addProvince(const QString &name);
     QWidget *addStamp(const QString &name, const QString &caption);
     QWidget *addCommand(const QString &name, const QString &caption = QString(),
                         const QString &hint = QString());
@@ -123,7 +136,6 @@ private:
     bool numbersFit();
     // What the calculation fills in, on a record (ShownRecord's settle).
     static void settleRecord(Record &rec);
-    QString archivePath() const;
     // Moves the archive cursor and loads the record it reaches into the window.
     void browse(const QString &command, ArchiveCursor::Move how);
     void runDialog(const QString &command);
@@ -148,8 +160,10 @@ private:
     void cmdGuidaClick();
 
     DocumentVariant m_variant;
+    YearArchive m_archive;
+    QList<QByteArray> m_headerTexts; // the kind's texts the header table points at
+    QVector<CardField> m_header;
     QHash<QString, QWidget *> m_controls;
-    QHash<QString, unsigned> m_inputRules; // CardInput rules of the header's edits
     QLabel *m_panInfo = nullptr;
     std::unique_ptr<ShownRecord> m_shown;
     QStringList m_issuerKept;

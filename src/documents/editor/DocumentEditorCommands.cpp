@@ -7,6 +7,7 @@
 #include "common/core/RecordFile.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
+#include "common/kit/CardFields.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/DocumentMapping.h"
 #include "common/kit/FormBinder.h"
@@ -170,13 +171,9 @@ void DocumentEditor::subNuovoRecord()
     focusControl(QStringLiteral("txtCliente"));
 }
 
-void DocumentEditor::openYear(const YearArchive &archive)
-{
-    setText(QStringLiteral("lblFile"), archive.path);
-    setText(QStringLiteral("lblAnno"), archive.year);
-}
+void DocumentEditor::openYear(const YearArchive &archive) { m_archive = archive; }
 
-QString DocumentEditor::archivePath() const { return Text::trim(text(QStringLiteral("lblFile"))); }
+QString DocumentEditor::archivePath() const { return Text::trim(m_archive.path); }
 
 std::optional<QString> DocumentEditor::newNumber()
 {
@@ -185,8 +182,6 @@ std::optional<QString> DocumentEditor::newNumber()
         [this] { archiveFailure(QStringLiteral("cmdNuovo")); });
     if (!numbering)
         return std::nullopt;
-    setText(QStringLiteral("lblInizio"), numbering->start);
-    setText(QStringLiteral("lblSolare"), numbering->solarYear);
     return numbering->number;
 }
 
@@ -273,26 +268,12 @@ bool DocumentEditor::readyToSave()
     }
     if (!numbersFit())
         return false;
-    const struct {
-        bool failed;
-        QString message, focus;
-    } checks[] = {
-        {Text::trim(text(QStringLiteral("txtCliente"))).isEmpty(),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                        "ragione sociale del cliente."),
-         QStringLiteral("txtCliente")},
-        {Text::trim(text(QStringLiteral("txtNumFatt"))).isEmpty(), m_variant.msgNumberMissing,
-         QStringLiteral("txtNumFatt")},
-        {Text::trim(text(QStringLiteral("txtData"))).isEmpty(), m_variant.msgDateMissing,
-         QStringLiteral("txtData")},
-        {!IsDate(text(QStringLiteral("txtData"))), CardWindow::kInvalidDate,
-         QStringLiteral("txtData")}};
-    for (const auto &c : checks) {
-        if (c.failed) {
-            Msg::warning(c.message);
-            focusControl(c.focus);
-            return false;
-        }
+    if (!CardFields::requiredFilled(m_header, [this](const QString &n) { return control(n); }))
+        return false;
+    if (!IsDate(text(QStringLiteral("txtData")))) {
+        Msg::warning(CardWindow::kInvalidDate);
+        focusControl(QStringLiteral("txtData"));
+        return false;
     }
     return true;
 }
@@ -411,10 +392,9 @@ void DocumentEditor::runDialog(const QString &command)
     if (printing.contains(command) && !numbersFit())
         return;
     runGuarded(command, [this, &cmd] {
-        const DialogCaller caller{this,
-                                  this,
-                                  {archivePath(), Text::trim(text(QStringLiteral("lblAnno")))},
-                                  [this] { return currentRecord(); }};
+        const DialogCaller caller{this, this, {archivePath(), Text::trim(m_archive.year)}, [this] {
+                                      return currentRecord();
+                                  }};
         std::unique_ptr<QDialog> dlg(cmd.create(caller));
         if (!cmd.caption.isEmpty())
             dlg->setWindowTitle(cmd.caption);

@@ -1,6 +1,7 @@
 // Building the document editor's window: every control named, the 30 rows generated from data.
 #include "documents/editor/DocumentEditor.h"
 
+#include "common/kit/CardFields.h"
 #include "common/kit/CardInput.h"
 #include "common/kit/CommandBar.h"
 #include "common/kit/Controls.h"
@@ -59,18 +60,8 @@ QString nn(int n) { return QString::asprintf("%02d", n); }
 // Codes and provinces are upper-cased as typed.
 constexpr unsigned kUpper = CardInput::Upper | CardInput::Trim | CardInput::OnRelease;
 
-// The header's closed Enter chain.
-const QStringList &headerChain()
-{
-    static const QStringList c{
-        "txtDitta",        "txtViaDitta",    "txtCapDitta",     "txtCittaDitta",
-        "txtProvDitta",    "txtIvaDitta",    "txtCodFiscDitta", "txtLibero01",
-        "txtLibero02",     "txtCliente",     "txtViaCliente",   "txtCapCliente",
-        "txtCittaCliente", "txtProvCliente", "txtIvaCliente",   "txtCodFiscCliente",
-        "txtRiferimenti",  "txtNumFatt",     "txtData",         "txtPagamento",
-        "txtBanca",        "txtIban",        "txtNote"};
-    return c;
-}
+// The header's columns: the table's `column` says which block a field stands in.
+enum HeaderColumn { kIssuer, kCustomer, kNumber, kNote };
 
 // A row's Enter chain, ending on its exempt box; the row's edits are the first five.
 const QStringList &rowChain()
@@ -82,9 +73,47 @@ const QStringList &rowChain()
 
 } // namespace
 
+QVector<CardField> DocumentEditor::headerFields(const char *numberCaption,
+                                                const char *numberMissing, const char *dateMissing)
+{
+    using K = CardFieldKind;
+    return {
+        {"txtDitta", "Ditta emittente:", 0, kIssuer, 1, 0, K::Edit, "btnCancDitta"},
+        {"txtViaDitta", "Via e numero civico:", 1, kIssuer},
+        {"txtCapDitta", "CAP:", 2, kIssuer},
+        {"txtCittaDitta", "Città:", 2, kIssuer},
+        {"txtProvDitta", "Prov.", 2, kIssuer, 1, kUpper, K::Province, "btnLogo"},
+        {"txtIvaDitta", "Partita IVA:", 3, kIssuer, 1, CardInput::Digits, K::Edit, "btnIvaDitta"},
+        {"txtCodFiscDitta", "Codice fiscale:", 3, kIssuer, 1, kUpper, K::Edit, "btnCodFiscDitta"},
+        {"txtLibero01", "Campo libero 1:", 4, kIssuer},
+        {"txtLibero02", "Campo libero 2:", 5, kIssuer},
+        CardField{"txtCliente", "Cognome e nome o ragione sociale Cliente:", 0, kCustomer, 1, 0,
+                  K::Edit, "impCliente"}
+            .needs("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                   "ragione sociale del cliente."),
+        {"txtViaCliente", "Via e numero civico:", 1, kCustomer},
+        {"txtCapCliente", "CAP:", 2, kCustomer},
+        {"txtCittaCliente", "Città:", 2, kCustomer},
+        {"txtProvCliente", "Prov.", 2, kCustomer, 1, kUpper | CardInput::OnLeave, K::Province},
+        {"txtIvaCliente", "Partita IVA:", 3, kCustomer, 1, CardInput::Digits, K::Edit,
+         "btnIvaCliente"},
+        {"txtCodFiscCliente", "Codice fiscale:", 3, kCustomer, 1, kUpper, K::Edit,
+         "btnCodFiscCliente"},
+        {"txtRiferimenti", "Riferimenti:", 4, kCustomer},
+        CardField{"txtNumFatt", numberCaption, 0, kNumber}.needs(numberMissing),
+        CardField{"txtData", "Data emissione:", 0, kNumber, 1, 0, K::Edit, "impOggi", "Oggi"}.needs(
+            dateMissing),
+        {"txtPagamento", "Pagamento:", 1, kNumber},
+        {"txtBanca", "Banca d'appoggio:", 2, kNumber},
+        {"txtIban", "IBAN:", 3, kNumber, 1, kUpper},
+        {"txtNote", "NOTE:", 0, kNote}};
+}
+
 QStringList DocumentEditor::inputFieldNames()
 {
-    QStringList names = headerChain();
+    QStringList names;
+    for (const CardField &f : headerFields())
+        names << QString::fromLatin1(f.control);
     names << QStringLiteral("txtPercIva");
     for (int r = 1; r <= DocumentCalc::kRows; ++r)
         for (int c = 0; c < 5; ++c)
@@ -99,20 +128,20 @@ void DocumentEditor::applyInputRules()
 {
     const auto number = [](const QString &t) { return DocumentCalc::normaliseNumber(t); };
     const auto price = [](const QString &t) { return DocumentCalc::normalisePrice(t); };
+    QHash<QString, unsigned> headerRules;
+    for (const CardField &f : m_header)
+        headerRules.insert(QString::fromLatin1(f.control), f.rules);
     for (const QString &name : inputFieldNames()) {
         QWidget *w = control(name);
         CardInput::focusFrame(w, QStringLiteral("eff") + name.mid(3));
-        if (m_inputRules.contains(name))
-            CardInput::apply(w, m_inputRules.value(name));
+        if (const unsigned rules = headerRules.value(name))
+            CardInput::apply(w, rules);
     }
     QWidget *rate = control(QStringLiteral("txtPercIva"));
     CardInput::apply(rate, CardInput::DigitsComma);
     CardInput::normaliseOnLeave(edit(QStringLiteral("txtPercIva")), number);
     CardInput::onUserEdit(rate, [this] { blankAmounts(0); });
-    QList<QWidget *> header;
-    for (const QString &name : headerChain())
-        header << control(name);
-    CardInput::enterChain(header);
+    CardFields::enterRing(m_header, [this](const QString &name) { return control(name); });
     CardInput::enterMovesTo(rate, control(QStringLiteral("txtNote")));
     for (int r = 1; r <= DocumentCalc::kRows; ++r) {
         for (const char *f : {"txtQuant", "txtPrezzo", "txtPercSconto"}) {
@@ -153,16 +182,12 @@ QLineEdit *DocumentEditor::addEdit(const QString &name)
     return e;
 }
 
-QComboBox *DocumentEditor::addProvince(const QString &name)
+QWidget *DocumentEditor::addInput(const QString &name)
 {
-    auto *c = add(new QComboBox, name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr); // typing is not limited to the list, nor completed from it
-    c->addItems(CardInput::provinces());
-    c->setCurrentIndex(-1);
-    c->lineEdit()->setMaxLength(FormBinder::capacity(*m_variant.layout, name));
-    return c;
+    for (const CardField &f : m_header)
+        if (name == QLatin1String(f.control))
+            return add(CardFields::makeInput(f, *m_variant.layout, nullptr), name);
+    return nullptr;
 }
 
 QWidget *DocumentEditor::addCommand(const QString &name, const QString &caption,
@@ -210,9 +235,6 @@ void DocumentEditor::buildUi()
     content->setObjectName(QStringLiteral("panContenuto"));
     addBackground(content);
     outer->addWidget(content);
-
-    for (const char *hidden : {"lblFile", "lblAnno", "lblInizio", "lblSolare"})
-        add(new QLabel(central), QString::fromLatin1(hidden))->hide();
 
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(6, 4, 6, 4);
@@ -287,7 +309,7 @@ QWidget *DocumentEditor::buildBrowse()
     return box;
 }
 
-void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fields)
+void DocumentEditor::addFieldRows(QBoxLayout *box, int column)
 {
     QHBoxLayout *line = nullptr;
     int current = -1;
@@ -296,7 +318,9 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fie
         if (line && !lineGrows)
             line->addStretch(1); // fixed-width fields keep to the left
     };
-    for (const auto &f : fields) {
+    for (const auto &f : std::as_const(m_header)) {
+        if (f.column != column)
+            continue;
         if (f.row != current) {
             endLine();
             current = f.row;
@@ -315,10 +339,7 @@ void DocumentEditor::addFieldRows(QBoxLayout *box, const QVector<CardField> &fie
         cell->addWidget(caption);
         auto *row = new QHBoxLayout;
         row->setSpacing(2);
-        QWidget *w = f.kind == CardFieldKind::Province ? static_cast<QWidget *>(addProvince(name))
-                                                       : static_cast<QWidget *>(addEdit(name));
-        if (f.rules)
-            m_inputRules.insert(name, f.rules);
+        QWidget *w = addInput(name);
         caption->setBuddy(w);
         const bool grows = FieldWidth::fit(w, name);
         lineGrows = lineGrows || grows;
@@ -339,18 +360,7 @@ QWidget *DocumentEditor::buildIssuer()
     addBackground(box);
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
-    addFieldRows(v,
-                 {{"txtDitta", "Ditta emittente:", 0, 0, 1, 0, CardFieldKind::Edit, "btnCancDitta"},
-                  {"txtViaDitta", "Via e numero civico:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
-                  {"txtCapDitta", "CAP:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
-                  {"txtCittaDitta", "Città:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
-                  {"txtProvDitta", "Prov.", 2, 0, 1, kUpper, CardFieldKind::Province, "btnLogo"},
-                  {"txtIvaDitta", "Partita IVA:", 3, 0, 1, CardInput::Digits, CardFieldKind::Edit,
-                   "btnIvaDitta"},
-                  {"txtCodFiscDitta", "Codice fiscale:", 3, 0, 1, kUpper, CardFieldKind::Edit,
-                   "btnCodFiscDitta"},
-                  {"txtLibero01", "Campo libero 1:", 4, 0, 1, 0, CardFieldKind::Edit, nullptr},
-                  {"txtLibero02", "Campo libero 2:", 5, 0, 1, 0, CardFieldKind::Edit, nullptr}});
+    addFieldRows(v, kIssuer);
     v->addStretch(1);
     return box;
 }
@@ -361,19 +371,7 @@ QWidget *DocumentEditor::buildCustomer()
     addBackground(box);
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
-    addFieldRows(
-        v, {{"txtCliente", "Cognome e nome o ragione sociale Cliente:", 0, 0, 1, 0,
-             CardFieldKind::Edit, "impCliente"},
-            {"txtViaCliente", "Via e numero civico:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtCapCliente", "CAP:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtCittaCliente", "Città:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtProvCliente", "Prov.", 2, 0, 1, kUpper | CardInput::OnLeave,
-             CardFieldKind::Province, nullptr},
-            {"txtIvaCliente", "Partita IVA:", 3, 0, 1, CardInput::Digits, CardFieldKind::Edit,
-             "btnIvaCliente"},
-            {"txtCodFiscCliente", "Codice fiscale:", 3, 0, 1, kUpper, CardFieldKind::Edit,
-             "btnCodFiscCliente"},
-            {"txtRiferimenti", "Riferimenti:", 4, 0, 1, 0, CardFieldKind::Edit, nullptr}});
+    addFieldRows(v, kCustomer);
     auto *more = add(new QPushButton(m_variant.transportCaption), m_variant.transportCommand);
     more->setAutoDefault(false);
     addHint(more, m_variant.hints.value(m_variant.transportCommand));
@@ -395,13 +393,7 @@ QWidget *DocumentEditor::buildNumberBlock()
     addBackground(box);
     auto *v = new QVBoxLayout(box);
     v->setSpacing(2);
-    const QByteArray numberCaption = m_variant.numberCaption.toUtf8();
-    addFieldRows(
-        v, {{"txtNumFatt", numberCaption.constData(), 0, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtData", "Data emissione:", 0, 0, 1, 0, CardFieldKind::Edit, "impOggi", "Oggi"},
-            {"txtPagamento", "Pagamento:", 1, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtBanca", "Banca d'appoggio:", 2, 0, 1, 0, CardFieldKind::Edit, nullptr},
-            {"txtIban", "IBAN:", 3, 0, 1, kUpper, CardFieldKind::Edit, nullptr}});
+    addFieldRows(v, kNumber);
     v->addStretch(1);
     edit(QStringLiteral("txtNumFatt"))->setAlignment(Qt::AlignCenter);
     edit(QStringLiteral("txtData"))->setAlignment(Qt::AlignCenter);
@@ -545,7 +537,7 @@ QWidget *DocumentEditor::buildBottom()
     auto *h = new QHBoxLayout;
     auto *note = new QLabel(QStringLiteral("NOTE:"));
     h->addWidget(note);
-    auto *notes = addEdit(QStringLiteral("txtNote"));
+    QWidget *notes = addInput(QStringLiteral("txtNote"));
     note->setBuddy(notes);
     h->addWidget(notes, 1);
     auto *flag = add(new QCheckBox(m_variant.flagCaption), QStringLiteral("chkSaldata"));

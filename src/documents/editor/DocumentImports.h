@@ -29,14 +29,14 @@ TransportTexts transportTexts(QWidget *editor, const RecordLayout &layout);
 // Applied transport texts into the editor's transport labels.
 void takeTransport(QWidget *editor, const RecordLayout &layout, const TransportTexts &texts);
 
-// A transport-data dialog opened with the editor's caller word and transport texts; what it
-// applies goes into the editor's labels.
-template <class Dialog> DialogCommand transportData(QString word, const RecordLayout &layout)
+// A transport-data dialog opened with the editor's transport texts; what it applies goes into
+// the labels of the editor that opened it.
+template <class Dialog> DialogCommand transportData(const RecordLayout &layout)
 {
     DialogCommand command;
-    command.create = [word = std::move(word), layout = &layout](const DialogCaller &caller) {
+    command.create = [layout = &layout](const DialogCaller &caller) {
         QWidget *owner = caller.owner;
-        auto *dialog = new Dialog(word, transportTexts(owner, *layout), owner);
+        auto *dialog = new Dialog(transportTexts(owner, *layout), owner);
         QObject::connect(dialog, &QDialog::accepted, owner, [dialog, owner, layout] {
             if (const auto &texts = dialog->applied())
                 takeTransport(owner, *layout, *texts);

@@ -54,7 +54,7 @@ struct DialogCommand {
 struct DocumentVariant {
     QString objectName;       // "frmFatture"
     QString designCaption;    // caption until a year chooser sets its own
-    QString callerWord;       // "fatture": word handed to the numbering and transport dialogs
+    QString callerWord;       // "fatture": word handed to the numbering dialog
     QString numberingSection; // settings section read by New
     const RecordLayout *layout = nullptr;
 

@@ -70,8 +70,7 @@ DocumentVariant TfrmDDT::transportVariant()
                   D::of<TfrmNumerazione>(v.callerWord,
                                          "Impostazione inizio numerazione Documenti di Trasporto")},
                  {"cmdEsporta", D::of<TfrmExpDDT>()},
-                 {"cmdDatiTrasporto",
-                  DocumentImports::transportData<TfrmDatiTrasporto>(v.callerWord, *v.layout)},
+                 {"cmdDatiTrasporto", DocumentImports::transportData<TfrmDatiTrasporto>(*v.layout)},
                  {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;

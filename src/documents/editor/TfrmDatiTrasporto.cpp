@@ -19,9 +19,8 @@
 
 TransportDataDialog::TransportDataDialog(const QString &caption,
                                          const QList<TransportField> &fields,
-                                         const QStringList &callerWords, const QString &callerWord,
                                          const TransportTexts &texts, QWidget *parent)
-    : QDialog(parent), m_fields(fields), m_callerWords(callerWords)
+    : QDialog(parent), m_fields(fields)
 {
     setWindowTitle(caption);
     auto *layout = new QVBoxLayout(this);
@@ -54,10 +53,6 @@ TransportDataDialog::TransportDataDialog(const QString &caption,
         m_edits.append(edit);
     }
     CardInput::enterChain(m_edits);
-
-    m_memory = new QLabel(callerWord.isEmpty() ? QStringLiteral("lblMemory") : callerWord, this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
 
     auto *apply = new QPushButton(QStringLiteral("Applica e chiudi"), this);
     apply->setObjectName(QStringLiteral("btnApplica"));
@@ -123,14 +118,11 @@ void TransportDataDialog::btnApplicaClick()
     // looks applied that was not.
     CommandGuard::run(QStringLiteral("btnApplica"),
                       [this] {
-                          // A word that is none of this dialog's editors' gives nothing back.
-                          if (m_callerWords.contains(Text::trim(m_memory->text()))) {
-                              TransportTexts texts;
-                              for (qsizetype i = 0; i < m_fields.size(); ++i)
-                                  texts.insert(m_fields.at(i).field,
-                                               Text::trim(FormBinder::controlText(m_edits.at(i))));
-                              m_applied = std::move(texts);
-                          }
+                          TransportTexts texts;
+                          for (qsizetype i = 0; i < m_fields.size(); ++i)
+                              texts.insert(m_fields.at(i).field,
+                                           Text::trim(FormBinder::controlText(m_edits.at(i))));
+                          m_applied = std::move(texts);
                           accept();
                       },
                       {});
@@ -138,10 +130,11 @@ void TransportDataDialog::btnApplicaClick()
 
 void TransportDataDialog::btnAnnullaClick() { reject(); }
 
-TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent) : TfrmDatiTrasporto(QString(), {}, parent) {}
+TfrmDatiTrasporto::TfrmDatiTrasporto(QWidget *parent) : TfrmDatiTrasporto(TransportTexts(), parent)
+{
+}
 
-TfrmDatiTrasporto::TfrmDatiTrasporto(const QString &callerWord, const TransportTexts &texts,
-                                     QWidget *parent)
+TfrmDatiTrasporto::TfrmDatiTrasporto(const TransportTexts &texts, QWidget *parent)
     : TransportDataDialog(
           QStringLiteral(" Dati trasporto"),
           {
@@ -158,7 +151,7 @@ TfrmDatiTrasporto::TfrmDatiTrasporto(const QString &callerWord, const TransportT
               {"txtOraConsegna", "Ora e data consegna:", 50, "OraConsegna", {}, "impOraConsegna"},
               {"txtPorto", "Porto:", 30, "Porto", {"Franco", "Assegnato"}, {}},
           },
-          {QStringLiteral("ddt")}, callerWord, texts, parent)
+          texts, parent)
 {
     setObjectName(QStringLiteral("frmDatiTrasporto"));
 }

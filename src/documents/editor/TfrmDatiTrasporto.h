@@ -1,9 +1,8 @@
 #pragma once
-// The transport-data dialogs of the document editors. The editor opens one with its caller
-// word and the texts of its transport fields; "Applica e chiudi" gives the edited texts back
-// (applied()) when the caller word is one of the dialog's own, and the editor puts them into its
-// own hidden labels. Nothing is saved here: the texts reach the archive when the user saves the
-// document.
+// The transport-data dialogs of the document editors. The editor opens one with the texts of
+// its transport fields; "Applica e chiudi" gives the edited texts back (applied()) and the
+// editor that opened it puts them into its own hidden labels. Nothing is saved here: the texts
+// reach the archive when the user saves the document.
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -13,8 +12,6 @@
 
 // Transport texts by record field ("Vettore" -> "Rossi Trasporti").
 using TransportTexts = QHash<QString, QString>;
-
-class QLabel;
 
 // One edit of a transport-data dialog and the record field it edits.
 struct TransportField {
@@ -33,8 +30,7 @@ public:
     void btnApplicaClick();
     void btnAnnullaClick();
 
-    // The trimmed texts of every edit, once "Applica e chiudi" was pressed with a caller word
-    // of this dialog's; nothing otherwise.
+    // The trimmed texts of every edit, once "Applica e chiudi" was pressed; nothing otherwise.
     const std::optional<TransportTexts> &applied() const { return m_applied; }
 
     // "Ore hh:mm del dd/MM/yyyy" from one reading of the clock.
@@ -42,7 +38,6 @@ public:
 
 protected:
     TransportDataDialog(const QString &caption, const QList<TransportField> &fields,
-                        const QStringList &callerWords, const QString &callerWord,
                         const TransportTexts &texts, QWidget *parent);
     void showEvent(QShowEvent *event) override;
 
@@ -50,9 +45,7 @@ private:
     QWidget *makeEdit(const TransportField &field);
 
     QList<TransportField> m_fields;
-    QStringList m_callerWords;
     QList<QWidget *> m_edits;
-    QLabel *m_memory = nullptr; // the caller word
     std::optional<TransportTexts> m_applied;
 };
 
@@ -63,8 +56,6 @@ class TfrmDatiTrasporto : public TransportDataDialog
     Q_OBJECT
 public:
     explicit TfrmDatiTrasporto(QWidget *parent = nullptr);
-    // Opened by the transport-document editor with its caller word ("ddt") and its transport
-    // texts.
-    TfrmDatiTrasporto(const QString &callerWord, const TransportTexts &texts,
-                      QWidget *parent = nullptr);
+    // Opened by the transport-document editor with its transport texts.
+    explicit TfrmDatiTrasporto(const TransportTexts &texts, QWidget *parent = nullptr);
 };

@@ -1,9 +1,8 @@
 #include "documents/editor/TfrmDatiVeicolo.h"
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : TfrmDatiVeicolo(QString(), {}, parent) {}
+TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *parent) : TfrmDatiVeicolo(TransportTexts(), parent) {}
 
-TfrmDatiVeicolo::TfrmDatiVeicolo(const QString &callerWord, const TransportTexts &texts,
-                                 QWidget *parent)
+TfrmDatiVeicolo::TfrmDatiVeicolo(const TransportTexts &texts, QWidget *parent)
     : TransportDataDialog(
           QStringLiteral(" Altre informazioni"),
           {
@@ -14,7 +13,7 @@ TfrmDatiVeicolo::TfrmDatiVeicolo(const QString &callerWord, const TransportTexts
               {"txtAlimentazione", "Causale del trasporto:", 50, "Alimentazione", {}, {}},
               {"txtTarga", "Numero colli:", 30, "Targa", {}, {}},
           },
-          {QStringLiteral("fatture"), QStringLiteral("preventivi")}, callerWord, texts, parent)
+          texts, parent)
 {
     setObjectName(QStringLiteral("frmDatiVeicolo"));
 }

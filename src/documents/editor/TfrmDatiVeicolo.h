@@ -9,8 +9,6 @@ class TfrmDatiVeicolo : public TransportDataDialog
     Q_OBJECT
 public:
     explicit TfrmDatiVeicolo(QWidget *parent = nullptr);
-    // Opened by an editor with its caller word ("fatture", "preventivi") and its transport
-    // texts.
-    TfrmDatiVeicolo(const QString &callerWord, const TransportTexts &texts,
-                    QWidget *parent = nullptr);
+    // Opened by an invoice or quote editor with its transport texts.
+    explicit TfrmDatiVeicolo(const TransportTexts &texts, QWidget *parent = nullptr);
 };

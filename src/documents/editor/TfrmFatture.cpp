@@ -74,8 +74,7 @@ DocumentVariant TfrmFatture::invoiceVariant()
                  {"cmdRiepMensile", D::of<TfrmRiepMensile>()},
                  {"cmdRiepTrimestrale", D::of<TfrmRiepTrimestrale>()},
                  {"cmdRiepAnnuale", D::of<TfrmRiepAnnuale>()},
-                 {"cmdDatiComputer",
-                  DocumentImports::transportData<TfrmDatiVeicolo>(v.callerWord, *v.layout)},
+                 {"cmdDatiComputer", DocumentImports::transportData<TfrmDatiVeicolo>(*v.layout)},
                  {"impCliente", DocumentImports::customer()},
                  {"btnLogo", D::of<TfrmLogo>()}};
     return v;

@@ -39,9 +39,6 @@ QLabel *text(QWidget *parent, const char *name, const QString &caption)
 
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *parent) : PickerWindow(importSpec(), parent)
 {
-    m_lblFile = new QLabel(QStringLiteral("lblFile"), this);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->hide();
     m_panAnno = buildYearPanel();
     qobject_cast<QBoxLayout *>(layout())->insertWidget(0, m_panAnno, 1);
     criteriaPanel()->hide();
@@ -110,7 +107,6 @@ void TfrmImportaPreventivi::btnApriClick()
         return;
     }
     m_archivePath = ProgramFolder::file(year + QStringLiteral(".pre"));
-    m_lblFile->setText(m_archivePath);
     m_panAnno->hide();
     criteriaPanel()->show();
     if (auto *first = findChild<QLineEdit *>(QStringLiteral("txtNumFatt")))

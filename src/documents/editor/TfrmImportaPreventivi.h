@@ -27,6 +27,5 @@ private:
 
     QWidget *m_panAnno = nullptr;
     QLineEdit *m_txtAnno = nullptr;
-    QLabel *m_lblFile = nullptr; // shows the year file; the window reads m_archivePath
-    QString m_archivePath;
+    QString m_archivePath; // the year's quote archive, set by Apri
 };

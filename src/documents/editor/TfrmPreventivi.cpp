@@ -65,8 +65,7 @@ DocumentVariant TfrmPreventivi::quoteVariant()
         {"cmdNumerazione",
          D::of<TfrmNumerazione>(v.callerWord, "Impostazione inizio numerazione preventivi")},
         {"cmdEsporta", D::of<TfrmExpPreventivi>()},
-        {"cmdDatiComputer",
-         DocumentImports::transportData<TfrmDatiVeicolo>(v.callerWord, *v.layout)},
+        {"cmdDatiComputer", DocumentImports::transportData<TfrmDatiVeicolo>(*v.layout)},
         {"impCliente", DocumentImports::customer()},
         {"btnLogo", D::of<TfrmLogo>()}};
     return v;

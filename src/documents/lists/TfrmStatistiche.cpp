@@ -139,9 +139,6 @@ QWidget *TfrmStatistiche::buildYearPanel()
     icons->addWidget(esci);
     v->addLayout(icons);
     v->addStretch();
-    m_lblFile = new QLabel(box);
-    m_lblFile->setObjectName(QStringLiteral("lblFile"));
-    m_lblFile->hide();
     for (const char *name : kMonthLabels) {
         auto *l = new QLabel(QStringLiteral("0"), box);
         l->setObjectName(QString::fromLatin1(name));
@@ -263,7 +260,7 @@ void TfrmStatistiche::btnApriClick()
     bool drawn = false;
     CommandGuard::run(QStringLiteral("btnApriClick"), [&] {
         const QString file = ProgramFolder::file(year + QStringLiteral(".fat"));
-        m_lblFile->setText(file);
+        m_archivePath = file;
         m_lblTitolo->setText(
             QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year +
             u'.');

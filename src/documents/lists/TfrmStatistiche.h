@@ -25,6 +25,8 @@ public:
     void imgGuidaClick();
 
     IncomeChartView *chartView() const { return m_chart; }
+    // The invoice archive of the year the chart shows (empty before a year is opened).
+    const QString &archivePath() const { return m_archivePath; }
     // The printed chart: one landscape page, with the copies the print dialog proposes.
     PreparedReport printed(int copies) const;
     // The copies typed: a blank answer is one copy; anything but 1 to 99 copies is nothing.
@@ -49,7 +51,7 @@ private:
     QWidget *m_panContainer = nullptr;
     QLineEdit *m_txtAnno = nullptr;
     QWidget *m_btnApri = nullptr;
-    QLabel *m_lblFile = nullptr;
+    QString m_archivePath;
     QLabel *m_lblTitolo = nullptr;
     QLabel *m_panInfo = nullptr;
     QLabel *m_lblNonConteggiate = nullptr;

@@ -74,8 +74,7 @@ protected:
     void SetUp() override
     {
         ed = new TfrmFatture;
-        ed->setText(QStringLiteral("lblFile"), folder.file(QStringLiteral("2026.fat")));
-        ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        ed->openYear({folder.file(QStringLiteral("2026.fat")), QStringLiteral("2026")});
         ed->setWindowState(Qt::WindowNoState);
         // The mouse rests away from the window, whose commands start at its top left corner.
         QCursor::setPos(QPoint(790, 590));

@@ -53,12 +53,12 @@ protected:
         return out;
     }
 
-    // What the editor's "Dati trasporto" does: made by the editor's command with a caller
-    // word and the editor's labels, then shown.
-    TfrmDatiTrasporto *open(const QString &word = QStringLiteral("ddt"))
+    // What the editor's "Dati trasporto" does: made by the editor's command with the editor's
+    // labels, then shown.
+    TfrmDatiTrasporto *open()
     {
         const DialogCommand command =
-            DocumentImports::transportData<TfrmDatiTrasporto>(word, Layouts::ddt());
+            DocumentImports::transportData<TfrmDatiTrasporto>(Layouts::ddt());
         m_dialog.reset(qobject_cast<TfrmDatiTrasporto *>(
             command.create(DialogCaller{m_editor.get(), nullptr, {}, {}})));
         EXPECT_TRUE(m_dialog);
@@ -124,8 +124,6 @@ TEST_F(DatiTrasportoTest, OpensOnTheHandedTextsWithCaptionsAndTheCarrierFocused)
               "salvare le modifiche.");
     EXPECT_EQ(d->findChild<QPushButton *>("btnApplica")->text(), "Applica e chiudi");
     EXPECT_EQ(d->findChild<QPushButton *>("btnAnnulla")->text(), "Annulla");
-    EXPECT_FALSE(d->findChild<QLabel *>("lblMemory")->isVisible());
-    EXPECT_EQ(TfrmDatiTrasporto().findChild<QLabel *>("lblMemory")->text(), "lblMemory");
     EXPECT_EQ(labels()[0], "  Rossi Trasporti ") << "opening writes nothing";
 
     setLabels({});
@@ -165,7 +163,7 @@ TEST_F(DatiTrasportoTest, ApplyWritesTheTrimmedTextsIntoTheEditorLabelsAndCloses
     EXPECT_EQ(labels(), QStringList({"", "", "", "", "", "", "Franco destino"}));
 }
 
-TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas)
+TEST_F(DatiTrasportoTest, AnnullaLeavesTheEditorAsItWas)
 {
     const QStringList before = {"A", "B", "C", "D", "E", "F", "G"};
     setLabels(before);
@@ -176,24 +174,15 @@ TEST_F(DatiTrasportoTest, AnnullaOrAnotherCallerWordLeavesTheEditorAsItWas)
     EXPECT_EQ(d->result(), QDialog::Rejected);
     EXPECT_EQ(labels(), before);
 
-    for (const QString word : {"fatture", "DDT", "", "lblMemory"}) {
-        d = open(word);
-        retype("txtCausale", "Cambiata");
-        click("btnApplica");
-        EXPECT_FALSE(d->isVisible()) << word.toStdString();
-        EXPECT_FALSE(d->applied()) << word.toStdString();
-        EXPECT_EQ(labels(), before) << word.toStdString();
-    }
-    // The word is read trimmed.
-    open(QStringLiteral(" ddt "));
+    EXPECT_FALSE(d->applied());
+    open();
     retype("txtCausale", "Cambiata");
     click("btnApplica");
     EXPECT_EQ(label("memCausale"), "Cambiata");
+    setLabels(before);
 
     // Opened by no window the texts are given back to no one and nothing fails.
-    m_dialog = std::make_unique<TfrmDatiTrasporto>(QStringLiteral("ddt"),
-                                                   TransportTexts{{"Vettore", " Verdi "}});
-    EXPECT_EQ(FormBinder::namedText(m_dialog.get(), "lblMemory"), "ddt");
+    m_dialog = std::make_unique<TfrmDatiTrasporto>(TransportTexts{{"Vettore", " Verdi "}});
     ASSERT_TRUE(showActive(m_dialog.get()));
     click("btnApplica");
     EXPECT_FALSE(m_dialog->isVisible());

@@ -67,7 +67,6 @@ TEST_F(DatiVeicoloTest, OpensOnTheEditorLabelsAndAppliesIntoThemForSave)
     const QList<int> capacity = {50, 50, 50, 30, 50, 30};
     runCommand([&](QDialog *d) {
         EXPECT_EQ(d->windowTitle(), " Altre informazioni");
-        EXPECT_EQ(FormBinder::namedText(d, "lblMemory"), "fatture");
         for (qsizetype i = 0; i < kEdits.size(); ++i) {
             auto *e = d->findChild<QLineEdit *>(kEdits.at(i));
             ASSERT_TRUE(e) << kEdits.at(i).toStdString();
@@ -116,7 +115,7 @@ TEST_F(DatiVeicoloTest, AnnullaLeavesTheEditorLabels)
     EXPECT_EQ(text(QStringLiteral("memMarca")), "Corriere");
 }
 
-TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOwn)
+TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItOnly)
 {
     // A quote editor with its hidden labels, beside the invoice editor.
     TfrmPreventivi quotes;
@@ -125,23 +124,20 @@ TEST_F(DatiVeicoloTest, AppliesIntoTheEditorThatOpenedItWhenTheWordIsAnEditorsOw
             auto *l = new QLabel(&quotes);
             l->setObjectName(name);
         }
-    // As an editor's "Altre informazioni" makes it: with a word and the caller's labels.
-    auto applyWith = [&](const QString &word, const QString &destination, QWidget *caller) {
+    // As an editor's "Altre informazioni" makes it: with the caller's labels.
+    auto applyWith = [&](const QString &destination, QWidget *caller) {
         const DialogCommand command =
-            DocumentImports::transportData<TfrmDatiVeicolo>(word, Layouts::document());
+            DocumentImports::transportData<TfrmDatiVeicolo>(Layouts::document());
         std::unique_ptr<QDialog> d(command.create(DialogCaller{caller, nullptr, {}, {}}));
-        EXPECT_EQ(FormBinder::namedText(d.get(), "lblMemory"), word);
         FormBinder::setNamedText(d.get(), QStringLiteral("txtVeicolo"), destination);
         EXPECT_TRUE(showActive(d.get()));
         press(d.get(), "btnApplica");
         EXPECT_FALSE(d->isVisible());
     };
-    applyWith(QStringLiteral("preventivi"), QStringLiteral("Per il preventivo"), &quotes);
+    applyWith(QStringLiteral("Per il preventivo"), &quotes);
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "");
-    applyWith(QStringLiteral(" fatture "), QStringLiteral("Per la fattura"), ed);
-    EXPECT_EQ(text(QStringLiteral("memVeicolo")), "Per la fattura");
-    applyWith(QStringLiteral("ddt"), QStringLiteral("Altrove"), ed);
+    applyWith(QStringLiteral("Per la fattura"), ed);
     EXPECT_EQ(text(QStringLiteral("memVeicolo")), "Per la fattura");
     EXPECT_EQ(FormBinder::namedText(&quotes, "memVeicolo"), "Per il preventivo");
     EXPECT_EQ(msgs.count(), 0);

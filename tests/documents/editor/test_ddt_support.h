@@ -38,8 +38,7 @@ protected:
     {
         m_kind = kind;
         ed = kind.make();
-        ed->setText(QStringLiteral("lblFile"), archive());
-        ed->setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        ed->openYear({archive(), QStringLiteral("2026")});
         ed->setWindowState(Qt::WindowNoState);
         ed->show();
         QApplication::setActiveWindow(ed);

@@ -188,8 +188,8 @@ TEST_F(DdtWindowTest, YearChooserOpensTheYearsArchiveAndSaveWritesIt)
     year->setText(QStringLiteral("2025"));
     frmMenuDDT->findChild<QAbstractButton *>(QStringLiteral("btnApriNDC"))->click();
     EXPECT_TRUE(ed->isVisible());
-    EXPECT_EQ(text(QStringLiteral("lblFile")), folder.file(QStringLiteral("2025.ddt")));
-    EXPECT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    EXPECT_EQ(ed->openArchive().path, folder.file(QStringLiteral("2025.ddt")));
+    EXPECT_EQ(ed->openArchive().year, QStringLiteral("2025"));
     EXPECT_EQ(text(QStringLiteral("txtDitta")), QStringLiteral("Rossi Srl"));
 
     click(QStringLiteral("cmdNuovo"));

@@ -27,8 +27,7 @@ void PrintTo(const CommandKind &k, std::ostream *os) { *os << k.editor.name; }
 CommandKind invoiceCommands()
 {
     return {invoiceKind(),
-            {{"lblAnno", " 2026 "},
-             {"memVeicolo", " Cantiere "},
+            {{"memVeicolo", " Cantiere "},
              {"memTarga", "4"},
              {"txtQuant07", "2"},
              {"txtCodFiscCliente", " 01234567890 "}},
@@ -53,8 +52,7 @@ CommandKind invoiceCommands()
              {"cmdGuida", "TfrmGuida", "", ""},
              {"btnLogo", "TfrmLogo", "", ""}},
             {{"cmdNumerazione", "caption", "Impostazione inizio numerazione fatture"},
-             {"cmdDatiComputer", "txtTarga", "4"},
-             {"cmdDatiComputer", "lblMemory", "fatture"}}};
+             {"cmdDatiComputer", "txtTarga", "4"}}};
 }
 
 CommandKind quoteCommands()
@@ -69,7 +67,7 @@ CommandKind quoteCommands()
          {"cmdPDF", "TfrmCrea_PDF_Prev", "lblMemory", "<none>"},
          {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "preventivi"},
          {"cmdEsporta", "TfrmExpPreventivi", "lblMemory", "<none>"},
-         {"cmdDatiComputer", "TfrmDatiVeicolo", "lblMemory", "preventivi"},
+         {"cmdDatiComputer", "TfrmDatiVeicolo", "lblMemory", "<none>"},
          {"impCliente", "TfrmTrovaClienti", "lblMemory", ""},
          {"impMag12", "TfrmImportaMagazzino", "lblMemory", ""},
          {"impMag30", "TfrmImportaMagazzino", "lblMemory", ""},
@@ -99,7 +97,7 @@ CommandKind transportCommands()
          {"cmdPDF", "TfrmCrea_PDF_DDT", "", ""},
          {"cmdNumerazione", "TfrmNumerazione", "lblMemory", "ddt"},
          {"cmdEsporta", "TfrmExpDDT", "lblMemory", ""},
-         {"cmdDatiTrasporto", "TfrmDatiTrasporto", "lblMemory", "ddt"},
+         {"cmdDatiTrasporto", "TfrmDatiTrasporto", "lblMemory", "<none>"},
          {"impCliente", "TfrmTrovaClienti", "lblMemory", ""},
          {"impMag12", "TfrmImportaMagazzino", "lblMemory", ""},
          {"impMag01", "TfrmImportaMagazzino", "lblMemory", ""},
@@ -127,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorCommands,
 
 TEST_P(EditorCommands, EachCommandOpensItsWindowWithWhatItNeeds)
 {
+    // The summaries get the year trimmed.
+    ed->openYear({ed->archivePath(), QStringLiteral(" 2026 ")});
     for (const auto &[control, value] : GetParam().shown)
         set(QString::fromLatin1(control), QString::fromUtf8(value));
     for (const Opens &c : GetParam().opens) {

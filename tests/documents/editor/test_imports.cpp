@@ -198,7 +198,7 @@ TEST_F(QuoteImportTest, ADoubleClickCopiesTheChosenQuoteButNumberDateAndFlag)
     ed->check(QStringLiteral("chkEs03"))->setChecked(true);
     fillRow(12, QStringLiteral("1"), QStringLiteral("5")); // beyond the quote's rows
     set(QStringLiteral("lblPosizione"), QStringLiteral("4"));
-    const QString file = text(QStringLiteral("lblFile"));
+    const QString file = ed->archivePath();
     const auto before = snapshot();
 
     QStringList lines;
@@ -246,7 +246,7 @@ TEST_F(QuoteImportTest, ADoubleClickCopiesTheChosenQuoteButNumberDateAndFlag)
     EXPECT_TRUE(checked(QStringLiteral("chkEs03"))); // "?" leaves the box
     EXPECT_FALSE(checked(QStringLiteral("chkSaldata")));
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
-    EXPECT_EQ(text(QStringLiteral("lblFile")), file);
+    EXPECT_EQ(ed->archivePath(), file);
     EXPECT_EQ(folder.read(QStringLiteral("2025.pre")), quotes); // nothing written
     EXPECT_FALSE(QFileInfo::exists(archive()));
     EXPECT_TRUE(msgs.texts().isEmpty());

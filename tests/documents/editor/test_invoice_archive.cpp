@@ -80,7 +80,7 @@ TEST_F(InvoiceArchiveTest, NewNumbersFromTheStartPlusTheRecordCount)
     // The current year, not the archive's.
     folder.write(QStringLiteral("Quorvana.ini"),
                  "[Numerazione Fatture]\r\nIndicazione Anno Solare=S\xEC\r\n");
-    set(QStringLiteral("lblFile"), folder.file(QStringLiteral("2024.fat")));
+    ed->openYear({folder.file(QStringLiteral("2024.fat")), QStringLiteral("2024")});
     click(QStringLiteral("cmdNuovo"));
     EXPECT_EQ(text(QStringLiteral("txtNumFatt")), QStringLiteral("1/2026"));
     EXPECT_EQ(msgs.count(), 0);
@@ -282,8 +282,7 @@ TEST_F(InvoiceArchiveTest, ANewInvoiceCutAtItsSyncComesBackAsNoRecord)
     msgs.clear();
     {
         TfrmFatture next;
-        next.setText(QStringLiteral("lblFile"), cut->folder + QStringLiteral("2026.fat"));
-        next.setText(QStringLiteral("lblAnno"), QStringLiteral("2026"));
+        next.openYear({cut->folder + QStringLiteral("2026.fat"), QStringLiteral("2026")});
         next.show();
         qobject_cast<QAbstractButton *>(next.control(QStringLiteral("cmdUltimo")))->click();
         EXPECT_EQ(next.text(QStringLiteral("txtNumFatt")), QStringLiteral("b"));

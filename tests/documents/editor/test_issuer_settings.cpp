@@ -64,7 +64,7 @@ protected:
                                                       {"Note", "vecchio"}})
                          .bytes());
         window.reset(GetParam().make());
-        FormBinder::setNamedText(window.get(), "lblFile", folder.file(GetParam().archive));
+        openYearFile(window.get(), folder.file(GetParam().archive));
         ASSERT_TRUE(showActive(window.get()));
         ASSERT_EQ(text(window.get(), "txtViaDitta"), "Via Roma 12");
     }

@@ -153,8 +153,8 @@ TEST_F(QuoteWindowTest, YearChooserOpensTheYearsQuoteArchive)
     EXPECT_TRUE(ed->isVisible());
     EXPECT_EQ(ed->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Archivio preventivi anno 2025"));
-    EXPECT_EQ(text(QStringLiteral("lblFile")), folder.file(QStringLiteral("2025.pre")));
-    EXPECT_EQ(text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    EXPECT_EQ(ed->openArchive().path, folder.file(QStringLiteral("2025.pre")));
+    EXPECT_EQ(ed->openArchive().year, QStringLiteral("2025"));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("2025.pre"))));
 
     click(QStringLiteral("cmdNuovo"));

@@ -87,8 +87,8 @@ TEST_F(YearChooserTest, ShowingFillsTheCurrentYearAndAGoodYearOpensTheInvoiceEdi
     click(frmMenuFatture, "btnApriFatture");
 
     EXPECT_EQ(msgs.count(), 0);
-    EXPECT_EQ(frmFatture->text(QStringLiteral("lblFile")), folder.file(QStringLiteral("2025.fat")));
-    EXPECT_EQ(frmFatture->text(QStringLiteral("lblAnno")), QStringLiteral("2025"));
+    EXPECT_EQ(frmFatture->archivePath(), folder.file(QStringLiteral("2025.fat")));
+    EXPECT_EQ(frmFatture->openArchive().year, QStringLiteral("2025"));
     EXPECT_EQ(frmFatture->windowTitle(),
               QStringLiteral(" Rudadava Quorvana 3.0 - Archivio fatture anno 2025"));
     EXPECT_TRUE(frmFatture->isVisible());
@@ -145,7 +145,7 @@ TEST_F(YearChooserTest, AYearThatIsNotFourDigitsIsWarnedAboutAndNothingOpens)
         EXPECT_EQ(QApplication::focusWidget(), year);
         EXPECT_TRUE(frmMenuFatture->isVisible());
         EXPECT_FALSE(frmFatture->isVisible());
-        EXPECT_EQ(frmFatture->text(QStringLiteral("lblFile")), QString());
+        EXPECT_EQ(frmFatture->archivePath(), QString());
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(YearChooserTest, ChartButtonShowsTheChartWindowWithoutTouchingTheEditor)
     EXPECT_TRUE(chart.isVisible());
     EXPECT_FALSE(frmFatture->isVisible());
     EXPECT_FALSE(start.isVisible());
-    EXPECT_EQ(frmFatture->text(QStringLiteral("lblFile")), QString());
+    EXPECT_EQ(frmFatture->archivePath(), QString());
 
     // With no chart window the button leads back to the start screen.
     YearChooser::setStatisticsWindow(nullptr);

@@ -37,9 +37,7 @@ struct ExportKind {
 template <class W> std::function<QDialog *(QWidget *)> make()
 {
     return [](QWidget *parent) {
-        return new W(YearArchive{FormBinder::namedText(parent, QStringLiteral("lblFile")).trimmed(),
-                                 FormBinder::namedText(parent, QStringLiteral("lblAnno"))},
-                     parent);
+        return new W(dynamic_cast<DocumentEditor &>(*parent).openArchive(), parent);
     };
 }
 

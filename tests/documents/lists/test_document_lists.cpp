@@ -35,8 +35,7 @@ struct ListKind {
 // Opened as the editor opens it: with the year archive the editor has open.
 YearArchive archiveOf(QWidget *editor)
 {
-    return {FormBinder::namedText(editor, QStringLiteral("lblFile")).trimmed(),
-            FormBinder::namedText(editor, QStringLiteral("lblAnno"))};
+    return dynamic_cast<DocumentEditor &>(*editor).openArchive();
 }
 
 template <class W> std::function<QDialog *(DocumentEditor *)> make()
@@ -223,7 +222,7 @@ TEST_P(DocumentListTest, SearchOfAMissingYearCreatesItEmptyAndAFileFailureIsRepo
 
     // The year path names a folder: the archive cannot be opened.
     msgs.clear();
-    set(QStringLiteral("lblFile"), folder.path());
+    ed->openYear({folder.path(), QStringLiteral("2026")});
     auto failing = openSearch();
     search(failing.get(), {});
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
@@ -260,7 +259,7 @@ TEST_P(DocumentListTest, WaitingListOfAMissingYearIsEmptyAndAFileFailureIsReport
         EXPECT_EQ(lines(w.get()), QStringList());
         EXPECT_EQ(msgs.count(), 0);
     }
-    set(QStringLiteral("lblFile"), folder.path());
+    ed->openYear({folder.path(), QStringLiteral("2026")});
     std::unique_ptr<QDialog> w(GetParam().waiting(ed));
     w->show();
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});

@@ -93,8 +93,7 @@ TEST_F(ChartTest, TheTwelveValuesAreTheTwelveMonthlySummariesRoundedToTheEuro)
               (QStringList{"132", "-61", "101", "1220", "0", "0", "0", "0", "0", "0", "0", "100"}));
     EXPECT_EQ(FormBinder::namedText(&w, QStringLiteral("lblTitolo")),
               QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2014."));
-    EXPECT_EQ(FormBinder::namedText(&w, QStringLiteral("lblFile")),
-              folder.file(QStringLiteral("2014.fat")));
+    EXPECT_EQ(w.archivePath(), folder.file(QStringLiteral("2014.fat")));
     for (int m = 1; m <= 12; ++m) {
         const QString total = monthlySummaryTotal(m);
         ASSERT_TRUE(total.startsWith(QStringLiteral("€ "))) << qPrintable(total);

@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         InvoiceEditorTest::SetUp();
-        set(QStringLiteral("lblFile"), folder.file(QStringLiteral("2014.fat")));
-        set(QStringLiteral("lblAnno"), QStringLiteral("2014"));
+        ed->openYear({folder.file(QStringLiteral("2014.fat")), QStringLiteral("2014")});
         folder.write(QStringLiteral("2014.fat"), records());
     }
 
