@@ -250,7 +250,8 @@ TEST(ListLine, BlockSortGivesTheOrderOfSortLines)
 // compared, then the lines as they are, then the record numbers), over many lines drawn from
 // characters whose fold is easy to get wrong: every character of the archive's code page, letters
 // with and without accents in both cases, blanks and controls, lines that share a long beginning,
-// lines that end where another goes on, empty lines and equal lines of different records.
+// lines that end where another goes on, empty lines and equal lines of different records; the
+// lines kept in one block or in the blocks of the parts that made them.
 TEST(ListLine, BlockSortKeepsTheCaseInsensitiveOrderOverTrickyLines)
 {
     const auto before = [](const NumberedLine &a, const NumberedLine &b) {
@@ -292,28 +293,38 @@ TEST(ListLine, BlockSortKeepsTheCaseInsensitiveOrderOverTrickyLines)
         if (k % 7 == 0) // the same line again, from another record
             lines.append({line, int(random() % 5000) + 1});
     }
-    ListLines block;
-    QVector<int> numbers;
-    qsizetype widest = 0;
-    for (const NumberedLine &l : lines) {
-        block.append(l.line);
-        numbers.append(l.number);
-        qsizetype visible = l.line.size();
-        while (visible > 0 && l.line.at(visible - 1).isSpace())
-            --visible;
-        widest = std::max(widest, visible);
-    }
-    EXPECT_EQ(block.widest(), widest);
-    std::stable_sort(lines.begin(), lines.end(), before);
-    block.sort(numbers);
-    ASSERT_EQ(block.count(), lines.size());
-    int wrong = 0;
-    for (int row = 0; row < lines.size() && wrong < 10; ++row) {
-        if (block.line(row) != lines.at(row).line || numbers.at(row) != lines.at(row).number) {
-            ADD_FAILURE() << row << ": " << qPrintable(block.line(row)) << " " << numbers.at(row)
-                          << " instead of " << qPrintable(lines.at(row).line) << " "
-                          << lines.at(row).number;
-            ++wrong;
+    // The lines in one block, and made in parts as a search makes them (a part may find
+    // nothing), each part's block kept as it is.
+    for (const int partCount : {1, 7}) {
+        std::vector<ListLines> parts(static_cast<size_t>(partCount));
+        QVector<int> numbers;
+        qsizetype widest = 0;
+        for (int k = 0; k < lines.size(); ++k) {
+            const NumberedLine &l = lines.at(k);
+            const int part = int(qint64(k) * partCount / lines.size());
+            parts[size_t(part == 3 ? 2 : part)].append(l.line);
+            numbers.append(l.number);
+            qsizetype visible = l.line.size();
+            while (visible > 0 && l.line.at(visible - 1).isSpace())
+                --visible;
+            widest = std::max(widest, visible);
+        }
+        ListLines block = ListLines::joined(parts);
+        EXPECT_EQ(block.widest(), widest) << partCount;
+        QVector<NumberedLine> sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), before);
+        block.sort(numbers);
+        ASSERT_EQ(block.count(), sorted.size()) << partCount;
+        int wrong = 0;
+        for (int row = 0; row < sorted.size() && wrong < 10; ++row) {
+            if (block.line(row) != sorted.at(row).line ||
+                numbers.at(row) != sorted.at(row).number) {
+                ADD_FAILURE() << partCount << " parts, row " << row << ": "
+                              << qPrintable(block.line(row)) << " " << numbers.at(row)
+                              << " instead of " << qPrintable(sorted.at(row).line) << " "
+                              << sorted.at(row).number;
+                ++wrong;
+            }
         }
     }
 }

@@ -46,72 +46,6 @@ TEST(WorkerThreads, RunsEveryPartOnceAndWaitsForAll)
     }
 }
 
-// Work started while the caller goes on, waited for later: it ends once, whoever runs it, and
-// its failure comes back at the wait. Parts run from such work do not wait for busy workers.
-TEST(WorkerThreads, AJobRunsOnceAndIsWaitedFor)
-{
-    std::atomic<int> runs{0};
-    WorkerThreads::Job job([&] {
-        WorkerThreads::run(3 * WorkerThreads::count(), [&](int) { QThread::usleep(500); });
-        ++runs;
-    });
-    EXPECT_TRUE(job.started());
-    job.wait();
-    EXPECT_EQ(runs.load(), 1);
-    EXPECT_FALSE(job.started());
-    job.wait(); // nothing left to wait for
-    WorkerThreads::Job failing([] { throw std::runtime_error("lavoro"); });
-    EXPECT_THROW(failing.wait(), std::runtime_error);
-    // A job left unwaited is waited for when it goes.
-    {
-        WorkerThreads::Job late([&] {
-            QThread::usleep(20000);
-            ++runs;
-        });
-    }
-    EXPECT_EQ(runs.load(), 2);
-}
-
-// A thread waiting for a job takes parts of the run the job's work is in instead of sleeping;
-// a part it takes that fails still fails the job.
-TEST(WorkerThreads, AWaitingThreadTakesPartsOfTheJobsRun)
-{
-    if (WorkerThreads::count() < 2)
-        GTEST_SKIP() << "one processor: the job runs on the waiting thread";
-    for (const bool failing : {false, true}) {
-        const int parts = 4 * WorkerThreads::count();
-        std::atomic<bool> running{false};
-        std::atomic<bool> helped{false};
-        QThread *const waiting = QThread::currentThread();
-        std::vector<QThread *> threads(static_cast<size_t>(parts));
-        WorkerThreads::Job job([&] {
-            WorkerThreads::run(parts, [&](int p) {
-                running = true;
-                threads[size_t(p)] = QThread::currentThread();
-                if (threads[size_t(p)] == waiting)
-                    helped = true;
-                // The workers hold on to their parts until the waiting thread has taken one
-                // (for a few seconds at most, however busy the machine is).
-                QDeadlineTimer deadline(5000);
-                while (!helped.load() && !deadline.hasExpired())
-                    QThread::usleep(200);
-                if (failing && p == parts - 1)
-                    throw std::runtime_error("ultima parte");
-            });
-        });
-        QDeadlineTimer started(60000);
-        while (!running.load() && !started.hasExpired())
-            QThread::yieldCurrentThread();
-        ASSERT_TRUE(running.load()) << "the job's run never started";
-        if (failing)
-            EXPECT_THROW(job.wait(), std::runtime_error);
-        else
-            job.wait();
-        EXPECT_EQ(std::count(threads.begin(), threads.end(), nullptr), 0);
-        EXPECT_TRUE(helped.load());
-    }
-}
-
 TEST(WorkerThreads, PartsRunSideBySide)
 {
     if (WorkerThreads::count() < 2)
@@ -152,21 +86,6 @@ TEST(WorkerThreads, WorkRunsOnTheThreadsThatCouldStart)
         EXPECT_TRUE(used.count(QThread::currentThread())) << startable;
         if (WorkerThreads::count() > startable + 1)
             EXPECT_GT(limit.failedStarts(), 0) << startable;
-
-        // A job no thread could take runs on the thread that waits for it, its run included;
-        // its failure still comes back at the wait.
-        std::atomic<int> runs{0};
-        QThread *ranOn = nullptr;
-        WorkerThreads::Job job([&] {
-            ranOn = QThread::currentThread();
-            WorkerThreads::run(parts, [&](int) { ++runs; });
-        });
-        job.wait();
-        EXPECT_EQ(runs.load(), parts) << startable;
-        if (startable == 0)
-            EXPECT_EQ(ranOn, QThread::currentThread());
-        WorkerThreads::Job failing([] { throw std::runtime_error("lavoro"); });
-        EXPECT_THROW(failing.wait(), std::runtime_error);
     }
     // The program's own threads serve again once the limit is gone.
     std::atomic<int> again{0};

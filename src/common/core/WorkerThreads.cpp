@@ -33,14 +33,6 @@ public:
         ++m_n;
         m_changed.notify_all();
     }
-    bool tryTake()
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_n == 0)
-            return false;
-        --m_n;
-        return true;
-    }
     // Waits until n are there, and takes them.
     void take(int n, const char *what)
     {
@@ -78,7 +70,6 @@ struct Batch {
             done.add();
         }
     }
-    bool partsLeft() const { return next.load() < parts; }
     const int parts;
     const std::function<void(int)> *work; // valid while a part is left: run() waits for all
     std::vector<std::exception_ptr> failures;
@@ -194,38 +185,6 @@ bool onWorker(std::function<void()> task)
 
 } // namespace
 
-struct Job::State {
-    std::function<void()> work;
-    std::atomic<bool> taken{false};
-    std::exception_ptr failure;
-    Count done;
-    // The run the work is in at the moment, if any: a thread waiting for the job takes its
-    // parts instead of sleeping.
-    std::mutex runMutex;
-    std::shared_ptr<Batch> run;
-    // Runs the work unless another thread has taken it.
-    void take();
-};
-
-namespace {
-// The job whose work this thread is doing, if any.
-thread_local Job::State *t_job = nullptr;
-} // namespace
-
-void Job::State::take()
-{
-    if (taken.exchange(true))
-        return;
-    Job::State *const outer = std::exchange(t_job, this);
-    try {
-        work();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    t_job = outer;
-    done.add();
-}
-
 int count() { return std::clamp(QThread::idealThreadCount(), 1, kMost); }
 
 int partsFor(qint64 items)
@@ -240,24 +199,11 @@ void run(int parts, const std::function<void(int part)> &work)
     if (parts <= 0)
         return;
     const auto batch = std::make_shared<Batch>(parts, work);
-    // Made known to whoever waits for the job this run is part of, before any part starts.
-    Job::State *job = t_job;
-    if (job) {
-        const std::lock_guard<std::mutex> lock(job->runMutex);
-        if (job->run)
-            job = nullptr; // a run inside a part of another: the outer one is shared
-        else
-            job->run = batch;
-    }
     for (int k = 1; k < std::min(parts, count()); ++k)
         if (!onWorker([batch] { batch->take(); }))
             break;
     batch->take();
     batch->done.take(parts, "the parts of a run");
-    if (job) {
-        const std::lock_guard<std::mutex> lock(job->runMutex);
-        job->run.reset();
-    }
     // The failures are taken out here: a worker may drop the batch last, and the thread
     // sanitizer does not see the count the C++ runtime keeps of an exception's holders (freeing
     // it there would look unguarded against the caller's reading it).
@@ -265,60 +211,6 @@ void run(int parts, const std::function<void(int part)> &work)
     for (const std::exception_ptr &failure : failures)
         if (failure)
             std::rethrow_exception(failure);
-}
-
-Job::Job(std::function<void()> work) : m_state(std::make_shared<State>())
-{
-    m_state->work = std::move(work);
-    onWorker([state = m_state] { state->take(); });
-}
-
-Job &Job::operator=(Job &&other)
-{
-    if (this != &other) {
-        if (m_state) {
-            try {
-                wait();
-            } catch (...) { // a failure nobody asks for any more
-            }
-        }
-        m_state = std::move(other.m_state);
-    }
-    return *this;
-}
-
-Job::~Job()
-{
-    if (!m_state)
-        return;
-    try {
-        wait();
-    } catch (...) { // a failure nobody asks for any more
-    }
-}
-
-void Job::wait()
-{
-    if (!m_state)
-        return;
-    const std::shared_ptr<State> state = std::move(m_state);
-    state->take();
-    // While the work runs, this thread takes parts of the run it is in.
-    while (!state->done.tryTake()) {
-        std::shared_ptr<Batch> batch;
-        {
-            const std::lock_guard<std::mutex> lock(state->runMutex);
-            batch = state->run;
-        }
-        if (!batch || !batch->partsLeft()) {
-            state->done.take(1, "a job");
-            break;
-        }
-        batch->take();
-    }
-    // Taken out for the reason run() takes its failures out.
-    if (const std::exception_ptr failure = std::exchange(state->failure, nullptr))
-        std::rethrow_exception(failure);
 }
 
 void setWaitLimit(int seconds) { g_waitLimit = std::max(0, seconds); }

@@ -6,9 +6,8 @@
 // What runs on several threads at once, and so may touch only what each part owns (its own
 // lines, totals or buffer, its own range of records) or what every thread only reads (the
 // archive's file through RecordFile::readRange, the criteria, the layout):
-// - the parts given to run() (SearchRule::selects, ListLineLayout::appendTo, the summaries'
-//   part functions, the readers of forEachRecordIn over a record range);
-// - the work of a Job, which runs on a worker or on the thread that waits for it.
+// the parts given to run() (SearchRule::selects, ListLineLayout::appendTo, the summaries' part
+// functions, the readers of forEachRecordIn over a record range).
 // Nothing run here may touch a widget, show a box or use the program's services (message seam,
 // settings, clock): those belong to the thread of the windows.
 //
@@ -36,30 +35,7 @@ int partsFor(qint64 items);
 // have ended (the first in part order).
 void run(int parts, const std::function<void(int part)> &work);
 
-// Work started on a worker thread and waited for later: what a window needs while it is being
-// made and shown. The work runs on a worker, or on the waiting thread when no worker began it;
-// meanwhile it may touch nothing the thread that started it changes before the wait.
-class Job
-{
-public:
-    Job() = default;
-    explicit Job(std::function<void()> work);
-    Job(Job &&) = default;
-    Job &operator=(Job &&other);
-    ~Job();
-    bool started() const { return bool(m_state); }
-    // Waits until the work has ended (doing it here if no worker has begun it, and taking parts
-    // of a run() the work is in meanwhile) and throws again what it threw. The job is then no
-    // longer started.
-    void wait();
-
-    struct State; // the work and how far it is, shared with the worker doing it
-
-private:
-    std::shared_ptr<State> m_state;
-};
-
-// For the tests: while a test runs, a wait of run() or Job::wait() that lasts longer than
+// For the tests: while a test runs, a wait of run() that lasts longer than
 // `seconds` ends the program with a message naming it, instead of hanging (0: no limit, the
 // default).
 void setWaitLimit(int seconds);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -40,45 +41,60 @@ struct Fold {
 
 void ListLines::reserve(qsizetype lines, qsizetype chars)
 {
-    m_text.reserve(m_text.size() + lines * chars);
-    m_starts.reserve(m_starts.size() + lines);
+    Block &last = m_blocks.back();
+    last.text.reserve(last.text.size() + lines * chars);
+    last.starts.reserve(last.starts.size() + lines);
 }
 
 void ListLines::squeeze()
 {
-    m_text.squeeze();
-    m_starts.squeeze();
+    for (Block &block : m_blocks) {
+        block.text.squeeze();
+        block.starts.squeeze();
+    }
 }
 
 ListLines ListLines::joined(std::vector<ListLines> &parts)
 {
-    if (parts.size() == 1)
-        return std::exchange(parts.front(), ListLines());
     ListLines out;
-    qsizetype chars = 0;
-    qsizetype lines = 0;
-    for (const ListLines &part : parts) {
-        chars += part.m_text.size();
-        lines += part.count();
-    }
-    out.m_text.reserve(chars);
-    out.m_starts.reserve(lines + 1);
+    out.m_blocks.clear();
+    int lines = 0;
     for (ListLines &part : parts) {
-        const qsizetype shift = out.m_text.size();
-        out.m_text += part.m_text;
-        for (qsizetype i = 1; i < part.m_starts.size(); ++i)
-            out.m_starts.append(part.m_starts.at(i) + shift);
+        for (Block &block : part.m_blocks) {
+            const int n = int(block.starts.size() - 1);
+            if (n == 0)
+                continue;
+            block.first = lines;
+            lines += n;
+            out.m_blocks.push_back(std::move(block));
+        }
         out.m_widest = std::max(out.m_widest, part.m_widest);
         part = ListLines();
     }
+    if (out.m_blocks.empty())
+        out.m_blocks.emplace_back();
     return out;
 }
 
 void ListLines::endLine()
 {
-    const qsizetype start = m_starts.last();
-    m_starts.append(m_text.size());
-    m_widest = std::max(m_widest, visibleLength(QStringView(m_text).mid(start)));
+    Block &last = m_blocks.back();
+    const qsizetype start = last.starts.last();
+    last.starts.append(last.text.size());
+    m_widest = std::max(m_widest, visibleLength(QStringView(last.text).mid(start)));
+}
+
+QStringView ListLines::appended(int k) const
+{
+    // The block holding line k: the last one whose first line is not past it.
+    auto block = m_blocks.cbegin();
+    if (m_blocks.size() > 1)
+        block =
+            std::prev(std::upper_bound(m_blocks.cbegin(), m_blocks.cend(), k,
+                                       [](int line, const Block &b) { return line < b.first; }));
+    const qsizetype i = k - block->first;
+    const qsizetype start = block->starts.at(i);
+    return QStringView(block->text).mid(start, block->starts.at(i + 1) - start);
 }
 
 namespace {
@@ -91,15 +107,15 @@ namespace {
 class LineSorter
 {
 public:
-    LineSorter(const char16_t *text, const QVector<qsizetype> &starts, const QVector<int> &numbers)
-        : m_text(text), m_starts(starts), m_numbers(numbers)
+    LineSorter(const std::vector<QStringView> &lines, const QVector<int> &numbers)
+        : m_lines(lines), m_numbers(numbers)
     {
     }
 
     // The appended index of each line, in list order.
     std::vector<int> order()
     {
-        const int n = int(m_starts.size() - 1);
+        const int n = int(m_lines.size());
         std::vector<Item> items(n);
         for (int k = 0; k < n; ++k)
             items[k].line = k;
@@ -130,8 +146,8 @@ private:
         qsizetype depth;
     };
 
-    const char16_t *at(int line) const { return m_text + m_starts.at(line); }
-    qsizetype length(int line) const { return m_starts.at(line + 1) - m_starts.at(line); }
+    const char16_t *at(int line) const { return m_lines[size_t(line)].utf16(); }
+    qsizetype length(int line) const { return m_lines[size_t(line)].size(); }
 
     static char16_t fold(char16_t c)
     {
@@ -209,8 +225,7 @@ private:
         }
     }
 
-    const char16_t *m_text;
-    const QVector<qsizetype> &m_starts;
+    const std::vector<QStringView> &m_lines; // as appended
     const QVector<int> &m_numbers;
 };
 
@@ -219,9 +234,14 @@ private:
 void ListLines::sort(QVector<int> &numbers)
 {
     m_order.clear();
-    const std::vector<int> order =
-        LineSorter(reinterpret_cast<const char16_t *>(m_text.constData()), m_starts, numbers)
-            .order();
+    std::vector<QStringView> lines;
+    lines.reserve(size_t(count()));
+    for (const Block &block : m_blocks)
+        for (qsizetype i = 0; i + 1 < block.starts.size(); ++i)
+            lines.push_back(
+                QStringView(block.text)
+                    .mid(block.starts.at(i), block.starts.at(i + 1) - block.starts.at(i)));
+    const std::vector<int> order = LineSorter(lines, numbers).order();
     QVector<int> rows(order.begin(), order.end());
     QVector<int> sortedNumbers(count());
     for (int r = 0; r < count(); ++r)

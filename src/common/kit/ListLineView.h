@@ -2,8 +2,8 @@
 // The list box of every list window: fixed-width lines in one fixed-width font at the size the
 // window asks for, never shrunk; a line longer than the list scrolls sideways. Every line has
 // the same size, measured once from the font and the longest line, so a list of 100,000 lines
-// is laid out without shaping each one. The lines live in one block of text (ListLines); the
-// view makes a string only for the rows it paints or is asked for. An optional heading over
+// is laid out without shaping each one. The lines live in a few blocks of text (ListLines);
+// the view makes a string only for the rows it paints or is asked for. An optional heading over
 // the lines names the columns and scrolls sideways with them.
 #include <QListView>
 
@@ -13,35 +13,37 @@
 
 class QLabel;
 
-// Many list lines kept in one block of text, one after the other, and the order they are shown
-// in. Appending a line costs no allocation of its own.
+// Many list lines kept in blocks of text, one line after the other, and the order they are
+// shown in. Appending a line costs no allocation of its own, and lines made in parts keep the
+// blocks their parts wrote: a list of 100,000 lines is never copied whole.
 class ListLines
 {
 public:
-    // Room for `lines` lines of at most `chars` characters each, so that the block is never
-    // copied to grow while the lines are appended; the room not used is given back by squeeze().
+    // Room for `lines` more lines of at most `chars` characters each, so that the block is
+    // never copied to grow while the lines are appended; the room not used is given back by
+    // squeeze().
     void reserve(qsizetype lines, qsizetype chars);
     void squeeze();
-    // Starts a line at the end of the block; the caller appends its characters to text().
-    QString &text() { return m_text; }
+    // Starts a line at the end of the last block; the caller appends its characters to text().
+    QString &text() { return m_blocks.back().text; }
     // Ends the line begun at the last endLine (or at the start).
     void endLine();
     void append(const QString &line)
     {
-        m_text += line;
+        text() += line;
         endLine();
     }
-    // The lines of several parts one after the other, as appended in each; the parts are left
-    // empty.
+    // The lines of several parts one after the other, as appended in each. The parts' blocks
+    // are taken over as they are, not copied, and the parts are left empty.
     static ListLines joined(std::vector<ListLines> &parts);
 
-    int count() const { return int(m_starts.size() - 1); }
-    // The line shown at `row` (in the order set, else as appended).
-    QStringView view(int row) const
+    int count() const
     {
-        const int k = m_order.isEmpty() ? row : m_order.at(row);
-        return QStringView(m_text).mid(m_starts.at(k), m_starts.at(k + 1) - m_starts.at(k));
+        const Block &last = m_blocks.back();
+        return last.first + int(last.starts.size() - 1);
     }
+    // The line shown at `row` (in the order set, else as appended).
+    QStringView view(int row) const { return appended(m_order.isEmpty() ? row : m_order.at(row)); }
     QString line(int row) const { return view(row).toString(); }
     // The longest line without its trailing blanks.
     qsizetype widest() const { return m_widest; }
@@ -51,9 +53,17 @@ public:
     void sort(QVector<int> &numbers);
 
 private:
-    QString m_text;
-    QVector<qsizetype> m_starts{0};
-    QVector<int> m_order; // appended index of each row; empty: as appended
+    // Lines one after the other in one text, each from its start to the next one's.
+    struct Block {
+        QString text;
+        QVector<qsizetype> starts{0};
+        int first = 0; // the appended index of its first line
+    };
+    // The line appended as the k-th (from 0).
+    QStringView appended(int k) const;
+
+    std::vector<Block> m_blocks{1}; // never empty; only the last one may have no line
+    QVector<int> m_order;           // appended index of each row; empty: as appended
     qsizetype m_widest = 0;
 };
 

@@ -25,7 +25,7 @@ enum Amount { Imponibile, Imposta, Esente, Totale, AmountCount };
 extern const QStringList kAmountFields; // "TotImponibile", "TotImposta", ...
 
 struct Result {
-    ListLines lines;      // file order, in one block
+    ListLines lines;      // file order
     QVector<int> numbers; // the record of each line
     std::array<double, AmountCount> sums{};
     bool dated = false; // the archive holds a dated invoice: the title names the period
