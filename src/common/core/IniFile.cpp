@@ -124,12 +124,6 @@ int IniFile::findKey(int sectionLine, const QString &key) const
     return -1;
 }
 
-bool IniFile::contains(const QString &section, const QString &key) const
-{
-    const int s = findSection(section);
-    return s >= 0 && findKey(s, key) >= 0;
-}
-
 QString IniFile::value(const QString &section, const QString &key,
                        const QString &defaultValue) const
 {

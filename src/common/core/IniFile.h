@@ -17,7 +17,6 @@ public:
 
     QString value(const QString &section, const QString &key,
                   const QString &defaultValue = QString()) const;
-    bool contains(const QString &section, const QString &key) const;
     // The value is written as one line (oneLine): a line break in it can never add a key.
     void setValue(const QString &section, const QString &key, const QString &value);
     // The text with every line break (CR LF counting as one) and every other control

@@ -11,8 +11,6 @@ AreaWindow::AreaWindow(QWidget *parent) : QMainWindow(parent) {}
 
 void AreaWindow::setStartScreen(QWidget *startScreen) { g_startScreen = startScreen; }
 
-QWidget *AreaWindow::startScreen() { return g_startScreen; }
-
 void AreaWindow::closeEvent(QCloseEvent *event)
 {
     onClose();

@@ -22,7 +22,6 @@ public:
     explicit AreaWindow(QWidget *parent = nullptr);
     // The start screen, set once at program start.
     static void setStartScreen(QWidget *startScreen);
-    static QWidget *startScreen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

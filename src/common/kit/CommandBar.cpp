@@ -99,13 +99,6 @@ QKeySequence shortcut(const QString &command)
     return QKeySequence(QString::fromLatin1(kCommands[at].key), QKeySequence::PortableText);
 }
 
-bool isCommandKey(const QKeySequence &key)
-{
-    return std::any_of(std::begin(kCommands), std::end(kCommands), [&](const Command &c) {
-        return c.key && QKeySequence(QString::fromLatin1(c.key), QKeySequence::PortableText) == key;
-    });
-}
-
 QString hint(const QString &command, const QString &text)
 {
     const QKeySequence key = shortcut(command);

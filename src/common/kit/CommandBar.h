@@ -17,9 +17,6 @@ QStringList ordered(const QStringList &names);
 // The key that presses a command in every card and editor (Ctrl+S for cmdSalva); empty for a
 // command without one.
 QKeySequence shortcut(const QString &command);
-// True when `key` is the key of one of the shared commands: edits that refuse editing
-// shortcuts still let it through to its command.
-bool isCommandKey(const QKeySequence &key);
 // The hint with the command's key named after it: "Salva ... (Ctrl+S)".
 QString hint(const QString &command, const QString &text);
 // Picture over caption, never squeezed below its caption; its key presses it while it is

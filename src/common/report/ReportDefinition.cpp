@@ -32,14 +32,6 @@ const ReportObject *ReportDefinition::find(const QString &name) const
     return nullptr;
 }
 
-ReportBand *ReportDefinition::band(const QString &name)
-{
-    for (ReportBand &b : bands)
-        if (b.name == name)
-            return &b;
-    return nullptr;
-}
-
 bool ReportDefinition::setText(const QString &name, const QString &text)
 {
     ReportObject *o = find(name);

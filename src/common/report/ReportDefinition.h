@@ -86,7 +86,6 @@ public:
     // The first object of that name on the page or in any band; nullptr when none.
     ReportObject *find(const QString &name);
     const ReportObject *find(const QString &name) const;
-    ReportBand *band(const QString &name);
 
     // Sets the text of a text object. False when no text object has that name.
     bool setText(const QString &name, const QString &text);

@@ -196,8 +196,6 @@ QPushButton *ListWindow::button(QWidget *parent, const char *name, const QString
     return b;
 }
 
-QFont ListWindow::listFont(int pointSize) { return ListLineView::lineFont(pointSize); }
-
 ListLineView *ListWindow::list() const { return m_list; }
 
 QString ListWindow::archivePath() const

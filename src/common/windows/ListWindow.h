@@ -61,7 +61,6 @@ public:
     int highlightedRow() const;
     const ListSpec &spec() const { return m_spec; }
 
-    static QFont listFont(int pointSize);
     // A push button of a list window: Enter in an edit never presses it.
     static QPushButton *button(QWidget *parent, const char *name, const QString &text);
 

@@ -305,14 +305,4 @@ bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &
     return true;
 }
 
-QString monthName(int month)
-{
-    static const QStringList names{
-        QStringLiteral("gennaio"), QStringLiteral("febbraio"), QStringLiteral("marzo"),
-        QStringLiteral("aprile"),  QStringLiteral("maggio"),   QStringLiteral("giugno"),
-        QStringLiteral("luglio"),  QStringLiteral("agosto"),   QStringLiteral("settembre"),
-        QStringLiteral("ottobre"), QStringLiteral("novembre"), QStringLiteral("dicembre")};
-    return names.value(month - 1);
-}
-
 } // namespace InvoiceSummary

@@ -50,7 +50,4 @@ MonthlyIncome monthlyIncome(const QByteArray &records, const QString &year, int 
 bool monthlyIncomeFile(const QString &path, const QString &year, MonthlyIncome &out,
                        int *skipped = nullptr);
 
-// "gennaio" ... "dicembre".
-QString monthName(int month);
-
 } // namespace InvoiceSummary
