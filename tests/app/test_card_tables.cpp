@@ -116,30 +116,41 @@ void put(QWidget *card, const QString &name, const QString &value)
     clearAndType(card, name, value);
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void fillAll(QWidget *window, const QList<Required> &fields)
+{
+    for (const Required &r : fields)
+        put(window, r.control, r.value);
+}
+
+// Save stops on the field's warning, with the focus on it, and the archive is as it was.
+void expectSaveStopsAt(QWidget *window, FakeMessages &messages, const Required &r,
+                       const std::function<QByteArray()> &archive, const QByteArray &before)
+{
+    messages.clear();
+    click(window, QStringLiteral("cmdSalva"));
+    EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
+    EXPECT_EQ(focusName(), r.control);
+    EXPECT_EQ(archive(), before) << r.control;
+}
+
 class CardTables : public ::testing::TestWithParam<const CardCase *>
 {
 protected:
     void SetUp() override { card = GetParam()->open(folder); }
     const QList<Required> &required() const { return GetParam()->required; }
-    QByteArray archive() const
-    {
-        QFile file(card->archivePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void fillRequired()
-    {
-        for (const Required &r : required())
-            put(card.get(), r.control, r.value);
-    }
-    // Save stops on the field's warning, with the focus on it, and the archive is as it was.
+    QByteArray archive() const { return fileBytes(card->archivePath()); }
+    void fillRequired() { fillAll(card.get(), required()); }
     void expectStopsAt(const Required &r, const QByteArray &before)
     {
-        messages.clear();
-        click(card.get(), QStringLiteral("cmdSalva"));
-        EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
-        EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
-        EXPECT_EQ(focusName(), r.control);
-        EXPECT_EQ(archive(), before) << r.control;
+        expectSaveStopsAt(
+            card.get(), messages, r, [this] { return archive(); }, before);
     }
 
     TestFolder folder;
@@ -253,20 +264,12 @@ protected:
         showActive(editor.get());
     }
     const QList<Required> &required() const { return GetParam()->required; }
-    QByteArray archive() const { return folder.read(QStringLiteral("2026.doc")); }
-    void fillRequired()
-    {
-        for (const Required &r : required())
-            clearAndType(editor.get(), r.control, r.value);
-    }
+    QByteArray archive() const { return fileBytes(editor->archivePath()); }
+    void fillRequired() { fillAll(editor.get(), required()); }
     void expectStopsAt(const Required &r, const QByteArray &before)
     {
-        messages.clear();
-        click(editor.get(), QStringLiteral("cmdSalva"));
-        EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
-        EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
-        EXPECT_EQ(focusName(), r.control);
-        EXPECT_EQ(archive(), before) << r.control;
+        expectSaveStopsAt(
+            editor.get(), messages, r, [this] { return archive(); }, before);
     }
 
     TestFolder folder;
@@ -281,14 +284,14 @@ TEST_P(EditorHeaderTables, SaveAsksForEachRequiredFieldThenWrites)
     const QByteArray before = archive();
     for (const Required &r : required()) {
         fillRequired();
-        clearAndType(editor.get(), r.control, QString());
+        put(editor.get(), r.control, QString());
         expectStopsAt(r, before);
     }
     for (const Required &r : required())
-        clearAndType(editor.get(), r.control, QString());
+        put(editor.get(), r.control, QString());
     for (const Required &r : required()) {
         expectStopsAt(r, before);
-        clearAndType(editor.get(), r.control, r.value);
+        put(editor.get(), r.control, r.value);
     }
     messages.clear();
     click(editor.get(), QStringLiteral("cmdSalva"));
