@@ -1,11 +1,15 @@
-// Every card's table at work: the required fields Save asks for, in the order the user has
-// always seen their warnings, and the Enter ring the table describes.
+// Every card's table at work, and the document editors' header table: the required fields Save
+// asks for, in the order the user has always seen their warnings, and the Enter ring the table
+// describes.
 #include "../contacts/test_cards_support.h"
 
 #include "common/kit/CardInput.h"
 #include "contacts/TfrmClienti.h"
 #include "contacts/TfrmFornitori.h"
 #include "contracts/TfrmContratto.h"
+#include "documents/editor/TfrmDDT.h"
+#include "documents/editor/TfrmFatture.h"
+#include "documents/editor/TfrmPreventivi.h"
 #include "schedule/TfrmScadenzario.h"
 #include "warehouse/TfrmMagazzino.h"
 #include "worksheets/TfrmLavoro.h"
@@ -112,30 +116,41 @@ void put(QWidget *card, const QString &name, const QString &value)
     clearAndType(card, name, value);
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void fillAll(QWidget *window, const QList<Required> &fields)
+{
+    for (const Required &r : fields)
+        put(window, r.control, r.value);
+}
+
+// Save stops on the field's warning, with the focus on it, and the archive is as it was.
+void expectSaveStopsAt(QWidget *window, FakeMessages &messages, const Required &r,
+                       const std::function<QByteArray()> &archive, const QByteArray &before)
+{
+    messages.clear();
+    click(window, QStringLiteral("cmdSalva"));
+    EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
+    EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
+    EXPECT_EQ(focusName(), r.control);
+    EXPECT_EQ(archive(), before) << r.control;
+}
+
 class CardTables : public ::testing::TestWithParam<const CardCase *>
 {
 protected:
     void SetUp() override { card = GetParam()->open(folder); }
     const QList<Required> &required() const { return GetParam()->required; }
-    QByteArray archive() const
-    {
-        QFile file(card->archivePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    void fillRequired()
-    {
-        for (const Required &r : required())
-            put(card.get(), r.control, r.value);
-    }
-    // Save stops on the field's warning, with the focus on it, and the archive is as it was.
+    QByteArray archive() const { return fileBytes(card->archivePath()); }
+    void fillRequired() { fillAll(card.get(), required()); }
     void expectStopsAt(const Required &r, const QByteArray &before)
     {
-        messages.clear();
-        click(card.get(), QStringLiteral("cmdSalva"));
-        EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
-        EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
-        EXPECT_EQ(focusName(), r.control);
-        EXPECT_EQ(archive(), before) << r.control;
+        expectSaveStopsAt(
+            card.get(), messages, r, [this] { return archive(); }, before);
     }
 
     TestFolder folder;
@@ -205,6 +220,106 @@ TEST_P(CardTables, EnterFromEachEditLandsWhereTheTableSays)
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardTables,
                          ::testing::Values(&kCustomer, &kSupplier, &kItem, &kWorkSheet, &kSchedule,
                                            &kContract),
+                         [](const auto &info) { return std::string(info.param->label); });
+
+// The document editors build their header from a table of the same rows: customer, number and
+// date are asked for in that order, and Enter goes round the header as the table says.
+struct EditorCase {
+    const char *label;
+    std::function<DocumentEditor *()> make;
+    QList<Required> required;
+};
+
+const EditorCase kInvoice{
+    "Fatture",
+    [] { return new TfrmFatture; },
+    {{"txtCliente", "Rossi Mario", kNeed + "il nome o la ragione sociale del cliente."},
+     {"txtNumFatt", "7", kNeed + "il numero della fattura."},
+     {"txtData", "15/03/2026", kNeed + "la data della fattura."}},
+};
+
+const EditorCase kQuote{
+    "Preventivi",
+    [] { return new TfrmPreventivi; },
+    {{"txtCliente", "Rossi Mario", kNeed + "il nome o la ragione sociale del cliente."},
+     {"txtNumFatt", "7", kNeed + "il numero del preventivo."},
+     {"txtData", "15/03/2026", kNeed + "la data del preventivo."}},
+};
+
+const EditorCase kTransport{
+    "DDT",
+    [] { return new TfrmDDT; },
+    {{"txtCliente", "Rossi Mario", kNeed + "il nome o la ragione sociale del cliente."},
+     {"txtNumFatt", "7", kNeed + "il numero del Documento di Trasporto."},
+     {"txtData", "15/03/2026", kNeed + "la data del Documento di Trasporto."}},
+};
+
+class EditorHeaderTables : public ::testing::TestWithParam<const EditorCase *>
+{
+protected:
+    void SetUp() override
+    {
+        editor.reset(GetParam()->make());
+        editor->openYear({folder.file(QStringLiteral("2026.doc")), QStringLiteral("2026")});
+        showActive(editor.get());
+    }
+    const QList<Required> &required() const { return GetParam()->required; }
+    QByteArray archive() const { return fileBytes(editor->archivePath()); }
+    void fillRequired() { fillAll(editor.get(), required()); }
+    void expectStopsAt(const Required &r, const QByteArray &before)
+    {
+        expectSaveStopsAt(
+            editor.get(), messages, r, [this] { return archive(); }, before);
+    }
+
+    TestFolder folder;
+    FakeMessages messages;
+    std::unique_ptr<DocumentEditor> editor;
+};
+
+// Each required field emptied on its own stops Save on its warning, and with every one empty
+// they are asked for one after the other; with all filled the document is written.
+TEST_P(EditorHeaderTables, SaveAsksForEachRequiredFieldThenWrites)
+{
+    const QByteArray before = archive();
+    for (const Required &r : required()) {
+        fillRequired();
+        put(editor.get(), r.control, QString());
+        expectStopsAt(r, before);
+    }
+    for (const Required &r : required())
+        put(editor.get(), r.control, QString());
+    for (const Required &r : required()) {
+        expectStopsAt(r, before);
+        put(editor.get(), r.control, r.value);
+    }
+    messages.clear();
+    click(editor.get(), QStringLiteral("cmdSalva"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
+    EXPECT_EQ(archive().size(), before.size() + editor->variant().layout->size());
+}
+
+// Enter in every header field goes to the next field of the table, the note going round to the
+// issuer's name.
+TEST_P(EditorHeaderTables, EnterFromEachHeaderFieldLandsWhereTheTableSays)
+{
+    QStringList edits;
+    for (const CardField &f : editor->headerTable())
+        edits << QString::fromUtf8(f.control);
+    ASSERT_EQ(edits.first(), QStringLiteral("txtDitta"));
+    ASSERT_EQ(edits.last(), QStringLiteral("txtNote"));
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        find(editor.get(), edits.at(i))->setFocus();
+        ASSERT_EQ(focusName(), edits.at(i));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), edits.at((i + 1) % edits.size()))
+            << "Enter from " << qPrintable(edits.at(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorHeaderTables,
+                         ::testing::Values(&kInvoice, &kQuote, &kTransport),
                          [](const auto &info) { return std::string(info.param->label); });
 
 } // namespace
