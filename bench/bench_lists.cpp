@@ -155,7 +155,7 @@ int main(int argc, char **argv)
         const double customers = t["BM_ReadCustomers/real_time"];
         const double schedule = t["BM_ReadSchedule/real_time"];
         if (customers > 0) {
-            std::printf("tutti i clienti elencati / lettura = %.2f (obiettivo <= 2)\n",
+            std::printf("tutti i clienti elencati / lettura = %.2f (obiettivo <= 1.5)\n",
                         t["BM_ListEveryCustomer/real_time"] / customers);
             std::printf("ricerca clienti / lettura = %.2f (obiettivo <= 1.5)\n",
                         t["BM_SearchCustomers/real_time"] / customers);
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
                         t["BM_ExportCustomers/iterations:3/real_time"] / customers);
         }
         if (schedule > 0)
-            std::printf("tutte le scadenze elencate / lettura = %.2f\n",
+            std::printf("tutte le scadenze elencate / lettura = %.2f (obiettivo <= 1.5)\n",
                         t["BM_ListEveryScheduleCard/real_time"] / schedule);
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVariant>
 
@@ -137,6 +138,7 @@ void install()
         return;
     rules = new Rules(app);
     app->installEventFilter(rules);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 
 } // namespace WindowRules
