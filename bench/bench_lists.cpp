@@ -18,6 +18,8 @@
 
 #include "BenchSupport.h"
 #include "RatioReporter.h"
+#include "common/kit/OneLineEdits.h"
+#include "common/kit/WindowRules.h"
 
 #include <cstdio>
 #include <memory>
@@ -134,6 +136,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The rules the program installs at start-up (the pool of Qt's fills among them).
+    OneLineEdits::install();
+    WindowRules::install();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
     ProgramFolder::setOverride(dir.path());

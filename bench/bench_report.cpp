@@ -2,6 +2,8 @@
 // line in each of the invoice's fonts; prints how many times the second the first takes.
 #include "common/core/Layouts.h"
 #include "common/kit/DocumentMapping.h"
+#include "common/kit/OneLineEdits.h"
+#include "common/kit/WindowRules.h"
 #include "common/report/ReportLogo.h"
 #include "common/report/ReportPreparer.h"
 #include "common/report/ReportRenderer.h"
@@ -110,6 +112,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The rules the program installs at start-up (the pool of Qt's fills among them).
+    OneLineEdits::install();
+    WindowRules::install();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

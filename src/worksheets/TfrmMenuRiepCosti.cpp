@@ -1,5 +1,6 @@
 #include "worksheets/TfrmMenuRiepCosti.h"
 
+#include "common/core/FailureLog.h"
 #include "common/core/Text.h"
 #include "common/dialogs/CardDialogs.h"
 #include "common/dialogs/YearChooser.h"
@@ -321,6 +322,7 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
         }
         CardDialogs::run(*summary, {});
     } catch (...) {
+        FailureLog::caught(QStringLiteral("income summary"));
         lblAttendere->hide();
         Msg::plain(TfrmRiepCosti::kUnreadable);
     }

@@ -1,5 +1,7 @@
 #include "common/core/WorkerThreads.h"
 
+#include "common/core/FailureLog.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -179,6 +181,8 @@ bool onWorker(std::function<void()> task)
     try {
         return pool().hand(std::move(task));
     } catch (...) {
+        // The part is then done on the calling thread.
+        FailureLog::caught(QStringLiteral("start a worker thread"));
         return false;
     }
 }
