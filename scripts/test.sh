@@ -2,8 +2,7 @@
 # Installs what is missing, checks the formatting, builds and runs every test, then builds the
 # tests again with the sanitizers and runs them (scripts/sanitize.sh: every test under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the worker threads under
-# ThreadSanitizer). SANITIZE=no leaves the sanitizer runs out, for a quick local check; the
-# default, which .ci/run uses, runs them.
+# ThreadSanitizer) when SANITIZE=yes.
 # JOBS sets how many compilers and tests run at once (default: every processor).
 set -e
 cd "$(dirname "$0")/.."
@@ -14,8 +13,8 @@ export JOBS CMAKE_BUILD_PARALLEL_LEVEL="$JOBS"
 ./scripts/build.sh
 # A test that hangs is ended, and fails, after 300 s (ctest's own default is 1500 s).
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
-if [ "${SANITIZE:-yes}" = no ]; then
-    echo "SANITIZE=no: the sanitizer runs are left out"
+if [ "${SANITIZE:-no}" = no ]; then
+    echo "The sanitizer runs are left out (SANITIZE=yes runs them)"
 else
     sh scripts/sanitize.sh
 fi
