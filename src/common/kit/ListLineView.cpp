@@ -1,4 +1,5 @@
 #include "common/kit/ListLineView.h"
+#include "common/kit/ScrollBars.h"
 
 #include <QAbstractListModel>
 #include <QLabel>
@@ -314,6 +315,7 @@ ListLineView::ListLineView(int pointSize, int itemWidth, QWidget *parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBars::paintInStrips(this);
     m_delegate = new LineDelegate(this);
     setItemDelegate(m_delegate);
     m_model = new LineModel(this);
