@@ -29,8 +29,7 @@ protected:
     // Creates the dialog as a caller does and shows it.
     QLineEdit *open(const QString &word)
     {
-        dlg = std::make_unique<TfrmNumerazione>();
-        FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), word);
+        dlg = std::make_unique<TfrmNumerazione>(nullptr, word);
         dlg->show();
         QApplication::setActiveWindow(dlg.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
@@ -84,6 +83,22 @@ TEST_F(NumerazioneTest, ApplyWritesOnlyInizioOfTheCallersSection)
     EXPECT_EQ(ini.value("Ditta Emittente", "Nome"), QStringLiteral("Rossi"));
     EXPECT_TRUE(ini.text().startsWith(QStringLiteral("; impostazioni")));
     EXPECT_EQ(msgs.count(), 0);
+}
+
+// The section is the caller's, given at construction: what its hidden label is later made to
+// say moves nothing.
+TEST_F(NumerazioneTest, TheSectionIsTheOneGivenAtConstruction)
+{
+    folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+    QLineEdit *e = open(QStringLiteral("preventivi"));
+    EXPECT_EQ(dlg->findChild<QLabel *>(QStringLiteral("lblMemory"))->text(),
+              QStringLiteral("preventivi"));
+    FormBinder::setNamedText(dlg.get(), QStringLiteral("lblMemory"), QStringLiteral("fatture"));
+    e->selectAll();
+    QTest::keyClicks(e, "7");
+    dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Preventivi")), QStringLiteral("7"));
+    EXPECT_EQ(stored(QStringLiteral("Numerazione Fatture")), QStringLiteral("100"));
 }
 
 TEST_F(NumerazioneTest, LeavingTheFieldNormalisesTheStart)

@@ -62,10 +62,10 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent, const QString &callerWord) : Q
     m_frame->hide();
     v->addWidget(box);
 
-    m_memory = new QLabel(this);
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-    m_memory->setText(callerWord);
+    auto *memory = new QLabel(callerWord, this);
+    memory->setObjectName(QStringLiteral("lblMemory"));
+    memory->hide();
+    m_section = sectionOf(callerWord);
 
     auto *buttons = new QHBoxLayout;
     m_apply = new QPushButton(QStringLiteral("Applica e chiudi"));
@@ -104,7 +104,7 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    const QString section = sectionOf(m_memory->text());
+    const QString &section = m_section;
     if (!section.isEmpty()) {
         IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         SettingsBlock::load(ini); // an unreadable file is told; the start shows "1"
@@ -145,7 +145,7 @@ void TfrmNumerazione::btnApplicaClick()
 {
     // A click leaves the field first; a programmatic apply normalises the same way.
     m_inizio->setText(normalise(m_inizio->text()));
-    const QString section = sectionOf(m_memory->text());
+    const QString &section = m_section;
     if (!section.isEmpty()) {
         IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         bool ok = ini.load();

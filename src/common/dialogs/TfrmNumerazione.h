@@ -12,7 +12,8 @@ class TfrmNumerazione : public QDialog
 {
     Q_OBJECT
 public:
-    // `callerWord` names the kind numbered ("lavoro", "contratti", ...), kept in lblMemory.
+    // `callerWord` names the kind numbered ("lavoro", "contratti", ...): it chooses the section
+    // once, here, and lblMemory shows it.
     explicit TfrmNumerazione(QWidget *parent = nullptr, const QString &callerWord = QString());
     // The settings section of a caller word, empty for an unknown word.
     static QString sectionOf(const QString &callerWord);
@@ -28,6 +29,6 @@ protected:
 private:
     QLineEdit *m_inizio = nullptr;
     QFrame *m_frame = nullptr;
-    QLabel *m_memory = nullptr;
     QPushButton *m_apply = nullptr;
+    QString m_section; // the settings section of the caller's kind; empty for an unknown word
 };
