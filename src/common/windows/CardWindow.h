@@ -182,7 +182,6 @@ protected:
     {
         m_commandFailureKinds.insert(command, kind);
     }
-    QWidget *firstField() const { return m_first; }
     // The grid of the card's fields: each table row takes two grid rows (caption, control); a
     // band row puts its own layout, spanning every column, in the control's grid row.
     QGridLayout *cardGrid() const { return m_grid; }
