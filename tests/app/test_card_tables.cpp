@@ -128,33 +128,55 @@ void fillAll(QWidget *window, const QList<Required> &fields)
         put(window, r.control, r.value);
 }
 
-// Save stops on the field's warning, with the focus on it, and the archive is as it was.
-void expectSaveStopsAt(QWidget *window, FakeMessages &messages, const Required &r,
-                       const std::function<QByteArray()> &archive, const QByteArray &before)
-{
-    messages.clear();
-    click(window, QStringLiteral("cmdSalva"));
-    EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
-    EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
-    EXPECT_EQ(focusName(), r.control);
-    EXPECT_EQ(archive(), before) << r.control;
-}
-
-class CardTables : public ::testing::TestWithParam<const CardCase *>
+// What the card and editor fixtures share: a window with required fields over an archive.
+template <typename Case> class RequiredFields : public ::testing::TestWithParam<const Case *>
 {
 protected:
-    void SetUp() override { card = GetParam()->open(folder); }
-    const QList<Required> &required() const { return GetParam()->required; }
-    QByteArray archive() const { return fileBytes(card->archivePath()); }
-    void fillRequired() { fillAll(card.get(), required()); }
+    virtual QWidget *window() const = 0;
+    virtual QString archivePath() const = 0;
+
+    const QList<Required> &required() const { return this->GetParam()->required; }
+    QByteArray archive() const { return fileBytes(archivePath()); }
+    void fillRequired() { fillAll(window(), required()); }
+    // Save stops on the field's warning, with the focus on it, and the archive is as it was.
     void expectStopsAt(const Required &r, const QByteArray &before)
     {
-        expectSaveStopsAt(
-            card.get(), messages, r, [this] { return archive(); }, before);
+        messages.clear();
+        click(window(), QStringLiteral("cmdSalva"));
+        EXPECT_EQ(messages.texts(), QStringList{r.warning}) << r.control;
+        EXPECT_EQ(messages.lastKind(), MsgKind::Warning) << r.control;
+        EXPECT_EQ(focusName(), r.control);
+        EXPECT_EQ(archive(), before) << r.control;
+    }
+    // Save writes one record more than `before` holds.
+    void expectSaveWrites(const QByteArray &before, int recordSize)
+    {
+        messages.clear();
+        click(window(), QStringLiteral("cmdSalva"));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
+        EXPECT_EQ(archive().size(), before.size() + recordSize);
+    }
+    // Enter in `from` moves the focus to `to`.
+    void expectEnterGoes(const QString &from, const QString &to)
+    {
+        find(window(), from)->setFocus();
+        ASSERT_EQ(focusName(), from);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(focusName(), to) << "Enter from " << qPrintable(from);
     }
 
     TestFolder folder;
     FakeMessages messages;
+};
+
+class CardTables : public RequiredFields<CardCase>
+{
+protected:
+    void SetUp() override { card = GetParam()->open(folder); }
+    QWidget *window() const override { return card.get(); }
+    QString archivePath() const override { return card->archivePath(); }
+
     std::unique_ptr<CardWindow> card;
 };
 
@@ -169,11 +191,7 @@ TEST_P(CardTables, EachRequiredFieldEmptiedStopsSaveOnIt)
         expectStopsAt(r, before);
     }
     fillRequired();
-    messages.clear();
-    click(card.get(), QStringLiteral("cmdSalva"));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
-    EXPECT_EQ(archive().size(), before.size() + card->layout().size());
+    expectSaveWrites(before, card->layout().size());
 }
 
 // With every required field empty, Save asks for them one after the other in the card's order.
@@ -210,10 +228,7 @@ TEST_P(CardTables, EnterFromEachEditLandsWhereTheTableSays)
     for (qsizetype i = 0; i < edits.size(); ++i) {
         EXPECT_TRUE(edits.contains(next(i)))
             << "Enter leaves the edits from " << qPrintable(edits.at(i));
-        find(card.get(), edits.at(i))->setFocus();
-        ASSERT_EQ(focusName(), edits.at(i));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focusName(), next(i)) << "Enter from " << qPrintable(edits.at(i));
+        expectEnterGoes(edits.at(i), next(i));
     }
 }
 
@@ -254,7 +269,7 @@ const EditorCase kTransport{
      {"txtData", "15/03/2026", kNeed + "la data del Documento di Trasporto."}},
 };
 
-class EditorHeaderTables : public ::testing::TestWithParam<const EditorCase *>
+class EditorHeaderTables : public RequiredFields<EditorCase>
 {
 protected:
     void SetUp() override
@@ -263,17 +278,9 @@ protected:
         editor->openYear({folder.file(QStringLiteral("2026.doc")), QStringLiteral("2026")});
         showActive(editor.get());
     }
-    const QList<Required> &required() const { return GetParam()->required; }
-    QByteArray archive() const { return fileBytes(editor->archivePath()); }
-    void fillRequired() { fillAll(editor.get(), required()); }
-    void expectStopsAt(const Required &r, const QByteArray &before)
-    {
-        expectSaveStopsAt(
-            editor.get(), messages, r, [this] { return archive(); }, before);
-    }
+    QWidget *window() const override { return editor.get(); }
+    QString archivePath() const override { return editor->archivePath(); }
 
-    TestFolder folder;
-    FakeMessages messages;
     std::unique_ptr<DocumentEditor> editor;
 };
 
@@ -293,11 +300,7 @@ TEST_P(EditorHeaderTables, SaveAsksForEachRequiredFieldThenWrites)
         expectStopsAt(r, before);
         put(editor.get(), r.control, r.value);
     }
-    messages.clear();
-    click(editor.get(), QStringLiteral("cmdSalva"));
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
-    EXPECT_EQ(archive().size(), before.size() + editor->variant().layout->size());
+    expectSaveWrites(before, editor->variant().layout->size());
 }
 
 // Enter in every header field goes to the next field of the table, the note going round to the
@@ -309,13 +312,8 @@ TEST_P(EditorHeaderTables, EnterFromEachHeaderFieldLandsWhereTheTableSays)
         edits << QString::fromUtf8(f.control);
     ASSERT_EQ(edits.first(), QStringLiteral("txtDitta"));
     ASSERT_EQ(edits.last(), QStringLiteral("txtNote"));
-    for (qsizetype i = 0; i < edits.size(); ++i) {
-        find(editor.get(), edits.at(i))->setFocus();
-        ASSERT_EQ(focusName(), edits.at(i));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(focusName(), edits.at((i + 1) % edits.size()))
-            << "Enter from " << qPrintable(edits.at(i));
-    }
+    for (qsizetype i = 0; i < edits.size(); ++i)
+        expectEnterGoes(edits.at(i), edits.at((i + 1) % edits.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorHeaderTables,

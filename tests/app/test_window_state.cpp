@@ -41,24 +41,21 @@ TEST(WindowState, AYearWindowWorksOnTheArchiveItWasOpenedOnWhateverItsLabelsSay)
 {
     TestFolder folder;
     FakeMessages msgs;
+    const auto editorArchive = [](QWidget *w) {
+        return static_cast<DocumentEditor *>(w)->archivePath();
+    };
+    const QStringList withYear = kStateLabels + QStringList{"lblAnno"};
     const struct {
         const char *name;
         std::function<QWidget *()> make;
         std::function<QString(QWidget *)> archive;
         QStringList stateLabels; // "lblAnno" too where it is no record field
     } cases[] = {
-        {"invoice", [] { return new TfrmFatture; },
-         [](QWidget *w) { return static_cast<DocumentEditor *>(w)->archivePath(); },
-         kStateLabels + QStringList{"lblAnno"}},
-        {"quote", [] { return new TfrmPreventivi; },
-         [](QWidget *w) { return static_cast<DocumentEditor *>(w)->archivePath(); },
-         kStateLabels + QStringList{"lblAnno"}},
-        {"ddt", [] { return new TfrmDDT; },
-         [](QWidget *w) { return static_cast<DocumentEditor *>(w)->archivePath(); },
-         kStateLabels + QStringList{"lblAnno"}},
+        {"invoice", [] { return new TfrmFatture; }, editorArchive, withYear},
+        {"quote", [] { return new TfrmPreventivi; }, editorArchive, withYear},
+        {"ddt", [] { return new TfrmDDT; }, editorArchive, withYear},
         {"work_sheet", [] { return new TfrmLavoro; },
-         [](QWidget *w) { return static_cast<TfrmLavoro *>(w)->archivePath(); },
-         kStateLabels + QStringList{"lblAnno"}},
+         [](QWidget *w) { return static_cast<TfrmLavoro *>(w)->archivePath(); }, withYear},
         {"income_summary", [] { return new TfrmMenuRiepCosti; },
          [](QWidget *w) { return static_cast<TfrmMenuRiepCosti *>(w)->openArchive().path; },
          kStateLabels},

@@ -104,11 +104,10 @@ void TfrmNumerazione::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    const QString &section = m_section;
-    if (!section.isEmpty()) {
+    if (!m_section.isEmpty()) {
         IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         SettingsBlock::load(ini); // an unreadable file is told; the start shows "1"
-        m_inizio->setText(ini.value(section, kKey));
+        m_inizio->setText(ini.value(m_section, kKey));
         if (Text::trim(m_inizio->text()).isEmpty())
             m_inizio->setText(QStringLiteral("1"));
     }
@@ -145,12 +144,11 @@ void TfrmNumerazione::btnApplicaClick()
 {
     // A click leaves the field first; a programmatic apply normalises the same way.
     m_inizio->setText(normalise(m_inizio->text()));
-    const QString &section = m_section;
-    if (!section.isEmpty()) {
+    if (!m_section.isEmpty()) {
         IniFile ini(ProgramFolder::file(SettingsBlock::kFileName));
         bool ok = ini.load();
         if (ok) {
-            ini.setValue(section, kKey, Text::trim(m_inizio->text()));
+            ini.setValue(m_section, kKey, Text::trim(m_inizio->text()));
             ok = ini.save();
         }
         if (!ok) {
