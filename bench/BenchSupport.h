@@ -12,11 +12,14 @@
 #include <QWidget>
 
 #include <cstring>
+#include <unistd.h>
 
 namespace Bench {
 
 // Writes `count` records of the layout, every field filled, into path; `fill` then sets the
-// fields that the benchmark looks at.
+// fields that the benchmark looks at. The file is on the disk before anything is timed: while
+// the system still writes a fresh archive out, reading it costs up to three times as much, and
+// a ratio to that read says more about the disk than about the program.
 template <typename Fill>
 void writeArchive(const QString &path, const RecordLayout &l, int count, Fill fill)
 {
@@ -29,6 +32,8 @@ void writeArchive(const QString &path, const RecordLayout &l, int count, Fill fi
         fill(r, i);
         f.write(r.bytes());
     }
+    f.flush();
+    ::fsync(f.handle());
 }
 
 // The baseline: the archive read into memory with one read, into a buffer the process has

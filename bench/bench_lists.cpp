@@ -18,6 +18,7 @@
 
 #include "BenchSupport.h"
 #include "RatioReporter.h"
+#include "common/kit/ListLineView.h"
 #include "common/kit/OneLineEdits.h"
 #include "common/kit/WindowRules.h"
 
@@ -60,7 +61,9 @@ void search(benchmark::State &state, const QString &cliente)
         w->btnCercaClick();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        lines = w->lines().size();
+        // counted, not copied out: 100,000 strings made and freed between two timed rounds
+        // leave the memory allocator in a state that changes the next round's time
+        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
         w.reset();
         state.ResumeTiming();
     }
@@ -115,7 +118,9 @@ void BM_ListEveryScheduleCard(benchmark::State &state)
         w->btnCercaClick();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        lines = w->lines().size();
+        // counted, not copied out: 100,000 strings made and freed between two timed rounds
+        // leave the memory allocator in a state that changes the next round's time
+        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
         w.reset();
         state.ResumeTiming();
     }

@@ -14,12 +14,14 @@
 
 #include "BenchSupport.h"
 #include "RatioReporter.h"
+#include "common/kit/ListLineView.h"
 #include "common/kit/OneLineEdits.h"
 #include "common/kit/WindowRules.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -107,7 +109,9 @@ void summaryWindow(benchmark::State &state, const QString &file)
         w->show();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        lines = int(w->lines().size());
+        // counted, not copied out: 100,000 strings made and freed between two timed rounds
+        // leave the memory allocator in a state that changes the next round's time
+        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
         w->close();
         w.reset();
         QApplication::processEvents();
@@ -152,6 +156,8 @@ int main(int argc, char **argv)
     QFile f(ProgramFolder::file(QStringLiteral("2014.fat")));
     f.open(QIODevice::WriteOnly);
     f.write(archive());
+    f.flush();
+    ::fsync(f.handle()); // on the disk before anything is timed, see Bench::writeArchive
     f.close();
     QFile empty(ProgramFolder::file(QStringLiteral("vuoto.fat")));
     empty.open(QIODevice::WriteOnly);
