@@ -1,5 +1,6 @@
 #include "documents/lists/InvoiceSummaryWindow.h"
 
+#include "common/core/FailureLog.h"
 #include "common/core/Text.h"
 #include "common/kit/Controls.h"
 #include "common/seams/CommandGuard.h"
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <system_error>
 
 namespace {
 
@@ -45,8 +47,34 @@ TotalsListSpec summarySpec(const SummaryVariant &v)
 
 InvoiceSummaryWindow::InvoiceSummaryWindow(SummaryVariant variant, YearArchive archive,
                                            QWidget *parent)
+    : InvoiceSummaryWindow(startEarly(variant, archive), std::move(variant), std::move(archive),
+                           parent)
+{
+}
+
+InvoiceSummaryWindow::Early InvoiceSummaryWindow::startEarly(const SummaryVariant &variant,
+                                                             const YearArchive &archive)
+{
+    const QString path = Text::trim(archive.path);
+    if (!variant.periods.isEmpty() || path.isEmpty())
+        return {};
+    try {
+        return std::async(std::launch::async, [path, year = Text::trim(archive.year)] {
+            std::pair<bool, InvoiceSummary::Result> out;
+            out.first = InvoiceSummary::computeFile(path, year, 1, 12, out.second);
+            return out;
+        });
+    } catch (const std::system_error &) {
+        // No thread left to start: the summary is worked out when the window shows.
+        FailureLog::caught(QStringLiteral("start the yearly summary"));
+        return {};
+    }
+}
+
+InvoiceSummaryWindow::InvoiceSummaryWindow(Early early, SummaryVariant &&variant,
+                                           YearArchive &&archive, QWidget *parent)
     : TotalsListWindow(summarySpec(variant), parent), m_variant(std::move(variant)),
-      m_archive(std::move(archive))
+      m_archive(std::move(archive)), m_early(std::move(early))
 {
     if (m_variant.periods.isEmpty())
         return;
@@ -142,7 +170,16 @@ bool InvoiceSummaryWindow::compute()
     const QString path = Text::trim(m_archive.path);
     const auto [first, last] = months();
     InvoiceSummary::Result r;
-    if (path.isEmpty() || !InvoiceSummary::computeFile(path, year(), first, last, r)) {
+    bool ok = false;
+    if (m_early.valid()) {
+        // the whole year of the same archive: the yearly summary has no other choice
+        auto early = m_early.get();
+        ok = early.first;
+        r = std::move(early.second);
+    } else {
+        ok = !path.isEmpty() && InvoiceSummary::computeFile(path, year(), first, last, r);
+    }
+    if (!ok) {
         presentFailure();
         return false;
     }

@@ -99,6 +99,25 @@ TEST_F(SummaryWindowTest, YearlySummaryListsTheYearsInvoicesWhenShown)
     EXPECT_EQ(msgs.count(), 0);
 }
 
+// The yearly summary is worked out as its window is made, and read again each time the window
+// shows afterwards; a window made and never shown goes without waiting for anyone.
+TEST_F(SummaryWindowTest, YearlySummaryReadsTheArchiveAgainWhenShownAgain)
+{
+    const YearArchive archive{folder.file(QStringLiteral("2014.fat")), QStringLiteral("2014")};
+    {
+        TfrmRiepAnnuale neverShown(archive, nullptr);
+    }
+    TfrmRiepAnnuale w(archive, nullptr);
+    w.show();
+    EXPECT_EQ(numbers(&w).size(), 7);
+    w.hide();
+    QFile::remove(folder.file(QStringLiteral("2014.fat")));
+    w.show();
+    EXPECT_EQ(numbers(&w), QStringList{});
+    EXPECT_EQ(label(&w, "panInfo"), QStringLiteral("Il presente riepilogo contiene 0 fatture."));
+    EXPECT_EQ(msgs.count(), 0);
+}
+
 TEST_F(SummaryWindowTest, MonthlySummaryShowsTheChosenMonth)
 {
     open("cmdRiepMensile", [](QDialog *d) {
