@@ -148,8 +148,7 @@ static void startWriteBack(int fd, qint64 from, qint64 length)
 // export takes as long to free as a good part of writing the new one. A path only, never opened
 // for reading (no device or pipe is touched). What it carries: Clienti.xls over 100,000
 // customers, written over the one before, takes 214 ms without it and 195 ms with it (bench_lists,
-// the ratio to the archive's read 2.85 against 2.62, with runs up to 3.37 without it: the
-// exports' limit is 3).
+// medians of five alternate runs), where the exports' limit is three times the archive's read.
 class OldCopy
 {
 public:

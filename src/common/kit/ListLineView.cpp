@@ -302,9 +302,8 @@ public:
 // cost more than the rest of painting a list). A line with a character the font lacks is drawn
 // as the style draws text, with the fonts that have it.
 // What it carries: the yearly summary window over 30,000 invoices at 1920x1080 shows in
-// 13.6 ms with it against 15.1 ms with the style's text drawing (medians of five alternate
-// runs, the summary started early in both), where the target is twice the read of the archive
-// from memory, 6 to 10 ms.
+// 14.0 ms with it against 17.0 ms with the style's text drawing (medians of five alternate
+// runs), where the target is twice the read of the archive from memory, 6 to 10 ms.
 class LineDelegate : public QStyledItemDelegate
 {
 public:
