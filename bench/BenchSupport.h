@@ -3,6 +3,7 @@
 // baseline they are compared with, a wait for what the user sees, and memory peaks.
 #include "common/core/Record.h"
 #include "common/core/RecordFile.h"
+#include "common/kit/ListLineView.h"
 #include "common/seams/Messages.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,10 +17,17 @@
 
 namespace Bench {
 
-// Writes `count` records of the layout, every field filled, into path; `fill` then sets the
-// fields that the benchmark looks at. The file is on the disk before anything is timed: while
-// the system still writes a fresh archive out, reading it costs up to three times as much, and
-// a ratio to that read says more about the disk than about the program.
+// Puts an archive just written on the disk, before anything is timed: while the system still
+// writes a fresh archive out, reading it costs up to three times as much, and a ratio to that
+// read says more about the disk than about the program.
+inline void onDisk(QFile &f)
+{
+    f.flush();
+    ::fsync(f.handle());
+}
+
+// Writes `count` records of the layout, every field filled, into path, on the disk; `fill` then
+// sets the fields that the benchmark looks at.
 template <typename Fill>
 void writeArchive(const QString &path, const RecordLayout &l, int count, Fill fill)
 {
@@ -32,8 +40,15 @@ void writeArchive(const QString &path, const RecordLayout &l, int count, Fill fi
         fill(r, i);
         f.write(r.bytes());
     }
-    f.flush();
-    ::fsync(f.handle());
+    onDisk(f);
+}
+
+// The lines of a list window's list, counted, not copied out: many thousands of strings made
+// and freed between two timed rounds leave the memory allocator in a state that changes the next
+// round's time.
+inline int lineCount(const QWidget *window)
+{
+    return window->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
 }
 
 // The baseline: the archive read into memory with one read, into a buffer the process has

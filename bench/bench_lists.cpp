@@ -18,7 +18,6 @@
 
 #include "BenchSupport.h"
 #include "RatioReporter.h"
-#include "common/kit/ListLineView.h"
 #include "common/kit/OneLineEdits.h"
 #include "common/kit/WindowRules.h"
 
@@ -61,9 +60,7 @@ void search(benchmark::State &state, const QString &cliente)
         w->btnCercaClick();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        // counted, not copied out: 100,000 strings made and freed between two timed rounds
-        // leave the memory allocator in a state that changes the next round's time
-        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
+        lines = Bench::lineCount(w.get());
         w.reset();
         state.ResumeTiming();
     }
@@ -118,9 +115,7 @@ void BM_ListEveryScheduleCard(benchmark::State &state)
         w->btnCercaClick();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        // counted, not copied out: 100,000 strings made and freed between two timed rounds
-        // leave the memory allocator in a state that changes the next round's time
-        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
+        lines = Bench::lineCount(w.get());
         w.reset();
         state.ResumeTiming();
     }

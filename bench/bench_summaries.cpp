@@ -14,14 +14,12 @@
 
 #include "BenchSupport.h"
 #include "RatioReporter.h"
-#include "common/kit/ListLineView.h"
 #include "common/kit/OneLineEdits.h"
 #include "common/kit/WindowRules.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -109,9 +107,7 @@ void summaryWindow(benchmark::State &state, const QString &file)
         w->show();
         Bench::untilIdle(w.get());
         state.PauseTiming();
-        // counted, not copied out: 100,000 strings made and freed between two timed rounds
-        // leave the memory allocator in a state that changes the next round's time
-        lines = w->findChild<ListLineView *>(QStringLiteral("lstRecords"))->count();
+        lines = Bench::lineCount(w.get());
         w->close();
         w.reset();
         QApplication::processEvents();
@@ -156,8 +152,7 @@ int main(int argc, char **argv)
     QFile f(ProgramFolder::file(QStringLiteral("2014.fat")));
     f.open(QIODevice::WriteOnly);
     f.write(archive());
-    f.flush();
-    ::fsync(f.handle()); // on the disk before anything is timed, see Bench::writeArchive
+    Bench::onDisk(f);
     f.close();
     QFile empty(ProgramFolder::file(QStringLiteral("vuoto.fat")));
     empty.open(QIODevice::WriteOnly);

@@ -100,7 +100,7 @@ TEST_F(SummaryWindowTest, YearlySummaryListsTheYearsInvoicesWhenShown)
 }
 
 // The yearly summary is worked out as its window is made, and read again each time the window
-// shows afterwards; a window made and never shown goes without waiting for anyone.
+// shows afterwards; a window made and never shown waits for its summary and goes.
 TEST_F(SummaryWindowTest, YearlySummaryReadsTheArchiveAgainWhenShownAgain)
 {
     const YearArchive archive{folder.file(QStringLiteral("2014.fat")), QStringLiteral("2014")};
