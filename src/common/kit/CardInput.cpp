@@ -3,6 +3,7 @@
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
 #include "common/kit/KeyFilter.h"
+#include "common/seams/Messages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -338,6 +339,35 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
         const QSignalBlocker quiet(it->first);
         it->first->setText(it->second);
     }
+}
+
+const QString kInvalidNumber = QStringLiteral("Attenzione: valore non valido.");
+
+bool isNumberOrEmpty(const QString &text)
+{
+    const QString t = Text::trim(text);
+    return t.isEmpty() || Numbers::fromText(t) || Numbers::tooLarge(t);
+}
+
+QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder)
+{
+    for (QWidget *w : inOrder)
+        if (QLineEdit *line = lineEditOf(w); line && !isNumberOrEmpty(line->text()))
+            return w;
+    return nullptr;
+}
+
+bool numbersValid(const QList<QWidget *> &inOrder, const std::function<void(QWidget *)> &focus)
+{
+    QWidget *bad = firstInvalidNumber(inOrder);
+    if (!bad)
+        return true;
+    Msg::warning(kInvalidNumber);
+    if (focus)
+        focus(bad);
+    else
+        bad->setFocus();
+    return false;
 }
 
 void onUserEdit(QWidget *edit, const std::function<void()> &hook)
