@@ -28,7 +28,8 @@ public:
     void cmdImportaClick();
 
     // The imminent-deadline check of the current year's file; it runs every time the window
-    // is shown.
+    // is shown. A file it cannot read is told with the archive message, never shown as "no
+    // deadlines".
     void checkImminent();
     // The date chosen in the calendar.
     QDate calendarDate() const;

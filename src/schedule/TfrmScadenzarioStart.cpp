@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 QLabel *text(QWidget *parent, const char *t)
@@ -235,23 +237,33 @@ void TfrmScadenzario::onClose()
 }
 
 // Cards whose date or notice does not convert are skipped: the others are still announced.
-// A file that can be neither opened nor created leaves the signal as it was, silently.
+// A year file that cannot be read (a link, a folder, no permission) says nothing about the
+// deadlines: the schedule's archive message tells it once, neither banner shows, and OK stays
+// enabled, so the imminent grid can read the file again and tell its own result. The file is
+// opened as every archive is, never through a link, and nothing is written to it.
 void TfrmScadenzario::checkImminent()
 {
-    // The check ends silently.
+    std::optional<int> found; // set only when the whole year file was read
     CommandGuard::run(QStringLiteral("checkImminent"), [&] {
         const QDate today = Clock::today();
-        int found = 0;
-        if (!forEachRecord(Schedule::archivePath(QString::number(today.year())), layout(),
-                           [&](const ListRecord &rec) {
-                               if (Schedule::IsImminent(rec, today))
-                                   ++found;
-                           }))
-            return;
-        showBanner(found > 0);
-        if (found > 0)
-            playAlert();
+        int imminent = 0;
+        if (forEachRecord(Schedule::archivePath(QString::number(today.year())), layout(),
+                          [&](const ListRecord &rec) {
+                              if (Schedule::IsImminent(rec, today))
+                                  ++imminent;
+                          }))
+            found = imminent;
     });
+    if (!found) {
+        m_imgPresenti->hide();
+        m_imgAssenti->hide();
+        m_btnOK->setEnabled(true);
+        archiveFailure(QStringLiteral("checkImminent"));
+        return;
+    }
+    showBanner(*found > 0);
+    if (*found > 0)
+        CommandGuard::run(QStringLiteral("playAlert"), [this] { playAlert(); });
 }
 
 void TfrmScadenzario::showBanner(bool imminent)

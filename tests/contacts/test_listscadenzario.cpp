@@ -8,6 +8,7 @@
 #include "contacts/TfrmListScadenzario.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -125,10 +126,31 @@ TEST_F(ListScadenzarioTest, AMissingArchiveIsCreatedEmptyAndAnUnreadableOneIsRep
     messages.clear();
     QFile::remove(folder.file(QStringLiteral("Clienti.pro")));
     QDir(folder.path()).mkdir(QStringLiteral("Clienti.pro"));
+    {
+        TfrmListScadenzario w;
+        w.show();
+        EXPECT_TRUE(w.lines().isEmpty());
+        EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    }
+    // A link in the archive's place is not read through, not even to a card that falls due:
+    // told the same way, and the file it points at left as it was.
+    messages.clear();
+    QDir(folder.path()).rmdir(QStringLiteral("Clienti.pro"));
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("Clienti.pro"));
+    const QByteArray dueCard =
+        makeRecord(Layouts::customer(),
+                   due(QStringLiteral("Rossi"), QStringLiteral("12/12/2026"), QStringLiteral("0")))
+            .bytes();
+    ASSERT_TRUE(writeFile(outside, dueCard));
+    ASSERT_TRUE(QFile::link(outside, folder.file(QStringLiteral("Clienti.pro"))));
     TfrmListScadenzario w;
     w.show();
     EXPECT_TRUE(w.lines().isEmpty());
     EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    QFile target(outside);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), dueCard);
 }
 
 TEST_F(ListScadenzarioTest, DoubleClickLoadsTheChosenOfTwoEqualCardsIntoTheCustomerCard)

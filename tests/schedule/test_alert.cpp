@@ -4,10 +4,17 @@
 #include "Waits.h"
 #include "test_schedule_support.h"
 
-#include <QCoreApplication>
-#include <QMediaPlayer>
+#include "common/core/RecordFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTemporaryDir>
+
+#include <functional>
 #include <optional>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +82,141 @@ TEST_F(Alert, BannerAndOkFollowTheCurrentYearsCards)
         EXPECT_EQ(s.ok, c.imminent) << c.what;
         EXPECT_EQ(messages.count(), 0) << c.what;
     }
+}
+
+// What stands in the place of this year's file, and what must be found there afterwards.
+struct UnreadableCase {
+    const char *what;
+    std::function<void(const QString &year, const QString &outside)> make;
+    std::function<void(const QString &year, const QString &outside)> unchanged;
+};
+
+// A card due today, written where following a link would find it: read through the link it
+// would ring the red banner.
+QByteArray dueToday() { return record({"12/12/2026", "08:00", "0"}).bytes(); }
+
+// A year file that cannot be read says nothing about the deadlines: the schedule's archive
+// message, once and as the error its other commands show, no banner at all ("Non ci sono
+// scadenze" least of all), OK still there to ask again; what stands in the file's place is
+// left as it was, a link followed neither for reading nor for writing, and no journal is made
+// beside it. Once the file can be read, the next opening shows its signal again.
+TEST_F(Alert, AYearFileThatCannotBeReadIsToldAndNeverReadsAsNothingDue)
+{
+    const QList<UnreadableCase> cases{
+        {"a link to a file out of the program folder",
+         [](const QString &year, const QString &outside) {
+             ASSERT_TRUE(writeFile(outside, dueToday()));
+             ASSERT_TRUE(QFile::link(outside, year));
+         },
+         [](const QString &year, const QString &outside) {
+             EXPECT_EQ(QFileInfo(year).symLinkTarget(), outside);
+             QFile f(outside);
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             EXPECT_EQ(f.readAll(), dueToday());
+         }},
+        {"a link to no file out of the program folder",
+         [](const QString &year, const QString &outside) {
+             ASSERT_TRUE(QFile::link(outside, year));
+         },
+         [](const QString &year, const QString &outside) {
+             EXPECT_EQ(QFileInfo(year).symLinkTarget(), outside);
+             EXPECT_FALSE(QFileInfo::exists(outside)); // not created through the link
+         }},
+        {"a folder", [](const QString &year, const QString &) { ASSERT_TRUE(QDir().mkdir(year)); },
+         [](const QString &year, const QString &) {
+             EXPECT_TRUE(QFileInfo(year).isDir());
+             EXPECT_TRUE(QDir(year).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                            QDir::System));
+         }},
+    };
+    const QString year = folder.file(QStringLiteral("2026.sca"));
+    for (const UnreadableCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("2026.sca"));
+        c.make(year, outside);
+        messages.clear();
+        Window win;
+        EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+        EXPECT_EQ(messages.lastKind(), MsgKind::Error);
+        const Signal s = signalOf(&win.w);
+        EXPECT_FALSE(s.presenti);
+        EXPECT_FALSE(s.assenti);
+        EXPECT_TRUE(s.ok);
+        EXPECT_EQ(win.w.mediaPlayer(), nullptr);
+        QTest::qWait(50); // nothing more comes once the window is up
+        EXPECT_EQ(messages.count(), 1);
+        win.w.close();
+        c.unchanged(year, outside);
+        EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(year)));
+        EXPECT_EQ(
+            QDir(elsewhere.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QFileInfo::exists(outside) ? QStringList{QStringLiteral("2026.sca")} : QStringList{});
+
+        // Shown again once the file can be read, the window gives the file's signal.
+        QFileInfo(year).isDir() ? void(QDir().rmdir(year)) : void(QFile::remove(year));
+        writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+        messages.clear();
+        showActive(&win.w);
+        EXPECT_TRUE(signalOf(&win.w).presenti);
+        EXPECT_FALSE(signalOf(&win.w).assenti);
+        EXPECT_TRUE(signalOf(&win.w).ok);
+        EXPECT_EQ(messages.count(), 0);
+        win.w.close();
+        QFile::remove(year);
+    }
+}
+
+// While it lives, the calling thread meets the file permissions as an ordinary user does
+// (root passes them all): its file-system identity is the unprivileged "nobody". Run as an
+// ordinary user, the permissions already apply and nothing changes.
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(65534);
+    }
+    ~AsOrdinaryUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+};
+
+// A year file its user may not read is told as a link or a folder is, and left as it was.
+TEST_F(Alert, AYearFileWithoutPermissionIsToldAndLeftAsItWas)
+{
+    writeYear(folder, QStringLiteral("2026"), {{"12/12/2026", "08:00", "0"}});
+    const QString year = folder.file(QStringLiteral("2026.sca"));
+    const QByteArray before = folder.read(QStringLiteral("2026.sca"));
+    // The folder may be entered by anyone; the file may be read by no one but root.
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(year).constData(), 0), 0);
+    TfrmScadenzario w;
+    {
+        AsOrdinaryUser ordinary;
+        QFile probe(year);
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file's permissions apply";
+        showActive(&w);
+    }
+    EXPECT_EQ(messages.texts(), QStringList{kArchiveMessage});
+    EXPECT_EQ(messages.lastKind(), MsgKind::Error);
+    const Signal s = signalOf(&w);
+    EXPECT_FALSE(s.presenti);
+    EXPECT_FALSE(s.assenti);
+    EXPECT_TRUE(s.ok);
+    w.close();
+    struct stat st {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(year).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    EXPECT_EQ(folder.read(QStringLiteral("2026.sca")), before);
+    EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(year)));
 }
 
 TEST_F(Alert, OnlyTheCurrentYearIsRead)
