@@ -163,8 +163,15 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event)
     FormClose();
 }
 
-// However the window closes, the login window comes back (see TfrmPassword::comeBack).
-void TfrmCambiaPassword::FormClose() { emit closed(); }
+// However the window closes, what was typed goes with it (the fields are emptied again when
+// it shows) and the login window comes back (see TfrmPassword::comeBack).
+void TfrmCambiaPassword::FormClose()
+{
+    for (const Field &f : m_fields)
+        f.edit->clear();
+    m_lblMemory->clear();
+    emit closed();
+}
 
 int TfrmCambiaPassword::fieldOf(QObject *watched) const
 {
@@ -242,18 +249,20 @@ void TfrmCambiaPassword::changePassword()
     IniFile ini(TfrmPassword::passwordFile());
     if (!ini.load())
         throw FileFailure{};
-    m_lblMemory->setText(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
-    const std::optional<QString> stored = TCrypt::Desencripta(m_lblMemory->text());
+    // The stored and the deciphered password live only here, for the check, never in a
+    // control: lblMemory stays empty whatever the attempt gives, as in the login window.
+    std::optional<QString> stored =
+        TCrypt::Desencripta(ini.value(QStringLiteral("Accesso"), QStringLiteral("Valore")));
     if (!stored)
         throw FileFailure{};
-    m_lblMemory->setText(*stored);
-
     QLineEdit *oldEdit = m_fields[Old].edit;
     QLineEdit *newEdit = m_fields[New].edit;
     QLineEdit *confirmEdit = m_fields[Confirm].edit;
     const QString old = Text::trim(Text::upperAZ(oldEdit->text()));
     // An empty stored password (no file, no key) matches nothing.
-    if (old.isEmpty() || Text::trim(m_lblMemory->text()) != old) {
+    const bool match = !old.isEmpty() && Text::trim(*stored) == old;
+    stored->fill(u'\0');
+    if (!match) {
         Msg::plain(kOldWrong);
         oldEdit->clear();
         oldEdit->setFocus();

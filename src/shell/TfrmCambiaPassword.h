@@ -69,6 +69,6 @@ private:
     Field m_fields[3];
     QPushButton *m_cmdOK;
     QPushButton *m_cmdEsci;
-    QLabel *m_lblMemory;
+    QLabel *m_lblMemory; // hidden and always empty: no control ever holds a password
     bool m_centred = false;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QMetaProperty>
 
 #include <sys/stat.h>
 
@@ -301,6 +302,79 @@ TEST_F(ChangePassword, EachFailureInItsOrderWritesNothing)
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_EQ(msgs.count(), 3);
     EXPECT_EQ(stored(), before);
+}
+
+// Where a text among `secrets` is found in the window or any of its children, as
+// "object.property" joined by commas (empty: nowhere): every text property (label and edit
+// texts, tips, titles) and every property set by name.
+static std::string holders(QWidget *window, const QStringList &secrets)
+{
+    QStringList found;
+    QList<QObject *> objects{window};
+    objects += window->findChildren<QObject *>();
+    for (QObject *o : objects) {
+        QList<std::pair<QString, QVariant>> values;
+        const QMetaObject *meta = o->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (p.metaType().id() == QMetaType::QString)
+                values.append({QString::fromLatin1(p.name()), p.read(o)});
+        }
+        for (const QByteArray &name : o->dynamicPropertyNames())
+            values.append({QString::fromLatin1(name), o->property(name.constData())});
+        for (const auto &[name, value] : values)
+            for (const QString &secret : secrets)
+                if (value.toString().contains(secret))
+                    found << o->objectName() + u'.' + name;
+    }
+    return found.join(QStringLiteral(", ")).toStdString();
+}
+
+// The stored password is deciphered where it is checked and kept in no control: after a wrong
+// old password, after a right one, and once the window has closed (Chiudi, or OK that
+// changed it), no widget of the window holds it, deciphered or ciphered, nor the new one;
+// lblMemory is empty throughout.
+TEST_F(ChangePassword, NoAttemptLeavesThePasswordInAControl)
+{
+    install(QStringLiteral("SEGRETA"));
+    const QStringList old{QStringLiteral("SEGRETA"), TCrypt::Encripta(QStringLiteral("SEGRETA"))};
+    auto lblMemory = [&] {
+        return FormBinder::namedText(frmCambiaPassword, QStringLiteral("lblMemory"));
+    };
+
+    fill(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    clickOK();
+    EXPECT_EQ(msgs.texts(), QStringList{kOldWrong});
+    EXPECT_EQ(holders(frmCambiaPassword, old), "");
+    EXPECT_EQ(lblMemory(), QString());
+
+    // The right old password (typed as the user types it), the confirmation wrong.
+    fill(QStringLiteral("segreta"), QStringLiteral("nuova"), QStringLiteral("altra"));
+    clickOK();
+    EXPECT_EQ(msgs.lastText(), kNotConfirmed);
+    EXPECT_EQ(holders(frmCambiaPassword, old), "");
+    EXPECT_EQ(lblMemory(), QString());
+
+    // Typed exactly as it is stored, then Chiudi: what was typed goes with the window.
+    fill(QStringLiteral("SEGRETA"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+    ASSERT_FALSE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(holders(frmCambiaPassword, old), "");
+    EXPECT_EQ(lblMemory(), QString());
+
+    // Opened again, the change made: the window closes holding neither password.
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    ASSERT_TRUE(frmCambiaPassword->isVisible());
+    fill(QStringLiteral("segreta"), QStringLiteral("NUOVA"), QStringLiteral("NUOVA"));
+    clickOK();
+    EXPECT_EQ(msgs.lastText(), kDone);
+    ASSERT_EQ(TCrypt::Desencripta(storedValue()), QStringLiteral("NUOVA"));
+    ASSERT_FALSE(frmCambiaPassword->isVisible());
+    EXPECT_EQ(
+        holders(frmCambiaPassword, old + QStringList{QStringLiteral("NUOVA"),
+                                                     TCrypt::Encripta(QStringLiteral("NUOVA"))}),
+        "");
+    EXPECT_EQ(lblMemory(), QString());
 }
 
 TEST_F(ChangePassword, SuccessKeepsTheRestOfTheFileAndTheNewPasswordWorks)
