@@ -239,7 +239,11 @@ DocumentCalc::Result DocumentEditor::calculateNow()
 
 void DocumentEditor::cmdCalcolaClick()
 {
-    runGuarded(QStringLiteral("cmdCalcola"), [this] { calculateNow(); });
+    // A mistyped number is refused before anything is computed: the amounts and totals stay.
+    runGuarded(QStringLiteral("cmdCalcola"), [this] {
+        if (numbersTyped())
+            calculateNow();
+    });
 }
 
 void DocumentEditor::focusControl(const QString &name)
@@ -260,6 +264,8 @@ void DocumentEditor::focusControl(const QString &name)
 
 bool DocumentEditor::readyToSave()
 {
+    if (!numbersTyped())
+        return false;
     const auto calc = calculateNow();
     if (!calc.ok) {
         Msg::warning(kCalcFailure);
@@ -309,6 +315,14 @@ bool DocumentEditor::numbersFit()
         // A total is a label: the focus goes where the calculation's totals report theirs.
         focusControl(totalLabels().contains(n) ? QStringLiteral("txtPercIva") : n);
     });
+}
+
+bool DocumentEditor::numbersTyped()
+{
+    QList<QWidget *> edits;
+    for (const QString &name : numericEditNames())
+        edits << control(name);
+    return CardInput::numbersValid(edits, [this](QWidget *w) { focusControl(w->objectName()); });
 }
 
 // The calculation's own results written into a record: amounts, totals and the rate as Calcola
@@ -385,11 +399,11 @@ void DocumentEditor::runDialog(const QString &command)
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
         return;
-    // The page shows what the screen shows: a number that its field would cut is refused here
-    // as Save refuses it.
+    // The page shows what the screen shows: a mistyped number, or one that its field would
+    // cut, is refused here as Save refuses it, before the window opens.
     static const QStringList printing{QStringLiteral("cmdAnteprima"), QStringLiteral("cmdStampa"),
                                       QStringLiteral("cmdPDF")};
-    if (printing.contains(command) && !numbersFit())
+    if (printing.contains(command) && (!numbersTyped() || !numbersFit()))
         return;
     runGuarded(command, [this, &cmd] {
         const DialogCaller caller{this, this, {archivePath(), Text::trim(m_archive.year)}, [this] {
@@ -421,8 +435,12 @@ void DocumentEditor::checkVatNumber(const QString &field)
     CardDialogs::vatNumberCheck(this, text(field));
 }
 
+// The import takes the row's quantity: a mistyped number anywhere is refused first, as every
+// command that uses the numbers refuses it.
 void DocumentEditor::impMagClick(int row)
 {
+    if (!numbersTyped())
+        return;
     DocumentImports::item(this, row, text(QStringLiteral("txtQuant") + nn(row)));
 }
 
