@@ -137,10 +137,10 @@ private:
     static QStringList numberFieldNames();
     // Every number fits its field; otherwise the warning, with the focus on it.
     bool numbersFit();
-    // Every numeric edit holds a number or nothing; otherwise the warning "valore non valido"
-    // with the focus on the first other one (its page turned). Every command that uses the
-    // numbers asks this first, before it computes, writes or prints anything.
-    bool numbersTyped();
+    // Every numeric edit of `names` holds a number or nothing; otherwise the warning "valore
+    // non valido" with the focus on the first other one (its page turned). Every command that
+    // uses the numbers asks this first, before it computes, writes or prints anything.
+    bool numbersTyped(const QStringList &names = numericEditNames());
     // What the calculation fills in, on a record (ShownRecord's settle).
     static void settleRecord(Record &rec);
     // Moves the archive cursor and loads the record it reaches into the window.

@@ -317,10 +317,10 @@ bool DocumentEditor::numbersFit()
     });
 }
 
-bool DocumentEditor::numbersTyped()
+bool DocumentEditor::numbersTyped(const QStringList &names)
 {
     QList<QWidget *> edits;
-    for (const QString &name : numericEditNames())
+    for (const QString &name : names)
         edits << control(name);
     return CardInput::numbersValid(edits, [this](QWidget *w) { focusControl(w->objectName()); });
 }
@@ -435,13 +435,15 @@ void DocumentEditor::checkVatNumber(const QString &field)
     CardDialogs::vatNumberCheck(this, text(field));
 }
 
-// The import takes the row's quantity: a mistyped number anywhere is refused first, as every
-// command that uses the numbers refuses it.
+// The import takes the row's quantity and no other number: a mistyped quantity is refused
+// before the window opens. A price that an earlier import brought as the item card writes it
+// stops no import.
 void DocumentEditor::impMagClick(int row)
 {
-    if (!numbersTyped())
+    const QString quantity = QStringLiteral("txtQuant") + nn(row);
+    if (!numbersTyped({quantity}))
         return;
-    DocumentImports::item(this, row, text(QStringLiteral("txtQuant") + nn(row)));
+    DocumentImports::item(this, row, text(quantity));
 }
 
 void DocumentEditor::impOggiClick()

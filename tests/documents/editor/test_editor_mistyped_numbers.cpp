@@ -77,8 +77,15 @@ const NumericField kFields[] = {{"txtQuant08", "2", 2},
 
 const char *const kMistyped[] = {"1,,2", "1,2,3", ",,"};
 
-const char *const kCommands[] = {"cmdCalcola", "cmdSalva",    "cmdAnteprima",
-                                 "cmdStampa",  "cmdPDF",      "impMag08"};
+// Each command that uses the numbers, with the one it uses when not all of them (the item
+// import of a row takes that row's quantity) and the window it then opens for the others.
+struct NumberCommand {
+    const char *command, *uses = nullptr, *opens = nullptr;
+};
+
+const NumberCommand kCommands[] = {
+    {"cmdCalcola"}, {"cmdSalva"}, {"cmdAnteprima"},
+    {"cmdStampa"},  {"cmdPDF"},   {"impMag08", "txtQuant08", "TfrmImportaMagazzino"}};
 
 } // namespace
 
@@ -98,8 +105,8 @@ TEST_P(MistypedNumbers, EveryCommandRefusesItOnTheFieldAndDoesNothing)
         const QString field = QString::fromLatin1(f.edit);
         for (const char *mistyped : kMistyped) {
             const QString typed = QString::fromLatin1(mistyped);
-            for (const char *command : kCommands) {
-                const std::string what = field.toStdString() + " \"" + mistyped + "\" " + command;
+            for (const NumberCommand &c : kCommands) {
+                const std::string what = field.toStdString() + " \"" + mistyped + "\" " + c.command;
                 typeAndLeave(field, typed);
                 // Leaving keeps the text as typed: no empty text, no "0,00".
                 EXPECT_EQ(text(field), typed) << what;
@@ -108,8 +115,17 @@ TEST_P(MistypedNumbers, EveryCommandRefusesItOnTheFieldAndDoesNothing)
                 msgs.clear();
                 dialogs.opened.clear();
 
-                click(QString::fromLatin1(command));
+                click(QString::fromLatin1(c.command));
 
+                if (c.uses && field != QLatin1String(c.uses)) {
+                    // A number the command does not take stops nothing.
+                    EXPECT_TRUE(msgs.texts().isEmpty()) << what;
+                    ASSERT_EQ(dialogs.opened.size(), 1) << what;
+                    EXPECT_EQ(dialogs.opened.first().className, QLatin1String(c.opens)) << what;
+                    EXPECT_EQ(text(field), typed) << what;
+                    EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << what;
+                    continue;
+                }
                 EXPECT_EQ(msgs.texts(), QStringList{kInvalid}) << what;
                 EXPECT_EQ(msgs.lastKind(), MsgKind::Warning) << what;
                 EXPECT_EQ(QApplication::focusWidget(), ed->control(field)) << what;
@@ -159,8 +175,7 @@ TEST_P(MistypedNumbers, TheFirstMistypedFieldInSavesOrderIsNamed)
     }
     msgs.clear();
     click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(msgs.texts(),
-              QStringList{ArchiveCursor::kInserted});
+    EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kInserted});
     EXPECT_EQ(records(), 1);
 }
 
@@ -220,12 +235,36 @@ TEST_P(MistypedNumbers, ValidTextsAreNormalisedComputedAndSaved)
         EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString::fromLatin1(c.total)) << what;
 
         click(QStringLiteral("cmdSalva"));
-        EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved})
-            << what;
+        EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved}) << what;
         const QByteArray normal = QByteArray(c.normal);
         EXPECT_EQ(stored(QString::fromLatin1(c.record)), char(normal.size()) + normal) << what;
         const QByteArray total = QByteArray(c.total);
         EXPECT_EQ(stored(QStringLiteral("TotFattura")), char(total.size()) + total) << what;
         EXPECT_EQ(records(), 1) << what;
+    }
+}
+
+// Leaving a changed document with "Sì" saves it with all its checks: a mistyped number refuses
+// the save, and the editor stays on the document as it was typed.
+TEST_P(MistypedNumbers, SaveBeforeLeavingIsRefusedAndTheDocumentStays)
+{
+    fillValidDocument();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray archived = folder.read(QFileInfo(archive()).fileName());
+    typeAndLeave(QStringLiteral("txtPrezzo08"), QStringLiteral("4,,5"));
+    ed->showPage(1);
+    msgs.leaveAnswer = MsgAnswer::Yes;
+    for (const char *leave : {"cmdNuovo", "cmdPrimo", "cmdEsci"}) {
+        msgs.clear();
+        click(QString::fromLatin1(leave));
+        EXPECT_EQ(msgs.leaveQuestions.size(), 1) << leave;
+        EXPECT_EQ(msgs.texts(), QStringList{kInvalid}) << leave;
+        EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtPrezzo08"))) << leave;
+        EXPECT_TRUE(ed->isVisible()) << leave;
+        EXPECT_EQ(text(QStringLiteral("txtPrezzo08")), QStringLiteral("4,,5")) << leave;
+        EXPECT_EQ(text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa")) << leave;
+        EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << leave;
+        ed->showPage(1);
     }
 }
