@@ -117,12 +117,13 @@ Result calculate(const QVector<Row> &rows, const QString &rate)
 
 QString normaliseNumber(const QString &text)
 {
-    // A number too large to write stays as typed: the calculation then refuses it.
+    // A number too large to write stays as typed: the calculation then refuses it. A text that
+    // is not a number stays too, for the commands to refuse.
     if (Text::trim(text).isEmpty() || Numbers::tooLarge(text))
         return text;
     const auto v = Numbers::fromText(text);
     if (!v)
-        return QString();
+        return text;
     return Numbers::toText(Rounder(*v, 4));
 }
 
@@ -134,7 +135,7 @@ QString normalisePrice(const QString &text)
         return text;
     const auto v = Numbers::fromText(text);
     if (!v)
-        return QStringLiteral("0,00");
+        return text;
     return MoneyText(Numbers::toText(Rounder(*v, 4)));
 }
 

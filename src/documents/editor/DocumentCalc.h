@@ -40,10 +40,11 @@ struct Result {
 Result calculate(const QVector<Row> &rows, const QString &rate);
 
 // Leaving a quantity, discount or VAT rate: rounded to 4 decimals in the general form; a blank
-// text stays as it is, a text that is not a number becomes empty.
+// text, or one that is not a number ("1,,2"), stays as it is: the commands that use it refuse
+// it, so nothing the user typed is silently replaced.
 QString normaliseNumber(const QString &text);
 // Leaving a price: rounded to 4 decimals with at least two; blank becomes empty, a text that
-// is not a number "0,00".
+// is not a number stays as it is.
 QString normalisePrice(const QString &text);
 
 } // namespace DocumentCalc

@@ -83,6 +83,9 @@ public:
     const QVector<CardField> &headerTable() const { return m_header; }
     // The edits that follow the input rules, in their order (the header, the rate, the rows).
     static QStringList inputFieldNames();
+    // The numeric edits in the order the commands check them: rows 1 to 30, each row's in its
+    // Enter order (quantity, price, discount), then the VAT rate.
+    static QStringList numericEditNames();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -134,6 +137,10 @@ private:
     static QStringList numberFieldNames();
     // Every number fits its field; otherwise the warning, with the focus on it.
     bool numbersFit();
+    // Every numeric edit of `names` holds a number or nothing; otherwise the warning "valore
+    // non valido" with the focus on the first other one (its page turned). Every command that
+    // uses the numbers asks this first, before it computes, writes or prints anything.
+    bool numbersTyped(const QStringList &names = numericEditNames());
     // What the calculation fills in, on a record (ShownRecord's settle).
     static void settleRecord(Record &rec);
     // Moves the archive cursor and loads the record it reaches into the window.
@@ -147,7 +154,8 @@ private:
     // Reads the numbering and finds the archive usable; false (reported) keeps the document.
     std::optional<QString> newNumber();
     DocumentCalc::Result calculateNow();
-    // Save's checks, after the calculation, in their order; false after the warning.
+    // Save's checks in their order (the typed numbers, the calculation, the numbers' fit, the
+    // required fields, the date); false after the warning.
     bool readyToSave();
     void focusControl(const QString &name);
 

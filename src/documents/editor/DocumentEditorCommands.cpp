@@ -239,7 +239,11 @@ DocumentCalc::Result DocumentEditor::calculateNow()
 
 void DocumentEditor::cmdCalcolaClick()
 {
-    runGuarded(QStringLiteral("cmdCalcola"), [this] { calculateNow(); });
+    // A mistyped number is refused before anything is computed: the amounts and totals stay.
+    runGuarded(QStringLiteral("cmdCalcola"), [this] {
+        if (numbersTyped())
+            calculateNow();
+    });
 }
 
 void DocumentEditor::focusControl(const QString &name)
@@ -260,6 +264,8 @@ void DocumentEditor::focusControl(const QString &name)
 
 bool DocumentEditor::readyToSave()
 {
+    if (!numbersTyped())
+        return false;
     const auto calc = calculateNow();
     if (!calc.ok) {
         Msg::warning(kCalcFailure);
@@ -309,6 +315,14 @@ bool DocumentEditor::numbersFit()
         // A total is a label: the focus goes where the calculation's totals report theirs.
         focusControl(totalLabels().contains(n) ? QStringLiteral("txtPercIva") : n);
     });
+}
+
+bool DocumentEditor::numbersTyped(const QStringList &names)
+{
+    QList<QWidget *> edits;
+    for (const QString &name : names)
+        edits << control(name);
+    return CardInput::numbersValid(edits, [this](QWidget *w) { focusControl(w->objectName()); });
 }
 
 // The calculation's own results written into a record: amounts, totals and the rate as Calcola
@@ -385,11 +399,11 @@ void DocumentEditor::runDialog(const QString &command)
     const DialogCommand cmd = m_variant.dialogs.value(command);
     if (!cmd.create)
         return;
-    // The page shows what the screen shows: a number that its field would cut is refused here
-    // as Save refuses it.
+    // The page shows what the screen shows: a mistyped number, or one that its field would
+    // cut, is refused here as Save refuses it, before the window opens.
     static const QStringList printing{QStringLiteral("cmdAnteprima"), QStringLiteral("cmdStampa"),
                                       QStringLiteral("cmdPDF")};
-    if (printing.contains(command) && !numbersFit())
+    if (printing.contains(command) && (!numbersTyped() || !numbersFit()))
         return;
     runGuarded(command, [this, &cmd] {
         const DialogCaller caller{this, this, {archivePath(), Text::trim(m_archive.year)}, [this] {
@@ -421,9 +435,15 @@ void DocumentEditor::checkVatNumber(const QString &field)
     CardDialogs::vatNumberCheck(this, text(field));
 }
 
+// The import takes the row's quantity and no other number: a mistyped quantity is refused
+// before the window opens. A price that an earlier import brought as the item card writes it
+// stops no import.
 void DocumentEditor::impMagClick(int row)
 {
-    DocumentImports::item(this, row, text(QStringLiteral("txtQuant") + nn(row)));
+    const QString quantity = QStringLiteral("txtQuant") + nn(row);
+    if (!numbersTyped({quantity}))
+        return;
+    DocumentImports::item(this, row, text(quantity));
 }
 
 void DocumentEditor::impOggiClick()

@@ -71,6 +71,13 @@ const QStringList &rowChain()
     return c;
 }
 
+// The numeric edits of a row; they follow the calculation's leave rules.
+bool isRowNumber(const QString &field)
+{
+    return field == QLatin1String("txtQuant") || field == QLatin1String("txtPrezzo") ||
+           field == QLatin1String("txtPercSconto");
+}
+
 } // namespace
 
 QVector<CardField> DocumentEditor::headerFields(const char *numberCaption,
@@ -121,6 +128,16 @@ QStringList DocumentEditor::inputFieldNames()
     return names;
 }
 
+QStringList DocumentEditor::numericEditNames()
+{
+    QStringList names;
+    for (int r = 1; r <= DocumentCalc::kRows; ++r)
+        for (const QString &f : rowChain())
+            if (isRowNumber(f))
+                names << f + nn(r);
+    return names << QStringLiteral("txtPercIva");
+}
+
 // The editor's edits follow the card kit's rules; the numeric ones keep the calculation's
 // normal forms on leaving, and a user's edit of a quantity, price, discount or rate blanks the
 // amounts it makes stale.
@@ -144,10 +161,12 @@ void DocumentEditor::applyInputRules()
     CardFields::enterRing(m_header, [this](const QString &name) { return control(name); });
     CardInput::enterMovesTo(rate, control(QStringLiteral("txtNote")));
     for (int r = 1; r <= DocumentCalc::kRows; ++r) {
-        for (const char *f : {"txtQuant", "txtPrezzo", "txtPercSconto"}) {
-            QLineEdit *e = edit(QString::fromLatin1(f) + nn(r));
+        for (const QString &f : rowChain()) {
+            if (!isRowNumber(f))
+                continue;
+            QLineEdit *e = edit(f + nn(r));
             CardInput::apply(e, CardInput::DigitsComma);
-            CardInput::normaliseOnLeave(e, qstrcmp(f, "txtPrezzo") == 0
+            CardInput::normaliseOnLeave(e, f == QLatin1String("txtPrezzo")
                                                ? std::function<QString(const QString &)>(price)
                                                : number);
             CardInput::onUserEdit(e, [this, r] { blankAmounts(r); });

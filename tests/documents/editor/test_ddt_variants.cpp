@@ -229,9 +229,7 @@ TEST_P(VariantTest, ADocumentThatDoesNotComputeIsNotWrittenAndBrowsingCreatesThe
     click(QStringLiteral("cmdSalva"));
     ASSERT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
-    EXPECT_EQ(msgs.lastText(),
-              QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\rVerificare "
-                             "quantità, prezzi, sconti e aliquote IVA delle righe."));
+    EXPECT_EQ(msgs.lastText(), QStringLiteral("Attenzione: valore non valido."));
     EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtQuant13")));
     EXPECT_EQ(ed->visiblePage(), 3);
     EXPECT_EQ(records(), 0);

@@ -169,14 +169,15 @@ TEST_F(InvoiceArchiveTest, SaveAppendsThenOverwritesAndTheBytesSitAtTheirOffsets
 TEST_F(InvoiceArchiveTest, ADocumentWhoseCalculationFailsIsNotWritten)
 {
     fillValidDocument();
-    fillRow(8, QStringLiteral("1"), QStringLiteral("1,,2"));
+    // Both numbers fit their fields; their product (about 10^16) has no amount text.
+    fillRow(8, QStringLiteral("999999"), QStringLiteral("9999999999"));
     click(QStringLiteral("cmdSalva"));
     ASSERT_EQ(msgs.count(), 1);
     EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
     EXPECT_EQ(msgs.lastText(),
               QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\rVerificare "
                              "quantità, prezzi, sconti e aliquote IVA delle righe."));
-    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtPrezzo08")));
+    EXPECT_EQ(QApplication::focusWidget(), edit(QStringLiteral("txtQuant08")));
     EXPECT_EQ(ed->visiblePage(), 2);
     EXPECT_EQ(records(), 0);
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());

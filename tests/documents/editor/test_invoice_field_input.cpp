@@ -192,8 +192,8 @@ TEST_F(FieldInputTest, LeavingANumericFieldNormalisesIt)
                  {"txtPrezzo01", "2,5", "2,50"},
                  {"txtPercIva", "22", "22"},
                  {"txtPercIva", "4,0", "4"},
-                 {"txtPrezzo02", "1,2,3", "0,00"},
-                 {"txtQuant02", "1,2,3", ""},
+                 {"txtPrezzo02", "1,2,3", "1,2,3"},
+                 {"txtQuant02", "1,2,3", "1,2,3"},
                  {"txtPercSconto03", "0005", "5"},
                  {"txtPrezzo03", "", ""},
                  {"txtPrezzo04", "1234,56789", "1234,5679"}};

@@ -166,15 +166,12 @@ TEST_F(QuoteArchiveTest, FailuresAreNeverReportedAsSuccessAndThePositionStays)
     ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     const QByteArray stored = storedQuote(1);
 
-    // A row that does not compute: the stored quote is not touched.
+    // A mistyped price: the stored quote is not touched.
     msgs.clear();
     set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Srl"));
     fillRow(18, QStringLiteral("2"), QStringLiteral("3,,1"));
     click(QStringLiteral("cmdSalva"));
-    EXPECT_EQ(msgs.texts(),
-              QStringList{QStringLiteral("Attenzione: impossibile salvare il documento.\n\r\n\r"
-                                         "Verificare quantità, prezzi, sconti e aliquote IVA "
-                                         "delle righe.")});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Attenzione: valore non valido.")});
     EXPECT_EQ(QApplication::focusWidget(), ed->control(QStringLiteral("txtPrezzo18")));
     EXPECT_EQ(ed->visiblePage(), 4);
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
