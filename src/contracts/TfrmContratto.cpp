@@ -402,14 +402,19 @@ void TfrmContratto::cmdNumerazioneClick()
 
 void TfrmContratto::cmdLogoClick() { CardDialogs::open<TfrmLogo>(this); }
 
+// The contract printed or previewed shows its amounts: a text that is not a number stops both.
 void TfrmContratto::cmdStampaClick()
 {
+    if (!numbersReady())
+        return;
     TfrmStampaCon dialog(currentRecord(), this);
     CardDialogs::run(dialog);
 }
 
 void TfrmContratto::cmdAnteprimaClick()
 {
+    if (!numbersReady())
+        return;
     TfrmAnteprimaCon dialog(currentRecord(), this);
     CardDialogs::run(dialog);
 }

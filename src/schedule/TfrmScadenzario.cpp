@@ -323,12 +323,17 @@ void TfrmScadenzario::cmdTrovaClick()
     CardDialogs::run(search);
 }
 
+// Printing and the preview show the amount: a text that is not a number stops them.
 void TfrmScadenzario::cmdStampaClick()
 {
+    if (!numbersReady())
+        return;
     ScheduleReport::output(currentRecord(), ScheduleReport::Print, this);
 }
 
 void TfrmScadenzario::cmdImportaClick()
 {
+    if (!numbersReady())
+        return;
     ScheduleReport::output(currentRecord(), ScheduleReport::Preview, this);
 }

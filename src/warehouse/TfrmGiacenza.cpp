@@ -130,12 +130,15 @@ bool TfrmGiacenza::btnTotaleClick()
     for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
         if (Text::trim(e->text()).isEmpty())
             e->setText(QStringLiteral("0"));
+    // A stock or quantity that is not a number is refused with the focus on it: nothing is
+    // computed and nothing is applied.
+    if (!CardInput::numbersValid({txtGiacenza, txtAggiunta}))
+        return false;
     const auto g = Numbers::fromText(Text::trim(txtGiacenza->text()));
     const auto q = Numbers::fromText(Text::trim(txtAggiunta->text()));
     if (!g || !q) {
-        for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
-            e->setText(QStringLiteral("0"));
-        return true;
+        Msg::warning(Numbers::kTooLargeMessage);
+        return false;
     }
     const QString mode = Text::trim(lblAggiunta->text());
     if (mode != kAdd && mode != kSubtract)

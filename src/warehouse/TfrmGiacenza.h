@@ -19,7 +19,8 @@ public:
     // The total "Aggiorna" accepted, trimmed; nothing when the dialog was closed without it.
     const std::optional<QString> &applied() const { return m_applied; }
 
-    // False when the total is too large to write (a warning was shown).
+    // False when a stock or quantity is not a number or the total is too large to write (a
+    // warning was shown).
     bool btnTotaleClick();
     void btnAggiornaClick();
     void btnChiudiClick();

@@ -205,12 +205,10 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         Msg::warning(kNoSelection);
         return;
     }
-    // The field's leave rule shows a mistyped quantity as 0, which is no quantity the user
-    // gave: what was typed is checked, the quantity shown is taken. 0 typed is a quantity: the
-    // row is filled and the stock stays as it was.
-    const auto typed = Numbers::fromText(Text::trim(CardInput::typedText(m_txtQuant)));
+    // The field's leave rule keeps a mistyped quantity as typed: it is refused here. 0 is a
+    // quantity: the row is filled and the stock stays as it was.
     const auto quantity = Numbers::fromText(Text::trim(m_txtQuant->text()));
-    if (!typed || !quantity || *quantity < 0) {
+    if (!quantity || *quantity < 0) {
         Msg::warning(kInvalidQuantity);
         m_txtQuant->setFocus();
         return;

@@ -29,9 +29,6 @@ const char kCodeRequiredText[] =
 } // namespace
 
 const QString TfrmMagazzino::kCodeRequired = QString::fromUtf8(kCodeRequiredText);
-const QString TfrmMagazzino::kInvalidNumbers =
-    QStringLiteral("Attenzione: valori non validi.\r\n\r\n"
-                   "Correggere il campo indicato prima di premere Salva.");
 const QString TfrmMagazzino::kMakeRequired =
     QStringLiteral("Attenzione: per poter effettuare una ricerca sul Web è necessario "
                    "compilare il campo relativo alla marca dell'articolo.");
@@ -166,6 +163,11 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
 
     placeBeside();
 
+    // The whole numbers are checked with the amounts, in the card's order.
+    QStringList wholes;
+    for (const char *name : kWholes)
+        wholes << latin(name);
+    addNumericEdits(wholes);
     for (const char *name : kWholes) {
         auto *e = qobject_cast<QLineEdit *>(control(latin(name)));
         if (!e)
@@ -185,10 +187,16 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : CardWindow(spec(), parent)
     }
 
     onClick(QStringLiteral("cmdTrova"), [this] { cmdTrovaClick(); });
-    onClick(QStringLiteral("cmdStampa"),
-            [this] { WarehouseReport::send(currentRecord(), ReportTarget::Print, this); });
-    onClick(QStringLiteral("cmdPDF"),
-            [this] { WarehouseReport::send(currentRecord(), ReportTarget::Pdf, this); });
+    // The item printed or written as a PDF shows its numbers: a text that is not a number
+    // stops both.
+    onClick(QStringLiteral("cmdStampa"), [this] {
+        if (numbersReady())
+            WarehouseReport::send(currentRecord(), ReportTarget::Print, this);
+    });
+    onClick(QStringLiteral("cmdPDF"), [this] {
+        if (numbersReady())
+            WarehouseReport::send(currentRecord(), ReportTarget::Pdf, this);
+    });
     onClick(QStringLiteral("cmdWeb"), [this] { cmdWebClick(); });
     onClick(QStringLiteral("cmdSottoscorta"), [this] { cmdSottoscortaClick(); });
     onClick(QStringLiteral("cmdEsporta"), [this] { cmdEsportaClick(); });
@@ -280,19 +288,28 @@ QString TfrmMagazzino::number(const QString &name, const char *empty)
     return fieldText(name);
 }
 
+bool TfrmMagazzino::numbersValid(std::initializer_list<const char *> names)
+{
+    QList<QWidget *> edits;
+    for (const char *name : names)
+        edits << control(latin(name));
+    return CardInput::numbersValid(edits);
+}
+
+// Save has refused every text that is not a number (CardWindow::save) before this runs.
 bool TfrmMagazzino::checkSave()
 {
     for (const char *name : kWholes)
         number(latin(name), "0");
     for (const char *name : kAmounts)
         number(latin(name), "0,00");
-    // A number that does not convert stops the save before anything is rounded or zeroed;
-    // the focus goes to the first such edit in the card's order.
+    // A number too large to keep stops the save before anything is rounded or zeroed; the
+    // focus goes to the first such edit in the card's order.
     for (const char *name : kNumeric) {
         if (Numbers::fromText(fieldText(latin(name))))
             continue;
         Msg::warning(Numbers::tooLarge(fieldText(latin(name))) ? Numbers::kTooLargeMessage
-                                                               : kInvalidNumbers);
+                                                               : CardInput::kInvalidNumber);
         if (QWidget *w = control(latin(name)))
             w->setFocus();
         return false;
@@ -351,6 +368,9 @@ void TfrmMagazzino::cmdWebClick()
 
 void TfrmMagazzino::openStock(const QString &mode)
 {
+    // The dialog starts from the card's stock: one that is not a number opens nothing.
+    if (!numbersValid({"txtGiacenza"}))
+        return;
     const QString stock = number(QStringLiteral("txtGiacenza"), "0");
     TfrmGiacenza dialog(this, mode, stock);
     CardDialogs::run(dialog, {{QStringLiteral("lblAggiunta"), mode},
@@ -381,8 +401,12 @@ void TfrmMagazzino::btnPneumaticiClick()
             setFieldText(latin(labels[i]), (*applied)[i]);
 }
 
+// A price or rate that is not a number is refused with the focus on it, and nothing changes;
+// one too large to read resets the three prices, as it always did.
 bool TfrmMagazzino::btnCalcolaClick()
 {
+    if (!numbersValid({"txtPrezzo", "txtPercIva"}))
+        return false;
     const auto net = Numbers::fromText(number(QStringLiteral("txtPrezzo"), "0,00"));
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
     number(QStringLiteral("txtPrezzo_con_Iva"), "0,00");
@@ -403,6 +427,8 @@ bool TfrmMagazzino::btnCalcolaClick()
 
 bool TfrmMagazzino::btnScorporaClick()
 {
+    if (!numbersValid({"txtPercIva", "txtPrezzo_con_Iva"}))
+        return false;
     const auto rate = Numbers::fromText(number(QStringLiteral("txtPercIva"), "0"));
     const auto gross = Numbers::fromText(number(QStringLiteral("txtPrezzo_con_Iva"), "0,00"));
     if (!rate || !gross || *rate == -100) {
@@ -425,6 +451,9 @@ bool TfrmMagazzino::btnScorporaClick()
 
 bool TfrmMagazzino::btnValoreClick()
 {
+    // A cost or stock that is not a number is refused, never taken as 0.
+    if (!numbersValid({"txtGiacenza", "txtCosto"}))
+        return false;
     QString cost = fieldText(QStringLiteral("txtCosto"));
     QString stock = fieldText(QStringLiteral("txtGiacenza"));
     number(QStringLiteral("txtValore"), "0,00");

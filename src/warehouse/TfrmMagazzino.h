@@ -3,6 +3,8 @@
 // its prices, stock and stock value, the stock dialog, the further data and a web search.
 #include "common/windows/CardWindow.h"
 
+#include <initializer_list>
+
 class TfrmMagazzino : public CardWindow
 {
     Q_OBJECT
@@ -26,7 +28,6 @@ public:
     void stockChanged(const QString &stock);
 
     static const QString kCodeRequired;
-    static const QString kInvalidNumbers;
     static const QString kMakeRequired;
     static const QString kWebFailure;
     // The search page the web search opens, with the query in "q".
@@ -42,6 +43,9 @@ private:
     void placeBeside();
     void openStock(const QString &mode);
     QString number(const QString &name, const char *empty);
+    // A computation's check of the numbers it reads (CardInput::numbersValid), named in the
+    // card's order.
+    bool numbersValid(std::initializer_list<const char *> names);
     bool setResult(const QString &name, const QString &amount);
     // The user changed the stock since the card was loaded or cleared.
     bool stockTyped() const;

@@ -34,7 +34,7 @@ QString quantityText(const QString &text)
     if (text.isEmpty())
         return text;
     const auto value = Numbers::fromText(Text::trim(text));
-    return value ? Numbers::toText(Rounder(*value, 4)) : QStringLiteral("0");
+    return value ? Numbers::toText(Rounder(*value, 4)) : text;
 }
 
 } // namespace WarehouseInput

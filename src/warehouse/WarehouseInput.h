@@ -11,7 +11,7 @@ QString money2(double value);
 // become "0,00" and "0" and the value "0,00".
 QString stockValue(QString &cost, QString &stock);
 // A quantity to take from stock as its edit keeps it: empty stays empty, a number is rounded
-// to four decimals, anything else becomes "0".
+// to four decimals, anything else stays as typed (the import refuses it).
 QString quantityText(const QString &text);
 
 } // namespace WarehouseInput

@@ -146,9 +146,12 @@ const CardSpec &spec()
 
 QString str(const char *s) { return QString::fromUtf8(s); }
 
-// A print, preview or PDF window of the sheet as the window shows it now.
+// A print, preview or PDF window of the sheet as the window shows it now; an amount that is
+// not a number opens none.
 template <class Dialog> void openPrint(TfrmLavoro *sheet)
 {
+    if (!sheet->numbersReady())
+        return;
     Dialog dialog(sheet->currentRecord(), sheet);
     CardDialogs::run(dialog);
 }

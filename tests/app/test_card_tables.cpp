@@ -1,6 +1,7 @@
 // Every card's table at work, and the document editors' header table: the required fields Save
-// asks for, in the order the user has always seen their warnings, and the Enter ring the table
-// describes.
+// asks for, in the order the user has always seen their warnings, the Enter ring the table
+// describes, and the numeric edits whose mistyped texts every command that uses them refuses.
+#include "../common/test_report_tools.h"
 #include "../contacts/test_cards_support.h"
 
 #include "common/kit/CardInput.h"
@@ -15,6 +16,7 @@
 #include "worksheets/TfrmLavoro.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
@@ -319,5 +321,208 @@ TEST_P(EditorHeaderTables, EnterFromEachHeaderFieldLandsWhereTheTableSays)
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorHeaderTables,
                          ::testing::Values(&kInvoice, &kQuote, &kTransport),
                          [](const auto &info) { return std::string(info.param->label); });
+
+// A text in a numeric edit that is not a number stays as typed when the edit is left, and every
+// command that uses it (Save, Nuovo answered with Sì, the prints, the card's computations)
+// refuses it: the warning, the focus on the edit, no file written, nothing printed or shown, no
+// other number changed.
+const QStringList kMistyped{QStringLiteral("1,,2"), QStringLiteral("1,2,3"), QStringLiteral(",,")};
+
+struct NumberField {
+    const char *control;
+    // Typed through the keys; false for an edit that takes digits only, whose text comes from a
+    // record as the archive holds it.
+    bool typed = true;
+    bool computed = false; // Save works it out again from other fields
+};
+
+struct NumberCommand {
+    const char *name;
+    QStringList uses = {}; // the numeric edits it reads; empty: every one
+};
+
+struct NumberCase {
+    const CardCase *card;
+    const char *elsewhere;     // a text edit the focus leaves to
+    QList<NumberField> fields; // in the card's order
+    QList<NumberCommand> commands;
+};
+
+const NumberCase kItemNumbers{
+    &kItem,
+    "txtNote",
+    {{"txtGiacenza", false},
+     {"txtSottoscorta", false},
+     {"txtCosto"},
+     {"txtValore", true, true},
+     {"txtPrezzo"},
+     {"txtPercIva", false},
+     {"txtPrezzo_con_Iva", true, true}},
+    {{"cmdSalva"},
+     {"cmdNuovo"},
+     {"cmdStampa"},
+     {"cmdPDF"},
+     {"btnCalcola", {"txtPrezzo", "txtPercIva"}},
+     {"btnScorpora", {"txtPercIva", "txtPrezzo_con_Iva"}},
+     {"btnValore", {"txtGiacenza", "txtCosto"}},
+     {"btnAggiungi", {"txtGiacenza"}},
+     {"btnSottrai", {"txtGiacenza"}}},
+};
+
+const NumberCase kWorkSheetNumbers{
+    &kWorkSheet,
+    "txtAnnotazioni",
+    {{"txtTotFattura"}},
+    {{"cmdSalva"}, {"cmdNuovo"}, {"cmdStampa"}, {"cmdAnteprima"}, {"cmdPDF"}},
+};
+
+const NumberCase kScheduleNumbers{
+    &kSchedule,
+    "txtNote",
+    {{"txtCosto"}},
+    {{"cmdSalva"}, {"cmdNuovo"}, {"cmdStampa"}, {"cmdImporta"}},
+};
+
+const NumberCase kContractNumbers{
+    &kContract,
+    "txtPagamento",
+    {{"txtTotale"}, {"txtImpCanone"}},
+    {{"cmdSalva"}, {"cmdNuovo"}, {"cmdStampa"}, {"cmdAnteprima"}},
+};
+
+class CardNumbers : public ::testing::TestWithParam<const NumberCase *>
+{
+protected:
+    void SetUp() override
+    {
+        card = GetParam()->card->open(folder);
+        fillAll(card.get(), GetParam()->card->required);
+    }
+    // Whether the edit can hold the text at all (the rate holds two characters).
+    bool holds(const NumberField &f, const QString &text) const
+    {
+        return text.size() <= find<QLineEdit>(card.get(), f.control)->maxLength();
+    }
+    // Puts the text in the edit as the user would, then leaves the edit.
+    void enter(const NumberField &f, const QString &text)
+    {
+        find(card.get(), f.control)->setFocus();
+        if (f.typed)
+            clearAndType(card.get(), f.control, text);
+        else
+            card->setFieldText(f.control, text);
+        find(card.get(), GetParam()->elsewhere)->setFocus();
+    }
+    // Every file of the program folder, with its bytes.
+    QHash<QString, QByteArray> files() const
+    {
+        QHash<QString, QByteArray> out;
+        const QDir dir(folder.path());
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+            out.insert(name, fileBytes(dir.filePath(name)));
+        return out;
+    }
+    QStringList numbers() const
+    {
+        QStringList out;
+        for (const NumberField &f : GetParam()->fields)
+            out << text(card.get(), f.control);
+        return out;
+    }
+
+    TestFolder folder;
+    FakeMessages messages;
+    Recorder recorder;      // the print, preview and PDF windows, and the stock dialog
+    RecordingOutput output; // the printer and the preview
+    std::unique_ptr<CardWindow> card;
+};
+
+TEST_P(CardNumbers, AMistypedNumberStaysAsTypedAndEveryCommandThatUsesItRefusesIt)
+{
+    messages.leaveAnswer = MsgAnswer::Yes; // Nuovo: save the changed card first
+    for (const NumberField &f : GetParam()->fields)
+        for (const QString &mistyped : kMistyped)
+            for (const NumberCommand &c : GetParam()->commands) {
+                if ((!c.uses.isEmpty() && !c.uses.contains(QString::fromLatin1(f.control))) ||
+                    !holds(f, mistyped))
+                    continue;
+                SCOPED_TRACE(std::string(f.control) + " " + mistyped.toStdString() + " " + c.name);
+                const QString old = text(card.get(), f.control);
+                enter(f, mistyped);
+                EXPECT_EQ(text(card.get(), f.control), mistyped); // left as typed
+                const auto before = files();
+                const QStringList shown = numbers();
+                messages.clear();
+                recorder.dialogs.clear();
+                recorder.urls.clear();
+                output.printed.clear();
+                output.previewed.clear();
+                click(card.get(), c.name);
+                EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
+                EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+                EXPECT_EQ(focusName(), f.control);
+                EXPECT_EQ(numbers(), shown);
+                EXPECT_EQ(files(), before);
+                EXPECT_TRUE(recorder.dialogs.isEmpty());
+                EXPECT_TRUE(output.printed.isEmpty());
+                EXPECT_TRUE(output.previewed.isEmpty());
+                EXPECT_TRUE(recorder.urls.isEmpty());
+                card->setFieldText(f.control, old);
+            }
+}
+
+// Numbers are normalised when left, and Save stores them so.
+TEST_P(CardNumbers, ANumberIsNormalisedWhenLeftAndSavedSo)
+{
+    const struct {
+        const char *typed, *stored;
+    } cases[] = {{"2,50", "2,50"}, {"12,5", "12,50"}, {"1,2", "1,20"}, {"", "0,00"}};
+    for (const NumberField &f : GetParam()->fields) {
+        if (!f.typed || f.computed)
+            continue;
+        QString field;
+        for (const FieldDef &def : card->layout().fields())
+            if (def.control == QLatin1String(f.control))
+                field = def.name;
+        ASSERT_FALSE(field.isEmpty()) << f.control;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(f.control) + " " + c.typed);
+            enter(f, c.typed);
+            EXPECT_EQ(text(card.get(), f.control), QLatin1String(c.stored));
+            messages.clear();
+            click(card.get(), QStringLiteral("cmdSalva"));
+            EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
+            EXPECT_EQ(fieldBytes(fileBytes(card->archivePath()), card->layout(),
+                                 position(card.get()).toInt(), field),
+                      shortString(QLatin1String(c.stored)));
+        }
+    }
+}
+
+// With a mistyped text in every numeric edit, Save names them one after the other in the
+// card's order.
+TEST_P(CardNumbers, SaveNamesTheMistypedNumbersInTheCardsOrder)
+{
+    const QString mistyped = QStringLiteral(",,"); // fits every numeric edit
+    for (const NumberField &f : GetParam()->fields)
+        enter(f, mistyped);
+    const auto before = files();
+    for (const NumberField &f : GetParam()->fields) {
+        messages.clear();
+        click(card.get(), QStringLiteral("cmdSalva"));
+        EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber}) << f.control;
+        EXPECT_EQ(focusName(), f.control);
+        EXPECT_EQ(files(), before) << f.control;
+        enter(f, QStringLiteral("1"));
+    }
+    messages.clear();
+    click(card.get(), QStringLiteral("cmdSalva"));
+    EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCard, CardNumbers,
+                         ::testing::Values(&kItemNumbers, &kWorkSheetNumbers, &kScheduleNumbers,
+                                           &kContractNumbers),
+                         [](const auto &info) { return std::string(info.param->card->label); });
 
 } // namespace

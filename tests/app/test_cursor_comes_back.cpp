@@ -5,9 +5,12 @@
 #include "TestSupport.h"
 
 #include "common/dialogs/CardDialogs.h"
+#include "common/kit/CardInput.h"
 #include "common/kit/KeyNavigation.h"
 #include "contacts/TfrmClienti.h"
+#include "warehouse/TfrmMagazzino.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -170,4 +173,36 @@ TEST_F(CursorComesBack, TabSelectsTheWholeTextAndAClickPutsTheCursorThere)
     ASSERT_TRUE(name->hasFocus());
     EXPECT_FALSE(name->hasSelectedText());
     EXPECT_EQ(name->cursorPosition(), name->text().size());
+}
+
+// A mistyped cost stays as typed when left; Save's warning gives the field back with the cursor
+// where the user left it, so one Backspace there mends it.
+TEST(CursorComesBackToANumber, AfterTheInvalidNumberWarningOneBackspaceMendsIt)
+{
+    KeyNavigation::install();
+    TestFolder folder;
+    ModalMessages msgs;
+    TfrmMagazzino card;
+    ASSERT_TRUE(showActive(&card));
+    edit(&card, "txtCodice")->setText(QStringLiteral("A-1"));
+    QLineEdit *cost = edit(&card, "txtCosto");
+    cost->setFocus();
+    cost->selectAll();
+    QTest::keyClicks(cost, QStringLiteral("1,,25"));
+    QTest::keyClick(cost, Qt::Key_Left);
+    QTest::keyClick(cost, Qt::Key_Left); // after "1,,"
+    edit(&card, "txtNote")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(cost->text(), QStringLiteral("1,,25"));
+    QTest::mouseClick(card.findChild<QAbstractButton *>(QStringLiteral("cmdSalva")),
+                      Qt::LeftButton);
+    EXPECT_EQ(msgs.texts(), QStringList{CardInput::kInvalidNumber});
+    backTo(&card);
+    ASSERT_EQ(QApplication::focusWidget(), cost);
+    EXPECT_EQ(cost->cursorPosition(), 3);
+    QTest::keyClick(cost, Qt::Key_Backspace);
+    EXPECT_EQ(cost->text(), QStringLiteral("1,25"));
+    edit(&card, "txtNote")->setFocus();
+    EXPECT_EQ(cost->text(), QStringLiteral("1,25"));
+    EXPECT_TRUE(folder.read(QStringLiteral("Magazzino.pro")).isEmpty());
 }

@@ -492,12 +492,13 @@ TEST(ChangedInvoice, ARowThenNewAsksAnnullaKeepsItEsciNoClosesWithoutWriting)
     EXPECT_FALSE(QFile::exists(folder.file("2026.fat")) && !folder.read("2026.fat").isEmpty());
 }
 
-// Save runs the leave rule of the edit that still has the focus: tool buttons take none.
+// Save runs the leave rule of the edit that still has the focus: tool buttons take none. A
+// text that is no number (",") stays as typed and Save refuses it (stored: nullptr).
 TEST(SaveFromAFocusedEdit, TheWorkSheetAmountIsStoredAsTheScreenShowsIt)
 {
     const struct {
         const char *typed, *stored;
-    } cases[] = {{"12,5", "12,50"}, {",", "0,00"}, {"", "0,00"}, {"7", "7,00"}};
+    } cases[] = {{"12,5", "12,50"}, {",", nullptr}, {"", "0,00"}, {"7", "7,00"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         TestFolder folder;
@@ -516,6 +517,12 @@ TEST(SaveFromAFocusedEdit, TheWorkSheetAmountIsStoredAsTheScreenShowsIt)
         QTest::keyClicks(amount, c.typed);
         QTest::mouseClick(find<QAbstractButton>(&sheet, "cmdSalva"), Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), amount);
+        if (!c.stored) {
+            EXPECT_EQ(msgs.texts(), QStringList{CardInput::kInvalidNumber});
+            EXPECT_EQ(amount->text(), QLatin1String(c.typed));
+            EXPECT_TRUE(folder.read("2026.lav").isEmpty());
+            continue;
+        }
         ASSERT_EQ(msgs.texts(), QStringList{ArchiveCursor::kInserted});
         Record rec(Layouts::workSheet());
         RecordFile file(folder.file("2026.lav"), Layouts::workSheet());

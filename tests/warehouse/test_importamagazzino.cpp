@@ -476,7 +476,7 @@ TEST_F(ImportaMagazzinoTest, QuantityTakesDigitsAndACommaAndEnterMovesToTheUpdat
     const struct {
         const char *typed, *left;
     } leaving[] = {{",00005", "0,0001"}, {"5,5000", "5,5"}, {",5", "0,5"},
-                   {"5,", "5"},          {",", "0"},        {"", ""}};
+                   {"5,", "5"},          {",", ","},        {"", ""}}; // "," is no number
     for (const auto &l : leaving) {
         quant->setFocus();
         quant->setText(QString::fromLatin1(l.typed));
@@ -502,9 +502,10 @@ TEST_F(ImportaMagazzinoTest, MissingArchiveListsNothingAndAFailingOneInforms)
     EXPECT_TRUE(w->findChild<QWidget *>(QStringLiteral("panAvvio"))->isVisible());
 }
 
-// A quantity the key filter lets through but that is no number ("1,,2") is shown as 0 by the
-// field's leave rule; the update refuses it all the same, however it came in and however the
-// command was run, and keeps the window open. A 0 the user typed stays a quantity.
+// A quantity the key filter lets through but that is no number ("1,,2") stays as typed when
+// the field is left; the update refuses it with the import's own warning, however it came in
+// and however the command was run, and keeps the window open. A 0 the user typed stays a
+// quantity.
 TEST_F(ImportaMagazzinoTest, AMistypedQuantityIsRefusedWhateverItsFieldNowShows)
 {
     KeyNavigation::install(); // Return presses the focused button
@@ -512,50 +513,54 @@ TEST_F(ImportaMagazzinoTest, AMistypedQuantityIsRefusedWhateverItsFieldNowShows)
     const QByteArray before = archive();
     const struct {
         const char *how;
-        std::function<void(QLineEdit *)> enter;
+        std::function<void(QLineEdit *, const QString &)> enter;
     } ways[] = {
-        {"typed", [](QLineEdit *q) { QTest::keyClicks(q, QStringLiteral("1,,2")); }},
+        {"typed", [](QLineEdit *q, const QString &t) { QTest::keyClicks(q, t); }},
         {"pasted",
-         [](QLineEdit *q) {
-             QApplication::clipboard()->setText(QStringLiteral("1,,2"));
+         [](QLineEdit *q, const QString &t) {
+             QApplication::clipboard()->setText(t);
              q->paste();
          }},
     };
-    for (const auto &way : ways) {
-        for (const bool byKeys : {true, false}) {
-            SCOPED_TRACE(std::string(way.how) + (byKeys ? " then Enter, Enter" : " then a click"));
-            msgs.clear();
-            auto w = open(QStringLiteral("3"));
-            ASSERT_TRUE(showActive(w.get()));
-            clickRow(w.get(), 0);
-            auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
-            auto *aggiorna = w->findChild<QPushButton *>(QStringLiteral("btnAggiorna"));
-            quant->setFocus();
-            quant->clear();
-            way.enter(quant);
-            ASSERT_EQ(quant->text(), QStringLiteral("1,,2"));
-            if (byKeys) {
-                QTest::keyClick(quant, Qt::Key_Return); // to the update, the leave rule runs
-                ASSERT_EQ(QApplication::focusWidget(), aggiorna);
-                EXPECT_EQ(quant->text(), QStringLiteral("0"));
-                QTest::keyClick(aggiorna, Qt::Key_Return);
-            } else {
+    for (const QString mistyped : {"1,,2", "1,2,3", ",,"})
+        for (const auto &way : ways) {
+            for (const bool byKeys : {true, false}) {
+                SCOPED_TRACE(mistyped.toStdString() + " " + way.how +
+                             (byKeys ? " then Enter, Enter" : " then a click"));
+                msgs.clear();
+                auto w = open(QStringLiteral("3"));
+                ASSERT_TRUE(showActive(w.get()));
+                clickRow(w.get(), 0);
+                auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+                auto *aggiorna = w->findChild<QPushButton *>(QStringLiteral("btnAggiorna"));
+                quant->setFocus();
+                quant->clear();
+                way.enter(quant, mistyped);
+                ASSERT_EQ(quant->text(), mistyped);
+                if (byKeys) {
+                    QTest::keyClick(quant, Qt::Key_Return); // to the update, the leave rule runs
+                    ASSERT_EQ(QApplication::focusWidget(), aggiorna);
+                    EXPECT_EQ(quant->text(), mistyped); // left as typed
+                    QTest::keyClick(aggiorna, Qt::Key_Return);
+                } else {
+                    QTest::mouseClick(aggiorna, Qt::LeftButton);
+                }
+                EXPECT_EQ(msgs.texts(), QStringList{TfrmImportaMagazzino::kInvalidQuantity});
+                EXPECT_EQ(QApplication::focusWidget(), quant);
+                EXPECT_EQ(quant->text(), mistyped);
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_FALSE(w->chosen());
+                EXPECT_EQ(archive(), before);
+                // Corrected, the same window imports and lowers the stock.
+                quant->setFocus();
+                quant->selectAll();
+                QTest::keyClicks(quant, QStringLiteral("2"));
                 QTest::mouseClick(aggiorna, Qt::LeftButton);
+                EXPECT_FALSE(w->isVisible());
+                EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("10"));
+                writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "12")});
             }
-            EXPECT_EQ(msgs.texts(), QStringList{TfrmImportaMagazzino::kInvalidQuantity});
-            EXPECT_TRUE(w->isVisible());
-            EXPECT_FALSE(w->chosen());
-            EXPECT_EQ(archive(), before);
-            // Corrected, the same window imports and lowers the stock.
-            quant->setFocus();
-            quant->selectAll();
-            QTest::keyClicks(quant, QStringLiteral("2"));
-            QTest::mouseClick(aggiorna, Qt::LeftButton);
-            EXPECT_FALSE(w->isVisible());
-            EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("10"));
-            writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "12")});
         }
-    }
     // 0 typed is a quantity: the row comes in, the stock stays.
     msgs.clear();
     auto w = open(QStringLiteral("3"));

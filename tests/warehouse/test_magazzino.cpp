@@ -5,6 +5,7 @@
 
 #include "common/core/Layouts.h"
 #include "common/core/Numbers.h"
+#include "common/kit/CardInput.h"
 #include "warehouse/TfrmDatiPneumatici.h"
 #include "warehouse/TfrmGiacenza.h"
 #include "warehouse/TfrmMagazzino.h"
@@ -137,7 +138,7 @@ TEST_F(Magazzino, SaveChecksTheCodeFirstThenEveryNumberAndZeroesNothing)
     card.setFieldText("txtPercIva", "22");
     card.setFieldText("txtSottoscorta", "3");
     click(&card, "cmdSalva");
-    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kInvalidNumbers});
+    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
     EXPECT_EQ(focusName(), "txtCosto");
     EXPECT_EQ(text(&card, "txtCosto"), "1,2,3");
     EXPECT_EQ(text(&card, "txtPrezzo"), "10");
@@ -154,7 +155,7 @@ TEST_F(Magazzino, ALoadedNumberThatDoesNotConvertStopsSaveAndStaysAsItWas)
     click(&card, "cmdPrimo");
     card.setFieldText("txtPrezzo_con_Iva", "9 euro");
     click(&card, "cmdSalva");
-    EXPECT_EQ(messages.texts(), QStringList{TfrmMagazzino::kInvalidNumbers});
+    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
     EXPECT_EQ(focusName(), "txtGiacenza"); // the first of the two in the card's order
     EXPECT_EQ(text(&card, "txtGiacenza"), "tre");
     EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "9 euro");
@@ -192,7 +193,9 @@ TEST_F(Magazzino, SaveDerivesTheGrossPriceAndTheStockValue)
     }
 }
 
-TEST_F(Magazzino, PriceButtonsComputeAndResetWhatDoesNotConvert)
+// A price, rate, cost or stock that is not a number is refused with the focus on it, and the
+// card stays as it was.
+TEST_F(Magazzino, PriceButtonsComputeAndRefuseWhatIsNotANumber)
 {
     card.setFieldText("txtPrezzo", "10");
     card.setFieldText("txtPercIva", "22");
@@ -214,23 +217,24 @@ TEST_F(Magazzino, PriceButtonsComputeAndResetWhatDoesNotConvert)
 
     card.setFieldText("txtPrezzo", "1,,2");
     click(&card, "btnCalcola");
-    ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith("Attenzione: valori non validi.\r\n\r\n"));
-    EXPECT_EQ(text(&card, "txtPrezzo"), "0,00");
-    EXPECT_EQ(text(&card, "txtPercIva"), "0");
-    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "0,00");
-    EXPECT_EQ(focusName(), "txtPrezzo_con_Iva");
+    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
+    EXPECT_EQ(text(&card, "txtPrezzo"), "1,,2");
+    EXPECT_EQ(text(&card, "txtPercIva"), "22");
+    EXPECT_EQ(text(&card, "txtPrezzo_con_Iva"), "12,20");
+    EXPECT_EQ(focusName(), "txtPrezzo");
 
+    messages.clear();
     card.setFieldText("txtCosto", "2,50");
     card.setFieldText("txtGiacenza", "7");
     click(&card, "btnValore");
     EXPECT_EQ(text(&card, "txtValore"), "17,50");
     card.setFieldText("txtCosto", ",");
     click(&card, "btnValore");
-    EXPECT_EQ(text(&card, "txtCosto"), "0,00");
-    EXPECT_EQ(text(&card, "txtGiacenza"), "0");
-    EXPECT_EQ(text(&card, "txtValore"), "0,00");
-    EXPECT_EQ(messages.count(), 1); // the stock value says nothing
+    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
+    EXPECT_EQ(focusName(), "txtCosto");
+    EXPECT_EQ(text(&card, "txtCosto"), ",");
+    EXPECT_EQ(text(&card, "txtGiacenza"), "7");
+    EXPECT_EQ(text(&card, "txtValore"), "17,50");
 }
 
 TEST_F(Magazzino, LeavingANumericEditNormalisesIt)
@@ -238,7 +242,7 @@ TEST_F(Magazzino, LeavingANumericEditNormalisesIt)
     const struct {
         const char *edit, *typed, *shown;
     } cases[] = {
-        {"txtCosto", "1,23456", "1,2346"}, {"txtCosto", "1,2,3", "0,00"},
+        {"txtCosto", "1,23456", "1,2346"}, {"txtCosto", "1,2,3", "1,2,3"},
         {"txtPrezzo", "5", "5,00"},        {"txtValore", "", "0,00"},
         {"txtGiacenza", "007", "7"},       {"txtSottoscorta", "0012", "12"},
         {"txtPercIva", "", "0"},
@@ -428,7 +432,6 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
         {TfrmGiacenza::kAdd, "7", "5", "12"},
         {TfrmGiacenza::kSubtract, "3", "5", "-2"},
         {TfrmGiacenza::kAdd, "", "", "0"},
-        {TfrmGiacenza::kSubtract, "1,,", "2", "0"},
     };
     for (const auto &c : cases) {
         TfrmGiacenza dialog;
@@ -454,6 +457,35 @@ TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
     card.stockChanged(*dialog.applied());
     EXPECT_EQ(text(&card, "txtGiacenza"), "12");
     EXPECT_EQ(text(&card, "txtValore"), "7,00"); // until Calcola valore or Save
+}
+
+// A stock or quantity that is not a number stays as it is when left; Calcola totale and Applica
+// refuse it with the focus on it, and nothing is computed or handed to the card.
+TEST(GiacenzaDialog, AStockOrQuantityThatIsNoNumberIsRefused)
+{
+    TestFolder folder;
+    FakeMessages messages;
+    for (const char *edit : {"txtGiacenza", "txtAggiunta"})
+        for (const char *mistyped : {"1,,2", "1,2,3", ",,"})
+            for (const char *command : {"btnTotale", "btnAggiorna"}) {
+                SCOPED_TRACE(std::string(edit) + " " + mistyped + " " + command);
+                messages.clear();
+                TfrmGiacenza dialog(nullptr, TfrmGiacenza::kAdd, "7");
+                ASSERT_TRUE(showActive(&dialog));
+                auto *bad = find<QLineEdit>(&dialog, edit);
+                bad->setFocus();
+                bad->setText(mistyped); // the edit takes digits only: the text comes from a card
+                find(&dialog, "txtGiacenza" == std::string(edit) ? "txtAggiunta" : "txtGiacenza")
+                    ->setFocus();
+                EXPECT_EQ(bad->text(), mistyped); // left as it was
+                click(&dialog, command);
+                EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
+                EXPECT_EQ(QApplication::focusWidget(), bad);
+                EXPECT_EQ(bad->text(), mistyped);
+                EXPECT_EQ(text(&dialog, "txtTotale"), "7");
+                EXPECT_FALSE(dialog.applied());
+                EXPECT_TRUE(dialog.isVisible());
+            }
 }
 
 TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)

@@ -480,13 +480,14 @@ TEST_F(WorkSheetWindow, FitsTheSmallScreenWithItsTitleBar)
         sheet->grab().save(QString::fromLocal8Bit(qgetenv("QV_SHOTS")) + "/lavoro.png");
 }
 
+// A text that is no number stays as typed, for Save and the prints to refuse.
 TEST_F(WorkSheetWindow, TheAmountIsWrittenWithTwoDecimalsWhenLeft)
 {
     const struct {
         const char *typed, *shown;
-    } cases[] = {{"", "0,00"},          {",", "0,00"},    {",5", "0,50"},
+    } cases[] = {{"", "0,00"},          {",", ","},       {",5", "0,50"},
                  {"7,", "7,00"},        {"12", "12,00"},  {"12,5", "12,50"},
-                 {"3,14159", "3,1416"}, {"1,,2", "0,00"}, {"85,50", "85,50"}};
+                 {"3,14159", "3,1416"}, {"1,,2", "1,,2"}, {"85,50", "85,50"}};
     showActive(sheet.get());
     for (const auto &c : cases) {
         find(sheet.get(), "txtTotFattura")->setFocus();

@@ -18,8 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include <optional>
-
 namespace CardInput {
 
 namespace {
@@ -184,11 +182,6 @@ public:
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
         setObjectName(QString::fromLatin1(kName));
-        // Any other change of the text (the user's, the program's) makes it the typed one.
-        connect(edit, &QLineEdit::textChanged, this, [this] {
-            if (!m_normalising)
-                m_typed.reset();
-        });
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -204,22 +197,14 @@ public:
     {
         const QString typed = m_edit->text();
         const QString text = m_normalise(typed);
-        if (text == typed)
-            return;
-        m_normalising = true;
-        m_edit->setText(text);
-        m_normalising = false;
-        m_typed = typed;
+        if (text != typed)
+            m_edit->setText(text);
     }
     QLineEdit *edit() const { return m_edit; }
-    // The text before this rule last changed it, while nothing else changed it since.
-    const std::optional<QString> &typed() const { return m_typed; }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
-    std::optional<QString> m_typed;
-    bool m_normalising = false;
 };
 
 QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
@@ -269,12 +254,11 @@ QString amountText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0,00");
-    // A number too large to keep stays as typed, so that Save refuses it with its warning.
-    if (Numbers::tooLarge(t))
-        return text;
+    // A number too large to keep, or a text that is no number, stays as typed: the commands
+    // that use it refuse it with their warning, never with a number the user did not give.
     const auto value = Numbers::fromText(t);
     if (!value)
-        return QStringLiteral("0,00");
+        return text;
     return MoneyText(Numbers::toText(Rounder(*value, 4)));
 }
 
@@ -283,11 +267,9 @@ QString wholeText(const QString &text)
     const QString t = Text::trim(text);
     if (t.isEmpty())
         return QStringLiteral("0");
-    if (Numbers::tooLarge(t))
-        return text;
     const auto value = Numbers::fromText(t);
     if (!value)
-        return QStringLiteral("0");
+        return text;
     const QString out = Numbers::toText(Rounder(*value, 0));
     if (out == QLatin1String(",") || out.startsWith(u',') || out.endsWith(u','))
         return QStringLiteral("0");
@@ -302,14 +284,6 @@ void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> n
     for (QWidget *w :
          targetsOf(combo && combo->lineEdit() == edit ? static_cast<QWidget *>(combo) : edit))
         w->installEventFilter(rule);
-}
-
-QString typedText(QLineEdit *edit)
-{
-    for (LeaveFilter *rule : leaveRulesOf(edit, Qt::FindDirectChildrenOnly))
-        if (rule->typed())
-            return *rule->typed();
-    return edit->text();
 }
 
 void applyLeaveRules(QWidget *window)

@@ -42,18 +42,15 @@ QLineEdit *lineEditOf(QWidget *edit);
 QString transformed(const QString &text, unsigned rules);
 
 // An amount as the cards keep it: empty -> "0,00", else rounded to four decimals and shown
-// with at least two; a text that is not a number -> "0,00".
+// with at least two. A text that is not a number ("1,,2") or a number too large to keep stays
+// as typed: the commands that use it refuse it (numbersValid, Numbers::tooLarge).
 QString amountText(const QString &text);
-// A whole number: empty -> "0", else rounded to units; a text that is not a number, or one
-// that is or begins or ends with a comma, -> "0".
+// A whole number: empty -> "0", else rounded to units; a text that is not a number stays as
+// typed, as in amountText.
 QString wholeText(const QString &text);
 // The edit's text is passed through `normalise` whenever the edit loses the focus (its leave
 // rule; OnLeave and Amount are leave rules too).
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
-// What the user typed in an edit with a leave rule: the text before the rule last changed it
-// (a mistyped number the rule shows as 0), as long as nothing changed the text since; else the
-// edit's text. A command that checks a number checks this text.
-QString typedText(QLineEdit *edit);
 // Runs the leave rules of the edit that has the focus in `window`, as if the focus left it: a
 // command that takes no focus (a tool button) sees the text the edit keeps.
 void applyLeaveRules(QWidget *window);

@@ -248,10 +248,26 @@ void CardWindow::cmdNuovoClick()
 
 void CardWindow::cmdSalvaClick() { save(); }
 
+QList<QWidget *> CardWindow::numericEdits() const
+{
+    QList<QWidget *> out;
+    for (const CardField &f : m_spec.fields)
+        if ((f.rules & CardInput::Amount) || m_numeric.contains(str(f.control)))
+            if (QWidget *w = control(str(f.control)))
+                out << w;
+    return out;
+}
+
+bool CardWindow::numbersReady()
+{
+    CardInput::applyLeaveRules(this);
+    return CardInput::numbersValid(numericEdits());
+}
+
 bool CardWindow::save()
 {
     CardInput::applyLeaveRules(this);
-    if (!requiredFilled() || !checkSave())
+    if (!requiredFilled() || !CardInput::numbersValid(numericEdits()) || !checkSave())
         return false;
     Record rec(layout());
     storeRecord(rec);

@@ -17,10 +17,14 @@
 // - Commands: connect your own with onClick(name, lambda); an exception escaping it is
 //   logged with the command's name and reported as the command's archive failure.
 // - Save applies the leave rule of the edit with the focus first, so it stores what the
-//   screen shows. The card counts as changed when the record Save would store differs from
-//   the one loaded (or the fresh one after New or opening), both settled by settleRecord();
-//   the arrows, New, a record chosen in a list, Esci and the close button then ask first
-//   (leaveShown()). The base commands are cmdNuovoClick() ... cmdUltimoClick().
+//   screen shows. Its checks, in order: the table's required fields, the numeric edits (the
+//   table's Amount fields and those the card adds with addNumericEdits, in table order: a
+//   text that is not a number is refused with CardInput::kInvalidNumber, never replaced),
+//   then checkSave(). A print or a computation that uses the numbers calls numbersReady(). The card
+//   counts as changed when the record Save would store differs from the one loaded (or the fresh
+//   one after New or opening), both settled by settleRecord(); the arrows, New, a record chosen in
+//   a list, Esci and the close button then ask first (leaveShown()). The base commands are
+//   cmdNuovoClick() ... cmdUltimoClick().
 // - Hooks (override as needed):
 //     prepareNew()     before New empties the card: find the archive usable and work out
 //                      what the new record gets (its number); false keeps the card as it is
@@ -110,6 +114,13 @@ public:
     bool loadChosen(const Record &rec, int number) override;
     // Save with all its checks; true when the record was stored.
     bool save();
+    // The card's numeric edits, in table order: the fields with the CardInput::Amount rule and
+    // those added with addNumericEdits.
+    QList<QWidget *> numericEdits() const;
+    // A command that uses the card's numbers (Save, a print, a computation) asks this first:
+    // the leave rule of the focused edit runs, then the first numeric edit whose text is not a
+    // number (CardInput::numbersValid) gets the warning and the focus, and the answer is false.
+    bool numbersReady();
     // The shown record differs from the one loaded (or the fresh one after New).
     bool isChanged() const { return m_shown->changed(); }
     // Before the shown record is left: a changed card asks whether to save it; true when the
@@ -164,6 +175,9 @@ protected:
     // The text of a shared message; the default is the one every card shows.
     virtual QString message(CardMessage which) const;
 
+    // Numeric edits of the table without the Amount rule (whole numbers): Save and
+    // numbersReady check them too, in their table place.
+    void addNumericEdits(const QStringList &names) { m_numeric += names; }
     // The warning when the trimmed control is empty, with the focus on it.
     bool require(const QString &name, const QString &warning);
     // The invalid-date warning when the control's text is not a real date, with the focus on it.
@@ -220,4 +234,5 @@ private:
     std::unique_ptr<ShownRecord> m_shown;
     MsgKind m_failureKind = MsgKind::Error;
     QHash<QString, MsgKind> m_commandFailureKinds;
+    QStringList m_numeric; // numeric edits the card added
 };
