@@ -536,6 +536,149 @@ TEST(RecordFile, APowerCutAtAnyStepOfASaveLeavesTheOldOrTheNewRecordsWhole)
 
 namespace {
 
+// One save of a record 'n' into an archive, as the tests of errors below make it.
+struct SaveKind {
+    const char *what;
+    bool append;
+    QByteArray before, after; // the archive's bytes
+};
+
+QList<SaveKind> saveKinds(int size)
+{
+    const QByteArray a = filled(size, 'A'), b = filled(size, 'B'), n = filled(size, 'n');
+    return {{"append", true, a + b, a + b + n},
+            {"append after a fragment", true, a + b + filled(size, 'C').left(size / 2), a + b + n},
+            {"append to a new archive", true, QByteArray(), n},
+            {"overwrite", false, a + b, a + n}};
+}
+
+bool save(const QString &path, const RecordLayout &layout, const SaveKind &kind)
+{
+    RecordFile file(path, layout);
+    const Record rec(layout, filled(layout.size(), 'n'));
+    if (kind.append)
+        return file.append(rec) == int(kind.after.size() / layout.size());
+    return file.write(2, rec);
+}
+
+// The archive at path as the next start finds it: opened (any journal applied), then read; no
+// journal is left.
+QByteArray reopened(const QString &path, const RecordLayout &layout)
+{
+    RecordFile next(path, layout);
+    EXPECT_TRUE(next.open());
+    next.close();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)));
+    return f.readAll();
+}
+
+// Whether `got` holds the records of `want`: the same bytes (a fragment that `want` ends with
+// may be gone).
+bool holds(const QByteArray &got, const QByteArray &want, int size)
+{
+    return got == want || got == want.left(want.size() / size * size);
+}
+
+// Runs the save with the steps `failing` failing with an I/O error, and checks that the archive
+// agrees with what the save reported: in the program folder opened again, and after a power
+// cut right after it was told (with `everyCut`, whatever was not synced lost in every way, and
+// a power cut at any step on the way leaving the old or the new records whole; otherwise
+// with all or nothing of it lost). A failed save made again stores the record once. The steps
+// the save took.
+QStringList saveWithErrors(const RecordLayout &layout, const QString &name, const SaveKind &kind,
+                           const QSet<int> &failing, bool everyCut)
+{
+    const int size = layout.size();
+    TestFolder dir;
+    if (!kind.before.isEmpty())
+        dir.write(name, kind.before);
+    PowerCuts power(dir.path());
+    power.failing = failing;
+    const bool saved = save(dir.file(name), layout, kind);
+    EXPECT_EQ(power.failed.size(), failing.size()) << "each error was met";
+    power.cutNow(QStringLiteral("told"));
+    FileWrite::setStepWatcher(nullptr);
+    const QByteArray told = saved ? kind.after : kind.before;
+    EXPECT_EQ(saved, failing.isEmpty() || (failing.size() > 1 && saved))
+        << "a save that meets one error fails";
+
+    QStringList folders{dir.path()};
+    for (const PowerCuts::Cut &cut : power.cuts) {
+        if (!everyCut && (cut.step != QStringLiteral("told") ||
+                          (cut.loss != PowerCuts::Loss::None && cut.loss != PowerCuts::Loss::All)))
+            continue;
+        SCOPED_TRACE((cut.step + u' ' + lossName(cut.loss)).toStdString());
+        const QByteArray got = reopened(cut.folder + name, layout);
+        if (cut.step == QStringLiteral("told")) {
+            EXPECT_TRUE(holds(got, told, size));
+            folders << cut.folder;
+        } else {
+            EXPECT_TRUE(holds(got, kind.before, size) || got == kind.after);
+        }
+    }
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        if (folder == dir.path())
+            EXPECT_TRUE(holds(reopened(folder + name, layout), told, size));
+        if (saved)
+            continue;
+        // The same save again, without errors: the record is stored once.
+        EXPECT_TRUE(save(folder + name, layout, kind));
+        EXPECT_EQ(reopened(folder + name, layout), kind.after);
+    }
+    return power.steps;
+}
+
+} // namespace
+
+// An error, not a power cut, at any step of a save: a write (which leaves half of its bytes), a
+// sync, a cut, the journal's removal, a folder's sync. The save reports a failure, and the
+// archive agrees: after a restart it holds the records it had, so that saving again stores the
+// record once (an append adds one record, not two; an overwrite leaves the new record). A
+// power cut on the way, while the failed write is taken back, leaves old or new records whole.
+TEST(RecordFile, AnErrorAtAnyStepOfASaveLeavesTheArchiveAsTheSaveTells)
+{
+    for (const auto &[layout, name] :
+         {std::pair{&Layouts::customer(), QStringLiteral("Clienti.pro")},
+          std::pair{&Layouts::document(), QStringLiteral("2026.fat")}}) {
+        for (const SaveKind &kind : saveKinds(layout->size())) {
+            SCOPED_TRACE((name + u' ' + QString::fromLatin1(kind.what)).toStdString());
+            const QStringList steps = saveWithErrors(*layout, name, kind, {}, false);
+            ASSERT_GE(steps.size(), 5);
+            for (int first = 1; first <= steps.size(); ++first) {
+                SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
+                saveWithErrors(*layout, name, kind, {first}, true);
+            }
+        }
+    }
+}
+
+// A second error at any step the failed save takes after the first one (taking its write back,
+// writing its journal again, removing it): the archive still agrees with what the save
+// reported, at once and after a restart. An archive that could not be put back keeps a journal
+// that the next open applies.
+TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsTold)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
+        for (int first = 1; first <= steps.size(); ++first) {
+            SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
+            const QStringList failed = saveWithErrors(layout, name, kind, {first}, false);
+            for (int second = first + 1; second <= failed.size(); ++second) {
+                SCOPED_TRACE(("then at " + failed.at(second - 1)).toStdString());
+                saveWithErrors(layout, name, kind, {first, second}, false);
+            }
+        }
+    }
+}
+
+namespace {
+
 // The journal a power cut leaves beside the archive `name` (records 'A' and 'B') just before
 // the sync of an overwrite of record 2 with 'n' (the new record all written).
 QByteArray cutJournal(const TestFolder &dir, const QString &name)

@@ -350,28 +350,58 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     }
     if (!writeJournal(journal))
         return false;
-    if (FileWrite::writeAt(m_path, fd, journal.at, journal.newRecord) &&
-        FileWrite::syncStep(m_path, fd)) {
-        if (dropJournal())
-            return true;
-        // The journal stays and the next open takes the write back: it is not reported done.
-        m_error = systemError(QStringLiteral("giornale"));
+    if (!FileWrite::writeAt(m_path, fd, journal.at, journal.newRecord) ||
+        !FileWrite::syncStep(m_path, fd)) {
+        // A full disk, a size limit, a disk error: the record may be there in part or whole.
+        m_error = systemError(QStringLiteral("scrittura"));
+        takeBack(journal);
         return false;
     }
-    m_error = systemError(QStringLiteral("scrittura"));
-    // Taken back now (a full disk, a size limit): the old record put back, or the record cut
-    // short taken away; should that fail too, the journal stays for the next open.
+    if (dropJournal())
+        return true;
+    // The record is on the disk but its journal's removal failed, maybe half way (the name
+    // gone, the folder not synced): the save is not reported done, so the record must not stay
+    // either, or the next Salva would store the document a second time. The journal is
+    // written again first, since the archive is never touched without it.
+    m_error = systemError(QStringLiteral("giornale"));
+    const QString error = m_error;
+    if (writeJournal(journal)) {
+        takeBack(journal);
+        m_error = error;
+        return false;
+    }
+    m_error = error;
+    // No journal to be had. An append is cut back all the same: a cut never leaves part of a
+    // record. An overwrite is not written without its journal (a power cut in the middle
+    // would leave the record torn): the new record stays, whole and on the disk, and the save
+    // is done once its journal is gone for sure.
+    if (journal.kind == RecordJournal::Kind::Overwrite)
+        return dropJournal();
+    takeBack(journal);
+    return false;
+#else
+    if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
+        return fail(QStringLiteral("scrittura"));
+    return true;
+#endif
+}
+
+// Takes back, before its failure is told, a write that is not reported done: the old record
+// goes back in place, or the archive is cut to its old length, and that is synced; then the
+// journal goes. Should that fail, the journal stays and the next open takes the write back:
+// after a restart, as at the next Salva, the archive holds what the user was told.
+void RecordFile::takeBack(const RecordJournal &journal)
+{
+#ifdef Q_OS_UNIX
+    const int fd = m_file.handle();
     const bool undone = (journal.kind == RecordJournal::Kind::Overwrite
                              ? FileWrite::writeAt(m_path, fd, journal.at, journal.oldRecord)
                              : FileWrite::cutStep(m_path, fd, journal.at)) &&
                         FileWrite::syncStep(m_path, fd);
     if (undone)
         dropJournal();
-    return false;
 #else
-    if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
-        return fail(QStringLiteral("scrittura"));
-    return true;
+    Q_UNUSED(journal);
 #endif
 }
 

@@ -29,6 +29,27 @@
 //   journal removed, folder synced | new record, no journal       | nothing to do: new state;
 //                                  |                              | the save is reported done
 //
+// A step that fails with an error (a full disk, a size limit, a disk error) instead of a crash
+// fails the save, and the archive is left as the failure tells: as before the save.
+//
+//   failing step                   | before the failure is told   | after a restart
+//   -------------------------------+------------------------------+-----------------------------
+//   an append's cut of a fragment  | nothing more: the archive's  | old state (the fragment
+//   or its sync                    | whole records are untouched  | is no record)
+//   the journal's write, sync or   | journal removed; the archive | old state
+//   folder sync                    | was not touched              |
+//   the record's write or sync     | old record put back / cut to | old state; if taking back
+//                                  | the old length, synced;      | failed, the journal (whole,
+//                                  | journal removed              | synced) takes it back
+//   the journal's removal or the   | journal written again, then  | the same: old state
+//   folder's sync after it         | as the row above             |
+//
+// So a second Salva after a failure stores the record once: the journal of a write that could
+// not be taken back at once is applied at that Salva's open. Should the journal not be written
+// again either, an append is cut back all the same (a cut leaves no part of a record), while
+// an overwrite is left whole rather than written without a journal: its save is reported done
+// once the journal is gone for sure, failed otherwise.
+//
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
 #include "common/core/Record.h"
@@ -100,6 +121,7 @@ private:
     bool recoverLocked();
     bool writeJournal(const RecordJournal &journal);
     bool dropJournal();
+    void takeBack(const RecordJournal &journal);
     // The archive's name as its journal gives it.
     QByteArray journalName() const;
     QString m_path;

@@ -1,0 +1,116 @@
+// Salva of the invoice editor when the disk fails under it: what the window tells is what the
+// archive holds.
+#include "EditorTestSupport.h"
+#include "PowerCuts.h"
+
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
+
+namespace {
+
+const QString kArchiveFailure =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kOverwritten =
+    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+class InvoiceSaveErrorsTest : public InvoiceEditorTest
+{
+protected:
+    QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
+    QString journal() const { return RecordFile::journalPath(archive()); }
+    QByteArray bytes() const { return folder.read(QStringLiteral("2026.fat")); }
+    int records() const { return int(bytes().size() / Layouts::document().size()); }
+    Record record(int number) const
+    {
+        const int size = Layouts::document().size();
+        return Record(Layouts::document(), bytes().mid((number - 1) * size, size));
+    }
+    void addRecords(const QStringList &customers)
+    {
+        RecordFile file(archive(), Layouts::document());
+        ASSERT_TRUE(file.open());
+        for (const QString &c : customers) {
+            Record r(Layouts::document());
+            r.setText(QStringLiteral("Cliente"), c);
+            r.setText(QStringLiteral("NumFatt"), c.toLower());
+            ASSERT_GT(file.append(r), 0);
+        }
+    }
+    // A new invoice, its customer typed in.
+    void newInvoice(const QString &number, const QString &customer)
+    {
+        click(QStringLiteral("cmdNuovo"));
+        typeInto(QStringLiteral("txtCliente"), customer);
+        set(QStringLiteral("txtNumFatt"), number);
+        set(QStringLiteral("txtData"), QStringLiteral("01/12/2026"));
+        fillRow(1, QStringLiteral("3"), QStringLiteral("9,99"), QStringLiteral("10"));
+        set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
+    }
+    void typeInto(const QString &name, const QString &text)
+    {
+        QLineEdit *e = edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+    }
+    void save()
+    {
+        auto *b = qobject_cast<QAbstractButton *>(ed->control(QStringLiteral("cmdSalva")));
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+// The folder's sync after the journal's removal fails (an I/O error), for a new invoice and
+// for a stored one changed: the window shows the archive message, and the archive is byte for
+// byte as before, with no journal left, so that after a restart too the invoice is not there.
+// Salva again, the error gone, stores the invoice once: a third record, not a third and a
+// fourth with the same number; the changed invoice over itself.
+TEST_F(InvoiceSaveErrorsTest, AnErrorAtTheFolderSyncShowsTheArchiveMessageAndChangesNothing)
+{
+    addRecords({QStringLiteral("Primo"), QStringLiteral("Secondo")});
+    const struct {
+        const char *what, *position;
+        QString told;
+    } cases[] = {{"new invoice", "", kAppended}, {"stored invoice changed", "3", kOverwritten}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QByteArray(c.what) == "new invoice")
+            newInvoice(QStringLiteral("7"), QStringLiteral("Bianchi Spa"));
+        else
+            typeInto(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Srl"));
+        const QByteArray before = bytes();
+        msgs.clear();
+        {
+            PowerCuts disk(folder.path());
+            disk.failing = {7};
+            save();
+            // The step that failed: the folder's sync that follows the journal's removal.
+            EXPECT_EQ(disk.failed, QStringList{QStringLiteral("7 SyncFolder 2026.fat.jnl")});
+            EXPECT_EQ(disk.steps.value(5), QStringLiteral("6 Remove 2026.fat.jnl"));
+        }
+        ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
+        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(bytes(), before);
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString::fromLatin1(c.position));
+
+        msgs.clear();
+        save();
+        ASSERT_EQ(msgs.texts(), QStringList{c.told});
+        EXPECT_EQ(records(), 3);
+        EXPECT_EQ(bytes().left(2 * Layouts::document().size()),
+                  before.left(2 * Layouts::document().size()));
+        EXPECT_EQ(record(3).text(QStringLiteral("NumFatt")), QStringLiteral("7"));
+        EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), text(QStringLiteral("txtCliente")));
+        EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+    }
+    EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Srl"));
+}
