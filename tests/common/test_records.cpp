@@ -8,8 +8,10 @@
 #include "common/core/SearchRule.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <atomic>
@@ -773,45 +775,125 @@ TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
     EXPECT_EQ(next.read(QStringLiteral("2026.fat")), filled(size, 'A') + filled(size, 'B'));
 }
 
-// Anything but a regular file under the journal's name (a folder, a FIFO, a link to a file
-// elsewhere) is removed at the open, never opened (no hang), and the save then works; the
-// file the link pointed at is untouched. A journal that is a hard link to a file elsewhere is
-// read, never written: that file stays byte for byte, and the save makes a journal of its own.
-TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
+namespace {
+
+// What a test puts under the journal's name, and checks afterwards: the user's files, byte for
+// byte, wherever they must be.
+struct TakenName {
+    const char *what;
+    // Where a folder with files must end up (relative to the program folder), or nothing.
+    const char *movedTo;
+};
+
+// Makes `what` at `name`: a folder (empty, or holding a file and a folder with a file), a FIFO,
+// a link to a file or to a folder elsewhere (`elsewhere`), or another name of a file there.
+void takeName(const QString &name, const QByteArray &what, const QString &elsewhere)
+{
+    const QByteArray n = QFile::encodeName(name);
+    const QString outsideFile = elsewhere + QStringLiteral("/altro.txt");
+    if (what.startsWith("folder")) {
+        ASSERT_TRUE(QDir().mkdir(name));
+        if (what != "folder") {
+            ASSERT_TRUE(writeFile(name + QStringLiteral("/lettera.txt"), "Gentile cliente\n"));
+            ASSERT_TRUE(QDir().mkdir(name + QStringLiteral("/foto")));
+            ASSERT_TRUE(writeFile(name + QStringLiteral("/foto/a.jpg"), "\xFF\xD8\xFF"));
+        }
+    } else if (what == "fifo") {
+        ASSERT_EQ(mkfifo(n.constData(), 0600), 0);
+    } else if (what == "symlink") {
+        ASSERT_EQ(symlink(QFile::encodeName(outsideFile).constData(), n.constData()), 0);
+    } else if (what == "symlink to a folder") {
+        ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(), n.constData()), 0);
+    } else {
+        ASSERT_EQ(link(QFile::encodeName(outsideFile).constData(), n.constData()), 0);
+    }
+}
+
+// The files a folder made by takeName() holds, by their paths inside it.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(path.mid(folder.size()), QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)
+                                                ? QByteArray("/")
+                                                : f.readAll());
+    }
+    return out;
+}
+
+} // namespace
+
+// Anything but a regular file under the journal's name is cleared at the open, never opened
+// nor followed (no hang), and the save then works: a FIFO, a link (to a file or to a folder
+// elsewhere: its target keeps its files byte for byte) and an empty folder are removed; a
+// folder with files in it is never deleted: it is moved aside, whole, to the first free name
+// from "Clienti.pro.jnl.1" on (a name already taken keeps what it holds), and the move is
+// logged. A journal that is a hard link to a file elsewhere is read, never written: that file
+// stays byte for byte, and the save makes a journal of its own.
+TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsClearedAndTheSaveWorks)
 {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QByteArray kept("dati di un altro file\n");
-    for (const char *what : {"folder", "fifo", "symlink", "hardlink"}) {
-        SCOPED_TRACE(what);
+    const TakenName cases[] = {
+        {"folder", nullptr},
+        {"folder with files", "Clienti.pro.jnl.1"},
+        {"folder with files, first free name taken", "Clienti.pro.jnl.2"},
+        {"fifo", nullptr},
+        {"symlink", nullptr},
+        {"symlink to a folder", nullptr},
+        {"hardlink", nullptr},
+    };
+    for (const TakenName &c : cases) {
+        SCOPED_TRACE(c.what);
         TestFolder dir;
         ASSERT_TRUE(writeFile(outside, kept));
         const QString path = dir.file(QStringLiteral("Clienti.pro"));
-        const QByteArray jname = QFile::encodeName(RecordFile::journalPath(path));
+        const QString jpath = RecordFile::journalPath(path);
         dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
-        const QByteArray w(what);
-        if (w == "folder")
-            ASSERT_TRUE(QDir().mkdir(RecordFile::journalPath(path)));
-        else if (w == "fifo")
-            ASSERT_EQ(mkfifo(jname.constData(), 0600), 0);
-        else if (w == "symlink")
-            ASSERT_EQ(symlink(QFile::encodeName(outside).constData(), jname.constData()), 0);
-        else
-            ASSERT_EQ(link(QFile::encodeName(outside).constData(), jname.constData()), 0);
+        const QByteArray w(c.what);
+        takeName(jpath, w.startsWith("folder with files") ? QByteArray("folder with files") : w,
+                 elsewhere.path());
+        if (w.endsWith("taken"))
+            dir.write(QStringLiteral("Clienti.pro.jnl.1"), "appunti");
+        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
+        const QMap<QString, QByteArray> outsideFiles = filesIn(elsewhere.path());
+        LoggedWarnings log;
         alarm(20); // a FIFO opened for good would hang here
         RecordFile file(path, Layouts::customer());
-        ASSERT_TRUE(file.open());
-        EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)) ||
-                     QFileInfo(RecordFile::journalPath(path)).isSymLink());
+        ASSERT_TRUE(file.open()) << qPrintable(file.errorString());
+        EXPECT_FALSE(QFileInfo::exists(jpath) || QFileInfo(jpath).isSymLink());
         EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
         EXPECT_EQ(file.append(Record(Layouts::customer(), customerNamed("Verdi"))), 2);
         alarm(0);
         file.close();
         EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")),
                   customerNamed("Bianchi") + customerNamed("Verdi"));
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
-        EXPECT_EQ(o.readAll(), kept);
+        QStringList names{QStringLiteral("Clienti.pro")};
+        if (w.endsWith("taken")) {
+            names << QStringLiteral("Clienti.pro.jnl.1");
+            EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro.jnl.1")), "appunti");
+        }
+        if (c.movedTo) {
+            const QString moved = dir.file(QString::fromLatin1(c.movedTo));
+            names << QString::fromLatin1(c.movedTo);
+            EXPECT_EQ(filesIn(moved), userFiles);
+            EXPECT_EQ(userFiles.size(), 3);
+            ASSERT_EQ(log.lines().size(), 1);
+            EXPECT_TRUE(log.lines().first().contains(jpath + u'.')) << qPrintable(log.lines()[0]);
+            EXPECT_TRUE(log.lines().first().contains(moved));
+        }
+        names.sort();
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDir::Name),
+            names);
+        EXPECT_EQ(filesIn(elsewhere.path()), outsideFiles);
         struct stat st {
         };
         ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
@@ -819,29 +901,57 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
     }
 }
 
+// A folder with files under the journal's name that cannot be moved aside (every name from
+// "2026.fat.jnl.1" to "2026.fat.jnl.99" taken) stops the open and the save; the error names the
+// journal's path. Nothing is moved or deleted, the archive keeps its bytes.
+TEST(RecordFile, AJournalNameThatCannotBeFreedStopsTheSaveAndNamesThePath)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("2026.fat"));
+    const QString jpath = RecordFile::journalPath(path);
+    const QByteArray before = filled(Layouts::document().size(), 'A');
+    dir.write(QStringLiteral("2026.fat"), before);
+    takeName(jpath, "folder with files", QString());
+    for (int n = 1; n <= 99; ++n)
+        dir.write(QStringLiteral("2026.fat.jnl.%1").arg(n), QByteArray::number(n));
+    const QMap<QString, QByteArray> everything = filesIn(dir.path());
+    RecordFile file(path, Layouts::document());
+    EXPECT_FALSE(file.open());
+    EXPECT_TRUE(file.errorString().contains(jpath)) << qPrintable(file.errorString());
+    EXPECT_EQ(file.append(Record(Layouts::document(), filled(Layouts::document().size(), 'n'))), 0);
+    file.close();
+    EXPECT_EQ(filesIn(dir.path()), everything);
+}
+
 // The journal's own name taken, between the open and the save, by a hard link to a file
-// elsewhere: the save removes that name and makes its journal anew; the other file is left
-// byte for byte.
-TEST(RecordFile, AJournalNameMadeAHardLinkIsReplacedNeverWrittenThrough)
+// elsewhere or by a folder with files: the save clears that name (the link removed, the folder
+// moved aside whole) and makes its journal anew; the other file, and the folder's files, are
+// left byte for byte.
+TEST(RecordFile, AJournalNameTakenAfterTheOpenIsClearedNeverWrittenThrough)
 {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QByteArray kept("dati di un altro file\n");
     ASSERT_TRUE(writeFile(outside, kept));
-    TestFolder dir;
-    const QString path = dir.file(QStringLiteral("Clienti.pro"));
-    dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
-    RecordFile file(path, Layouts::customer());
-    ASSERT_TRUE(file.open());
-    ASSERT_EQ(link(QFile::encodeName(outside).constData(),
-                   QFile::encodeName(RecordFile::journalPath(path)).constData()),
-              0);
-    EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
-    file.close();
-    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
-    QFile o(outside);
-    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
-    EXPECT_EQ(o.readAll(), kept);
+    for (const char *what : {"hardlink", "folder with files"}) {
+        SCOPED_TRACE(what);
+        TestFolder dir;
+        const QString path = dir.file(QStringLiteral("Clienti.pro"));
+        const QString jpath = RecordFile::journalPath(path);
+        dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
+        RecordFile file(path, Layouts::customer());
+        ASSERT_TRUE(file.open());
+        takeName(jpath, what, elsewhere.path());
+        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
+        EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+        file.close();
+        EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
+        EXPECT_FALSE(QFileInfo::exists(jpath));
+        EXPECT_EQ(filesIn(jpath + QStringLiteral(".1")), userFiles);
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(o.readAll(), kept);
+    }
 }
 
 // An archive name that is a link (to a file elsewhere, or to nothing) or that has another name

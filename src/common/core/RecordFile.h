@@ -52,6 +52,11 @@
 //
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
+// Anything else under the journal's name is never opened nor followed: a link (its target
+// untouched), a FIFO, an empty folder are removed; a folder with something in it is moved
+// aside, whole, to the first free name among "<archive>.jnl.1" to "<archive>.jnl.99"
+// ("2031.fat.jnl.1"), and the save goes on. A name that cannot be freed fails the open, its
+// path in errorString().
 #include "common/core/Record.h"
 
 #include <QFile>
@@ -121,7 +126,10 @@ private:
     bool recoverLocked();
     bool writeJournal(const RecordJournal &journal);
     bool dropJournal();
+    bool clearJournalName();
     void takeBack(const RecordJournal &journal);
+    // The names a folder under the journal's name may be moved aside to: "<journal>.1" on.
+    static constexpr int kAsideNames = 99;
     // The archive's name as its journal gives it.
     QByteArray journalName() const;
     QString m_path;

@@ -1,10 +1,17 @@
-// Salva of the invoice editor when the disk fails under it: what the window tells is what the
-// archive holds.
+// Salva of the invoice editor when the disk fails under it, or when the name of the archive's
+// journal is taken by something of the user's: what the window tells is what the archive holds.
 #include "EditorTestSupport.h"
 #include "PowerCuts.h"
 
 #include "common/core/Layouts.h"
 #include "common/core/RecordFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +22,31 @@ const QString kArchiveFailure =
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+
+// Every file under `folder` (a folder itself as "/"), by its path inside it.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        const bool file = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
+        out.insert(path.mid(folder.size()),
+                   file && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("/"));
+    }
+    return out;
+}
+
+// A folder holding a letter and a folder with a photo.
+void makeUserFolder(const QString &path)
+{
+    ASSERT_TRUE(QDir().mkdir(path));
+    ASSERT_TRUE(writeFile(path + QStringLiteral("/lettera.txt"), "Gentile cliente,\n"));
+    ASSERT_TRUE(QDir().mkdir(path + QStringLiteral("/foto")));
+    ASSERT_TRUE(writeFile(path + QStringLiteral("/foto/a.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4)));
+}
 
 class InvoiceSaveErrorsTest : public InvoiceEditorTest
 {
@@ -113,4 +145,78 @@ TEST_F(InvoiceSaveErrorsTest, AnErrorAtTheFolderSyncShowsTheArchiveMessageAndCha
         EXPECT_FALSE(QFileInfo::exists(journal()));
     }
     EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Srl"));
+}
+
+// The journal's name "2026.fat.jnl" taken by the user's folder with files, an empty folder, a
+// link to a folder elsewhere, a FIFO: Salva stores the new invoice as usual. The folder with
+// files is moved aside to "2026.fat.jnl.1", its files byte for byte; the link goes and the
+// folder it pointed at keeps its files; nothing is left under the journal's name.
+TEST_F(InvoiceSaveErrorsTest, AJournalNameTakenByAFolderALinkOrAFifoStopsNoSave)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.path() + QStringLiteral("/documenti");
+    makeUserFolder(target);
+    const QMap<QString, QByteArray> targetFiles = filesIn(elsewhere.path());
+    addRecords({QStringLiteral("Primo")});
+    const char *cases[] = {"folder with files", "empty folder", "link to a folder", "fifo"};
+    int number = 1;
+    for (const char *what : cases) {
+        SCOPED_TRACE(what);
+        const QByteArray w(what);
+        const QByteArray jname = QFile::encodeName(journal());
+        if (w == "folder with files")
+            makeUserFolder(journal());
+        else if (w == "empty folder")
+            ASSERT_TRUE(QDir().mkdir(journal()));
+        else if (w == "link to a folder")
+            ASSERT_EQ(symlink(QFile::encodeName(target).constData(), jname.constData()), 0);
+        else
+            ASSERT_EQ(mkfifo(jname.constData(), 0600), 0);
+        const QMap<QString, QByteArray> userFiles = filesIn(journal());
+        const QByteArray before = bytes();
+        newInvoice(QString::number(++number), QStringLiteral("Cliente %1").arg(number));
+        msgs.clear();
+        alarm(20); // a FIFO opened for good would hang here
+        save();
+        alarm(0);
+        ASSERT_EQ(msgs.texts(), QStringList{kAppended});
+        EXPECT_EQ(records(), number);
+        EXPECT_EQ(bytes().left(before.size()), before);
+        EXPECT_EQ(record(number).text(QStringLiteral("NumFatt")), QString::number(number));
+        EXPECT_FALSE(QFileInfo::exists(journal()) || QFileInfo(journal()).isSymLink());
+        if (w == "folder with files") {
+            EXPECT_EQ(userFiles.size(), 3);
+            EXPECT_EQ(filesIn(journal() + QStringLiteral(".1")), userFiles);
+        }
+        EXPECT_EQ(filesIn(elsewhere.path()), targetFiles);
+    }
+    // Only the archive and the folder moved aside: nothing else was made or left.
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name),
+              (QStringList{QStringLiteral("2026.fat"), QStringLiteral("2026.fat.jnl.1")}));
+}
+
+// A folder with files under the journal's name that cannot be moved aside (every name from
+// "2026.fat.jnl.1" to "2026.fat.jnl.99" taken): Salva shows the archive message, the log names
+// the journal's path, and nothing in the program folder changes, byte for byte.
+TEST_F(InvoiceSaveErrorsTest, AJournalNameThatCannotBeFreedShowsTheArchiveMessageAndLogsItsPath)
+{
+    addRecords({QStringLiteral("Primo")});
+    makeUserFolder(journal());
+    for (int n = 1; n <= 99; ++n)
+        folder.write(QStringLiteral("2026.fat.jnl.%1").arg(n), QByteArray::number(n));
+    const QMap<QString, QByteArray> everything = filesIn(folder.path());
+    newInvoice(QStringLiteral("2"), QStringLiteral("Bianchi Spa"));
+    msgs.clear();
+    LoggedWarnings log;
+    save();
+    ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
+    EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+    EXPECT_EQ(filesIn(folder.path()), everything);
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    bool named = false;
+    for (const QString &line : log.lines())
+        named = named || line.contains(journal());
+    EXPECT_TRUE(named) << qPrintable(log.lines().join(u'\n'));
 }
