@@ -8,8 +8,10 @@
 #include "common/core/SearchRule.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <atomic>
@@ -536,6 +538,149 @@ TEST(RecordFile, APowerCutAtAnyStepOfASaveLeavesTheOldOrTheNewRecordsWhole)
 
 namespace {
 
+// One save of a record 'n' into an archive, as the tests of errors below make it.
+struct SaveKind {
+    const char *what;
+    bool append;
+    QByteArray before, after; // the archive's bytes
+};
+
+QList<SaveKind> saveKinds(int size)
+{
+    const QByteArray a = filled(size, 'A'), b = filled(size, 'B'), n = filled(size, 'n');
+    return {{"append", true, a + b, a + b + n},
+            {"append after a fragment", true, a + b + filled(size, 'C').left(size / 2), a + b + n},
+            {"append to a new archive", true, QByteArray(), n},
+            {"overwrite", false, a + b, a + n}};
+}
+
+bool save(const QString &path, const RecordLayout &layout, const SaveKind &kind)
+{
+    RecordFile file(path, layout);
+    const Record rec(layout, filled(layout.size(), 'n'));
+    if (kind.append)
+        return file.append(rec) == int(kind.after.size() / layout.size());
+    return file.write(2, rec);
+}
+
+// The archive at path as the next start finds it: opened (any journal applied), then read; no
+// journal is left.
+QByteArray reopened(const QString &path, const RecordLayout &layout)
+{
+    RecordFile next(path, layout);
+    EXPECT_TRUE(next.open());
+    next.close();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)));
+    return f.readAll();
+}
+
+// Whether `got` holds the records of `want`: the same bytes (a fragment that `want` ends with
+// may be gone).
+bool holds(const QByteArray &got, const QByteArray &want, int size)
+{
+    return got == want || got == want.left(want.size() / size * size);
+}
+
+// Runs the save with the steps `failing` failing with an I/O error, and checks that the archive
+// agrees with what the save reported: in the program folder opened again, and after a power
+// cut right after it was told (with `everyCut`, whatever was not synced lost in every way, and
+// a power cut at any step on the way leaving the old or the new records whole; otherwise
+// with all or nothing of it lost). A failed save made again stores the record once. The steps
+// the save took.
+QStringList saveWithErrors(const RecordLayout &layout, const QString &name, const SaveKind &kind,
+                           const QSet<int> &failing, bool everyCut)
+{
+    const int size = layout.size();
+    TestFolder dir;
+    if (!kind.before.isEmpty())
+        dir.write(name, kind.before);
+    PowerCuts power(dir.path());
+    power.failing = failing;
+    const bool saved = save(dir.file(name), layout, kind);
+    EXPECT_EQ(power.failed.size(), failing.size()) << "each error was met";
+    power.cutNow(QStringLiteral("told"));
+    FileWrite::setStepWatcher(nullptr);
+    const QByteArray told = saved ? kind.after : kind.before;
+    EXPECT_EQ(saved, failing.isEmpty() || (failing.size() > 1 && saved))
+        << "a save that meets one error fails";
+
+    QStringList folders{dir.path()};
+    for (const PowerCuts::Cut &cut : power.cuts) {
+        if (!everyCut && (cut.step != QStringLiteral("told") ||
+                          (cut.loss != PowerCuts::Loss::None && cut.loss != PowerCuts::Loss::All)))
+            continue;
+        SCOPED_TRACE((cut.step + u' ' + lossName(cut.loss)).toStdString());
+        const QByteArray got = reopened(cut.folder + name, layout);
+        if (cut.step == QStringLiteral("told")) {
+            EXPECT_TRUE(holds(got, told, size));
+            folders << cut.folder;
+        } else {
+            EXPECT_TRUE(holds(got, kind.before, size) || got == kind.after);
+        }
+    }
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        if (folder == dir.path())
+            EXPECT_TRUE(holds(reopened(folder + name, layout), told, size));
+        if (saved)
+            continue;
+        // The same save again, without errors: the record is stored once.
+        EXPECT_TRUE(save(folder + name, layout, kind));
+        EXPECT_EQ(reopened(folder + name, layout), kind.after);
+    }
+    return power.steps;
+}
+
+} // namespace
+
+// An error, not a power cut, at any step of a save: a write (which leaves half of its bytes), a
+// sync, a cut, the journal's removal, a folder's sync. The save reports a failure, and the
+// archive agrees: after a restart it holds the records it had, so that saving again stores the
+// record once (an append adds one record, not two; an overwrite leaves the new record). A
+// power cut on the way, while the failed write is taken back, leaves old or new records whole.
+TEST(RecordFile, AnErrorAtAnyStepOfASaveLeavesTheArchiveAsTheSaveTells)
+{
+    for (const auto &[layout, name] :
+         {std::pair{&Layouts::customer(), QStringLiteral("Clienti.pro")},
+          std::pair{&Layouts::document(), QStringLiteral("2026.fat")}}) {
+        for (const SaveKind &kind : saveKinds(layout->size())) {
+            SCOPED_TRACE((name + u' ' + QString::fromLatin1(kind.what)).toStdString());
+            const QStringList steps = saveWithErrors(*layout, name, kind, {}, false);
+            ASSERT_GE(steps.size(), 5);
+            for (int first = 1; first <= steps.size(); ++first) {
+                SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
+                saveWithErrors(*layout, name, kind, {first}, true);
+            }
+        }
+    }
+}
+
+// A second error at any step the failed save takes after the first one (taking its write back,
+// writing its journal again, removing it): the archive still agrees with what the save
+// reported, at once and after a restart. An archive that could not be put back keeps a journal
+// that the next open applies.
+TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsTold)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
+        for (int first = 1; first <= steps.size(); ++first) {
+            SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
+            const QStringList failed = saveWithErrors(layout, name, kind, {first}, false);
+            for (int second = first + 1; second <= failed.size(); ++second) {
+                SCOPED_TRACE(("then at " + failed.at(second - 1)).toStdString());
+                saveWithErrors(layout, name, kind, {first, second}, false);
+            }
+        }
+    }
+}
+
+namespace {
+
 // The journal a power cut leaves beside the archive `name` (records 'A' and 'B') just before
 // the sync of an overwrite of record 2 with 'n' (the new record all written).
 QByteArray cutJournal(const TestFolder &dir, const QString &name)
@@ -630,45 +775,125 @@ TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
     EXPECT_EQ(next.read(QStringLiteral("2026.fat")), filled(size, 'A') + filled(size, 'B'));
 }
 
-// Anything but a regular file under the journal's name (a folder, a FIFO, a link to a file
-// elsewhere) is removed at the open, never opened (no hang), and the save then works; the
-// file the link pointed at is untouched. A journal that is a hard link to a file elsewhere is
-// read, never written: that file stays byte for byte, and the save makes a journal of its own.
-TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
+namespace {
+
+// What a test puts under the journal's name, and checks afterwards: the user's files, byte for
+// byte, wherever they must be.
+struct TakenName {
+    const char *what;
+    // Where a folder with files must end up (relative to the program folder), or nothing.
+    const char *movedTo;
+};
+
+// Makes `what` at `name`: a folder (empty, or holding a file and a folder with a file), a FIFO,
+// a link to a file or to a folder elsewhere (`elsewhere`), or another name of a file there.
+void takeName(const QString &name, const QByteArray &what, const QString &elsewhere)
+{
+    const QByteArray n = QFile::encodeName(name);
+    const QString outsideFile = elsewhere + QStringLiteral("/altro.txt");
+    if (what.startsWith("folder")) {
+        ASSERT_TRUE(QDir().mkdir(name));
+        if (what != "folder") {
+            ASSERT_TRUE(writeFile(name + QStringLiteral("/lettera.txt"), "Gentile cliente\n"));
+            ASSERT_TRUE(QDir().mkdir(name + QStringLiteral("/foto")));
+            ASSERT_TRUE(writeFile(name + QStringLiteral("/foto/a.jpg"), "\xFF\xD8\xFF"));
+        }
+    } else if (what == "fifo") {
+        ASSERT_EQ(mkfifo(n.constData(), 0600), 0);
+    } else if (what == "symlink") {
+        ASSERT_EQ(symlink(QFile::encodeName(outsideFile).constData(), n.constData()), 0);
+    } else if (what == "symlink to a folder") {
+        ASSERT_EQ(symlink(QFile::encodeName(elsewhere).constData(), n.constData()), 0);
+    } else {
+        ASSERT_EQ(link(QFile::encodeName(outsideFile).constData(), n.constData()), 0);
+    }
+}
+
+// The files a folder made by takeName() holds, by their paths inside it.
+QMap<QString, QByteArray> filesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        out.insert(path.mid(folder.size()), QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)
+                                                ? QByteArray("/")
+                                                : f.readAll());
+    }
+    return out;
+}
+
+} // namespace
+
+// Anything but a regular file under the journal's name is cleared at the open, never opened
+// nor followed (no hang), and the save then works: a FIFO, a link (to a file or to a folder
+// elsewhere: its target keeps its files byte for byte) and an empty folder are removed; a
+// folder with files in it is never deleted: it is moved aside, whole, to the first free name
+// from "Clienti.pro.jnl.1" on (a name already taken keeps what it holds), and the move is
+// logged. A journal that is a hard link to a file elsewhere is read, never written: that file
+// stays byte for byte, and the save makes a journal of its own.
+TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsClearedAndTheSaveWorks)
 {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QByteArray kept("dati di un altro file\n");
-    for (const char *what : {"folder", "fifo", "symlink", "hardlink"}) {
-        SCOPED_TRACE(what);
+    const TakenName cases[] = {
+        {"folder", nullptr},
+        {"folder with files", "Clienti.pro.jnl.1"},
+        {"folder with files, first free name taken", "Clienti.pro.jnl.2"},
+        {"fifo", nullptr},
+        {"symlink", nullptr},
+        {"symlink to a folder", nullptr},
+        {"hardlink", nullptr},
+    };
+    for (const TakenName &c : cases) {
+        SCOPED_TRACE(c.what);
         TestFolder dir;
         ASSERT_TRUE(writeFile(outside, kept));
         const QString path = dir.file(QStringLiteral("Clienti.pro"));
-        const QByteArray jname = QFile::encodeName(RecordFile::journalPath(path));
+        const QString jpath = RecordFile::journalPath(path);
         dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
-        const QByteArray w(what);
-        if (w == "folder")
-            ASSERT_TRUE(QDir().mkdir(RecordFile::journalPath(path)));
-        else if (w == "fifo")
-            ASSERT_EQ(mkfifo(jname.constData(), 0600), 0);
-        else if (w == "symlink")
-            ASSERT_EQ(symlink(QFile::encodeName(outside).constData(), jname.constData()), 0);
-        else
-            ASSERT_EQ(link(QFile::encodeName(outside).constData(), jname.constData()), 0);
+        const QByteArray w(c.what);
+        takeName(jpath, w.startsWith("folder with files") ? QByteArray("folder with files") : w,
+                 elsewhere.path());
+        if (w.endsWith("taken"))
+            dir.write(QStringLiteral("Clienti.pro.jnl.1"), "appunti");
+        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
+        const QMap<QString, QByteArray> outsideFiles = filesIn(elsewhere.path());
+        LoggedWarnings log;
         alarm(20); // a FIFO opened for good would hang here
         RecordFile file(path, Layouts::customer());
-        ASSERT_TRUE(file.open());
-        EXPECT_FALSE(QFileInfo::exists(RecordFile::journalPath(path)) ||
-                     QFileInfo(RecordFile::journalPath(path)).isSymLink());
+        ASSERT_TRUE(file.open()) << qPrintable(file.errorString());
+        EXPECT_FALSE(QFileInfo::exists(jpath) || QFileInfo(jpath).isSymLink());
         EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
         EXPECT_EQ(file.append(Record(Layouts::customer(), customerNamed("Verdi"))), 2);
         alarm(0);
         file.close();
         EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")),
                   customerNamed("Bianchi") + customerNamed("Verdi"));
-        QFile o(outside);
-        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
-        EXPECT_EQ(o.readAll(), kept);
+        QStringList names{QStringLiteral("Clienti.pro")};
+        if (w.endsWith("taken")) {
+            names << QStringLiteral("Clienti.pro.jnl.1");
+            EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro.jnl.1")), "appunti");
+        }
+        if (c.movedTo) {
+            const QString moved = dir.file(QString::fromLatin1(c.movedTo));
+            names << QString::fromLatin1(c.movedTo);
+            EXPECT_EQ(filesIn(moved), userFiles);
+            EXPECT_EQ(userFiles.size(), 3);
+            ASSERT_EQ(log.lines().size(), 1);
+            EXPECT_TRUE(log.lines().first().contains(jpath + u'.')) << qPrintable(log.lines()[0]);
+            EXPECT_TRUE(log.lines().first().contains(moved));
+        }
+        names.sort();
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
+                           QDir::Name),
+            names);
+        EXPECT_EQ(filesIn(elsewhere.path()), outsideFiles);
         struct stat st {
         };
         ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
@@ -676,29 +901,57 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsRemovedAndTheSaveWorks)
     }
 }
 
+// A folder with files under the journal's name that cannot be moved aside (every name from
+// "2026.fat.jnl.1" to "2026.fat.jnl.99" taken) stops the open and the save; the error names the
+// journal's path. Nothing is moved or deleted, the archive keeps its bytes.
+TEST(RecordFile, AJournalNameThatCannotBeFreedStopsTheSaveAndNamesThePath)
+{
+    TestFolder dir;
+    const QString path = dir.file(QStringLiteral("2026.fat"));
+    const QString jpath = RecordFile::journalPath(path);
+    const QByteArray before = filled(Layouts::document().size(), 'A');
+    dir.write(QStringLiteral("2026.fat"), before);
+    takeName(jpath, "folder with files", QString());
+    for (int n = 1; n <= 99; ++n)
+        dir.write(QStringLiteral("2026.fat.jnl.%1").arg(n), QByteArray::number(n));
+    const QMap<QString, QByteArray> everything = filesIn(dir.path());
+    RecordFile file(path, Layouts::document());
+    EXPECT_FALSE(file.open());
+    EXPECT_TRUE(file.errorString().contains(jpath)) << qPrintable(file.errorString());
+    EXPECT_EQ(file.append(Record(Layouts::document(), filled(Layouts::document().size(), 'n'))), 0);
+    file.close();
+    EXPECT_EQ(filesIn(dir.path()), everything);
+}
+
 // The journal's own name taken, between the open and the save, by a hard link to a file
-// elsewhere: the save removes that name and makes its journal anew; the other file is left
-// byte for byte.
-TEST(RecordFile, AJournalNameMadeAHardLinkIsReplacedNeverWrittenThrough)
+// elsewhere or by a folder with files: the save clears that name (the link removed, the folder
+// moved aside whole) and makes its journal anew; the other file, and the folder's files, are
+// left byte for byte.
+TEST(RecordFile, AJournalNameTakenAfterTheOpenIsClearedNeverWrittenThrough)
 {
     QTemporaryDir elsewhere;
     const QString outside = elsewhere.path() + QStringLiteral("/altro.txt");
     const QByteArray kept("dati di un altro file\n");
     ASSERT_TRUE(writeFile(outside, kept));
-    TestFolder dir;
-    const QString path = dir.file(QStringLiteral("Clienti.pro"));
-    dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
-    RecordFile file(path, Layouts::customer());
-    ASSERT_TRUE(file.open());
-    ASSERT_EQ(link(QFile::encodeName(outside).constData(),
-                   QFile::encodeName(RecordFile::journalPath(path)).constData()),
-              0);
-    EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
-    file.close();
-    EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
-    QFile o(outside);
-    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
-    EXPECT_EQ(o.readAll(), kept);
+    for (const char *what : {"hardlink", "folder with files"}) {
+        SCOPED_TRACE(what);
+        TestFolder dir;
+        const QString path = dir.file(QStringLiteral("Clienti.pro"));
+        const QString jpath = RecordFile::journalPath(path);
+        dir.write(QStringLiteral("Clienti.pro"), customerNamed("Rossi"));
+        RecordFile file(path, Layouts::customer());
+        ASSERT_TRUE(file.open());
+        takeName(jpath, what, elsewhere.path());
+        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
+        EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
+        file.close();
+        EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
+        EXPECT_FALSE(QFileInfo::exists(jpath));
+        EXPECT_EQ(filesIn(jpath + QStringLiteral(".1")), userFiles);
+        QFile o(outside);
+        ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+        EXPECT_EQ(o.readAll(), kept);
+    }
 }
 
 // An archive name that is a link (to a file elsewhere, or to nothing) or that has another name

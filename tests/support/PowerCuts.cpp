@@ -58,6 +58,7 @@ void PowerCuts::settle()
 
 void PowerCuts::before(FileWrite::Step step, const QString &path)
 {
+    m_failsNow = false;
     const QString abs = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(abs).absolutePath() != m_folder)
         return;
@@ -65,13 +66,22 @@ void PowerCuts::before(FileWrite::Step step, const QString &path)
     // A file first seen is taken to be on the disk as it is.
     if (step != FileWrite::Step::SyncFolder && !m_files.contains(abs))
         m_files.insert(abs, Disk{contentOf(abs)});
-    take(QStringLiteral("%1 %2 %3")
-             .arg(++m_steps)
-             .arg(QString::fromLatin1(stepName(step)), QFileInfo(abs).fileName()));
+    const QString label = QStringLiteral("%1 %2 %3")
+                              .arg(++m_steps)
+                              .arg(QString::fromLatin1(stepName(step)), QFileInfo(abs).fileName());
+    take(label);
+    steps << label;
+    m_failsNow = failing.contains(m_steps);
+    if (m_failsNow) {
+        failed << label;
+        return; // a sync that fails makes nothing sure
+    }
     if (step == FileWrite::Step::Sync)
         m_syncedFile = abs;
     m_syncedFolder = step == FileWrite::Step::SyncFolder;
 }
+
+bool PowerCuts::fails(FileWrite::Step, const QString &) { return m_failsNow; }
 
 void PowerCuts::cutNow(const QString &label)
 {

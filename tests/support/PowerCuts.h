@@ -6,10 +6,15 @@
 // ways (pages of 4096 bytes; a page never written back reads as the old bytes, or as zeros
 // past the old end of the file); a removal or creation is on the disk once the folder is
 // synced.
+//
+// It can also have steps fail as a disk error would (EIO), instead of cutting the power: a
+// failed write leaves the first half of its bytes, a failed sync makes nothing sure, any other
+// failed step changes nothing.
 #include "common/core/FileWrite.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
@@ -37,12 +42,19 @@ public:
     PowerCuts &operator=(const PowerCuts &) = delete;
 
     void before(FileWrite::Step step, const QString &path) override;
+    bool fails(FileWrite::Step step, const QString &path) override;
     // Cuts the power now (after the save), in every way.
     void cutNow(const QString &label);
     // The cuts taken before the steps `step` ("Sync 2026.fat"), in their order.
     QList<Cut> at(const QString &step, Loss loss) const;
 
     QList<Cut> cuts;
+    // Every step watched, in order: "3 Sync 2026.fat".
+    QStringList steps;
+    // The numbers (from 1, as in `steps`) of the steps that fail with an I/O error; and those
+    // that did.
+    QSet<int> failing;
+    QStringList failed;
 
 private:
     struct Disk {
@@ -56,5 +68,6 @@ private:
     QHash<QString, Disk> m_files; // by path
     QString m_syncedFile;         // the step just before was a sync of it
     bool m_syncedFolder = false;  // ... or of the folder
+    bool m_failsNow = false;      // the step just told fails
     int m_steps = 0;
 };

@@ -20,10 +20,16 @@ constexpr qint64 kWriteBehind = 8 << 20;
 
 StepWatcher *g_watcher = nullptr;
 
-void tell(Step step, const QString &path)
+// Tells the watcher of the step; true when the watcher has it fail, errno then being EIO.
+bool failsNow(Step step, const QString &path)
 {
-    if (g_watcher)
-        g_watcher->before(step, path);
+    if (!g_watcher)
+        return false;
+    g_watcher->before(step, path);
+    if (!g_watcher->fails(step, path))
+        return false;
+    errno = EIO;
+    return true;
 }
 
 // Whether the name path is a symbolic link (never followed: it is refused).
@@ -55,27 +61,34 @@ template <typename Call> int retried(const Call &call)
 
 bool writeAt(const QString &path, int fd, qint64 at, const QByteArray &bytes)
 {
-    tell(Step::Write, path);
+    const bool failing = failsNow(Step::Write, path);
 #ifdef Q_OS_UNIX
-    return transferAll(bytes.size(), [&](qint64 done, qint64 left) {
-               return ::pwrite(fd, bytes.constData() + done, size_t(left), off_t(at + done));
-           }) == bytes.size();
+    const qint64 size = failing ? bytes.size() / 2 : bytes.size();
+    const bool whole =
+        transferAll(size, [&](qint64 done, qint64 left) {
+            return ::pwrite(fd, bytes.constData() + done, size_t(left), off_t(at + done));
+        }) == bytes.size();
+    if (failing)
+        errno = EIO;
+    return whole && !failing;
 #else
     Q_UNUSED(fd);
     Q_UNUSED(at);
-    return bytes.isEmpty();
+    return !failing && bytes.isEmpty();
 #endif
 }
 
 bool syncStep(const QString &path, int fd)
 {
-    tell(Step::Sync, path);
+    if (failsNow(Step::Sync, path))
+        return false;
     return syncData(fd);
 }
 
 bool cutStep(const QString &path, int fd, qint64 length)
 {
-    tell(Step::Cut, path);
+    if (failsNow(Step::Cut, path))
+        return false;
 #ifdef Q_OS_UNIX
     return retried([&] { return ::ftruncate(fd, off_t(length)); }) == 0;
 #else
@@ -87,7 +100,8 @@ bool cutStep(const QString &path, int fd, qint64 length)
 
 bool removeStep(const QString &path)
 {
-    tell(Step::Remove, path);
+    if (failsNow(Step::Remove, path))
+        return false;
 #ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat st {
@@ -113,7 +127,8 @@ bool syncData(int fd)
 
 bool syncFolderOf(const QString &path)
 {
-    tell(Step::SyncFolder, path);
+    if (failsNow(Step::SyncFolder, path))
+        return false;
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     // A folder that cannot be opened for reading (no read right) cannot be synced: its

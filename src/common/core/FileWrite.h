@@ -32,8 +32,9 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
 
 // The steps by which a record file and its journal change on the disk. Each goes through one
 // of the functions below, which first tell the watcher, when there is one: a test stands in
-// for the disk there and takes what a power cut just before that step would leave. The
-// program sets none; a step then costs the test of one pointer.
+// for the disk there and takes what a power cut just before that step would leave, or has the
+// step fail as a disk error would. The program sets none; a step then costs the test of one
+// pointer.
 enum class Step { Write, Sync, Cut, Remove, SyncFolder };
 class StepWatcher
 {
@@ -41,6 +42,15 @@ public:
     virtual ~StepWatcher() = default;
     // Called before `step` is taken on the file at path (for SyncFolder: a file of the folder).
     virtual void before(Step step, const QString &path) = 0;
+    // Asked right after before(): true has the step fail with an I/O error (EIO) instead of
+    // being taken. A write that fails so has written the first half of its bytes, as a disk
+    // that fails in the middle of a write leaves them; any other step changes nothing.
+    virtual bool fails(Step step, const QString &path)
+    {
+        (void)step;
+        (void)path;
+        return false;
+    }
 };
 // Installs the watcher (nullptr: none).
 void setStepWatcher(StepWatcher *watcher);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -35,6 +36,27 @@ QByteArray readAt(int fd, qint64 at, qint64 size)
 QString systemError(const QString &what)
 {
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Gives the name `from` the name `to` only while nothing has the name `to`: nothing is ever
+// replaced (a rename would replace an empty folder). False, errno telling why, otherwise.
+bool renameToFree(const QByteArray &from, const QByteArray &to)
+{
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the flag: the name is checked first, as close to the rename as can
+    // be.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    struct stat st {
+    };
+    if (::lstat(to.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(from.constData(), to.constData()) == 0;
 }
 #endif
 
@@ -189,8 +211,9 @@ QByteArray RecordFile::journalName() const
 // the archive is cut back to its old length, so the archive shows what it held before that
 // save. Only a journal of this archive and a write whose bytes are in place is applied; any
 // other is dropped with the archive untouched. Anything but a regular file under the
-// journal's name (a folder, a FIFO, a link) is none of ours: removed without being opened, so
-// that it stops no later save.
+// journal's name (a folder, a FIFO, a link) is none of ours: cleared without being opened or
+// followed (see clearJournalName()), so that it stops no later save; a name that cannot be
+// cleared fails the open.
 bool RecordFile::recoverLocked()
 {
 #ifdef Q_OS_UNIX
@@ -200,10 +223,8 @@ bool RecordFile::recoverLocked()
     };
     if (::lstat(jname.constData(), &st) != 0)
         return true;
-    if (!S_ISREG(st.st_mode)) {
-        FileWrite::removeStep(jpath);
-        return true;
-    }
+    if (!S_ISREG(st.st_mode))
+        return clearJournalName();
     // Only read, never written: a journal that is another name of a file elsewhere leaves
     // that file as it was.
     const int size = m_layout->size();
@@ -245,9 +266,44 @@ bool RecordFile::dropJournal()
     return FileWrite::removeStep(jpath) && FileWrite::syncFolderOf(jpath);
 }
 
+// Frees the journal's name of whatever holds it (a file left there, a link, a FIFO, a folder)
+// without opening it or following it: a link goes, its target stays as it is. A folder with
+// something in it is never deleted: it is moved aside, whole, to the first free name among
+// "<journal>.1" to "<journal>.99" (see RecordFile.h), and the move is logged with both names.
+// False when the name stays taken (no free name, no right to move it); the error then says
+// which path.
+bool RecordFile::clearJournalName()
+{
+#ifdef Q_OS_UNIX
+    const QString jpath = journalPath(m_path);
+    const QByteArray jname = QFile::encodeName(jpath);
+    if (FileWrite::removeStep(jpath))
+        return true;
+    struct stat st {
+    };
+    if (::lstat(jname.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        for (int n = 1; n <= kAsideNames; ++n) {
+            const QString aside = jpath + u'.' + QString::number(n);
+            if (renameToFree(jname, QFile::encodeName(aside))) {
+                qWarning("Archivio %s: il nome del giornale era occupato da una cartella, "
+                         "spostata in %s",
+                         qPrintable(m_path), qPrintable(aside));
+                return true;
+            }
+            if (errno != EEXIST && errno != ENOTEMPTY)
+                break;
+        }
+    }
+    m_error = systemError(QStringLiteral("giornale: impossibile liberare il nome ") + jpath);
+    return false;
+#else
+    return true;
+#endif
+}
+
 // The journal of the write about to be made, on the disk (its bytes and its folder entry)
 // before the archive is touched. A name left under the journal's (a file with another name
-// elsewhere, anything made there since the open) is removed and a new file made, never
+// elsewhere, anything made there since the open) is cleared and a new file made, never
 // written through.
 bool RecordFile::writeJournal(const RecordJournal &journal)
 {
@@ -259,8 +315,10 @@ bool RecordFile::writeJournal(const RecordJournal &journal)
         fd = ::open(jname.constData(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                     FileWrite::kOwnerOnly);
-        if (fd < 0 && (errno != EEXIST || !FileWrite::removeStep(jpath)))
+        if (fd >= 0 || errno != EEXIST)
             break;
+        if (!clearJournalName())
+            return false;
     }
     if (fd < 0) {
         m_error = systemError(QStringLiteral("giornale"));
@@ -350,28 +408,58 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     }
     if (!writeJournal(journal))
         return false;
-    if (FileWrite::writeAt(m_path, fd, journal.at, journal.newRecord) &&
-        FileWrite::syncStep(m_path, fd)) {
-        if (dropJournal())
-            return true;
-        // The journal stays and the next open takes the write back: it is not reported done.
-        m_error = systemError(QStringLiteral("giornale"));
+    if (!FileWrite::writeAt(m_path, fd, journal.at, journal.newRecord) ||
+        !FileWrite::syncStep(m_path, fd)) {
+        // A full disk, a size limit, a disk error: the record may be there in part or whole.
+        m_error = systemError(QStringLiteral("scrittura"));
+        takeBack(journal);
         return false;
     }
-    m_error = systemError(QStringLiteral("scrittura"));
-    // Taken back now (a full disk, a size limit): the old record put back, or the record cut
-    // short taken away; should that fail too, the journal stays for the next open.
+    if (dropJournal())
+        return true;
+    // The record is on the disk but its journal's removal failed, maybe half way (the name
+    // gone, the folder not synced): the save is not reported done, so the record must not stay
+    // either, or the next Salva would store the document a second time. The journal is
+    // written again first, since the archive is never touched without it.
+    m_error = systemError(QStringLiteral("giornale"));
+    const QString error = m_error;
+    if (writeJournal(journal)) {
+        takeBack(journal);
+        m_error = error;
+        return false;
+    }
+    m_error = error;
+    // No journal to be had. An append is cut back all the same: a cut never leaves part of a
+    // record. An overwrite is not written without its journal (a power cut in the middle
+    // would leave the record torn): the new record stays, whole and on the disk, and the save
+    // is done once its journal is gone for sure.
+    if (journal.kind == RecordJournal::Kind::Overwrite)
+        return dropJournal();
+    takeBack(journal);
+    return false;
+#else
+    if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
+        return fail(QStringLiteral("scrittura"));
+    return true;
+#endif
+}
+
+// Takes back, before its failure is told, a write that is not reported done: the old record
+// goes back in place, or the archive is cut to its old length, and that is synced; then the
+// journal goes. Should that fail, the journal stays and the next open takes the write back:
+// after a restart, as at the next Salva, the archive holds what the user was told.
+void RecordFile::takeBack(const RecordJournal &journal)
+{
+#ifdef Q_OS_UNIX
+    const int fd = m_file.handle();
     const bool undone = (journal.kind == RecordJournal::Kind::Overwrite
                              ? FileWrite::writeAt(m_path, fd, journal.at, journal.oldRecord)
                              : FileWrite::cutStep(m_path, fd, journal.at)) &&
                         FileWrite::syncStep(m_path, fd);
     if (undone)
         dropJournal();
-    return false;
 #else
-    if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
-        return fail(QStringLiteral("scrittura"));
-    return true;
+    Q_UNUSED(journal);
 #endif
 }
 

@@ -29,8 +29,34 @@
 //   journal removed, folder synced | new record, no journal       | nothing to do: new state;
 //                                  |                              | the save is reported done
 //
+// A step that fails with an error (a full disk, a size limit, a disk error) instead of a crash
+// fails the save, and the archive is left as the failure tells: as before the save.
+//
+//   failing step                   | before the failure is told   | after a restart
+//   -------------------------------+------------------------------+-----------------------------
+//   an append's cut of a fragment  | nothing more: the archive's  | old state (the fragment
+//   or its sync                    | whole records are untouched  | is no record)
+//   the journal's write, sync or   | journal removed; the archive | old state
+//   folder sync                    | was not touched              |
+//   the record's write or sync     | old record put back / cut to | old state; if taking back
+//                                  | the old length, synced;      | failed, the journal (whole,
+//                                  | journal removed              | synced) takes it back
+//   the journal's removal or the   | journal written again, then  | the same: old state
+//   folder's sync after it         | as the row above             |
+//
+// So a second Salva after a failure stores the record once: the journal of a write that could
+// not be taken back at once is applied at that Salva's open. Should the journal not be written
+// again either, an append is cut back all the same (a cut leaves no part of a record), while
+// an overwrite is left whole rather than written without a journal: its save is reported done
+// once the journal is gone for sure, failed otherwise.
+//
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
+// Anything else under the journal's name is never opened nor followed: a link (its target
+// untouched), a FIFO, an empty folder are removed; a folder with something in it is moved
+// aside, whole, to the first free name among "<archive>.jnl.1" to "<archive>.jnl.99"
+// ("2031.fat.jnl.1"), and the save goes on. A name that cannot be freed fails the open, its
+// path in errorString().
 #include "common/core/Record.h"
 
 #include <QFile>
@@ -100,6 +126,10 @@ private:
     bool recoverLocked();
     bool writeJournal(const RecordJournal &journal);
     bool dropJournal();
+    bool clearJournalName();
+    void takeBack(const RecordJournal &journal);
+    // The names a folder under the journal's name may be moved aside to: "<journal>.1" on.
+    static constexpr int kAsideNames = 99;
     // The archive's name as its journal gives it.
     QByteArray journalName() const;
     QString m_path;
