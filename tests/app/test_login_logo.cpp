@@ -17,6 +17,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -130,10 +131,10 @@ TEST(LoginLogo, PreparedWhenBuiltShownAsDrawnWithoutItsFonts)
     EXPECT_EQ(pixels(imgLogo->pixmap()), drawn);
 }
 
-// Fonts of the names the logo's texts could be asked by (its own face's, DejaVu Sans Bold, and
-// the Liberation Sans faces of the rest of the start windows) are installed after the build, as
-// a newer version of Liberation comes with LibreOffice: the logo drawn now is still the one
-// drawn when the program was built.
+// Fonts under the names of the faces the logo was once drawn with (Liberation Sans bold and
+// bold italic, DejaVu Sans bold, the family of its own face too) are installed after the build,
+// as a newer Liberation comes with LibreOffice: the logo drawn now is still the one drawn when
+// the program was built.
 TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
 {
     const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
@@ -155,14 +156,23 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
     for (const auto &f : fonts)
         before.push_back(sample(pixelFont(f.family, f.italic)));
 
-    std::vector<int> added;
+    // Taken away again at the end, whatever happened: the next test of this process (a sanitizer
+    // build runs them all in one) finds the machine's fonts.
+    struct Added {
+        std::vector<int> ids;
+        ~Added()
+        {
+            for (const int id : ids)
+                QFontDatabase::removeApplicationFont(id);
+        }
+    } added;
     for (const auto &f : fonts) {
         const QByteArray font = impostor(fileBytes(f.donor), fileBytes(f.named));
         ASSERT_FALSE(font.isEmpty()) << qPrintable(f.named);
         const int id = QFontDatabase::addApplicationFontFromData(font);
         ASSERT_GE(id, 0) << qPrintable(f.named);
         EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{f.family});
-        added.push_back(id);
+        added.ids.push_back(id);
     }
     // The added fonts are the ones the machine now writes with under those names.
     for (size_t i = 0; i < std::size(fonts); ++i)
@@ -171,6 +181,4 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
 
     EXPECT_EQ(pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize)),
               pixels(ShellPictures::logo(TfrmPassword::kLogoSize)));
-    for (const int id : added)
-        QFontDatabase::removeApplicationFont(id);
 }
