@@ -3,9 +3,8 @@
 # the tests offscreen:
 #   scripts/sanitize.sh asan   AddressSanitizer and UndefinedBehaviorSanitizer, every test
 #                              (build-asan); any finding stops the test that made it
-#   scripts/sanitize.sh tsan   ThreadSanitizer, the test programs of the work spread over
-#                              threads (build-tsan); Qt itself is not instrumented, see
-#                              scripts/tsan.supp
+#   scripts/sanitize.sh tsan   ThreadSanitizer, every test as well (build-tsan); Qt itself
+#                              is not instrumented, see scripts/tsan.supp
 #   scripts/sanitize.sh        both, one after the other
 # JOBS sets how many compilers and tests run at once (default: every processor). The builds are
 # made for the tests only: -O1, line tables for the reports' stacks (-g1), no benchmarks. Each
@@ -17,18 +16,11 @@ ROOT=$PWD
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 QT_QPA_PLATFORM=offscreen
 JOBS=${JOBS:-$(nproc)}
 
-# The test programs that run work on the worker threads: the threads themselves, the lists and
-# searches that read an archive in parts, the exports made in chunks, the summaries of a year.
-# Every test program that includes one of the windows or summaries that spread their work is
-# here; a new one goes here too (the programs that start a std::thread while they run are the
-# ones to look for: the pool of WorkerThreads and the export's chunk writers are made of them).
-THREAD_TESTS="common_test_worker_threads common_test_records common_test_list common_test_search
-  common_test_export common_test_export_chunks contacts_test_trova contacts_test_ricontatta
-  contacts_test_exp
-  warehouse_test_trovamagazzino warehouse_test_inventory documents_lists_test_document_lists
-  documents_lists_test_document_exports documents_lists_test_invoice_summary
-  documents_lists_test_summary_windows worksheets_test_income_summary worksheets_test_riepcosti
-  worksheets_test_worksheet_lists schedule_test_schedule_lists app_test_export_runs"
+# Every test program runs under both. Each links src/common/core, whose pool (WorkerThreads),
+# chunk writers (ChunkedRows) and file writes (FileWrite) start threads, and Qt starts threads of
+# its own under every window: no test program is without threads, and choosing some by hand
+# would leave out the next one that reaches them. A new tests/<area>/test_*.cpp is a ctest test
+# of the build (tests/CMakeLists.txt), so it is run here with no list to edit.
 
 # configure <folder> <compiler and linker flags>
 configure() {
@@ -53,11 +45,9 @@ asan() {
 
 tsan() {
     configure build-tsan "-O1 -g1 -fsanitize=thread"
-    # shellcheck disable=SC2086
-    cmake --build build-tsan -j"$JOBS" --target $THREAD_TESTS
-    labels=$(echo $THREAD_TESTS | tr ' ' '|')
+    cmake --build build-tsan -j"$JOBS"
     TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp:print_suppressions=0" \
-        ctest --test-dir build-tsan --output-on-failure --timeout 300 -j"$JOBS" -L "^($labels)\$"
+        ctest --test-dir build-tsan --output-on-failure --timeout 300 -j"$JOBS"
 }
 
 case "${1:-all}" in

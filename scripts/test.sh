@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, checks the formatting, builds and runs every test, then builds the
 # tests again with the sanitizers and runs them (scripts/sanitize.sh: every test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the worker threads under
-# ThreadSanitizer). SANITIZE=no leaves the sanitizer runs out.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then every test under ThreadSanitizer).
+# SANITIZE=no leaves the sanitizer runs out.
 # JOBS sets how many compilers and tests run at once (default: every processor).
 set -e
 cd "$(dirname "$0")/.."

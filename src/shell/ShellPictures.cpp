@@ -2,6 +2,7 @@
 
 #include "common/kit/WindowPictures.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -9,9 +10,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QResource>
+#include <QTransform>
 
 #include <algorithm>
+
+// The logo's face is compiled into the shell library, which is static.
+static QByteArray logoFontData()
+{
+    Q_INIT_RESOURCE(LogoFont);
+    QFile file(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 namespace ShellPictures {
 
@@ -102,6 +113,66 @@ void drawSymbol(QPainter &p, const QRectF &box, const QString &symbol, int pixel
     }
 }
 
+// The logo's texts are drawn with a face of their own, DejaVu Sans Bold, built into the program
+// (src/shell/resources/fonts, with its licence): never with the fonts the machine has, so the
+// logo drawn when the program was built, the one drawn by the program and the one drawn after
+// other fonts of the same names were installed are the same pixels. The texts are filled as the
+// face's outlines, unhinted, whatever the machine's font settings say.
+const QRawFont &logoFace()
+{
+    // Loaded once, at the size of its own design units, and kept to the end of the program
+    // (a font outliving the application would be freed after the font engines).
+    static const QRawFont *face = [] {
+        const QByteArray data = logoFontData();
+        auto *loaded = new QRawFont(data, 1000, QFont::PreferNoHinting);
+        Q_ASSERT(loaded->isValid());
+        return loaded;
+    }();
+    return *face;
+}
+
+// A text as the logo face's outlines at `pixels`, the baseline at y = 0 from x = 0.
+struct Outline {
+    QPainterPath path;
+    qreal width = 0;
+    qreal ascent = 0;
+    qreal descent = 0;
+};
+
+Outline outline(const QString &text, qreal pixels)
+{
+    const QRawFont &face = logoFace();
+    const QList<quint32> glyphs = face.glyphIndexesForString(text);
+    const QList<QPointF> advances =
+        face.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
+    QPainterPath path;
+    qreal x = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        path.addPath(face.pathForGlyph(glyphs.at(i)).translated(x, 0));
+        x += advances.at(i).x();
+    }
+    const qreal scale = pixels / face.pixelSize();
+    Outline o;
+    o.path = QTransform::fromScale(scale, scale).map(path);
+    o.width = x * scale;
+    o.ascent = face.ascent() * scale;
+    o.descent = face.descent() * scale;
+    return o;
+}
+
+// The slant of the logo's name, as an oblique face has it (x moves right by a fifth of the
+// height above the baseline).
+constexpr qreal kSlant = 0.2;
+
+void fillText(QPainter &p, const QPainterPath &path, const QPointF &at, const QColor &colour)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path.translated(at));
+    p.restore();
+}
+
 } // namespace
 
 // The width grows with the size, so it is measured at the font's size and the size scaled to
@@ -179,10 +250,10 @@ QString preparedLogo(const QSize &size)
     return QStringLiteral(":/pictures/logo-%1x%2.argb32").arg(size.width()).arg(size.height());
 }
 
-// Drawing the mark takes two more faces of font and a few sizes of one to fit the name, more
-// than all the rest of the login window: the window the user waits for at start finds its
-// picture drawn once, when the program was built, as the very pixels it paints (no image
-// format to decode, no image plugins to look for).
+// Drawing the mark takes a face of font of its own, unpacked from the program and read, and the
+// outlines of its texts, more than all the rest of the login window: the window the user waits
+// for at start finds its picture drawn once, when the program was built, as the very pixels it
+// paints (no image format to decode, no image plugins to look for).
 QPixmap logo(const QSize &size)
 {
     // The resource is built in uncompressed: its bytes are read where they lie, and copied
@@ -227,22 +298,27 @@ QPixmap drawLogo(const QSize &size)
     p.drawEllipse(c, h * 0.34, h * 0.34);
     p.setBrush(Qt::white);
     p.drawEllipse(c, h * 0.16, h * 0.16);
-    p.setPen(QColor(220, 20, 60));
-    p.setFont(font(int(h * 0.2), true));
-    p.drawText(QRectF(0, 0, h, h), Qt::AlignCenter, QStringLiteral("Q"));
-    // The name as large as the height allows, shrunk until it fits the width.
-    QFont title = font(int(h * 0.42), true, QStringLiteral("Liberation Sans"));
-    title.setItalic(true);
-    title.setPixelSize(
-        fittingPixelSize(title, QStringLiteral("Rudadava Quorvana"), size.width() - h * 1.15, 8));
-    p.setFont(title);
-    p.setPen(QColor(25, 60, 110));
-    p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h * 0.62),
-               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Rudadava Quorvana"));
-    p.setPen(QColor(220, 20, 60));
-    p.setFont(font(int(h * 0.26), true, QStringLiteral("Liberation Sans")));
-    p.drawText(QRectF(h * 1.1, h * 0.62, size.width() - h * 1.1, h * 0.38),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("versione 3.0"));
+    // The mark's "Q" in the middle of the ring.
+    const Outline q = outline(QStringLiteral("Q"), int(h * 0.2));
+    const QRectF qBox = q.path.boundingRect();
+    fillText(p, q.path, c - qBox.center(), QColor(220, 20, 60));
+    // The name, slanted, as large as the height allows, shrunk until it fits the width; the
+    // width grows with the size, so the size that fits is worked out from one measurement.
+    const QString name = QStringLiteral("Rudadava Quorvana");
+    const int largest = int(h * 0.42);
+    const Outline unit = outline(name, largest);
+    const qreal room = size.width() - h * 1.15;
+    const qreal needed = unit.width + unit.ascent * kSlant;
+    const int pixels =
+        needed <= room ? largest : std::clamp(int(largest * room / needed), 8, largest);
+    Outline title = pixels == largest ? unit : outline(name, pixels);
+    QTransform slant;
+    slant.shear(-kSlant, 0);
+    title.path = slant.map(title.path);
+    fillText(p, title.path, QPointF(h * 1.1, h * 0.62 - title.descent), QColor(25, 60, 110));
+    // The version under it, upright.
+    const Outline version = outline(QStringLiteral("versione 3.0"), int(h * 0.26));
+    fillText(p, version.path, QPointF(h * 1.1, h * 0.62 + version.ascent), QColor(220, 20, 60));
     return pm;
 }
 

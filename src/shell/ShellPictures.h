@@ -16,7 +16,8 @@ QPixmap areaButton(const QString &caption);
 QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor &colour);
 // The program's mark and name in a picture of `size`: the picture made for that size when the
 // program was built (the resource preparedLogo(size), logoPixels(size) as written by the build)
-// when there is one, else drawn now. drawLogo always draws it.
+// when there is one, else drawn now. drawLogo always draws it, its texts with the face built
+// into the program (never the machine's fonts), so both are the same pixels on any machine.
 QPixmap logo(const QSize &size);
 QPixmap drawLogo(const QSize &size);
 QString preparedLogo(const QSize &size);
