@@ -8,7 +8,6 @@
 #include "common/core/SearchRule.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -809,22 +808,6 @@ void takeName(const QString &name, const QByteArray &what, const QString &elsewh
     }
 }
 
-// The files a folder made by takeName() holds, by their paths inside it.
-QMap<QString, QByteArray> filesIn(const QString &folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        out.insert(path.mid(folder.size()), QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)
-                                                ? QByteArray("/")
-                                                : f.readAll());
-    }
-    return out;
-}
-
 } // namespace
 
 // Anything but a regular file under the journal's name is cleared at the open, never opened
@@ -860,8 +843,8 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsClearedAndTheSaveWorks)
                  elsewhere.path());
         if (w.endsWith("taken"))
             dir.write(QStringLiteral("Clienti.pro.jnl.1"), "appunti");
-        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
-        const QMap<QString, QByteArray> outsideFiles = filesIn(elsewhere.path());
+        const QMap<QString, QByteArray> userFiles = entriesBelow(jpath);
+        const QMap<QString, QByteArray> outsideFiles = entriesBelow(elsewhere.path());
         LoggedWarnings log;
         alarm(20); // a FIFO opened for good would hang here
         RecordFile file(path, Layouts::customer());
@@ -881,7 +864,7 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsClearedAndTheSaveWorks)
         if (c.movedTo) {
             const QString moved = dir.file(QString::fromLatin1(c.movedTo));
             names << QString::fromLatin1(c.movedTo);
-            EXPECT_EQ(filesIn(moved), userFiles);
+            EXPECT_EQ(entriesBelow(moved), userFiles);
             EXPECT_EQ(userFiles.size(), 3);
             ASSERT_EQ(log.lines().size(), 1);
             EXPECT_TRUE(log.lines().first().contains(jpath + u'.')) << qPrintable(log.lines()[0]);
@@ -893,7 +876,7 @@ TEST(RecordFile, AJournalNameThatIsNoJournalOfOursIsClearedAndTheSaveWorks)
                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden,
                            QDir::Name),
             names);
-        EXPECT_EQ(filesIn(elsewhere.path()), outsideFiles);
+        EXPECT_EQ(entriesBelow(elsewhere.path()), outsideFiles);
         struct stat st {
         };
         ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
@@ -914,13 +897,13 @@ TEST(RecordFile, AJournalNameThatCannotBeFreedStopsTheSaveAndNamesThePath)
     takeName(jpath, "folder with files", QString());
     for (int n = 1; n <= 99; ++n)
         dir.write(QStringLiteral("2026.fat.jnl.%1").arg(n), QByteArray::number(n));
-    const QMap<QString, QByteArray> everything = filesIn(dir.path());
+    const QMap<QString, QByteArray> everything = entriesBelow(dir.path());
     RecordFile file(path, Layouts::document());
     EXPECT_FALSE(file.open());
     EXPECT_TRUE(file.errorString().contains(jpath)) << qPrintable(file.errorString());
     EXPECT_EQ(file.append(Record(Layouts::document(), filled(Layouts::document().size(), 'n'))), 0);
     file.close();
-    EXPECT_EQ(filesIn(dir.path()), everything);
+    EXPECT_EQ(entriesBelow(dir.path()), everything);
 }
 
 // The journal's own name taken, between the open and the save, by a hard link to a file
@@ -942,12 +925,12 @@ TEST(RecordFile, AJournalNameTakenAfterTheOpenIsClearedNeverWrittenThrough)
         RecordFile file(path, Layouts::customer());
         ASSERT_TRUE(file.open());
         takeName(jpath, what, elsewhere.path());
-        const QMap<QString, QByteArray> userFiles = filesIn(jpath);
+        const QMap<QString, QByteArray> userFiles = entriesBelow(jpath);
         EXPECT_TRUE(file.write(1, Record(Layouts::customer(), customerNamed("Bianchi"))));
         file.close();
         EXPECT_EQ(dir.read(QStringLiteral("Clienti.pro")), customerNamed("Bianchi"));
         EXPECT_FALSE(QFileInfo::exists(jpath));
-        EXPECT_EQ(filesIn(jpath + QStringLiteral(".1")), userFiles);
+        EXPECT_EQ(entriesBelow(jpath + QStringLiteral(".1")), userFiles);
         QFile o(outside);
         ASSERT_TRUE(o.open(QIODevice::ReadOnly));
         EXPECT_EQ(o.readAll(), kept);

@@ -6,6 +6,7 @@
 #include "shell/ProgramInstance.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -159,4 +160,20 @@ QStringList LoggedWarnings::lines() const
 {
     const std::lock_guard<std::mutex> hold(g_warningsLock);
     return g_warnings;
+}
+
+QMap<QString, QByteArray> entriesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        QFile f(path);
+        const bool file = info.isFile() && !info.isSymLink();
+        out.insert(path.mid(folder.size()),
+                   file && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("/"));
+    }
+    return out;
 }

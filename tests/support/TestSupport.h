@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,6 +72,10 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Every entry below `folder`, by its path inside it: a regular file with its bytes, anything
+// else (a folder, a link, a FIFO) as "/". Only regular files are opened; nothing is followed.
+QMap<QString, QByteArray> entriesBelow(const QString &folder);
 
 // Writes bytes as the whole file at path, wherever it is (a file outside the program folder,
 // say, that a link in the folder points at); false when it could not be written whole.

@@ -7,7 +7,6 @@
 #include "common/core/RecordFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -22,22 +21,6 @@ const QString kArchiveFailure =
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-
-// Every file under `folder` (a folder itself as "/"), by its path inside it.
-QMap<QString, QByteArray> filesIn(const QString &folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        const bool file = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
-        out.insert(path.mid(folder.size()),
-                   file && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("/"));
-    }
-    return out;
-}
 
 // A folder holding a letter and a folder with a photo.
 void makeUserFolder(const QString &path)
@@ -156,7 +139,7 @@ TEST_F(InvoiceSaveErrorsTest, AJournalNameTakenByAFolderALinkOrAFifoStopsNoSave)
     QTemporaryDir elsewhere;
     const QString target = elsewhere.path() + QStringLiteral("/documenti");
     makeUserFolder(target);
-    const QMap<QString, QByteArray> targetFiles = filesIn(elsewhere.path());
+    const QMap<QString, QByteArray> targetFiles = entriesBelow(elsewhere.path());
     addRecords({QStringLiteral("Primo")});
     const char *cases[] = {"folder with files", "empty folder", "link to a folder", "fifo"};
     int number = 1;
@@ -172,7 +155,7 @@ TEST_F(InvoiceSaveErrorsTest, AJournalNameTakenByAFolderALinkOrAFifoStopsNoSave)
             ASSERT_EQ(symlink(QFile::encodeName(target).constData(), jname.constData()), 0);
         else
             ASSERT_EQ(mkfifo(jname.constData(), 0600), 0);
-        const QMap<QString, QByteArray> userFiles = filesIn(journal());
+        const QMap<QString, QByteArray> userFiles = entriesBelow(journal());
         const QByteArray before = bytes();
         newInvoice(QString::number(++number), QStringLiteral("Cliente %1").arg(number));
         msgs.clear();
@@ -186,9 +169,9 @@ TEST_F(InvoiceSaveErrorsTest, AJournalNameTakenByAFolderALinkOrAFifoStopsNoSave)
         EXPECT_FALSE(QFileInfo::exists(journal()) || QFileInfo(journal()).isSymLink());
         if (w == "folder with files") {
             EXPECT_EQ(userFiles.size(), 3);
-            EXPECT_EQ(filesIn(journal() + QStringLiteral(".1")), userFiles);
+            EXPECT_EQ(entriesBelow(journal() + QStringLiteral(".1")), userFiles);
         }
-        EXPECT_EQ(filesIn(elsewhere.path()), targetFiles);
+        EXPECT_EQ(entriesBelow(elsewhere.path()), targetFiles);
     }
     // Only the archive and the folder moved aside: nothing else was made or left.
     EXPECT_EQ(QDir(folder.path())
@@ -206,14 +189,14 @@ TEST_F(InvoiceSaveErrorsTest, AJournalNameThatCannotBeFreedShowsTheArchiveMessag
     makeUserFolder(journal());
     for (int n = 1; n <= 99; ++n)
         folder.write(QStringLiteral("2026.fat.jnl.%1").arg(n), QByteArray::number(n));
-    const QMap<QString, QByteArray> everything = filesIn(folder.path());
+    const QMap<QString, QByteArray> everything = entriesBelow(folder.path());
     newInvoice(QStringLiteral("2"), QStringLiteral("Bianchi Spa"));
     msgs.clear();
     LoggedWarnings log;
     save();
     ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
-    EXPECT_EQ(filesIn(folder.path()), everything);
+    EXPECT_EQ(entriesBelow(folder.path()), everything);
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
     bool named = false;
     for (const QString &line : log.lines())
