@@ -169,7 +169,6 @@ void TfrmCambiaPassword::FormClose()
 {
     for (const Field &f : m_fields)
         f.edit->clear();
-    m_lblMemory->clear();
     emit closed();
 }
 

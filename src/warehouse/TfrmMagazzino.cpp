@@ -303,13 +303,12 @@ bool TfrmMagazzino::checkSave()
         number(latin(name), "0");
     for (const char *name : kAmounts)
         number(latin(name), "0,00");
-    // A number too large to keep stops the save before anything is rounded or zeroed; the
-    // focus goes to the first such edit in the card's order.
+    // Every edit now holds a number or one too large to keep: the first of those stops the save
+    // before anything is rounded or zeroed, with the focus on it.
     for (const char *name : kNumeric) {
         if (Numbers::fromText(fieldText(latin(name))))
             continue;
-        Msg::warning(Numbers::tooLarge(fieldText(latin(name))) ? Numbers::kTooLargeMessage
-                                                               : CardInput::kInvalidNumber);
+        Msg::warning(Numbers::kTooLargeMessage);
         if (QWidget *w = control(latin(name)))
             w->setFocus();
         return false;

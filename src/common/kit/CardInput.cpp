@@ -228,6 +228,23 @@ QList<QWidget *> targetsOf(QWidget *edit)
     return out;
 }
 
+// True when the trimmed text is empty or reads as a number; a number too large to keep counts
+// as one, since Save refuses it with its own warning.
+bool isNumberOrEmpty(const QString &text)
+{
+    const QString t = Text::trim(text);
+    return t.isEmpty() || Numbers::fromText(t) || Numbers::tooLarge(t);
+}
+
+// The first of `inOrder` whose text is neither empty nor a number; nullptr when there is none.
+QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder)
+{
+    for (QWidget *w : inOrder)
+        if (QLineEdit *line = lineEditOf(w); line && !isNumberOrEmpty(line->text()))
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 QLineEdit *lineEditOf(QWidget *edit)
@@ -316,20 +333,6 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
 }
 
 const QString kInvalidNumber = QStringLiteral("Attenzione: valore non valido.");
-
-bool isNumberOrEmpty(const QString &text)
-{
-    const QString t = Text::trim(text);
-    return t.isEmpty() || Numbers::fromText(t) || Numbers::tooLarge(t);
-}
-
-QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder)
-{
-    for (QWidget *w : inOrder)
-        if (QLineEdit *line = lineEditOf(w); line && !isNumberOrEmpty(line->text()))
-            return w;
-    return nullptr;
-}
 
 bool numbersValid(const QList<QWidget *> &inOrder, const std::function<void(QWidget *)> &focus)
 {

@@ -62,15 +62,10 @@ void onUserEdit(QWidget *edit, const std::function<void()> &hook);
 
 // "Attenzione: valore non valido.": a numeric edit holds a text that is not a number.
 extern const QString kInvalidNumber;
-// True when the trimmed text is empty or reads as a number (Numbers::fromText); a number too
-// large to keep counts as one, since Save refuses it with its own warning.
-bool isNumberOrEmpty(const QString &text);
-// The first of `inOrder` (line edits, or editable combo boxes) whose text is not a number and
-// not empty; nullptr when there is none.
-QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder);
-// A command that uses the numbers of `inOrder` checks them first: for the first text that is
-// not a number it shows the warning kInvalidNumber, puts the focus on that edit (through
-// `focus` when given, e.g. to turn a page first) and returns false.
+// A command that uses the numbers of `inOrder` (line edits, or editable combo boxes) checks
+// them first: for the first text that is neither empty nor a number it shows the warning
+// kInvalidNumber, puts the focus on that edit (through `focus` when given, e.g. to turn a page
+// first) and returns false.
 bool numbersValid(const QList<QWidget *> &inOrder,
                   const std::function<void(QWidget *)> &focus = {});
 

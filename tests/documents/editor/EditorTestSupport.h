@@ -3,6 +3,8 @@
 // dialogs its commands open recorded instead of shown, and small helpers to drive controls.
 #include "TestSupport.h"
 
+#include "common/core/Layouts.h"
+#include "common/core/RecordFile.h"
 #include "common/kit/FormBinder.h"
 #include "common/seams/DialogRunner.h"
 #include "documents/editor/TfrmFatture.h"
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -117,4 +120,25 @@ protected:
     FakeMessages msgs;
     DialogRecorder dialogs;
     TfrmFatture *ed = nullptr;
+};
+
+// The invoice editor's tests of its archive: invoices written straight into it, and counted.
+class InvoiceArchiveFixture : public InvoiceEditorTest
+{
+protected:
+    QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
+    // Invoices written straight into the archive, each with its customer and, lower-cased, its
+    // number.
+    void addRecords(const QStringList &customers)
+    {
+        RecordFile file(archive(), Layouts::document());
+        ASSERT_TRUE(file.open());
+        for (const QString &c : customers) {
+            Record r(Layouts::document());
+            r.setText(QStringLiteral("Cliente"), c);
+            r.setText(QStringLiteral("NumFatt"), c.toLower());
+            ASSERT_GT(file.append(r), 0);
+        }
+    }
+    int records() const { return int(QFileInfo(archive()).size() / Layouts::document().size()); }
 };

@@ -18,22 +18,9 @@ const QString kAppended = QStringLiteral("La scheda corrente è stata inserita i
 const QString kOverwritten =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
-class InvoiceArchiveTest : public InvoiceEditorTest
+class InvoiceArchiveTest : public InvoiceArchiveFixture
 {
 protected:
-    QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
-    void addRecords(const QStringList &customers)
-    {
-        RecordFile file(archive(), Layouts::document());
-        ASSERT_TRUE(file.open());
-        for (const QString &c : customers) {
-            Record r(Layouts::document());
-            r.setText(QStringLiteral("Cliente"), c);
-            r.setText(QStringLiteral("NumFatt"), c.toLower());
-            ASSERT_GT(file.append(r), 0);
-        }
-    }
-    int records() const { return int(QFileInfo(archive()).size() / Layouts::document().size()); }
     void fillValidDocument()
     {
         set(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Spa"));

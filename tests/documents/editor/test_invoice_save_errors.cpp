@@ -31,28 +31,15 @@ void makeUserFolder(const QString &path)
     ASSERT_TRUE(writeFile(path + QStringLiteral("/foto/a.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4)));
 }
 
-class InvoiceSaveErrorsTest : public InvoiceEditorTest
+class InvoiceSaveErrorsTest : public InvoiceArchiveFixture
 {
 protected:
-    QString archive() const { return folder.file(QStringLiteral("2026.fat")); }
     QString journal() const { return RecordFile::journalPath(archive()); }
     QByteArray bytes() const { return folder.read(QStringLiteral("2026.fat")); }
-    int records() const { return int(bytes().size() / Layouts::document().size()); }
     Record record(int number) const
     {
         const int size = Layouts::document().size();
         return Record(Layouts::document(), bytes().mid((number - 1) * size, size));
-    }
-    void addRecords(const QStringList &customers)
-    {
-        RecordFile file(archive(), Layouts::document());
-        ASSERT_TRUE(file.open());
-        for (const QString &c : customers) {
-            Record r(Layouts::document());
-            r.setText(QStringLiteral("Cliente"), c);
-            r.setText(QStringLiteral("NumFatt"), c.toLower());
-            ASSERT_GT(file.append(r), 0);
-        }
     }
     // A new invoice, its customer typed in.
     void newInvoice(const QString &number, const QString &customer)
