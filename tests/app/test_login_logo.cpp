@@ -145,6 +145,9 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
         {dejavu + "DejaVuSans-Bold.ttf", liberation + "LiberationSerif-Bold.ttf",
          QStringLiteral("DejaVu Sans"), false},
     };
+    // The machine's fonts are known first, as they are to a program that has drawn anything: a
+    // font added afterwards under the same names takes them over.
+    ASSERT_FALSE(QFontDatabase::families().isEmpty());
     // Taken away again at the end, whatever happened: the next test of this process (a sanitizer
     // build runs them all in one) finds the machine's fonts.
     struct Added {
