@@ -12,7 +12,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QPainter>
+#include <QRawFont>
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -86,15 +86,8 @@ QByteArray impostor(const QByteArray &donor, const QByteArray &named)
     return font;
 }
 
-QImage sample(const QFont &font)
-{
-    QImage image(240, 60, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Rudadava Q"));
-    return image;
-}
+// The glyph outlines of the face the font database writes `font` with.
+QByteArray outlinesOf(const QFont &font) { return QRawFont::fromFont(font).fontTable("glyf"); }
 
 QFont pixelFont(const QString &family, bool italic)
 {
@@ -152,10 +145,9 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
         {dejavu + "DejaVuSans-Bold.ttf", liberation + "LiberationSerif-Bold.ttf",
          QStringLiteral("DejaVu Sans"), false},
     };
-    std::vector<QImage> before;
-    for (const auto &f : fonts)
-        before.push_back(sample(pixelFont(f.family, f.italic)));
-
+    // The machine's fonts are known first, as they are to a program that has drawn anything: a
+    // font added afterwards under the same names takes them over.
+    ASSERT_FALSE(QFontDatabase::families().isEmpty());
     // Taken away again at the end, whatever happened: the next test of this process (a sanitizer
     // build runs them all in one) finds the machine's fonts.
     struct Added {
@@ -174,10 +166,13 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
         EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{f.family});
         added.ids.push_back(id);
     }
-    // The added fonts are the ones the machine now writes with under those names.
-    for (size_t i = 0; i < std::size(fonts); ++i)
-        EXPECT_NE(sample(pixelFont(fonts[i].family, fonts[i].italic)), before[i])
-            << qPrintable(fonts[i].named);
+    // The added fonts are the ones the machine now writes with under those names: the outlines
+    // in use are the donor's. (Compared with the outlines themselves, not with what the machine
+    // drew before: a machine that already has such a font under those names draws the same.)
+    for (const auto &f : fonts)
+        EXPECT_EQ(outlinesOf(pixelFont(f.family, f.italic)),
+                  QRawFont(fileBytes(f.donor), 32).fontTable("glyf"))
+            << qPrintable(f.named);
 
     EXPECT_EQ(pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize)),
               pixels(ShellPictures::logo(TfrmPassword::kLogoSize)));

@@ -128,6 +128,18 @@ TEST_F(Alert, AYearFileThatCannotBeReadIsToldAndNeverReadsAsNothingDue)
              EXPECT_TRUE(QDir(year).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                             QDir::System));
          }},
+        // Opened for reading as a file would be, a FIFO would hold the window until something
+        // wrote into it.
+        {"a FIFO",
+         [](const QString &year, const QString &) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(year).constData(), 0600), 0);
+         },
+         [](const QString &year, const QString &) {
+             struct stat st {
+             };
+             ASSERT_EQ(lstat(QFile::encodeName(year).constData(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         }},
     };
     const QString year = folder.file(QStringLiteral("2026.sca"));
     for (const UnreadableCase &c : cases) {

@@ -28,6 +28,32 @@ const QString kChangeFailure = QStringLiteral(
     "Si consiglia di reinstallare il software.");
 } // namespace
 
+// Where a text among `secrets` is found in the window or any of its children, as
+// "object.property" joined by commas (empty: nowhere): every text property (label and edit
+// texts, tips, titles) and every property set by name.
+static std::string holders(QWidget *window, const QStringList &secrets)
+{
+    QStringList found;
+    QList<QObject *> objects{window};
+    objects += window->findChildren<QObject *>();
+    for (QObject *o : objects) {
+        QList<std::pair<QString, QVariant>> values;
+        const QMetaObject *meta = o->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty p = meta->property(i);
+            if (p.metaType().id() == QMetaType::QString)
+                values.append({QString::fromLatin1(p.name()), p.read(o)});
+        }
+        for (const QByteArray &name : o->dynamicPropertyNames())
+            values.append({QString::fromLatin1(name), o->property(name.constData())});
+        for (const auto &[name, value] : values)
+            for (const QString &secret : secrets)
+                if (value.toString().contains(secret))
+                    found << o->objectName() + u'.' + name;
+    }
+    return found.join(QStringLiteral(", ")).toStdString();
+}
+
 class Login : public StartFixture
 {
 protected:
@@ -107,7 +133,9 @@ TEST_F(Login, RightPasswordInLowerCaseWithBlanksOpensTheStartScreen)
 }
 
 // The deciphered password is compared where it is read and kept in no control: after a wrong
-// and after a right attempt, lblMemory (or any label of the window) holds none of it.
+// and after a right attempt, lblMemory (or any label of the window) holds none of it, nor does
+// any text property of the window or its children (titles, tips, accessible names) or any
+// property set by name. The text typed stays in the hidden field, as typed.
 TEST_F(Login, NoAttemptLeavesThePasswordInAControl)
 {
     install(QStringLiteral("SEGRETA"));
@@ -120,6 +148,9 @@ TEST_F(Login, NoAttemptLeavesThePasswordInAControl)
             EXPECT_FALSE(label->text().contains(TCrypt::Encripta(QStringLiteral("SEGRETA"))))
                 << qPrintable(label->objectName());
         }
+        EXPECT_EQ(holders(frmPassword,
+                          {QStringLiteral("SEGRETA"), TCrypt::Encripta(QStringLiteral("SEGRETA"))}),
+                  "");
     };
     login(QStringLiteral("sbagliata"));
     EXPECT_EQ(msgs.texts(), QStringList{kWrong});
@@ -302,32 +333,6 @@ TEST_F(ChangePassword, EachFailureInItsOrderWritesNothing)
     EXPECT_TRUE(frmCambiaPassword->isVisible());
     EXPECT_EQ(msgs.count(), 3);
     EXPECT_EQ(stored(), before);
-}
-
-// Where a text among `secrets` is found in the window or any of its children, as
-// "object.property" joined by commas (empty: nowhere): every text property (label and edit
-// texts, tips, titles) and every property set by name.
-static std::string holders(QWidget *window, const QStringList &secrets)
-{
-    QStringList found;
-    QList<QObject *> objects{window};
-    objects += window->findChildren<QObject *>();
-    for (QObject *o : objects) {
-        QList<std::pair<QString, QVariant>> values;
-        const QMetaObject *meta = o->metaObject();
-        for (int i = 0; i < meta->propertyCount(); ++i) {
-            const QMetaProperty p = meta->property(i);
-            if (p.metaType().id() == QMetaType::QString)
-                values.append({QString::fromLatin1(p.name()), p.read(o)});
-        }
-        for (const QByteArray &name : o->dynamicPropertyNames())
-            values.append({QString::fromLatin1(name), o->property(name.constData())});
-        for (const auto &[name, value] : values)
-            for (const QString &secret : secrets)
-                if (value.toString().contains(secret))
-                    found << o->objectName() + u'.' + name;
-    }
-    return found.join(QStringLiteral(", ")).toStdString();
 }
 
 // The stored password is deciphered where it is checked and kept in no control: after a wrong
