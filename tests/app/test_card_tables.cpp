@@ -15,6 +15,7 @@
 #include "warehouse/TfrmMagazzino.h"
 #include "worksheets/TfrmLavoro.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -322,11 +323,18 @@ INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorHeaderTables,
                          ::testing::Values(&kInvoice, &kQuote, &kTransport),
                          [](const auto &info) { return std::string(info.param->label); });
 
-// A text in a numeric edit that is not a number stays as typed when the edit is left, and every
-// command that uses it (Save, Nuovo answered with Sì, the prints, the card's computations)
-// refuses it: the warning, the focus on the edit, no file written, nothing printed or shown, no
-// other number changed.
+// A text in a numeric edit that is not a number (typed, pasted or dropped) stays as typed when
+// the edit is left, and every command that uses it (Save, Nuovo answered with Sì, the prints, the
+// card's computations) refuses it: the warning, the focus on the edit, no file written, nothing
+// printed or shown, no other number changed.
 const QStringList kMistyped{QStringLiteral("1,,2"), QStringLiteral("1,2,3"), QStringLiteral(",,")};
+
+// How a text reaches a numeric edit.
+enum class Way { Typed, Pasted, Dropped };
+const struct {
+    Way way;
+    const char *name;
+} kWays[] = {{Way::Typed, "typed"}, {Way::Pasted, "pasted"}, {Way::Dropped, "dropped"}};
 
 struct NumberField {
     const char *control;
@@ -403,15 +411,34 @@ protected:
     {
         return text.size() <= find<QLineEdit>(card.get(), f.control)->maxLength();
     }
-    // Puts the text in the edit as the user would, then leaves the edit.
-    void enter(const NumberField &f, const QString &text)
+    // Puts the text in the edit as the user would, then leaves the edit; a dropped text
+    // reaches an edit that never has the focus. An edit that takes digits only gets a text
+    // that is not a number from a record alone, whatever the way.
+    void enter(const NumberField &f, const QString &text, Way way = Way::Typed)
     {
-        find(card.get(), f.control)->setFocus();
-        if (f.typed)
-            clearAndType(card.get(), f.control, text);
-        else
+        auto *edit = find<QLineEdit>(card.get(), f.control);
+        QWidget *elsewhere = find(card.get(), GetParam()->elsewhere);
+        if (!f.typed) {
+            edit->setFocus();
             card->setFieldText(f.control, text);
-        find(card.get(), GetParam()->elsewhere)->setFocus();
+        } else if (way == Way::Typed) {
+            edit->setFocus();
+            clearAndType(card.get(), f.control, text);
+        } else if (way == Way::Pasted) {
+            // What the context menu's "Incolla" does (the key rule keeps Ctrl+V out).
+            edit->setFocus();
+            edit->selectAll();
+            QApplication::clipboard()->setText(text);
+            edit->paste();
+        } else {
+            elsewhere->setFocus();
+            card->setFieldText(f.control, QString());
+            dropText(edit, text);
+            ASSERT_NE(QApplication::focusWidget(), edit);
+            ASSERT_EQ(edit->text(), text);
+            return;
+        }
+        elsewhere->setFocus();
     }
     // Every file of the program folder, with its bytes.
     QHash<QString, QByteArray> files() const
@@ -442,36 +469,39 @@ TEST_P(CardNumbers, AMistypedNumberStaysAsTypedAndEveryCommandThatUsesItRefusesI
     messages.leaveAnswer = MsgAnswer::Yes; // Nuovo: save the changed card first
     for (const NumberField &f : GetParam()->fields)
         for (const QString &mistyped : kMistyped)
-            for (const NumberCommand &c : GetParam()->commands) {
-                if ((!c.uses.isEmpty() && !c.uses.contains(QString::fromLatin1(f.control))) ||
-                    !holds(f, mistyped))
-                    continue;
-                SCOPED_TRACE(std::string(f.control) + " " + mistyped.toStdString() + " " + c.name);
-                const QString old = text(card.get(), f.control);
-                enter(f, mistyped);
-                EXPECT_EQ(text(card.get(), f.control), mistyped); // left as typed
-                const auto before = files();
-                const QStringList shown = numbers();
-                messages.clear();
-                recorder.dialogs.clear();
-                recorder.urls.clear();
-                output.printed.clear();
-                output.previewed.clear();
-                click(card.get(), c.name);
-                EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
-                EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-                EXPECT_EQ(focusName(), f.control);
-                EXPECT_EQ(numbers(), shown);
-                EXPECT_EQ(files(), before);
-                EXPECT_TRUE(recorder.dialogs.isEmpty());
-                EXPECT_TRUE(output.printed.isEmpty());
-                EXPECT_TRUE(output.previewed.isEmpty());
-                EXPECT_TRUE(recorder.urls.isEmpty());
-                card->setFieldText(f.control, old);
-            }
+            for (const NumberCommand &c : GetParam()->commands)
+                for (const auto &w : kWays) {
+                    if ((!c.uses.isEmpty() && !c.uses.contains(QString::fromLatin1(f.control))) ||
+                        !holds(f, mistyped) || (!f.typed && w.way != Way::Typed))
+                        continue;
+                    SCOPED_TRACE(std::string(f.control) + " " + mistyped.toStdString() + " " +
+                                 c.name + " " + w.name);
+                    const QString old = text(card.get(), f.control);
+                    enter(f, mistyped, w.way);
+                    EXPECT_EQ(text(card.get(), f.control), mistyped); // left as typed
+                    const auto before = files();
+                    const QStringList shown = numbers();
+                    messages.clear();
+                    recorder.dialogs.clear();
+                    recorder.urls.clear();
+                    output.printed.clear();
+                    output.previewed.clear();
+                    click(card.get(), c.name);
+                    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
+                    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+                    EXPECT_EQ(focusName(), f.control);
+                    EXPECT_EQ(numbers(), shown);
+                    EXPECT_EQ(files(), before);
+                    EXPECT_TRUE(recorder.dialogs.isEmpty());
+                    EXPECT_TRUE(output.printed.isEmpty());
+                    EXPECT_TRUE(output.previewed.isEmpty());
+                    EXPECT_TRUE(recorder.urls.isEmpty());
+                    card->setFieldText(f.control, old);
+                }
 }
 
-// Numbers are normalised when left, and Save stores them so.
+// Numbers are normalised when left, and Save stores them so. A number dropped on an edit that
+// never had the focus has not been left: Save brings it to the same form before it stores it.
 TEST_P(CardNumbers, ANumberIsNormalisedWhenLeftAndSavedSo)
 {
     const struct {
@@ -485,17 +515,23 @@ TEST_P(CardNumbers, ANumberIsNormalisedWhenLeftAndSavedSo)
             if (def.control == QLatin1String(f.control))
                 field = def.name;
         ASSERT_FALSE(field.isEmpty()) << f.control;
-        for (const auto &c : cases) {
-            SCOPED_TRACE(std::string(f.control) + " " + c.typed);
-            enter(f, c.typed);
-            EXPECT_EQ(text(card.get(), f.control), QLatin1String(c.stored));
-            messages.clear();
-            click(card.get(), QStringLiteral("cmdSalva"));
-            EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
-            EXPECT_EQ(fieldBytes(fileBytes(card->archivePath()), card->layout(),
-                                 position(card.get()).toInt(), field),
-                      shortString(QLatin1String(c.stored)));
-        }
+        for (const auto &c : cases)
+            for (const auto &w : kWays) {
+                if (w.way != Way::Typed && !*c.typed)
+                    continue; // nothing to paste or drop
+                SCOPED_TRACE(std::string(f.control) + " " + c.typed + " " + w.name);
+                enter(f, QLatin1String(c.typed), w.way);
+                if (w.way != Way::Dropped)
+                    EXPECT_EQ(text(card.get(), f.control), QLatin1String(c.stored));
+                messages.clear();
+                click(card.get(), QStringLiteral("cmdSalva"));
+                EXPECT_EQ(messages.lastKind(), MsgKind::Information)
+                    << qPrintable(messages.lastText());
+                EXPECT_EQ(text(card.get(), f.control), QLatin1String(c.stored));
+                EXPECT_EQ(fieldBytes(fileBytes(card->archivePath()), card->layout(),
+                                     position(card.get()).toInt(), field),
+                          shortString(QLatin1String(c.stored)));
+            }
     }
 }
 

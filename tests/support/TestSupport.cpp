@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -125,6 +127,19 @@ bool showActive(QWidget *w)
     const bool active = QTest::qWaitForWindowActive(w);
     EXPECT_TRUE(active);
     return active;
+}
+
+void dropText(QWidget *w, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(2, w->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
 }
 
 WithoutModules::WithoutModules() : m_folder(OptionalModule::folder())

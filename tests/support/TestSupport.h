@@ -129,3 +129,7 @@ bool openYearFile(QWidget *window, const QString &path);
 // Shows the window and makes it active, so that focus moves as it does for the user; false
 // (and a failed expectation) when it does not become active.
 bool showActive(QWidget *w);
+
+// Lets a text dragged from another program go on the widget, as the pointer does: the drag
+// enters, moves over it and is dropped. Nothing gives the widget the focus.
+void dropText(QWidget *w, const QString &text);

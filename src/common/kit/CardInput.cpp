@@ -172,7 +172,9 @@ private:
 };
 
 // A leave rule: the edit's text passes through `normalise` when the focus leaves the edit.
-// Switching to another program or opening a popup is not leaving it.
+// Switching to another program or opening a popup is not leaving it. The rule also remembers
+// a change by the user that no leaving has followed yet: a text dropped on the edit from
+// elsewhere never gave it the focus, so only a command (applyLeaveRules) brings it to its form.
 class LeaveFilter : public QObject
 {
 public:
@@ -182,6 +184,7 @@ public:
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
         setObjectName(QString::fromLatin1(kName));
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_pending = true; });
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -195,16 +198,20 @@ public:
     QString normalised(const QString &text) const { return m_normalise(text); }
     void run()
     {
+        m_pending = false;
         const QString typed = m_edit->text();
         const QString text = m_normalise(typed);
         if (text != typed)
             m_edit->setText(text);
     }
     QLineEdit *edit() const { return m_edit; }
+    // The user changed the text since the rule last ran.
+    bool pending() const { return m_pending; }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
+    bool m_pending = false;
 };
 
 QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
@@ -305,11 +312,16 @@ void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> n
 
 void applyLeaveRules(QWidget *window)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !window || (focus != window && !window->isAncestorOf(focus)))
+    if (!window)
         return;
-    for (LeaveFilter *rule : leaveRulesOf(lineEditOf(focus), Qt::FindDirectChildrenOnly))
-        rule->run();
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == window || window->isAncestorOf(focus)))
+        for (LeaveFilter *rule : leaveRulesOf(lineEditOf(focus), Qt::FindDirectChildrenOnly))
+            rule->run();
+    // An edit the user changed without ever holding the focus (a drop) has not been left.
+    for (LeaveFilter *rule : leaveRulesOf(window, Qt::FindChildrenRecursively))
+        if (rule->pending())
+            rule->run();
 }
 
 void asIfLeft(QWidget *window, const std::function<void()> &body)

@@ -51,8 +51,10 @@ QString wholeText(const QString &text);
 // The edit's text is passed through `normalise` whenever the edit loses the focus (its leave
 // rule; OnLeave and Amount are leave rules too).
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
-// Runs the leave rules of the edit that has the focus in `window`, as if the focus left it: a
-// command that takes no focus (a tool button) sees the text the edit keeps.
+// Runs the leave rules of the edit that has the focus in `window`, as if the focus left it, and
+// of every edit of `window` the user changed since its rule last ran (a text dropped on an edit
+// that never had the focus): a command that takes no focus (a tool button) sees the texts the
+// edits keep.
 void applyLeaveRules(QWidget *window);
 // Runs `body` with every edit of `window` showing what its leave rule would make of its text,
 // then puts the texts back, signalling nothing: a normal form is not a change.

@@ -16,15 +16,15 @@
 //   warning; the window still closes). New leaves those controls as they are.
 // - Commands: connect your own with onClick(name, lambda); an exception escaping it is
 //   logged with the command's name and reported as the command's archive failure.
-// - Save applies the leave rule of the edit with the focus first, so it stores what the
-//   screen shows. Its checks, in order: the table's required fields, the numeric edits (the
-//   table's Amount fields and those the card adds with addNumericEdits, in table order: a
-//   text that is not a number is refused with CardInput::kInvalidNumber, never replaced),
-//   then checkSave(). A print or a computation that uses the numbers calls numbersReady(). The card
-//   counts as changed when the record Save would store differs from the one loaded (or the fresh
-//   one after New or opening), both settled by settleRecord(); the arrows, New, a record chosen in
-//   a list, Esci and the close button then ask first (leaveShown()). The base commands are
-//   cmdNuovoClick() ... cmdUltimoClick().
+// - Save applies the leave rule of the edit with the focus first, and of any edit changed
+//   without the focus (a drop), so it stores what the screen shows. Its checks, in order: the
+//   table's required fields, the numeric edits (the table's Amount fields and those the card adds
+//   with addNumericEdits, in table order: a text that is not a number is refused with
+//   CardInput::kInvalidNumber, never replaced), then checkSave(). A print or a computation that
+//   uses the numbers calls numbersReady(). The card counts as changed when the record Save would
+//   store differs from the one loaded (or the fresh one after New or opening), both settled by
+//   settleRecord(); the arrows, New, a record chosen in a list, Esci and the close button then ask
+//   first (leaveShown()). The base commands are cmdNuovoClick() ... cmdUltimoClick().
 // - Hooks (override as needed):
 //     prepareNew()     before New empties the card: find the archive usable and work out
 //                      what the new record gets (its number); false keeps the card as it is

@@ -198,7 +198,8 @@ TEST_P(MistypedNumbers, SaveRefusesTheTextOfTheFocusedField)
     EXPECT_FALSE(QFile::exists(archive()) && records() > 0);
 }
 
-// Valid texts are normalised on leaving, computed and stored as before.
+// Valid texts are normalised on leaving, computed and stored as before. A text dropped on a
+// field that never had the focus has not been left: Save brings it to the same form.
 TEST_P(MistypedNumbers, ValidTextsAreNormalisedComputedAndSaved)
 {
     fillValidDocument();
@@ -220,28 +221,38 @@ TEST_P(MistypedNumbers, ValidTextsAreNormalisedComputedAndSaved)
                  {"txtPercIva", "PercIva", "2,50", "2,5", "20,00", "20,50"},
                  {"txtPercIva", "PercIva", "12,5", "12,5", "20,00", "22,50"},
                  {"txtPercIva", "PercIva", "1,2", "1,2", "20,00", "20,24"}};
-    for (const auto &c : cases) {
-        const std::string what = std::string(c.field) + " \"" + c.typed + "\"";
-        fillRow(1, QStringLiteral("2"), QStringLiteral("10"));
-        set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
-        const QString field = QString::fromLatin1(c.field);
-        typeAndLeave(field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(text(field), QString::fromLatin1(c.normal)) << what;
+    for (const auto &c : cases)
+        for (const bool dropped : {false, true}) {
+            const std::string what =
+                std::string(c.field) + " \"" + c.typed + "\"" + (dropped ? " dropped" : " typed");
+            fillRow(1, QStringLiteral("2"), QStringLiteral("10"));
+            set(QStringLiteral("txtPercIva"), QStringLiteral("22"));
+            const QString field = QString::fromLatin1(c.field);
+            if (dropped) {
+                ed->control(QStringLiteral("txtNote"))->setFocus();
+                set(field, QString());
+                dropText(ed->edit(field), QString::fromLatin1(c.typed));
+                ASSERT_NE(QApplication::focusWidget(), ed->control(field)) << what;
+            } else {
+                typeAndLeave(field, QString::fromLatin1(c.typed));
+                EXPECT_EQ(text(field), QString::fromLatin1(c.normal)) << what;
+            }
 
-        msgs.clear();
-        click(QStringLiteral("cmdCalcola"));
-        EXPECT_TRUE(msgs.texts().isEmpty()) << what;
-        EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString::fromLatin1(c.amount)) << what;
-        EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString::fromLatin1(c.total)) << what;
+            msgs.clear();
+            click(QStringLiteral("cmdCalcola"));
+            EXPECT_TRUE(msgs.texts().isEmpty()) << what;
+            EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString::fromLatin1(c.amount)) << what;
+            EXPECT_EQ(text(QStringLiteral("txtTotFattura")), QString::fromLatin1(c.total)) << what;
 
-        click(QStringLiteral("cmdSalva"));
-        EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved}) << what;
-        const QByteArray normal = QByteArray(c.normal);
-        EXPECT_EQ(stored(QString::fromLatin1(c.record)), char(normal.size()) + normal) << what;
-        const QByteArray total = QByteArray(c.total);
-        EXPECT_EQ(stored(QStringLiteral("TotFattura")), char(total.size()) + total) << what;
-        EXPECT_EQ(records(), 1) << what;
-    }
+            click(QStringLiteral("cmdSalva"));
+            EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved}) << what;
+            EXPECT_EQ(text(field), QString::fromLatin1(c.normal)) << what;
+            const QByteArray normal = QByteArray(c.normal);
+            EXPECT_EQ(stored(QString::fromLatin1(c.record)), char(normal.size()) + normal) << what;
+            const QByteArray total = QByteArray(c.total);
+            EXPECT_EQ(stored(QStringLiteral("TotFattura")), char(total.size()) + total) << what;
+            EXPECT_EQ(records(), 1) << what;
+        }
 }
 
 // Leaving a changed document with "Sì" saves it with all its checks: a mistyped number refuses
