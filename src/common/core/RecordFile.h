@@ -52,6 +52,10 @@
 //
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
+// A journal that the system fails to read (a disk error, no descriptor left), or whose
+// archive bytes it fails to read, is never dropped unread: the open fails, and the journal
+// stays for an open that can read it. A file the program has no right to read is none it
+// wrote: dropped.
 // Anything else under the journal's name is never opened nor followed: a link (its target
 // untouched), a FIFO, an empty folder are removed; a folder with something in it is moved
 // aside, whole, to the first free name among "<archive>.jnl.1" to "<archive>.jnl.99"
