@@ -680,6 +680,46 @@ TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsT
     }
 }
 
+// A disk that stops syncing in the middle of a save: every sync and folder sync from one step
+// on fails (from each sync step of the save in turn), while writes, cuts and removals still
+// work. The save reports a failure and the archive agrees: at a restart, and after a power cut
+// right after the failure was told (all that was not synced lost, or none of it), it holds the
+// records it had. Made again on a disk that syncs, the save stores the record once.
+TEST(RecordFile, ADiskThatStopsSyncingLeavesTheArchiveAsTheSaveTells)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    const int size = layout.size();
+    for (const SaveKind &kind : saveKinds(size)) {
+        SCOPED_TRACE(kind.what);
+        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
+        for (int from = 1; from <= steps.size(); ++from) {
+            if (!steps.at(from - 1).contains(QStringLiteral(" Sync")))
+                continue;
+            SCOPED_TRACE(("syncs fail from " + steps.at(from - 1)).toStdString());
+            TestFolder dir;
+            if (!kind.before.isEmpty())
+                dir.write(name, kind.before);
+            PowerCuts power(dir.path());
+            power.syncsFailFrom = from;
+            EXPECT_FALSE(save(dir.file(name), layout, kind));
+            power.cutNow(QStringLiteral("told"));
+            FileWrite::setStepWatcher(nullptr);
+            QStringList folders{dir.path()};
+            for (const PowerCuts::Cut &cut : power.cuts)
+                if (cut.step == QStringLiteral("told") &&
+                    (cut.loss == PowerCuts::Loss::None || cut.loss == PowerCuts::Loss::All))
+                    folders << cut.folder;
+            for (const QString &folder : folders) {
+                SCOPED_TRACE(folder.toStdString());
+                EXPECT_TRUE(holds(reopened(folder + name, layout), kind.before, size));
+                EXPECT_TRUE(save(folder + name, layout, kind));
+                EXPECT_EQ(reopened(folder + name, layout), kind.after);
+            }
+        }
+    }
+}
+
 namespace {
 
 // The journal a power cut leaves beside the archive `name` (records 'A' and 'B') just before

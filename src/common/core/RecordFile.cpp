@@ -321,8 +321,10 @@ bool RecordFile::clearJournalName()
 // The journal of the write about to be made, on the disk (its bytes and its folder entry)
 // before the archive is touched. A name left under the journal's (a file with another name
 // elsewhere, anything made there since the open) is cleared and a new file made, never
-// written through.
-bool RecordFile::writeJournal(const RecordJournal &journal)
+// written through. A journal that fails is removed; with `unsynced` given (the journal of a
+// write already made, written again to take it back), one whose bytes were all written but
+// that the disk would not sync stays instead, and *unsynced says so.
+bool RecordFile::writeJournal(const RecordJournal &journal, bool *unsynced)
 {
 #ifdef Q_OS_UNIX
     const QString jpath = journalPath(m_path);
@@ -341,13 +343,17 @@ bool RecordFile::writeJournal(const RecordJournal &journal)
         m_error = systemError(QStringLiteral("giornale"));
         return false;
     }
-    bool ok = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
-              FileWrite::writeAt(jpath, fd, 0, journal.bytes()) && FileWrite::syncStep(jpath, fd);
+    const bool written = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
+                         FileWrite::writeAt(jpath, fd, 0, journal.bytes());
+    bool ok = written && FileWrite::syncStep(jpath, fd);
     ::close(fd);
     ok = ok && FileWrite::syncFolderOf(jpath);
     if (!ok) {
         m_error = systemError(QStringLiteral("giornale"));
-        dropJournal(); // the archive was not touched
+        if (written && unsynced)
+            *unsynced = true;
+        else
+            dropJournal(); // the archive was not touched, or the journal is cut short
     }
     return ok;
 #else
@@ -440,12 +446,23 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     // written again first, since the archive is never touched without it.
     m_error = systemError(QStringLiteral("giornale"));
     const QString error = m_error;
-    if (writeJournal(journal)) {
+    bool unsynced = false;
+    if (writeJournal(journal, &unsynced)) {
         takeBack(journal);
         m_error = error;
         return false;
     }
     m_error = error;
+    if (unsynced) {
+        // The journal is back, whole, but the disk would not sync it: it stays, and the next
+        // open reads it and takes the write back (a power cut before that leaves the old or
+        // the new record, whole). An overwrite is not taken back now: written over without its
+        // journal on the disk, a power cut in the middle would leave the record torn. An
+        // append is cut back at once, since a cut never leaves part of a record.
+        if (journal.kind == RecordJournal::Kind::Append)
+            takeBack(journal);
+        return false;
+    }
     // No journal to be had. An append is cut back all the same: a cut never leaves part of a
     // record. An overwrite is not written without its journal (a power cut in the middle
     // would leave the record torn): the new record stays, whole and on the disk, and the save
