@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -678,6 +680,46 @@ TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsT
     }
 }
 
+// A disk that stops syncing in the middle of a save: every sync and folder sync from one step
+// on fails (from each sync step of the save in turn), while writes, cuts and removals still
+// work. The save reports a failure and the archive agrees: at a restart, and after a power cut
+// right after the failure was told (all that was not synced lost, or none of it), it holds the
+// records it had. Made again on a disk that syncs, the save stores the record once.
+TEST(RecordFile, ADiskThatStopsSyncingLeavesTheArchiveAsTheSaveTells)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    const int size = layout.size();
+    for (const SaveKind &kind : saveKinds(size)) {
+        SCOPED_TRACE(kind.what);
+        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
+        for (int from = 1; from <= steps.size(); ++from) {
+            if (!steps.at(from - 1).contains(QStringLiteral(" Sync")))
+                continue;
+            SCOPED_TRACE(("syncs fail from " + steps.at(from - 1)).toStdString());
+            TestFolder dir;
+            if (!kind.before.isEmpty())
+                dir.write(name, kind.before);
+            PowerCuts power(dir.path());
+            power.syncsFailFrom = from;
+            EXPECT_FALSE(save(dir.file(name), layout, kind));
+            power.cutNow(QStringLiteral("told"));
+            FileWrite::setStepWatcher(nullptr);
+            QStringList folders{dir.path()};
+            for (const PowerCuts::Cut &cut : power.cuts)
+                if (cut.step == QStringLiteral("told") &&
+                    (cut.loss == PowerCuts::Loss::None || cut.loss == PowerCuts::Loss::All))
+                    folders << cut.folder;
+            for (const QString &folder : folders) {
+                SCOPED_TRACE(folder.toStdString());
+                EXPECT_TRUE(holds(reopened(folder + name, layout), kind.before, size));
+                EXPECT_TRUE(save(folder + name, layout, kind));
+                EXPECT_EQ(reopened(folder + name, layout), kind.after);
+            }
+        }
+    }
+}
+
 namespace {
 
 // The journal a power cut leaves beside the archive `name` (records 'A' and 'B') just before
@@ -772,6 +814,97 @@ TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
     EXPECT_EQ(writes.steps, QStringList());
     EXPECT_FALSE(QFile::exists(next.file(QStringLiteral("2026.fat.jnl"))));
     EXPECT_EQ(next.read(QStringLiteral("2026.fat")), filled(size, 'A') + filled(size, 'B'));
+}
+
+namespace {
+
+// While it lives, every file descriptor the process may have but one is taken (its limit
+// lowered to at most 256): the next file opened takes the last one, and the one after that
+// fails (EMFILE), as in a program that has run out of descriptors.
+class OneDescriptorLeft
+{
+public:
+    OneDescriptorLeft()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        rlimit low = m_limit;
+        low.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 256);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0;
+             fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0))
+            m_held.push_back(fd);
+        EXPECT_FALSE(m_held.empty());
+        if (!m_held.empty()) {
+            ::close(m_held.back());
+            m_held.pop_back();
+        }
+    }
+    ~OneDescriptorLeft()
+    {
+        for (int fd : m_held)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+    OneDescriptorLeft(const OneDescriptorLeft &) = delete;
+    OneDescriptorLeft &operator=(const OneDescriptorLeft &) = delete;
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_held;
+};
+
+} // namespace
+
+// The journal of a failed save that could not be taken back (an overwrite left torn, an append
+// left whole) is applied by the next open that reads it. An open that cannot read it (here no
+// descriptor is left to open it; a disk error alike) fails, the journal and the archive left
+// byte for byte, instead of dropping the journal unread: the write it covers was reported
+// failed, and would stay in the archive (a torn record; an invoice that the next Salva stores
+// a second time). The next open that reads the journal takes the write back.
+TEST(RecordFile, AJournalTheOpenCannotReadStaysForTheNextOpen)
+{
+    const int size = Layouts::document().size();
+    const QByteArray a = filled(size, 'A'), b = filled(size, 'B'), n = filled(size, 'n');
+    RecordJournal overwrite;
+    overwrite.archiveName = "2026.fat";
+    overwrite.at = size;
+    overwrite.oldRecord = b;
+    overwrite.newRecord = n;
+    RecordJournal append;
+    append.kind = RecordJournal::Kind::Append;
+    append.archiveName = "2026.fat";
+    append.at = 2 * size;
+    append.newRecord = n;
+    const struct {
+        const char *what;
+        QByteArray archive;
+        const RecordJournal &journal;
+    } cases[] = {
+        {"an overwrite left torn", a + n.left(size / 2) + b.mid(size / 2), overwrite},
+        {"an append left whole", a + b + n, append},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestFolder dir;
+        const QString path = dir.file(QStringLiteral("2026.fat"));
+        dir.write(QStringLiteral("2026.fat"), c.archive);
+        dir.write(QStringLiteral("2026.fat.jnl"), c.journal.bytes());
+        {
+            OneDescriptorLeft spare;
+            RecordFile file(path, Layouts::document());
+            EXPECT_FALSE(file.open());
+            EXPECT_TRUE(file.errorString().contains(RecordFile::journalPath(path)))
+                << qPrintable(file.errorString());
+        }
+        EXPECT_EQ(dir.read(QStringLiteral("2026.fat")), c.archive);
+        EXPECT_EQ(dir.read(QStringLiteral("2026.fat.jnl")), c.journal.bytes());
+        RecordFile file(path, Layouts::document());
+        ASSERT_TRUE(file.open()) << qPrintable(file.errorString());
+        EXPECT_EQ(file.count(), 2);
+        file.close();
+        EXPECT_EQ(dir.read(QStringLiteral("2026.fat")), a + b);
+        EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+    }
 }
 
 namespace {

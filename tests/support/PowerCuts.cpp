@@ -71,7 +71,9 @@ void PowerCuts::before(FileWrite::Step step, const QString &path)
                               .arg(QString::fromLatin1(stepName(step)), QFileInfo(abs).fileName());
     take(label);
     steps << label;
-    m_failsNow = failing.contains(m_steps);
+    m_failsNow = failing.contains(m_steps) ||
+                 (syncsFailFrom > 0 && m_steps >= syncsFailFrom &&
+                  (step == FileWrite::Step::Sync || step == FileWrite::Step::SyncFolder));
     if (m_failsNow) {
         failed << label;
         return; // a sync that fails makes nothing sure

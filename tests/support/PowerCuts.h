@@ -55,6 +55,9 @@ public:
     // that did.
     QSet<int> failing;
     QStringList failed;
+    // From this step number on (0: never), every sync and folder sync fails with an I/O error
+    // too, as on a disk that no longer puts anything on the disk; each is listed in `failed`.
+    int syncsFailFrom = 0;
 
 private:
     struct Disk {

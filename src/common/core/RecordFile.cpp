@@ -23,12 +23,16 @@ namespace {
 #ifdef Q_OS_UNIX
 using FileWrite::transferAll;
 
-// Up to `size` bytes from offset `at` of fd: fewer at the end of the file.
-QByteArray readAt(int fd, qint64 at, qint64 size)
+// Up to `size` bytes from offset `at` of fd: fewer at the end of the file, or where a read
+// failed (then *error, when given, is set to the system's error).
+QByteArray readAt(int fd, qint64 at, qint64 size, int *error = nullptr)
 {
     QByteArray out(size, '\0');
     out.truncate(transferAll(size, [&](qint64 done, qint64 left) {
-        return ::pread(fd, out.data() + done, size_t(left), off_t(at + done));
+        const ssize_t n = ::pread(fd, out.data() + done, size_t(left), off_t(at + done));
+        if (n < 0 && errno != EINTR && error)
+            *error = errno;
+        return n;
     }));
     return out;
 }
@@ -213,7 +217,10 @@ QByteArray RecordFile::journalName() const
 // other is dropped with the archive untouched. Anything but a regular file under the
 // journal's name (a folder, a FIFO, a link) is none of ours: cleared without being opened or
 // followed (see clearJournalName()), so that it stops no later save; a name that cannot be
-// cleared fails the open.
+// cleared fails the open. So does a journal, or the bytes it covers, that the system fails
+// to read (a disk error, no descriptor to be had): the journal stays for a later open, since
+// dropping it unread could leave a write that was never reported done (see writeLocked()). A
+// file the program has no right to read is none it wrote, and is dropped.
 bool RecordFile::recoverLocked()
 {
 #ifdef Q_OS_UNIX
@@ -229,28 +236,38 @@ bool RecordFile::recoverLocked()
     // that file as it was.
     const int size = m_layout->size();
     const int fd = ::open(jname.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int unread = 0; // the error that kept the journal from being read
+    if (fd < 0 && errno != ENOENT && errno != ELOOP && errno != EACCES && errno != EPERM)
+        unread = errno;
     std::optional<RecordJournal> journal;
     if (fd >= 0) {
         struct stat own {
         };
-        if (::fstat(fd, &own) == 0 && S_ISREG(own.st_mode))
-            journal = RecordJournal::parse(readAt(fd, 0, RecordJournal::readLimit(size)),
+        if (::fstat(fd, &own) != 0)
+            unread = errno;
+        else if (S_ISREG(own.st_mode))
+            journal = RecordJournal::parse(readAt(fd, 0, RecordJournal::readLimit(size), &unread),
                                            journalName(), size);
         ::close(fd);
     }
-    if (journal) {
+    const bool overwrite = journal && journal->kind == RecordJournal::Kind::Overwrite;
+    QByteArray inPlace;
+    if (journal && unread == 0)
+        inPlace = readAt(m_file.handle(), journal->at, overwrite ? size : size + 1, &unread);
+    if (unread != 0) {
+        errno = unread;
+        m_error = systemError(QStringLiteral("giornale: lettura di ") + jpath);
+        return false;
+    }
+    if (journal && journal->begun(inPlace)) {
         const int afd = m_file.handle();
-        const bool overwrite = journal->kind == RecordJournal::Kind::Overwrite;
-        const QByteArray inPlace = readAt(afd, journal->at, overwrite ? size : size + 1);
-        if (journal->begun(inPlace)) {
-            const bool undone =
-                (overwrite ? FileWrite::writeAt(m_path, afd, journal->at, journal->oldRecord)
-                           : FileWrite::cutStep(m_path, afd, journal->at)) &&
-                FileWrite::syncStep(m_path, afd);
-            if (!undone) {
-                m_error = systemError(QStringLiteral("ripristino"));
-                return false;
-            }
+        const bool undone =
+            (overwrite ? FileWrite::writeAt(m_path, afd, journal->at, journal->oldRecord)
+                       : FileWrite::cutStep(m_path, afd, journal->at)) &&
+            FileWrite::syncStep(m_path, afd);
+        if (!undone) {
+            m_error = systemError(QStringLiteral("ripristino"));
+            return false;
         }
     }
     dropJournal();
@@ -304,8 +321,10 @@ bool RecordFile::clearJournalName()
 // The journal of the write about to be made, on the disk (its bytes and its folder entry)
 // before the archive is touched. A name left under the journal's (a file with another name
 // elsewhere, anything made there since the open) is cleared and a new file made, never
-// written through.
-bool RecordFile::writeJournal(const RecordJournal &journal)
+// written through. A journal that fails is removed; with `unsynced` given (the journal of a
+// write already made, written again to take it back), one whose bytes were all written but
+// that the disk would not sync stays instead, and *unsynced says so.
+bool RecordFile::writeJournal(const RecordJournal &journal, bool *unsynced)
 {
 #ifdef Q_OS_UNIX
     const QString jpath = journalPath(m_path);
@@ -324,13 +343,17 @@ bool RecordFile::writeJournal(const RecordJournal &journal)
         m_error = systemError(QStringLiteral("giornale"));
         return false;
     }
-    bool ok = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
-              FileWrite::writeAt(jpath, fd, 0, journal.bytes()) && FileWrite::syncStep(jpath, fd);
+    const bool written = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
+                         FileWrite::writeAt(jpath, fd, 0, journal.bytes());
+    bool ok = written && FileWrite::syncStep(jpath, fd);
     ::close(fd);
     ok = ok && FileWrite::syncFolderOf(jpath);
     if (!ok) {
         m_error = systemError(QStringLiteral("giornale"));
-        dropJournal(); // the archive was not touched
+        if (written && unsynced)
+            *unsynced = true;
+        else
+            dropJournal(); // the archive was not touched, or the journal is cut short
     }
     return ok;
 #else
@@ -423,12 +446,23 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     // written again first, since the archive is never touched without it.
     m_error = systemError(QStringLiteral("giornale"));
     const QString error = m_error;
-    if (writeJournal(journal)) {
+    bool unsynced = false;
+    if (writeJournal(journal, &unsynced)) {
         takeBack(journal);
         m_error = error;
         return false;
     }
     m_error = error;
+    if (unsynced) {
+        // The journal is back, whole, but the disk would not sync it: it stays, and the next
+        // open reads it and takes the write back (a power cut before that leaves the old or
+        // the new record, whole). An overwrite is not taken back now: written over without its
+        // journal on the disk, a power cut in the middle would leave the record torn. An
+        // append is cut back at once, since a cut never leaves part of a record.
+        if (journal.kind == RecordJournal::Kind::Append)
+            takeBack(journal);
+        return false;
+    }
     // No journal to be had. An append is cut back all the same: a cut never leaves part of a
     // record. An overwrite is not written without its journal (a power cut in the middle
     // would leave the record torn): the new record stays, whole and on the disk, and the save

@@ -45,14 +45,19 @@
 //   folder's sync after it         | as the row above             |
 //
 // So a second Salva after a failure stores the record once: the journal of a write that could
-// not be taken back at once is applied at that Salva's open. Should the journal not be written
-// again either, an append is cut back all the same (a cut leaves no part of a record), while
-// an overwrite is left whole rather than written without a journal: its save is reported done
-// once the journal is gone for sure, failed otherwise.
+// not be taken back at once is applied at that Salva's open. A journal written again whole
+// that the disk will not sync stays as well, for the next open to apply (an overwrite is not
+// written over again before that, an append is cut back at once). Should the journal not be
+// written again at all, an append is cut back all the same (a cut leaves no part of a
+// record), while an overwrite is left whole rather than written without a journal: its save
+// is reported done once the journal is gone for sure, failed otherwise.
 //
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
-// Anything else under the journal's name is never opened nor followed: a link (its target
+// One that the system fails to read (a disk error, no descriptor left), or whose bytes in
+// place it fails to read, is never dropped unread: the open fails, and the journal stays for
+// an open that can read it; a file the program has no right to read is none it wrote, and is
+// dropped. Anything else under the journal's name is never opened nor followed: a link (its target
 // untouched), a FIFO, an empty folder are removed; a folder with something in it is moved
 // aside, whole, to the first free name among "<archive>.jnl.1" to "<archive>.jnl.99"
 // ("2031.fat.jnl.1"), and the save goes on. A name that cannot be freed fails the open, its
@@ -124,7 +129,7 @@ private:
     int openName();
     bool writeLocked(int number, const Record &rec);
     bool recoverLocked();
-    bool writeJournal(const RecordJournal &journal);
+    bool writeJournal(const RecordJournal &journal, bool *unsynced = nullptr);
     bool dropJournal();
     bool clearJournalName();
     void takeBack(const RecordJournal &journal);

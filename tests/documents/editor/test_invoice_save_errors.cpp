@@ -117,6 +117,52 @@ TEST_F(InvoiceSaveErrorsTest, AnErrorAtTheFolderSyncShowsTheArchiveMessageAndCha
     EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Srl"));
 }
 
+// A disk that stops syncing at the folder's sync after the journal's removal (every sync from
+// there on fails): Salva of a stored invoice changed shows the archive message, and a restart
+// (a new editor on the same archive) shows the invoice as it was stored, the archive byte for
+// byte as before. Salva again, the disk working, stores the change over it, once.
+TEST_F(InvoiceSaveErrorsTest, ADiskThatStopsSyncingShowsTheArchiveMessageAndTheInvoiceAsStored)
+{
+    addRecords({QStringLiteral("Primo"), QStringLiteral("Secondo")});
+    newInvoice(QStringLiteral("7"), QStringLiteral("Bianchi Spa"));
+    save();
+    ASSERT_EQ(msgs.texts(), QStringList{kAppended});
+    typeInto(QStringLiteral("txtCliente"), QStringLiteral("Bianchi Srl"));
+    const QByteArray before = bytes();
+    msgs.clear();
+    {
+        PowerCuts disk(folder.path());
+        disk.syncsFailFrom = 7;
+        save();
+        EXPECT_EQ(disk.failed.value(0), QStringLiteral("7 SyncFolder 2026.fat.jnl"));
+    }
+    ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    {
+        TfrmFatture restarted;
+        restarted.openYear({archive(), QStringLiteral("2026")});
+        auto *last =
+            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
+        ASSERT_NE(last, nullptr);
+        last->click();
+        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa"));
+        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
+    }
+    EXPECT_EQ(msgs.texts(), QStringList{kArchiveFailure});
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+
+    msgs.clear();
+    save();
+    ASSERT_EQ(msgs.texts(), QStringList{kOverwritten});
+    EXPECT_EQ(records(), 3);
+    EXPECT_EQ(bytes().left(2 * Layouts::document().size()),
+              before.left(2 * Layouts::document().size()));
+    EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Srl"));
+    EXPECT_EQ(record(3).text(QStringLiteral("NumFatt")), QStringLiteral("7"));
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+}
+
 // The journal's name "2026.fat.jnl" taken by the user's folder with files, an empty folder, a
 // link to a folder elsewhere, a FIFO: Salva stores the new invoice as usual. The folder with
 // files is moved aside to "2026.fat.jnl.1", its files byte for byte; the link goes and the
