@@ -177,8 +177,12 @@ bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &n
 {
     const int row = highlightedRow();
     number = recordNumberAt(row);
-    if (number <= 0 || !file.open() || !file.read(number, rec))
+    if (number <= 0)
         return false;
+    if (!file.open() || !file.read(number, rec)) {
+        searchFailed();
+        return false;
+    }
     // The archive may have changed since the search: the record must still give its line.
     return spec().line.build(rec.bytes().constData()) == list()->line(row);
 }
@@ -213,8 +217,9 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         m_txtQuant->setFocus();
         return;
     }
-    // Any failure from here on closes the window without a message, as one that is not an
-    // exception does; what was written stays written.
+    // Any failure from here on closes the window without importing. A file that cannot be
+    // read or written says so first with the archive message (a write that fails is taken
+    // back: the stock stays as it was).
     CommandGuard::run(
         QStringLiteral("btnAggiornaClick"),
         [&] {
@@ -241,12 +246,17 @@ void TfrmImportaMagazzino::btnAggiornaClick()
             }
             rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
             rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
-            if (!file.write(number, rec))
+            if (!file.write(number, rec)) {
+                searchFailed();
                 return reject();
+            }
             file.close();
             imported(rec, number);
         },
-        [this] { reject(); });
+        [this] {
+            searchFailed();
+            reject();
+        });
 }
 
 void TfrmImportaMagazzino::btnNonAggiornareClick()
@@ -255,18 +265,21 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
         Msg::warning(kNoSelection);
         return;
     }
-    // A record that cannot be read closes the window without a message.
+    // A record that cannot be read closes the window; a file failure says so first.
     bool done = false;
-    CommandGuard::run(QStringLiteral("btnNonAggiornareClick"), [&] {
-        RecordFile file(archivePath(), *spec().layout);
-        Record rec(*spec().layout);
-        int number = 0;
-        if (readHighlighted(file, rec, number)) {
-            file.close();
-            imported(rec, number);
-            done = true;
-        }
-    });
+    CommandGuard::run(
+        QStringLiteral("btnNonAggiornareClick"),
+        [&] {
+            RecordFile file(archivePath(), *spec().layout);
+            Record rec(*spec().layout);
+            int number = 0;
+            if (readHighlighted(file, rec, number)) {
+                file.close();
+                imported(rec, number);
+                done = true;
+            }
+        },
+        [this] { searchFailed(); });
     if (!done)
         reject();
 }

@@ -36,7 +36,8 @@ public:
 private:
     QWidget *buildItemBlock(QWidget *panel);
     // Opens the archive and reads the record of the highlighted line, checking that it still
-    // gives that line; its number goes into `number`. False when anything fails.
+    // gives that line; its number goes into `number`. A file that cannot be opened or read
+    // shows the archive message; false when anything fails.
     bool readHighlighted(RecordFile &file, Record &rec, int &number) const;
     // The item's texts into the labels, as a click shows them.
     void showItem(const Record &rec, int number);

@@ -3,6 +3,7 @@
 // import without update, and the item handed back to the editor (which fills its own row).
 #include "../common/test_list_support.h"
 #include "WindowFit.h"
+#include "common/core/FileWrite.h"
 #include "common/core/Layouts.h"
 #include "common/kit/FormBinder.h"
 #include "common/kit/KeyNavigation.h"
@@ -626,4 +627,49 @@ TEST_F(ImportaMagazzinoTest, TheItemLabelsFollowTheHighlightFromKeysAndFind)
     click(w.get(), "btnAggiorna");
     EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("K-27"));
     EXPECT_EQ(stored(28).text(QStringLiteral("Giacenza")), QStringLiteral("126"));
+}
+
+// The archive fails under the import: it cannot be read any more after the search (it became
+// a folder), or the disk refuses the stock's write. Either command says so with the window's
+// archive message, imports nothing, and closes; the stock stays as it was, byte for byte.
+TEST_F(ImportaMagazzinoTest, AnArchiveThatFailsUnderTheImportIsToldAndImportsNothing)
+{
+    struct RefusedWrite : FileWrite::StepWatcher {
+        void before(FileWrite::Step, const QString &) override {}
+        bool fails(FileWrite::Step step, const QString &path) override
+        {
+            return step == FileWrite::Step::Write && path.endsWith(QLatin1String("Magazzino.pro"));
+        }
+    };
+    const auto archiveName = QStringLiteral("Magazzino.pro");
+    for (const char *command : {"btnAggiorna", "btnNonAggiornare"}) {
+        SCOPED_TRACE(command);
+        writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+        auto w = open(QStringLiteral("2"));
+        clickRow(w.get(), 0);
+        QFile::rename(folder.file(archiveName), folder.file(QStringLiteral("aside")));
+        QDir(folder.path()).mkdir(archiveName);
+        msgs.clear();
+        click(w.get(), command);
+        EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
+        EXPECT_EQ(msgs.lastKind(), MsgKind::Information);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->chosen());
+        QDir(folder.path()).rmdir(archiveName);
+        QFile::rename(folder.file(QStringLiteral("aside")), folder.file(archiveName));
+    }
+
+    writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+    const QByteArray before = archive();
+    auto w = open(QStringLiteral("2"));
+    clickRow(w.get(), 0);
+    RefusedWrite disk;
+    FileWrite::setStepWatcher(&disk);
+    msgs.clear();
+    click(w.get(), "btnAggiorna");
+    FileWrite::setStepWatcher(nullptr);
+    EXPECT_EQ(msgs.texts(), QStringList{kArchiveMessage});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->chosen());
+    EXPECT_EQ(archive(), before);
 }

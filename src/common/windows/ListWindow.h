@@ -83,6 +83,8 @@ protected:
     QWidget *criteriaPanel() const { return m_panAvvio; }
     QWidget *resultsPanel() const { return m_panContainer; }
     ListLineView *list() const;
+    // The window's archive message, in the box its search shows it in.
+    void searchFailed() const;
 
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -100,7 +102,6 @@ private:
     // Shows `lines` (of the records `numbers`, in file order), sorted as the list is.
     void showLines(ListLines lines, QVector<int> numbers);
     void showCounter();
-    void searchFailed() const;
 
     ListSpec m_spec;
     QWidget *m_panAvvio = nullptr;
