@@ -27,6 +27,9 @@ bool syncFolderOf(const QString &path);
 using Sink = std::function<bool(const QByteArray &piece)>;
 // whole() for a file made piece by piece: `produce` hands the pieces to the sink in order and
 // answers false to give up. Nothing replaces the old file unless every piece was written.
+// Both: when the file replaced was large (an export written over the one before), freeing its
+// old copy is left to a detached thread of its own that only closes a descriptor held for it;
+// with no thread to be had it is freed here, as a small one is.
 bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce,
               QString *error = nullptr);
 
