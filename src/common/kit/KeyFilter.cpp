@@ -35,13 +35,26 @@ Verdict numeric(int key, const QString &text, bool comma, Qt::KeyboardModifiers 
     return Verdict::Discard;
 }
 
+bool editingShortcut(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey k :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo})
+        if (key.matches(k))
+            return true;
+    return false;
+}
+
 bool typed(const QKeyEvent &key, bool comma)
 {
-    return numeric(key.key(), key.text(), comma, key.modifiers()) == Verdict::Accept;
+    return editingShortcut(key) ||
+           numeric(key.key(), key.text(), comma, key.modifiers()) == Verdict::Accept;
 }
 
 bool consume(const QKeyEvent *key, bool comma, QWidget *next)
 {
+    if (editingShortcut(*key))
+        return false;
     const Verdict v = numeric(key->key(), key->text(), comma, key->modifiers());
     if (v == Verdict::MoveOn && next)
         next->setFocus(Qt::OtherFocusReason);

@@ -1,8 +1,10 @@
 #pragma once
 // The key rule of the program's numeric fields: Return moves on; the editing keys (Backspace,
-// Delete, the arrows, Home and End) and the window's keys (Tab, Shift+Tab, Escape) pass; digits
-// (and the comma where allowed) are typed; every other key, and any key with Ctrl or Alt, is
-// discarded.
+// Delete, the arrows, Home and End), the window's keys (Tab, Shift+Tab, Escape) and the
+// standard editing shortcuts (copy, cut, paste, select all, undo, redo) pass; digits (and the
+// comma where allowed) are typed; every other key, and any other key with Ctrl or Alt, is
+// discarded. A pasted text meets the field's validator, as one dropped does: only digits (and
+// commas) get in.
 #include <QString>
 
 class QKeyEvent;
@@ -15,6 +17,8 @@ enum class Verdict { MoveOn, Accept, Discard };
 bool windowKey(int key);
 Verdict numeric(int key, const QString &text, bool comma,
                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A standard editing shortcut (copy, cut, paste, select all, undo, redo), left to the field.
+bool editingShortcut(const QKeyEvent &key);
 // True when the key passes the rule as typing or editing (Return is not typing).
 bool typed(const QKeyEvent &key, bool comma);
 // Applies the rule to a key press of a numeric field: Return puts the focus on `next`; Tab and

@@ -96,6 +96,56 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold)
     EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("15"));
 }
 
+// The standard editing shortcuts work from the keyboard in the numeric fields as in any other:
+// select all, copy, cut, paste, undo. What is pasted meets the field's rule: a text with
+// anything but digits (and commas where allowed) is not taken.
+TEST_F(FieldInputTest, EditingShortcutsWorkInNumericFields)
+{
+    const struct {
+        const char *field, *text, *refused;
+    } cases[] = {{"txtQuant01", "2,5", "1a"},
+                 {"txtPrezzo01", "12,50", "12.50"},
+                 {"txtPercSconto01", "10", "-5"},
+                 {"txtPercIva", "22", "22%"},
+                 {"txtIvaCliente", "01234567890", "1,5"}};
+    QClipboard *clipboard = QApplication::clipboard();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString name = QString::fromLatin1(c.field);
+        set(name, QString::fromLatin1(c.text));
+        QWidget *w = focusOn(name);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), QString::fromLatin1(c.text));
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString());
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString::fromLatin1(c.text));
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString());
+        clipboard->setText(QString::fromLatin1(c.refused));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString());
+        // Shift+Insert pastes too.
+        clipboard->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(text(name), QString::fromLatin1(c.text));
+        // Other keys with Ctrl or Alt type nothing.
+        QTest::keyClick(w, Qt::Key_1, Qt::AltModifier);
+        QTest::keyClick(w, Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString::fromLatin1(c.text));
+    }
+    // A paste from the keyboard leaves the row's amount and the totals stale.
+    computed();
+    clipboard->setText(QStringLiteral("3"));
+    QWidget *quantity = focusOn(QStringLiteral("txtQuant01"));
+    QTest::keyClick(quantity, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(quantity, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("3"));
+    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString());
+    EXPECT_TRUE(totalsBlank());
+}
+
 TEST_F(FieldInputTest, EditingAnAmountInputBlanksTheRowAndTheTotals)
 {
     computed();
