@@ -259,16 +259,9 @@ bool RecordFile::recoverLocked()
         m_error = systemError(QStringLiteral("giornale: lettura di ") + jpath);
         return false;
     }
-    if (journal && journal->begun(inPlace)) {
-        const int afd = m_file.handle();
-        const bool undone =
-            (overwrite ? FileWrite::writeAt(m_path, afd, journal->at, journal->oldRecord)
-                       : FileWrite::cutStep(m_path, afd, journal->at)) &&
-            FileWrite::syncStep(m_path, afd);
-        if (!undone) {
-            m_error = systemError(QStringLiteral("ripristino"));
-            return false;
-        }
+    if (journal && journal->begun(inPlace) && !undo(*journal)) {
+        m_error = systemError(QStringLiteral("ripristino"));
+        return false;
     }
     dropJournal();
 #endif
@@ -444,33 +437,22 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     // gone, the folder not synced): the save is not reported done, so the record must not stay
     // either, or the next Salva would store the document a second time. The journal is
     // written again first, since the archive is never touched without it.
-    m_error = systemError(QStringLiteral("giornale"));
-    const QString error = m_error;
+    const QString error = systemError(QStringLiteral("giornale"));
     bool unsynced = false;
-    if (writeJournal(journal, &unsynced)) {
-        takeBack(journal);
-        m_error = error;
-        return false;
-    }
+    const bool rewritten = writeJournal(journal, &unsynced);
     m_error = error;
-    if (unsynced) {
-        // The journal is back, whole, but the disk would not sync it: it stays, and the next
-        // open reads it and takes the write back (a power cut before that leaves the old or
-        // the new record, whole). An overwrite is not taken back now: written over without its
-        // journal on the disk, a power cut in the middle would leave the record torn. An
-        // append is cut back at once, since a cut never leaves part of a record.
-        if (journal.kind == RecordJournal::Kind::Append)
-            takeBack(journal);
+    // An append is cut back in any case: a cut never leaves part of a record. An overwrite is
+    // taken back only with its journal on the disk: written over without it, a power cut in the
+    // middle would leave the record torn.
+    if (rewritten || journal.kind == RecordJournal::Kind::Append) {
+        takeBack(journal);
         return false;
     }
-    // No journal to be had. An append is cut back all the same: a cut never leaves part of a
-    // record. An overwrite is not written without its journal (a power cut in the middle
-    // would leave the record torn): the new record stays, whole and on the disk, and the save
-    // is done once its journal is gone for sure.
-    if (journal.kind == RecordJournal::Kind::Overwrite)
-        return dropJournal();
-    takeBack(journal);
-    return false;
+    // The journal is back, whole, but the disk would not sync it: it stays, and the next open
+    // reads it and takes the write back (a power cut before that leaves the old or the new
+    // record, whole). With no journal to be had at all, the new record stays, whole and on the
+    // disk, and the save is done once its journal is gone for sure.
+    return !unsynced && dropJournal();
 #else
     if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
         return fail(QStringLiteral("scrittura"));
@@ -484,16 +466,23 @@ bool RecordFile::writeLocked(int number, const Record &rec)
 // after a restart, as at the next Salva, the archive holds what the user was told.
 void RecordFile::takeBack(const RecordJournal &journal)
 {
+    if (undo(journal))
+        dropJournal();
+}
+
+// The old record back in place, or the archive cut to its old length, and synced; true when
+// all of it is on the disk. The journal is left as it is.
+bool RecordFile::undo(const RecordJournal &journal)
+{
 #ifdef Q_OS_UNIX
     const int fd = m_file.handle();
-    const bool undone = (journal.kind == RecordJournal::Kind::Overwrite
-                             ? FileWrite::writeAt(m_path, fd, journal.at, journal.oldRecord)
-                             : FileWrite::cutStep(m_path, fd, journal.at)) &&
-                        FileWrite::syncStep(m_path, fd);
-    if (undone)
-        dropJournal();
+    return (journal.kind == RecordJournal::Kind::Overwrite
+                ? FileWrite::writeAt(m_path, fd, journal.at, journal.oldRecord)
+                : FileWrite::cutStep(m_path, fd, journal.at)) &&
+           FileWrite::syncStep(m_path, fd);
 #else
     Q_UNUSED(journal);
+    return false;
 #endif
 }
 

@@ -133,6 +133,7 @@ private:
     bool dropJournal();
     bool clearJournalName();
     void takeBack(const RecordJournal &journal);
+    bool undo(const RecordJournal &journal);
     // The names a folder under the journal's name may be moved aside to: "<journal>.1" on.
     static constexpr int kAsideNames = 99;
     // The archive's name as its journal gives it.
