@@ -22,37 +22,58 @@ JOBS=${JOBS:-$(nproc)}
 # would leave out the next one that reaches them. A new tests/<area>/test_*.cpp is a ctest test
 # of the build (tests/CMakeLists.txt), so it is run here with no list to edit.
 
+# Every step that fails stops the script with its status: a build that fails is never tested
+# with what an earlier build left behind. Each step is checked by hand rather than left to
+# `set -e`, which the shell switches off inside a function called from an `&&` or `||` list.
+step() {
+    "$@" || {
+        status=$?
+        echo "sanitize.sh: failed ($status): $*" >&2
+        exit "$status"
+    }
+}
+
 # configure <folder> <compiler and linker flags>
 configure() {
-    cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    step cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$2" -DCMAKE_EXE_LINKER_FLAGS="$2" \
         -DCMAKE_SHARED_LINKER_FLAGS="$2" -DCMAKE_MODULE_LINKER_FLAGS="$2" \
         -DQUORVANA_BENCH=OFF -DQUORVANA_TESTS=ON -DQUORVANA_TESTS_BY_PROGRAM=ON >/dev/null
 }
 
+# A folder whose build found no test (a configuration that lost them) fails as a test would.
+run_tests() {
+    step ctest --test-dir "$1" --no-tests=error --output-on-failure --timeout 300 -j"$JOBS"
+}
+
 asan() {
     configure build-asan \
         "-O1 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    # The build runs a tool of ours (the password file, the manual): sanitized as well.
+    # The build runs a tool of ours (the password file, the manual): sanitized as well, with
+    # the same options as the tests.
     # The leaks of Qt's and the system's libraries (fonts, GStreamer, caches kept for the whole
     # run) are not the program's: see scripts/lsan.supp.
     export ASAN_OPTIONS="halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
     export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    cmake --build build-asan -j"$JOBS"
-    ctest --test-dir build-asan --output-on-failure --timeout 300 -j"$JOBS"
+    step cmake --build build-asan -j"$JOBS"
+    run_tests build-asan
 }
 
 tsan() {
     configure build-tsan "-O1 -g1 -fsanitize=thread"
-    cmake --build build-tsan -j"$JOBS"
-    TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp:print_suppressions=0" \
-        ctest --test-dir build-tsan --output-on-failure --timeout 300 -j"$JOBS"
+    # In force for the build's own tool runs as for the tests.
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/scripts/tsan.supp:print_suppressions=0"
+    step cmake --build build-tsan -j"$JOBS"
+    run_tests build-tsan
 }
 
 case "${1:-all}" in
 asan) asan ;;
 tsan) tsan ;;
-all) asan && tsan ;;
+all)
+    asan
+    tsan
+    ;;
 *) echo "usage: $0 [asan|tsan|all]" >&2; exit 2 ;;
 esac

@@ -12,7 +12,7 @@ export JOBS CMAKE_BUILD_PARALLEL_LEVEL="$JOBS"
 ./scripts/check-format.sh
 ./scripts/build.sh
 # A test that hangs is ended, and fails, after 300 s (ctest's own default is 1500 s).
-(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j"$JOBS")
+(cd build && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 300 -j"$JOBS")
 if [ "${SANITIZE:-yes}" = no ]; then
     echo "The sanitizer runs are left out (SANITIZE=no)"
 else
