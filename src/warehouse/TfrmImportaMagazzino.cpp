@@ -27,6 +27,13 @@ const QString TfrmImportaMagazzino::kAboveStock =
     QStringLiteral("Attenzione: la quantità da scaricare non può essere superiore alla giacenza "
                    "in magazzino.\n\r\n\rIndicare una quantità inferiore oppure utilizzare il "
                    "pulsante per importare l'articolo senza aggiornare la giacenza.");
+const QString TfrmImportaMagazzino::kItemChanged =
+    QStringLiteral("Attenzione: l'articolo selezionato è stato modificato o eliminato dopo la "
+                   "ricerca.\n\r\n\rRipetere la ricerca e selezionare di nuovo l'articolo.");
+const QString TfrmImportaMagazzino::kStockNotANumber =
+    QStringLiteral("Attenzione: l'articolo selezionato non ha una giacenza valida da aggiornare."
+                   "\n\r\n\rIndicare la giacenza nella scheda dell'articolo oppure utilizzare il "
+                   "pulsante per importare l'articolo senza aggiornare la giacenza.");
 
 namespace {
 
@@ -173,18 +180,24 @@ void TfrmImportaMagazzino::lstRecordsClick()
     });
 }
 
-bool TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec, int &number) const
+TfrmImportaMagazzino::Pick TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec,
+                                                                 int &number) const
 {
     const int row = highlightedRow();
     number = recordNumberAt(row);
-    if (number <= 0)
-        return false;
-    if (!file.open() || !file.read(number, rec)) {
+    if (!file.open()) {
         searchFailed();
-        return false;
+        return Pick::Failed;
+    }
+    if (number <= 0 || number > file.count())
+        return Pick::Changed;
+    if (!file.read(number, rec)) {
+        searchFailed();
+        return Pick::Failed;
     }
     // The archive may have changed since the search: the record must still give its line.
-    return spec().line.build(rec.bytes().constData()) == list()->line(row);
+    return spec().line.build(rec.bytes().constData()) == list()->line(row) ? Pick::Read
+                                                                           : Pick::Changed;
 }
 
 void TfrmImportaMagazzino::imported(const Record &rec, int number)
@@ -217,21 +230,31 @@ void TfrmImportaMagazzino::btnAggiornaClick()
         m_txtQuant->setFocus();
         return;
     }
-    // Any failure from here on closes the window without importing. A file that cannot be
-    // read or written says so first with the archive message (a write that fails is taken
-    // back: the stock stays as it was).
+    // A file that cannot be read or written closes the window without importing, after the
+    // archive message (a write that fails is taken back: the stock stays as it was). An item
+    // changed since the search, or whose stock cannot be lowered, is told and the window
+    // stays: the user searches again, or imports without the update.
     CommandGuard::run(
         QStringLiteral("btnAggiornaClick"),
         [&] {
             RecordFile file(archivePath(), *spec().layout);
             Record rec(*spec().layout);
             int number = 0;
-            if (!readHighlighted(file, rec, number))
+            switch (readHighlighted(file, rec, number)) {
+            case Pick::Failed:
                 return reject();
+            case Pick::Changed:
+                Msg::warning(kItemChanged);
+                return;
+            case Pick::Read:
+                break;
+            }
             showItem(rec, number);
-            const auto stock = Numbers::fromText(rec.text(QStringLiteral("Giacenza")));
-            if (!stock)
-                return reject();
+            const auto stock = Numbers::fromText(Text::trim(rec.text(QStringLiteral("Giacenza"))));
+            if (!stock) {
+                Msg::warning(kStockNotANumber);
+                return;
+            }
             if (*quantity > *stock) {
                 Msg::warning(kAboveStock);
                 return;
@@ -265,21 +288,32 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
         Msg::warning(kNoSelection);
         return;
     }
-    // A record that cannot be read closes the window; a file failure says so first.
-    bool done = false;
+    // A file failure closes the window after the archive message; an item changed since the
+    // search is told and the window stays.
+    bool failed = false;
     CommandGuard::run(
         QStringLiteral("btnNonAggiornareClick"),
         [&] {
             RecordFile file(archivePath(), *spec().layout);
             Record rec(*spec().layout);
             int number = 0;
-            if (readHighlighted(file, rec, number)) {
+            switch (readHighlighted(file, rec, number)) {
+            case Pick::Failed:
+                failed = true;
+                return;
+            case Pick::Changed:
+                Msg::warning(kItemChanged);
+                return;
+            case Pick::Read:
                 file.close();
                 imported(rec, number);
-                done = true;
+                return;
             }
         },
-        [this] { searchFailed(); });
-    if (!done)
+        [&] {
+            searchFailed();
+            failed = true;
+        });
+    if (failed)
         reject();
 }

@@ -32,13 +32,19 @@ public:
     static const QString kNoSelection;
     static const QString kInvalidQuantity;
     static const QString kAboveStock;
+    // The highlighted line no longer matches its record (changed or removed since the search).
+    static const QString kItemChanged;
+    // The item's stored stock is empty or not a number: it cannot be lowered.
+    static const QString kStockNotANumber;
 
 private:
     QWidget *buildItemBlock(QWidget *panel);
+    enum class Pick { Read, Changed, Failed };
     // Opens the archive and reads the record of the highlighted line, checking that it still
-    // gives that line; its number goes into `number`. A file that cannot be opened or read
-    // shows the archive message; false when anything fails.
-    bool readHighlighted(RecordFile &file, Record &rec, int &number) const;
+    // gives that line; its number goes into `number`. Changed: the archive no longer holds
+    // that line's record (told with kItemChanged). Failed: a file that cannot be opened or read
+    // (told with the archive message).
+    Pick readHighlighted(RecordFile &file, Record &rec, int &number) const;
     // The item's texts into the labels, as a click shows them.
     void showItem(const Record &rec, int number);
     // The imported item, handed back to the editor, and the window closes.

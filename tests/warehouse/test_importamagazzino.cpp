@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -277,7 +278,8 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyNegativeOrNotANumberWritesNo
         {QStringLiteral("abc"), 0, invalid},
         {QStringLiteral(","), 0, invalid},
         {QStringLiteral("-3"), 0, invalid},
-        {QStringLiteral("1"), 1, QString()}, // an item with no stock: nothing to lower
+        // An item with no stock: nothing to lower, and the user is told so.
+        {QStringLiteral("1"), 1, TfrmImportaMagazzino::kStockNotANumber},
     };
     const QByteArray before = archive();
     for (const auto &c : cases) {
@@ -672,4 +674,83 @@ TEST_F(ImportaMagazzinoTest, AnArchiveThatFailsUnderTheImportIsToldAndImportsNot
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->chosen());
     EXPECT_EQ(archive(), before);
+}
+
+// "Aggiorna" never closes without a word: an item whose stored stock cannot be lowered (empty or
+// not a number, as an archive from elsewhere or edited by hand may hold), or whose record changed
+// or went since the search, is told, the window stays for another search or the import without
+// update, and the archive keeps every byte.
+TEST_F(ImportaMagazzinoTest, AnItemThatCannotBeUpdatedIsToldAndTheWindowStays)
+{
+    const struct {
+        const char *what;
+        QString stock;
+        // Changes the archive after the search; null for none.
+        std::function<void(TestFolder &)> change;
+        QString message;
+    } cases[] = {
+        {"empty stock", QString(), {}, TfrmImportaMagazzino::kStockNotANumber},
+        {"blank stock", QStringLiteral("   "), {}, TfrmImportaMagazzino::kStockNotANumber},
+        {"letters", QStringLiteral("dieci"), {}, TfrmImportaMagazzino::kStockNotANumber},
+        {"two commas", QStringLiteral("1,,2"), {}, TfrmImportaMagazzino::kStockNotANumber},
+        {"description changed", QStringLiteral("10"),
+         [](TestFolder &f) {
+             writeArchive(f, Layouts::warehouse(),
+                          {item("A-1", "Pompa", "150", "9"), item("K-7", "Caldaia", "1,00", "10")});
+         },
+         TfrmImportaMagazzino::kItemChanged},
+        {"record removed", QStringLiteral("10"),
+         [](TestFolder &f) {
+             writeArchive(f, Layouts::warehouse(), {item("A-1", "Pompa", "150", "9")});
+         },
+         TfrmImportaMagazzino::kItemChanged},
+    };
+    for (const auto &c : cases) {
+        for (const char *command : {"btnAggiorna", "btnNonAggiornare"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + command);
+            // A bad stock is no reason to refuse the import without update.
+            const bool refused = c.change || QLatin1String(command) == "btnAggiorna";
+            writeArchive(folder, Layouts::warehouse(),
+                         {item("A-1", "Pompa", "150", "9"),
+                          item("K-7", "Caldaia murale", "1.200,00", c.stock)});
+            auto w = open(QStringLiteral("2"));
+            clickRow(w.get(), rowOf(w.get(), 2));
+            if (c.change)
+                c.change(folder);
+            const QByteArray before = archive();
+            const auto rowsBefore = editor.texts();
+            msgs.clear();
+            click(w.get(), command);
+            EXPECT_EQ(archive(), before);
+            EXPECT_EQ(editor.texts(), rowsBefore);
+            if (!refused) {
+                EXPECT_TRUE(msgs.texts().isEmpty());
+                EXPECT_FALSE(w->isVisible());
+                EXPECT_EQ(imported(w.get()), (QStringList{"K-7", "Caldaia murale", "1.200,00"}));
+                continue;
+            }
+            EXPECT_EQ(msgs.texts(), QStringList{c.message});
+            EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_FALSE(w->chosen());
+            if (!c.change) {
+                // The window still offers the import without update of the same item.
+                msgs.clear();
+                click(w.get(), "btnNonAggiornare");
+                EXPECT_TRUE(msgs.texts().isEmpty());
+                EXPECT_FALSE(w->isVisible());
+                EXPECT_EQ(imported(w.get()), (QStringList{"K-7", "Caldaia murale", "1.200,00"}));
+                EXPECT_EQ(archive(), before);
+            } else {
+                // A new search finds the item as it is now.
+                click(w.get(), "btnCerca");
+                msgs.clear();
+                clickRow(w.get(), rowOf(w.get(), 1));
+                click(w.get(), command);
+                EXPECT_TRUE(msgs.texts().isEmpty());
+                EXPECT_FALSE(w->isVisible());
+                EXPECT_EQ(imported(w.get()), (QStringList{"A-1", "Pompa", "150"}));
+            }
+        }
+    }
 }
