@@ -29,7 +29,7 @@ const QString TfrmImportaMagazzino::kAboveStock =
                    "pulsante per importare l'articolo senza aggiornare la giacenza.");
 const QString TfrmImportaMagazzino::kItemChanged =
     QStringLiteral("Attenzione: l'articolo selezionato è stato modificato o eliminato dopo la "
-                   "ricerca.\n\r\n\rRipetere la ricerca e selezionare di nuovo l'articolo.");
+                   "ricerca.\n\r\n\rAprire di nuovo l'importazione per ripetere la ricerca.");
 const QString TfrmImportaMagazzino::kStockNotANumber =
     QStringLiteral("Attenzione: l'articolo selezionato non ha una giacenza valida da aggiornare."
                    "\n\r\n\rIndicare la giacenza nella scheda dell'articolo oppure utilizzare il "
@@ -232,8 +232,9 @@ void TfrmImportaMagazzino::btnAggiornaClick()
     }
     // A file that cannot be read or written closes the window without importing, after the
     // archive message (a write that fails is taken back: the stock stays as it was). An item
-    // changed since the search, or whose stock cannot be lowered, is told and the window
-    // stays: the user searches again, or imports without the update.
+    // changed since the search is told, and the window closes: its list is stale and a new
+    // search needs a new window. A stock that cannot be lowered is told and the window stays,
+    // for the import without update.
     CommandGuard::run(
         QStringLiteral("btnAggiornaClick"),
         [&] {
@@ -245,7 +246,7 @@ void TfrmImportaMagazzino::btnAggiornaClick()
                 return reject();
             case Pick::Changed:
                 Msg::warning(kItemChanged);
-                return;
+                return reject();
             case Pick::Read:
                 break;
             }
@@ -288,8 +289,8 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
         Msg::warning(kNoSelection);
         return;
     }
-    // A file failure closes the window after the archive message; an item changed since the
-    // search is told and the window stays.
+    // A file failure closes the window after the archive message, an item changed since the
+    // search after its warning.
     bool failed = false;
     CommandGuard::run(
         QStringLiteral("btnNonAggiornareClick"),
@@ -303,6 +304,7 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
                 return;
             case Pick::Changed:
                 Msg::warning(kItemChanged);
+                failed = true;
                 return;
             case Pick::Read:
                 file.close();

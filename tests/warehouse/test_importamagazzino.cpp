@@ -676,11 +676,12 @@ TEST_F(ImportaMagazzinoTest, AnArchiveThatFailsUnderTheImportIsToldAndImportsNot
     EXPECT_EQ(archive(), before);
 }
 
-// "Aggiorna" never closes without a word: an item whose stored stock cannot be lowered (empty or
-// not a number, as an archive from elsewhere or edited by hand may hold), or whose record changed
-// or went since the search, is told, the window stays for another search or the import without
-// update, and the archive keeps every byte.
-TEST_F(ImportaMagazzinoTest, AnItemThatCannotBeUpdatedIsToldAndTheWindowStays)
+// An import never ends without a word: an item whose stored stock cannot be lowered (empty or not
+// a number, as an archive from elsewhere or edited by hand may hold) is told and the window stays
+// for the import without update; an item whose record changed or went since the search is told
+// and the window closes (its list is stale, and a new search needs a new window). The archive
+// keeps every byte.
+TEST_F(ImportaMagazzinoTest, AnItemThatCannotBeImportedIsToldNeverSilentlyClosed)
 {
     const struct {
         const char *what;
@@ -731,7 +732,7 @@ TEST_F(ImportaMagazzinoTest, AnItemThatCannotBeUpdatedIsToldAndTheWindowStays)
             }
             EXPECT_EQ(msgs.texts(), QStringList{c.message});
             EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
-            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->isVisible(), !c.change);
             EXPECT_FALSE(w->chosen());
             if (!c.change) {
                 // The window still offers the import without update of the same item.
@@ -742,8 +743,8 @@ TEST_F(ImportaMagazzinoTest, AnItemThatCannotBeUpdatedIsToldAndTheWindowStays)
                 EXPECT_EQ(imported(w.get()), (QStringList{"K-7", "Caldaia murale", "1.200,00"}));
                 EXPECT_EQ(archive(), before);
             } else {
-                // A new search finds the item as it is now.
-                click(w.get(), "btnCerca");
+                // The window opened again finds the item as it is now.
+                w = open(QStringLiteral("2"));
                 msgs.clear();
                 clickRow(w.get(), rowOf(w.get(), 1));
                 click(w.get(), command);
