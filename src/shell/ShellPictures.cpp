@@ -250,21 +250,27 @@ QString preparedLogo(const QSize &size)
     return QStringLiteral(":/pictures/logo-%1x%2.argb32").arg(size.width()).arg(size.height());
 }
 
+// The resource is built in uncompressed: its bytes are read where they lie.
+QImage preparedLogoPicture(const QSize &size)
+{
+    const QResource prepared(preparedLogo(size));
+    if (size.isEmpty() || !prepared.isValid() ||
+        prepared.compressionAlgorithm() != QResource::NoCompression ||
+        prepared.size() != qint64(size.width()) * size.height() * 4)
+        return {};
+    return QImage(prepared.data(), size.width(), size.height(),
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
 // Drawing the mark takes a face of font of its own, unpacked from the program and read, and the
 // outlines of its texts, more than all the rest of the login window: the window the user waits
 // for at start finds its picture drawn once, when the program was built, as the very pixels it
-// paints (no image format to decode, no image plugins to look for).
+// paints (no image format to decode, no image plugins to look for), copied once, into the
+// pixmap.
 QPixmap logo(const QSize &size)
 {
-    // The resource is built in uncompressed: its bytes are read where they lie, and copied
-    // once, into the pixmap.
-    const QResource prepared(preparedLogo(size));
-    if (!size.isEmpty() && prepared.isValid() &&
-        prepared.compressionAlgorithm() == QResource::NoCompression &&
-        prepared.size() == qint64(size.width()) * size.height() * 4)
-        return QPixmap::fromImage(QImage(prepared.data(), size.width(), size.height(),
-                                         QImage::Format_ARGB32_Premultiplied));
-    return drawLogo(size);
+    const QImage prepared = preparedLogoPicture(size);
+    return prepared.isNull() ? drawLogo(size) : QPixmap::fromImage(prepared);
 }
 
 QByteArray logoPixels(const QSize &size)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,10 @@ QPixmap toolPicture(const QString &symbol, const QString &caption, const QColor 
 QPixmap logo(const QSize &size);
 QPixmap drawLogo(const QSize &size);
 QString preparedLogo(const QSize &size);
+// The picture made for `size` when the program was built, over the resource's own bytes (no
+// copy): what logo(size) shows when it is not null; null when the program has none for that size
+// (no such resource, or one compressed or not of the size's length).
+QImage preparedLogoPicture(const QSize &size);
 // The drawn logo's pixels, row after row, each a 32-bit premultiplied ARGB value in the byte
 // order of the machine (the build's, which is the program's).
 QByteArray logoPixels(const QSize &size);

@@ -102,8 +102,11 @@ QFont pixelFont(const QString &family, bool italic)
 
 TEST(LoginLogo, PreparedWhenBuiltShownAsDrawnWithoutItsFonts)
 {
-    const QString prepared = ShellPictures::preparedLogo(TfrmPassword::kLogoSize);
-    ASSERT_TRUE(QFile::exists(prepared)) << qPrintable(prepared);
+    // The picture the build drew is in the program, whole: the logo shown is that one, never a
+    // drawing of now compared with another drawing of now.
+    const QImage prepared = ShellPictures::preparedLogoPicture(TfrmPassword::kLogoSize);
+    ASSERT_FALSE(prepared.isNull())
+        << qPrintable(ShellPictures::preparedLogo(TfrmPassword::kLogoSize));
 
     // Built and painted first, before anything else in this test draws a logo.
     auto login = std::make_unique<TfrmPassword>();
@@ -117,11 +120,12 @@ TEST(LoginLogo, PreparedWhenBuiltShownAsDrawnWithoutItsFonts)
     EXPECT_FALSE(mapped.contains("DejaVuSans-Bold")) << mapped.constData();
     EXPECT_FALSE(mapped.contains("Italic")) << mapped.constData();
 
-    const QImage drawn = pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize));
-    EXPECT_EQ(pixels(ShellPictures::logo(TfrmPassword::kLogoSize)), drawn);
+    // Drawn now as it was drawn when the program was built (on this machine, by the same code).
+    EXPECT_EQ(pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize)), prepared);
+    EXPECT_EQ(pixels(ShellPictures::logo(TfrmPassword::kLogoSize)), prepared);
     const auto *imgLogo = login->findChild<QLabel *>(QStringLiteral("imgLogo"));
     ASSERT_NE(imgLogo, nullptr);
-    EXPECT_EQ(pixels(imgLogo->pixmap()), drawn);
+    EXPECT_EQ(pixels(imgLogo->pixmap()), prepared);
 }
 
 // Fonts under the names of the faces the logo was once drawn with (Liberation Sans bold and
@@ -174,6 +178,7 @@ TEST(LoginLogo, DrawnAsWhenBuiltWhateverFontsOfItsNamesAreAdded)
                   QRawFont(fileBytes(f.donor), 32).fontTable("glyf"))
             << qPrintable(f.named);
 
-    EXPECT_EQ(pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize)),
-              pixels(ShellPictures::logo(TfrmPassword::kLogoSize)));
+    const QImage prepared = ShellPictures::preparedLogoPicture(TfrmPassword::kLogoSize);
+    ASSERT_FALSE(prepared.isNull());
+    EXPECT_EQ(pixels(ShellPictures::drawLogo(TfrmPassword::kLogoSize)), prepared);
 }
