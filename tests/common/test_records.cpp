@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -598,14 +599,24 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
     if (!kind.before.isEmpty())
         dir.write(name, kind.before);
     PowerCuts power(dir.path());
+    power.cutsEveryStep = everyCut;
     power.failing = failing;
     const bool saved = save(dir.file(name), layout, kind);
     EXPECT_EQ(power.failed.size(), failing.size()) << "each error was met";
     power.cutNow(QStringLiteral("told"));
     FileWrite::setStepWatcher(nullptr);
+    QStringList marked = power.steps;
+    for (int n : failing)
+        if (n <= marked.size())
+            marked[n - 1] += u'!';
+    SCOPED_TRACE(marked.join(u',').toStdString());
     const QByteArray told = saved ? kind.after : kind.before;
-    EXPECT_EQ(saved, failing.isEmpty() || (failing.size() > 1 && saved))
-        << "a save that meets one error fails";
+    if (failing.size() < 2)
+        EXPECT_EQ(saved, failing.isEmpty()) << "a save that meets one error fails";
+    // Whatever the save reported, a restart finds it in the archive.
+    const QByteArray restarted = reopened(dir.file(name), layout);
+    EXPECT_TRUE(holds(restarted, told, size)) << (saved ? "told saved, " : "told failed, ")
+                                              << restarted.size() / size << " records found";
 
     QStringList folders{dir.path()};
     for (const PowerCuts::Cut &cut : power.cuts) {
@@ -623,13 +634,13 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
     }
     for (const QString &folder : folders) {
         SCOPED_TRACE(folder.toStdString());
-        if (folder == dir.path())
-            EXPECT_TRUE(holds(reopened(folder + name, layout), told, size));
         if (saved)
             continue;
         // The same save again, without errors: the record is stored once.
         EXPECT_TRUE(save(folder + name, layout, kind));
-        EXPECT_EQ(reopened(folder + name, layout), kind.after);
+        const QByteArray again = reopened(folder + name, layout);
+        EXPECT_TRUE(again == kind.after)
+            << "saved again, " << again.size() / size << " records found";
     }
     return power.steps;
 }
@@ -637,7 +648,7 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
 } // namespace
 
 // An error, not a power cut, at any step of a save: a write (which leaves half of its bytes), a
-// sync, a cut, the journal's removal, a folder's sync. The save reports a failure, and the
+// sync, a cut, the journal's removal, a folder's open or sync. The save reports a failure, and the
 // archive agrees: after a restart it holds the records it had, so that saving again stores the
 // record once (an append adds one record, not two; an overwrite leaves the new record). A
 // power cut on the way, while the failed write is taken back, leaves old or new records whole.
@@ -658,25 +669,34 @@ TEST(RecordFile, AnErrorAtAnyStepOfASaveLeavesTheArchiveAsTheSaveTells)
     }
 }
 
-// A second error at any step the failed save takes after the first one (taking its write back,
-// writing its journal again, removing it): the archive still agrees with what the save
-// reported, at once and after a restart. An archive that could not be put back keeps a journal
-// that the next open applies.
-TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsTold)
+// Up to three calls of a save fail, each once with an I/O error, the disk working again
+// afterwards: every set of one, two or three among all the calls the save then makes (the
+// journal's write and sync, the record's write and sync, the journal's removal, the folder's
+// open and sync, and every call of taking the write back). Whatever the save reports, success
+// or failure, a restart finds the same in the archive, and so does a power cut right after it
+// was told; a failed save made again stores the record once (an invoice appended after a
+// failure is there once, not twice).
+TEST(RecordFile, UpToThreeErrorsInASaveLeaveTheArchiveAsTheSaveTells)
 {
     const RecordLayout &layout = Layouts::document();
     const QString name = QStringLiteral("2026.fat");
     for (const SaveKind &kind : saveKinds(layout.size())) {
         SCOPED_TRACE(kind.what);
-        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
-        for (int first = 1; first <= steps.size(); ++first) {
-            SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
-            const QStringList failed = saveWithErrors(layout, name, kind, {first}, false);
-            for (int second = first + 1; second <= failed.size(); ++second) {
-                SCOPED_TRACE(("then at " + failed.at(second - 1)).toStdString());
-                saveWithErrors(layout, name, kind, {first, second}, false);
-            }
-        }
+        int runs = 0;
+        // Every step after the last of `failing` fails in turn, added to `failing`.
+        std::function<void(const QSet<int> &, int, const QStringList &)> addError =
+            [&](const QSet<int> &failing, int last, const QStringList &steps) {
+                for (int next = last + 1; next <= steps.size(); ++next) {
+                    QSet<int> more = failing;
+                    more.insert(next);
+                    ++runs;
+                    const QStringList taken = saveWithErrors(layout, name, kind, more, false);
+                    if (more.size() < 3)
+                        addError(more, next, taken);
+                }
+            };
+        addError({}, 0, saveWithErrors(layout, name, kind, {}, false));
+        EXPECT_GT(runs, 60); // sets of one, two and three errors
     }
 }
 

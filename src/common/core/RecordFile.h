@@ -129,11 +129,18 @@ private:
     int openName();
     bool writeLocked(int number, const Record &rec);
     bool recoverLocked();
-    bool writeJournal(const RecordJournal &journal, bool *unsynced = nullptr);
+    // How far a journal written got: no file made; a file made but not all of it written; all
+    // of it written, not sure to be on the disk; on the disk with its folder entry.
+    enum class Journal { None, Part, Whole, OnDisk };
+    Journal putJournal(const RecordJournal &journal);
+    bool writeJournal(const RecordJournal &journal);
     bool dropJournal();
     bool clearJournalName();
+    bool takeBackCommitted(const RecordJournal &journal);
     void takeBack(const RecordJournal &journal);
     bool undo(const RecordJournal &journal);
+    // How many times a journal is written again, while that fails, to take a write back.
+    static constexpr int kJournalRewrites = 3;
     // The names a folder under the journal's name may be moved aside to: "<journal>.1" on.
     static constexpr int kAsideNames = 99;
     // The archive's name as its journal gives it.

@@ -91,11 +91,11 @@ TEST_F(InvoiceSaveErrorsTest, AnErrorAtTheFolderSyncShowsTheArchiveMessageAndCha
         msgs.clear();
         {
             PowerCuts disk(folder.path());
-            disk.failing = {7};
+            disk.failing = {9};
             save();
             // The step that failed: the folder's sync that follows the journal's removal.
-            EXPECT_EQ(disk.failed, QStringList{QStringLiteral("7 SyncFolder 2026.fat.jnl")});
-            EXPECT_EQ(disk.steps.value(5), QStringLiteral("6 Remove 2026.fat.jnl"));
+            EXPECT_EQ(disk.failed, QStringList{QStringLiteral("9 SyncFolder 2026.fat.jnl")});
+            EXPECT_EQ(disk.steps.value(7), QStringLiteral("8 Remove 2026.fat.jnl"));
         }
         ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
         EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
@@ -132,9 +132,9 @@ TEST_F(InvoiceSaveErrorsTest, ADiskThatStopsSyncingShowsTheArchiveMessageAndTheI
     msgs.clear();
     {
         PowerCuts disk(folder.path());
-        disk.syncsFailFrom = 7;
+        disk.syncsFailFrom = 9;
         save();
-        EXPECT_EQ(disk.failed.value(0), QStringLiteral("7 SyncFolder 2026.fat.jnl"));
+        EXPECT_EQ(disk.failed.value(0), QStringLiteral("9 SyncFolder 2026.fat.jnl"));
     }
     ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
