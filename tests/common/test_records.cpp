@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -592,7 +593,7 @@ bool holds(const QByteArray &got, const QByteArray &want, int size)
 // with all or nothing of it lost). A failed save made again stores the record once. The steps
 // the save took.
 QStringList saveWithErrors(const RecordLayout &layout, const QString &name, const SaveKind &kind,
-                           const QSet<int> &failing, bool everyCut)
+                           const QSet<int> &failing, bool everyCut, bool *told = nullptr)
 {
     const int size = layout.size();
     TestFolder dir;
@@ -602,6 +603,8 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
     power.cutsEveryStep = everyCut;
     power.failing = failing;
     const bool saved = save(dir.file(name), layout, kind);
+    if (told)
+        *told = saved;
     EXPECT_EQ(power.failed.size(), failing.size()) << "each error was met";
     power.cutNow(QStringLiteral("told"));
     FileWrite::setStepWatcher(nullptr);
@@ -610,12 +613,12 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
         if (n <= marked.size())
             marked[n - 1] += u'!';
     SCOPED_TRACE(marked.join(u',').toStdString());
-    const QByteArray told = saved ? kind.after : kind.before;
+    const QByteArray held = saved ? kind.after : kind.before;
     if (failing.size() < 2)
         EXPECT_EQ(saved, failing.isEmpty()) << "a save that meets one error fails";
     // Whatever the save reported, a restart finds it in the archive.
     const QByteArray restarted = reopened(dir.file(name), layout);
-    EXPECT_TRUE(holds(restarted, told, size)) << (saved ? "told saved, " : "told failed, ")
+    EXPECT_TRUE(holds(restarted, held, size)) << (saved ? "told saved, " : "told failed, ")
                                               << restarted.size() / size << " records found";
 
     QStringList folders{dir.path()};
@@ -626,7 +629,7 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
         SCOPED_TRACE((cut.step + u' ' + lossName(cut.loss)).toStdString());
         const QByteArray got = reopened(cut.folder + name, layout);
         if (cut.step == QStringLiteral("told")) {
-            EXPECT_TRUE(holds(got, told, size));
+            EXPECT_TRUE(holds(got, held, size));
             folders << cut.folder;
         } else {
             EXPECT_TRUE(holds(got, kind.before, size) || got == kind.after);
@@ -697,6 +700,37 @@ TEST(RecordFile, UpToThreeErrorsInASaveLeaveTheArchiveAsTheSaveTells)
             };
         addError({}, 0, saveWithErrors(layout, name, kind, {}, false));
         EXPECT_GT(runs, 60); // sets of one, two and three errors
+    }
+}
+
+// The folder's sync after the journal's removal fails, and then every write of the journal
+// made to take the save back: it is tried three times, then given up. An append is cut back
+// all the same and reported failed; an overwrite, not written over without a journal, stays
+// and is reported done, the journal being gone for sure. Either way a restart, and a power cut
+// right after the message, find what the save reported.
+TEST(RecordFile, AJournalThatCannotBeWrittenAgainLeavesTheArchiveAsTheSaveTells)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        const QStringList clean = saveWithErrors(layout, name, kind, {}, false);
+        ASSERT_TRUE(clean.last().endsWith(QStringLiteral(" SyncFolder 2026.fat.jnl")));
+        // Each run fails the journal's writes that the one before met.
+        QSet<int> failing{int(clean.size())};
+        bool saved = false;
+        for (int round = 0; round < 10; ++round) {
+            const QStringList steps = saveWithErrors(layout, name, kind, failing, false, &saved);
+            QSet<int> more = failing;
+            for (int n = clean.size() + 1; n <= steps.size(); ++n)
+                if (steps.at(n - 1).endsWith(QStringLiteral(" Write 2026.fat.jnl")))
+                    more.insert(n);
+            if (more == failing)
+                break;
+            failing = more;
+        }
+        EXPECT_EQ(failing.size(), 4) << "the folder's sync, then three writes of the journal";
+        EXPECT_EQ(saved, !kind.append);
     }
 }
 
@@ -838,13 +872,13 @@ TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
 
 namespace {
 
-// While it lives, every file descriptor the process may have but one is taken (its limit
-// lowered to at most 256): the next file opened takes the last one, and the one after that
-// fails (EMFILE), as in a program that has run out of descriptors.
-class OneDescriptorLeft
+// While it lives, every file descriptor the process may have but `left` (0 or 1) is taken
+// (its limit lowered to at most 256): with one left, the next file opened takes it, and the
+// one after that fails (EMFILE), as in a program that has run out of descriptors.
+class DescriptorsLeft
 {
 public:
-    OneDescriptorLeft()
+    explicit DescriptorsLeft(int left)
     {
         ::getrlimit(RLIMIT_NOFILE, &m_limit);
         rlimit low = m_limit;
@@ -854,19 +888,19 @@ public:
              fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0))
             m_held.push_back(fd);
         EXPECT_FALSE(m_held.empty());
-        if (!m_held.empty()) {
+        if (!m_held.empty() && left > 0) {
             ::close(m_held.back());
             m_held.pop_back();
         }
     }
-    ~OneDescriptorLeft()
+    ~DescriptorsLeft()
     {
         for (int fd : m_held)
             ::close(fd);
         ::setrlimit(RLIMIT_NOFILE, &m_limit);
     }
-    OneDescriptorLeft(const OneDescriptorLeft &) = delete;
-    OneDescriptorLeft &operator=(const OneDescriptorLeft &) = delete;
+    DescriptorsLeft(const DescriptorsLeft &) = delete;
+    DescriptorsLeft &operator=(const DescriptorsLeft &) = delete;
 
 private:
     rlimit m_limit{};
@@ -910,7 +944,7 @@ TEST(RecordFile, AJournalTheOpenCannotReadStaysForTheNextOpen)
         dir.write(QStringLiteral("2026.fat"), c.archive);
         dir.write(QStringLiteral("2026.fat.jnl"), c.journal.bytes());
         {
-            OneDescriptorLeft spare;
+            DescriptorsLeft spare(1);
             RecordFile file(path, Layouts::document());
             EXPECT_FALSE(file.open());
             EXPECT_TRUE(file.errorString().contains(RecordFile::journalPath(path)))
@@ -924,6 +958,52 @@ TEST(RecordFile, AJournalTheOpenCannotReadStaysForTheNextOpen)
         file.close();
         EXPECT_EQ(dir.read(QStringLiteral("2026.fat")), a + b);
         EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+    }
+}
+
+// The process runs out of descriptors just as the record of a save is synced: the folder
+// cannot be opened (EMFILE) to put the journal's removal on the disk, nor a journal made. The
+// save fails (the folder's sync is not skipped and the save said done), and the archive agrees:
+// the journal, never removed, is there while the write is taken back; a restart, the
+// descriptors back, finds the records the archive had, with no journal left, and the save made
+// again stores the record once.
+TEST(RecordFile, ASaveWhoseFolderCannotBeOpenedForItsSyncFails)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    struct RunOut : FileWrite::StepWatcher {
+        QString archive;
+        bool written = false;
+        std::optional<DescriptorsLeft> none;
+        void before(FileWrite::Step step, const QString &path) override
+        {
+            if (path != archive || none)
+                return;
+            if (step == FileWrite::Step::Write)
+                written = true;
+            else if (written && step == FileWrite::Step::Sync)
+                none.emplace(0);
+        }
+    };
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        TestFolder dir;
+        if (!kind.before.isEmpty())
+            dir.write(name, kind.before);
+        RunOut disk;
+        disk.archive = dir.file(name);
+        FileWrite::setStepWatcher(&disk);
+        const bool saved = save(dir.file(name), layout, kind);
+        FileWrite::setStepWatcher(nullptr);
+        const bool ranOut = disk.none.has_value();
+        disk.none.reset();
+        EXPECT_TRUE(ranOut);
+        EXPECT_FALSE(saved);
+        const QByteArray restarted = reopened(dir.file(name), layout);
+        EXPECT_TRUE(holds(restarted, kind.before, layout.size()))
+            << restarted.size() / layout.size() << " records found";
+        EXPECT_TRUE(save(dir.file(name), layout, kind));
+        EXPECT_TRUE(reopened(dir.file(name), layout) == kind.after);
     }
 }
 
