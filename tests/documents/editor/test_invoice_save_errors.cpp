@@ -96,6 +96,19 @@ protected:
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // A restart: a new editor on the same archive shows its last invoice, of `customer` at
+    // `position`.
+    void restartShowsLast(const QString &customer, const QString &position)
+    {
+        TfrmFatture restarted;
+        restarted.openYear({archive(), QStringLiteral("2026")});
+        auto *last =
+            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
+        ASSERT_NE(last, nullptr);
+        last->click();
+        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), customer);
+        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), position);
+    }
 };
 
 } // namespace
@@ -169,16 +182,7 @@ TEST_F(InvoiceSaveErrorsTest, ADiskThatStopsSyncingShowsTheArchiveMessageAndTheI
     }
     ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    {
-        TfrmFatture restarted;
-        restarted.openYear({archive(), QStringLiteral("2026")});
-        auto *last =
-            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
-        ASSERT_NE(last, nullptr);
-        last->click();
-        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa"));
-        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    }
+    restartShowsLast(QStringLiteral("Bianchi Spa"), QStringLiteral("3"));
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(bytes(), before);
     EXPECT_FALSE(QFileInfo::exists(journal()));
@@ -214,16 +218,7 @@ TEST_F(InvoiceSaveErrorsTest, ThreeErrorsAtTheEndOfASaveNeverStoreTheInvoiceTwic
     }
     ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
-    {
-        TfrmFatture restarted;
-        restarted.openYear({archive(), QStringLiteral("2026")});
-        auto *last =
-            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
-        ASSERT_NE(last, nullptr);
-        last->click();
-        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), QStringLiteral("Terzo"));
-        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    }
+    restartShowsLast(QStringLiteral("Terzo"), QStringLiteral("3"));
     EXPECT_EQ(bytes(), before);
     EXPECT_FALSE(QFileInfo::exists(journal()));
 
