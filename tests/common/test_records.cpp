@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -591,21 +593,33 @@ bool holds(const QByteArray &got, const QByteArray &want, int size)
 // with all or nothing of it lost). A failed save made again stores the record once. The steps
 // the save took.
 QStringList saveWithErrors(const RecordLayout &layout, const QString &name, const SaveKind &kind,
-                           const QSet<int> &failing, bool everyCut)
+                           const QSet<int> &failing, bool everyCut, bool *told = nullptr)
 {
     const int size = layout.size();
     TestFolder dir;
     if (!kind.before.isEmpty())
         dir.write(name, kind.before);
     PowerCuts power(dir.path());
+    power.cutsEveryStep = everyCut;
     power.failing = failing;
     const bool saved = save(dir.file(name), layout, kind);
+    if (told)
+        *told = saved;
     EXPECT_EQ(power.failed.size(), failing.size()) << "each error was met";
     power.cutNow(QStringLiteral("told"));
     FileWrite::setStepWatcher(nullptr);
-    const QByteArray told = saved ? kind.after : kind.before;
-    EXPECT_EQ(saved, failing.isEmpty() || (failing.size() > 1 && saved))
-        << "a save that meets one error fails";
+    QStringList marked = power.steps;
+    for (int n : failing)
+        if (n <= marked.size())
+            marked[n - 1] += u'!';
+    SCOPED_TRACE(marked.join(u',').toStdString());
+    const QByteArray held = saved ? kind.after : kind.before;
+    if (failing.size() < 2)
+        EXPECT_EQ(saved, failing.isEmpty()) << "a save that meets one error fails";
+    // Whatever the save reported, a restart finds it in the archive.
+    const QByteArray restarted = reopened(dir.file(name), layout);
+    EXPECT_TRUE(holds(restarted, held, size)) << (saved ? "told saved, " : "told failed, ")
+                                              << restarted.size() / size << " records found";
 
     QStringList folders{dir.path()};
     for (const PowerCuts::Cut &cut : power.cuts) {
@@ -615,7 +629,7 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
         SCOPED_TRACE((cut.step + u' ' + lossName(cut.loss)).toStdString());
         const QByteArray got = reopened(cut.folder + name, layout);
         if (cut.step == QStringLiteral("told")) {
-            EXPECT_TRUE(holds(got, told, size));
+            EXPECT_TRUE(holds(got, held, size));
             folders << cut.folder;
         } else {
             EXPECT_TRUE(holds(got, kind.before, size) || got == kind.after);
@@ -623,13 +637,13 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
     }
     for (const QString &folder : folders) {
         SCOPED_TRACE(folder.toStdString());
-        if (folder == dir.path())
-            EXPECT_TRUE(holds(reopened(folder + name, layout), told, size));
         if (saved)
             continue;
         // The same save again, without errors: the record is stored once.
         EXPECT_TRUE(save(folder + name, layout, kind));
-        EXPECT_EQ(reopened(folder + name, layout), kind.after);
+        const QByteArray again = reopened(folder + name, layout);
+        EXPECT_TRUE(again == kind.after)
+            << "saved again, " << again.size() / size << " records found";
     }
     return power.steps;
 }
@@ -637,7 +651,7 @@ QStringList saveWithErrors(const RecordLayout &layout, const QString &name, cons
 } // namespace
 
 // An error, not a power cut, at any step of a save: a write (which leaves half of its bytes), a
-// sync, a cut, the journal's removal, a folder's sync. The save reports a failure, and the
+// sync, a cut, the journal's removal, a folder's open or sync. The save reports a failure, and the
 // archive agrees: after a restart it holds the records it had, so that saving again stores the
 // record once (an append adds one record, not two; an overwrite leaves the new record). A
 // power cut on the way, while the failed write is taken back, leaves old or new records whole.
@@ -658,25 +672,65 @@ TEST(RecordFile, AnErrorAtAnyStepOfASaveLeavesTheArchiveAsTheSaveTells)
     }
 }
 
-// A second error at any step the failed save takes after the first one (taking its write back,
-// writing its journal again, removing it): the archive still agrees with what the save
-// reported, at once and after a restart. An archive that could not be put back keeps a journal
-// that the next open applies.
-TEST(RecordFile, ASecondErrorWhileAFailedSaveIsTakenBackStillLeavesTheArchiveAsTold)
+// Up to three calls of a save fail, each once with an I/O error, the disk working again
+// afterwards: every set of one, two or three among all the calls the save then makes (the
+// journal's write and sync, the record's write and sync, the journal's removal, the folder's
+// open and sync, and every call of taking the write back). Whatever the save reports, success
+// or failure, a restart finds the same in the archive, and so does a power cut right after it
+// was told; a failed save made again stores the record once (an invoice appended after a
+// failure is there once, not twice).
+TEST(RecordFile, UpToThreeErrorsInASaveLeaveTheArchiveAsTheSaveTells)
 {
     const RecordLayout &layout = Layouts::document();
     const QString name = QStringLiteral("2026.fat");
     for (const SaveKind &kind : saveKinds(layout.size())) {
         SCOPED_TRACE(kind.what);
-        const QStringList steps = saveWithErrors(layout, name, kind, {}, false);
-        for (int first = 1; first <= steps.size(); ++first) {
-            SCOPED_TRACE(("error at " + steps.at(first - 1)).toStdString());
-            const QStringList failed = saveWithErrors(layout, name, kind, {first}, false);
-            for (int second = first + 1; second <= failed.size(); ++second) {
-                SCOPED_TRACE(("then at " + failed.at(second - 1)).toStdString());
-                saveWithErrors(layout, name, kind, {first, second}, false);
-            }
+        int runs = 0;
+        // Every step after the last of `failing` fails in turn, added to `failing`.
+        std::function<void(const QSet<int> &, int, const QStringList &)> addError =
+            [&](const QSet<int> &failing, int last, const QStringList &steps) {
+                for (int next = last + 1; next <= steps.size(); ++next) {
+                    QSet<int> more = failing;
+                    more.insert(next);
+                    ++runs;
+                    const QStringList taken = saveWithErrors(layout, name, kind, more, false);
+                    if (more.size() < 3)
+                        addError(more, next, taken);
+                }
+            };
+        addError({}, 0, saveWithErrors(layout, name, kind, {}, false));
+        EXPECT_GT(runs, 60); // sets of one, two and three errors
+    }
+}
+
+// The folder's sync after the journal's removal fails, and then every write of the journal
+// made to take the save back: it is tried three times, then given up. An append is cut back
+// all the same and reported failed; an overwrite, not written over without a journal, stays
+// and is reported done, the journal being gone for sure. Either way a restart, and a power cut
+// right after the message, find what the save reported.
+TEST(RecordFile, AJournalThatCannotBeWrittenAgainLeavesTheArchiveAsTheSaveTells)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        const QStringList clean = saveWithErrors(layout, name, kind, {}, false);
+        ASSERT_TRUE(clean.last().endsWith(QStringLiteral(" SyncFolder 2026.fat.jnl")));
+        // Each run fails the journal's writes that the one before met.
+        QSet<int> failing{int(clean.size())};
+        bool saved = false;
+        for (int round = 0; round < 10; ++round) {
+            const QStringList steps = saveWithErrors(layout, name, kind, failing, false, &saved);
+            QSet<int> more = failing;
+            for (int n = clean.size() + 1; n <= steps.size(); ++n)
+                if (steps.at(n - 1).endsWith(QStringLiteral(" Write 2026.fat.jnl")))
+                    more.insert(n);
+            if (more == failing)
+                break;
+            failing = more;
         }
+        EXPECT_EQ(failing.size(), 4) << "the folder's sync, then three writes of the journal";
+        EXPECT_EQ(saved, !kind.append);
     }
 }
 
@@ -818,13 +872,13 @@ TEST(RecordFile, AJournalWhoseOldRecordIsInPlaceIsDroppedWithoutAWrite)
 
 namespace {
 
-// While it lives, every file descriptor the process may have but one is taken (its limit
-// lowered to at most 256): the next file opened takes the last one, and the one after that
-// fails (EMFILE), as in a program that has run out of descriptors.
-class OneDescriptorLeft
+// While it lives, every file descriptor the process may have but `left` (0 or 1) is taken
+// (its limit lowered to at most 256): with one left, the next file opened takes it, and the
+// one after that fails (EMFILE), as in a program that has run out of descriptors.
+class DescriptorsLeft
 {
 public:
-    OneDescriptorLeft()
+    explicit DescriptorsLeft(int left)
     {
         ::getrlimit(RLIMIT_NOFILE, &m_limit);
         rlimit low = m_limit;
@@ -834,19 +888,19 @@ public:
              fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0))
             m_held.push_back(fd);
         EXPECT_FALSE(m_held.empty());
-        if (!m_held.empty()) {
+        if (!m_held.empty() && left > 0) {
             ::close(m_held.back());
             m_held.pop_back();
         }
     }
-    ~OneDescriptorLeft()
+    ~DescriptorsLeft()
     {
         for (int fd : m_held)
             ::close(fd);
         ::setrlimit(RLIMIT_NOFILE, &m_limit);
     }
-    OneDescriptorLeft(const OneDescriptorLeft &) = delete;
-    OneDescriptorLeft &operator=(const OneDescriptorLeft &) = delete;
+    DescriptorsLeft(const DescriptorsLeft &) = delete;
+    DescriptorsLeft &operator=(const DescriptorsLeft &) = delete;
 
 private:
     rlimit m_limit{};
@@ -890,7 +944,7 @@ TEST(RecordFile, AJournalTheOpenCannotReadStaysForTheNextOpen)
         dir.write(QStringLiteral("2026.fat"), c.archive);
         dir.write(QStringLiteral("2026.fat.jnl"), c.journal.bytes());
         {
-            OneDescriptorLeft spare;
+            DescriptorsLeft spare(1);
             RecordFile file(path, Layouts::document());
             EXPECT_FALSE(file.open());
             EXPECT_TRUE(file.errorString().contains(RecordFile::journalPath(path)))
@@ -904,6 +958,52 @@ TEST(RecordFile, AJournalTheOpenCannotReadStaysForTheNextOpen)
         file.close();
         EXPECT_EQ(dir.read(QStringLiteral("2026.fat")), a + b);
         EXPECT_FALSE(QFile::exists(RecordFile::journalPath(path)));
+    }
+}
+
+// The process runs out of descriptors just as the record of a save is synced: the folder
+// cannot be opened (EMFILE) to put the journal's removal on the disk, nor a journal made. The
+// save fails (the folder's sync is not skipped and the save said done), and the archive agrees:
+// the journal, never removed, is there while the write is taken back; a restart, the
+// descriptors back, finds the records the archive had, with no journal left, and the save made
+// again stores the record once.
+TEST(RecordFile, ASaveWhoseFolderCannotBeOpenedForItsSyncFails)
+{
+    const RecordLayout &layout = Layouts::document();
+    const QString name = QStringLiteral("2026.fat");
+    struct RunOut : FileWrite::StepWatcher {
+        QString archive;
+        bool written = false;
+        std::optional<DescriptorsLeft> none;
+        void before(FileWrite::Step step, const QString &path) override
+        {
+            if (path != archive || none)
+                return;
+            if (step == FileWrite::Step::Write)
+                written = true;
+            else if (written && step == FileWrite::Step::Sync)
+                none.emplace(0);
+        }
+    };
+    for (const SaveKind &kind : saveKinds(layout.size())) {
+        SCOPED_TRACE(kind.what);
+        TestFolder dir;
+        if (!kind.before.isEmpty())
+            dir.write(name, kind.before);
+        RunOut disk;
+        disk.archive = dir.file(name);
+        FileWrite::setStepWatcher(&disk);
+        const bool saved = save(dir.file(name), layout, kind);
+        FileWrite::setStepWatcher(nullptr);
+        const bool ranOut = disk.none.has_value();
+        disk.none.reset();
+        EXPECT_TRUE(ranOut);
+        EXPECT_FALSE(saved);
+        const QByteArray restarted = reopened(dir.file(name), layout);
+        EXPECT_TRUE(holds(restarted, kind.before, layout.size()))
+            << restarted.size() / layout.size() << " records found";
+        EXPECT_TRUE(save(dir.file(name), layout, kind));
+        EXPECT_TRUE(reopened(dir.file(name), layout) == kind.after);
     }
 }
 

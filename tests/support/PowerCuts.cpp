@@ -28,6 +28,8 @@ const char *stepName(FileWrite::Step step)
         return "Cut";
     case FileWrite::Step::Remove:
         return "Remove";
+    case FileWrite::Step::OpenFolder:
+        return "OpenFolder";
     case FileWrite::Step::SyncFolder:
         return "SyncFolder";
     }
@@ -64,12 +66,16 @@ void PowerCuts::before(FileWrite::Step step, const QString &path)
         return;
     settle();
     // A file first seen is taken to be on the disk as it is.
-    if (step != FileWrite::Step::SyncFolder && !m_files.contains(abs))
+    if (step != FileWrite::Step::OpenFolder && step != FileWrite::Step::SyncFolder &&
+        !m_files.contains(abs))
         m_files.insert(abs, Disk{contentOf(abs)});
     const QString label = QStringLiteral("%1 %2 %3")
                               .arg(++m_steps)
                               .arg(QString::fromLatin1(stepName(step)), QFileInfo(abs).fileName());
-    take(label);
+    // Opening a folder changes nothing on the disk: a cut before it is the cut before the step
+    // that follows, taken there.
+    if (cutsEveryStep && step != FileWrite::Step::OpenFolder)
+        take(label);
     steps << label;
     m_failsNow = failing.contains(m_steps) ||
                  (syncsFailFrom > 0 && m_steps >= syncsFailFrom &&

@@ -1,15 +1,16 @@
 #pragma once
 // Stands in for the disk under a save. Before every step a record file or its journal takes
-// (a write, a sync, a cut, a removal, a folder sync) it takes what a power cut at that moment
-// would leave, as copies of the program folder that a test then opens as the next start. What
-// a file was last synced with is on the disk; what was written since may be lost in several
+// (a write, a sync, a cut, a removal, a folder's sync; a folder's open, which changes nothing,
+// is numbered and may fail but gets no cut of its own) it takes what a power cut at that
+// moment would leave, as copies of the program folder that a test then opens as the next start.
+// What a file was last synced with is on the disk; what was written since may be lost in several
 // ways (pages of 4096 bytes; a page never written back reads as the old bytes, or as zeros
 // past the old end of the file); a removal or creation is on the disk once the folder is
 // synced.
 //
 // It can also have steps fail as a disk error would (EIO), instead of cutting the power: a
 // failed write leaves the first half of its bytes, a failed sync makes nothing sure, any other
-// failed step changes nothing.
+// failed step changes nothing (a folder that fails to open is not synced).
 #include "common/core/FileWrite.h"
 
 #include <QHash>
@@ -58,6 +59,9 @@ public:
     // From this step number on (0: never), every sync and folder sync fails with an I/O error
     // too, as on a disk that no longer puts anything on the disk; each is listed in `failed`.
     int syncsFailFrom = 0;
+    // False: the steps are only numbered, listed and had fail, and no copy is taken before them
+    // (cutNow() still takes its own), so that a test can run thousands of saves in seconds.
+    bool cutsEveryStep = true;
 
 private:
     struct Disk {

@@ -125,23 +125,50 @@ bool syncData(int fd)
 #endif
 }
 
-bool syncFolderOf(const QString &path)
+bool syncFolderOf(const QString &path) { return Folder(path).sync(); }
+
+// A folder that cannot be opened cannot be synced: its entries may not be on the disk, so the
+// sync failed. It is never skipped, which would report done a change that a power cut undoes.
+Folder::Folder(const QString &path) : m_path(path)
 {
-    if (failsNow(Step::SyncFolder, path))
-        return false;
+    if (failsNow(Step::OpenFolder, path)) {
+        m_openError = errno;
+        return;
+    }
 #ifdef Q_OS_UNIX
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    // A folder that cannot be opened for reading (no read right) cannot be synced: its
-    // entries go to the disk with the system's own write-back, as before.
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const int rc = retried([&] { return ::fsync(fd); });
-    ::close(fd);
+    m_fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_open = m_fd >= 0;
+    m_openError = m_open ? 0 : errno;
+#else
+    m_open = true;
+#endif
+}
+
+Folder::~Folder()
+{
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0) {
+        const int error = errno;
+        ::close(m_fd);
+        errno = error;
+    }
+#endif
+}
+
+bool Folder::sync()
+{
+    if (!m_open) {
+        errno = m_openError;
+        return false;
+    }
+    if (failsNow(Step::SyncFolder, m_path))
+        return false;
+#ifdef Q_OS_UNIX
+    const int rc = retried([&] { return ::fsync(m_fd); });
     // Some file systems cannot sync a folder (EINVAL); their entries are written through.
     return rc == 0 || errno == EINVAL;
 #else
-    Q_UNUSED(path);
     return true;
 #endif
 }

@@ -21,8 +21,31 @@ bool whole(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // Puts a file's written bytes on the disk (fdatasync).
 bool syncData(int fd);
 // Puts the folder entries of the folder holding path on the disk, so a file just created,
-// renamed or removed there stays so after a power cut.
+// renamed or removed there stays so after a power cut. A folder that cannot be opened for it
+// (a disk error, no descriptor left, no right to read it) is a sync that failed: false, errno
+// telling why, as when the sync itself fails.
 bool syncFolderOf(const QString &path);
+// syncFolderOf() in two steps: the folder holding path is opened first, before a change is made
+// in it, so that a folder that cannot be opened stops the change instead of leaving it made
+// and not on the disk; sync() then puts the change on the disk.
+class Folder
+{
+public:
+    explicit Folder(const QString &path);
+    ~Folder();
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+    // False when the folder could not be opened (errno told why at the construction).
+    bool isOpen() const { return m_open; }
+    // syncFolderOf(): false, errno telling why, when the folder is not open or not synced.
+    bool sync();
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_open = false;
+    int m_openError = 0;
+};
 // Writes one piece of the new file; false when it could not be written whole.
 using Sink = std::function<bool(const QByteArray &piece)>;
 // whole() for a file made piece by piece: `produce` hands the pieces to the sink in order and
@@ -38,12 +61,13 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
 // for the disk there and takes what a power cut just before that step would leave, or has the
 // step fail as a disk error would. The program sets none; a step then costs the test of one
 // pointer.
-enum class Step { Write, Sync, Cut, Remove, SyncFolder };
+enum class Step { Write, Sync, Cut, Remove, OpenFolder, SyncFolder };
 class StepWatcher
 {
 public:
     virtual ~StepWatcher() = default;
-    // Called before `step` is taken on the file at path (for SyncFolder: a file of the folder).
+    // Called before `step` is taken on the file at path (for OpenFolder and SyncFolder, the
+    // two steps of syncFolderOf() and Folder: a file of the folder).
     virtual void before(Step step, const QString &path) = 0;
     // Asked right after before(): true has the step fail with an I/O error (EIO) instead of
     // being taken. A write that fails so has written the first half of its bytes, as a disk

@@ -130,6 +130,12 @@ int RecordFile::openName()
                 m_error = systemError(QStringLiteral("apertura"));
                 return -1;
             }
+            // A folder that cannot be synced gets no archive that a power cut may take away.
+            FileWrite::Folder folder(m_path);
+            if (!folder.isOpen()) {
+                m_error = systemError(QStringLiteral("creazione"));
+                return -1;
+            }
             const int fd =
                 ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                        FileWrite::kOwnerOnly);
@@ -140,7 +146,7 @@ int RecordFile::openName()
                 return -1;
             }
             // The umask may only have taken rights away: the owner's rights are made exact.
-            if (::fchmod(fd, FileWrite::kOwnerOnly) != 0 || !FileWrite::syncFolderOf(m_path)) {
+            if (::fchmod(fd, FileWrite::kOwnerOnly) != 0 || !folder.sync()) {
                 m_error = systemError(QStringLiteral("creazione"));
                 ::close(fd);
                 return -1;
@@ -269,11 +275,13 @@ bool RecordFile::recoverLocked()
 }
 
 // The journal goes, and its going is on the disk: a journal that a power cut brought back
-// would take back a write reported done.
+// would take back a write reported done. The folder is opened first: one that cannot be opened
+// for its sync leaves the journal where it is, whole.
 bool RecordFile::dropJournal()
 {
     const QString jpath = journalPath(m_path);
-    return FileWrite::removeStep(jpath) && FileWrite::syncFolderOf(jpath);
+    FileWrite::Folder folder(jpath);
+    return folder.isOpen() && FileWrite::removeStep(jpath) && folder.sync();
 }
 
 // Frees the journal's name of whatever holds it (a file left there, a link, a FIFO, a folder)
@@ -311,17 +319,21 @@ bool RecordFile::clearJournalName()
 #endif
 }
 
-// The journal of the write about to be made, on the disk (its bytes and its folder entry)
-// before the archive is touched. A name left under the journal's (a file with another name
-// elsewhere, anything made there since the open) is cleared and a new file made, never
-// written through. A journal that fails is removed; with `unsynced` given (the journal of a
-// write already made, written again to take it back), one whose bytes were all written but
-// that the disk would not sync stays instead, and *unsynced says so.
-bool RecordFile::writeJournal(const RecordJournal &journal, bool *unsynced)
+// Writes the journal under its name, a file made anew, and puts its bytes and its folder entry
+// on the disk. A name left under the journal's (a file with another name elsewhere, anything
+// made there since the open) is cleared first and a new file made, never written through.
+// Nothing is removed when a step fails: the answer says how far the journal got, m_error why
+// it got no further.
+RecordFile::Journal RecordFile::putJournal(const RecordJournal &journal)
 {
 #ifdef Q_OS_UNIX
     const QString jpath = journalPath(m_path);
     const QByteArray jname = QFile::encodeName(jpath);
+    FileWrite::Folder folder(jpath);
+    if (!folder.isOpen()) {
+        m_error = systemError(QStringLiteral("giornale"));
+        return Journal::None;
+    }
     int fd = -1;
     for (int round = 0; round < 3 && fd < 0; ++round) {
         fd = ::open(jname.constData(),
@@ -330,29 +342,45 @@ bool RecordFile::writeJournal(const RecordJournal &journal, bool *unsynced)
         if (fd >= 0 || errno != EEXIST)
             break;
         if (!clearJournalName())
-            return false;
+            return Journal::None;
     }
     if (fd < 0) {
         m_error = systemError(QStringLiteral("giornale"));
-        return false;
+        return Journal::None;
     }
     const bool written = ::fchmod(fd, FileWrite::kOwnerOnly) == 0 &&
                          FileWrite::writeAt(jpath, fd, 0, journal.bytes());
     bool ok = written && FileWrite::syncStep(jpath, fd);
+    int error = errno;
     ::close(fd);
-    ok = ok && FileWrite::syncFolderOf(jpath);
-    if (!ok) {
-        m_error = systemError(QStringLiteral("giornale"));
-        if (written && unsynced)
-            *unsynced = true;
-        else
-            dropJournal(); // the archive was not touched, or the journal is cut short
+    if (ok) {
+        ok = folder.sync();
+        error = errno;
     }
-    return ok;
+    if (ok)
+        return Journal::OnDisk;
+    errno = error;
+    m_error = systemError(QStringLiteral("giornale"));
+    return written ? Journal::Whole : Journal::Part;
 #else
     Q_UNUSED(journal);
-    return true;
+    return Journal::OnDisk;
 #endif
+}
+
+// The journal of the write about to be made, on the disk before the archive is touched. One
+// that fails is removed: the archive was not touched, so it has nothing to take back.
+bool RecordFile::writeJournal(const RecordJournal &journal)
+{
+    const Journal made = putJournal(journal);
+    if (made == Journal::OnDisk)
+        return true;
+    if (made != Journal::None) {
+        const QString error = m_error;
+        dropJournal();
+        m_error = error;
+    }
+    return false;
 }
 
 void RecordFile::close()
@@ -433,30 +461,66 @@ bool RecordFile::writeLocked(int number, const Record &rec)
     }
     if (dropJournal())
         return true;
-    // The record is on the disk but its journal's removal failed, maybe half way (the name
-    // gone, the folder not synced): the save is not reported done, so the record must not stay
-    // either, or the next Salva would store the document a second time. The journal is
-    // written again first, since the archive is never touched without it.
+    // The journal is still there, or its going is not on the disk: see takeBackCommitted().
     const QString error = systemError(QStringLiteral("giornale"));
-    bool unsynced = false;
-    const bool rewritten = writeJournal(journal, &unsynced);
+    const bool done = takeBackCommitted(journal);
     m_error = error;
-    // An append is cut back in any case: a cut never leaves part of a record. An overwrite is
-    // taken back only with its journal on the disk: written over without it, a power cut in the
-    // middle would leave the record torn.
-    if (rewritten || journal.kind == RecordJournal::Kind::Append) {
-        takeBack(journal);
-        return false;
-    }
-    // The journal is back, whole, but the disk would not sync it: it stays, and the next open
-    // reads it and takes the write back (a power cut before that leaves the old or the new
-    // record, whole). With no journal to be had at all, the new record stays, whole and on the
-    // disk, and the save is done once its journal is gone for sure.
-    return !unsynced && dropJournal();
+    return done;
 #else
     if (!m_file.seek(qint64(number - 1) * size) || m_file.write(rec.bytes()) != size)
         return fail(QStringLiteral("scrittura"));
     return true;
+#endif
+}
+
+// The record is whole on the disk, but its journal's removal failed, or may not be on the disk
+// (the folder could not be opened or synced). The save is not reported done, so the write must
+// not stay: the next Salva would store the document a second time. It is taken back under a
+// journal on the disk: the one still under its name (whole and synced before the record was
+// written: it is never removed before the write is taken back, and stays when that fails, for
+// the next open), or, once its name is gone, one written again (a few times, while the writing
+// fails). A journal written again whole that the disk will not sync stays for the next open,
+// which takes the write back; an overwrite is not written over again before that (a power cut
+// in the middle would leave it torn with no journal on the disk), an append is cut back at once
+// (a cut never leaves part of a record). With no journal to be had at all, an append is cut
+// back all the same, while an overwrite stays, whole and on the disk: the save is then done
+// once no journal is left that could come back and take it back, failed otherwise. True when
+// the save is done.
+bool RecordFile::takeBackCommitted(const RecordJournal &journal)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {
+    };
+    if (::lstat(QFile::encodeName(journalPath(m_path)).constData(), &st) == 0 || errno != ENOENT) {
+        takeBack(journal);
+        return false;
+    }
+    const bool append = journal.kind == RecordJournal::Kind::Append;
+    for (int round = 0; round < kJournalRewrites; ++round) {
+        switch (putJournal(journal)) {
+        case Journal::OnDisk:
+            takeBack(journal);
+            return false;
+        case Journal::Whole:
+            if (append)
+                takeBack(journal);
+            return false;
+        case Journal::Part: // cleared by the next round: until a journal is whole and
+        case Journal::None: // on the disk, no folder sync makes the old one's going sure
+            break;
+        }
+    }
+    const int fd = m_file.handle();
+    if (append && FileWrite::cutStep(m_path, fd, journal.at)) {
+        // As before the save for this run's every later open, whether or not the cut is synced.
+        FileWrite::syncStep(m_path, fd);
+        dropJournal();
+        return false;
+    }
+    return dropJournal();
+#else
+    Q_UNUSED(journal);
+    return false;
 #endif
 }
 

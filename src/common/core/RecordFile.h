@@ -36,21 +36,30 @@
 //   -------------------------------+------------------------------+-----------------------------
 //   an append's cut of a fragment  | nothing more: the archive's  | old state (the fragment
 //   or its sync                    | whole records are untouched  | is no record)
-//   the journal's write, sync or   | journal removed; the archive | old state
-//   folder sync                    | was not touched              |
+//   the journal's write or sync,   | journal removed; the archive | old state
+//   its folder's open or sync      | was not touched              |
 //   the record's write or sync     | old record put back / cut to | old state; if taking back
 //                                  | the old length, synced;      | failed, the journal (whole,
 //                                  | journal removed              | synced) takes it back
-//   the journal's removal or the   | journal written again, then  | the same: old state
-//   folder's sync after it         | as the row above             |
+//   the folder's open before the   | the journal, still there     | the same: old state
+//   journal's removal, or the      | whole and synced, as in the  |
+//   removal (the name still there) | row above: removed only after|
+//   the folder's sync after the    | journal written again, then  | the same: old state
+//   removal (the name gone)        | as the row above             |
 //
 // So a second Salva after a failure stores the record once: the journal of a write that could
-// not be taken back at once is applied at that Salva's open. A journal written again whole
-// that the disk will not sync stays as well, for the next open to apply (an overwrite is not
-// written over again before that, an append is cut back at once). Should the journal not be
-// written again at all, an append is cut back all the same (a cut leaves no part of a
-// record), while an overwrite is left whole rather than written without a journal: its save
-// is reported done once the journal is gone for sure, failed otherwise.
+// not be taken back at once is applied at that Salva's open. No step of a failed save removes
+// a journal that could still take its write back. A folder that cannot be opened for its sync
+// (a disk error, no descriptor left) is a failed sync, never one skipped; it is opened before
+// the journal is made or removed, so that it stops the change rather than leave it unsynced.
+// A journal is written again only once its name is gone, up to three times while that fails;
+// the part of one that failed is cleared by the next try, not with a folder sync that would
+// make the first one's going sure. One written again whole that the disk will not sync stays,
+// for the next open to apply (an overwrite is not written over again before that, an append
+// is cut back at once). Should the journal not be written again at all, an append is cut back
+// all the same (a cut leaves no part of a record), while an overwrite is left whole rather
+// than written without a journal: its save is reported done once the journal is gone for
+// sure, failed otherwise.
 //
 // A journal found at the open is applied only when it names this archive and the bytes in
 // place are its write, whole or in part; otherwise it is dropped and the archive left as it is.
@@ -129,11 +138,18 @@ private:
     int openName();
     bool writeLocked(int number, const Record &rec);
     bool recoverLocked();
-    bool writeJournal(const RecordJournal &journal, bool *unsynced = nullptr);
+    // How far a journal written got: no file made; a file made but not all of it written; all
+    // of it written, not sure to be on the disk; on the disk with its folder entry.
+    enum class Journal { None, Part, Whole, OnDisk };
+    Journal putJournal(const RecordJournal &journal);
+    bool writeJournal(const RecordJournal &journal);
     bool dropJournal();
     bool clearJournalName();
+    bool takeBackCommitted(const RecordJournal &journal);
     void takeBack(const RecordJournal &journal);
     bool undo(const RecordJournal &journal);
+    // How many times a journal is written again, while that fails, to take a write back.
+    static constexpr int kJournalRewrites = 3;
     // The names a folder under the journal's name may be moved aside to: "<journal>.1" on.
     static constexpr int kAsideNames = 99;
     // The archive's name as its journal gives it.

@@ -31,6 +31,37 @@ void makeUserFolder(const QString &path)
     ASSERT_TRUE(writeFile(path + QStringLiteral("/foto/a.jpg"), QByteArray("\xFF\xD8\xFF\xE0", 4)));
 }
 
+// Has steps of a save fail with an I/O error in turn, from the record's sync on: each the first
+// step of its kind on its file (a file name) after the one before failed.
+class FailingInTurn : public FileWrite::StepWatcher
+{
+public:
+    using Turn = std::pair<FileWrite::Step, QString>;
+    explicit FailingInTurn(QList<Turn> turns) : m_turns(std::move(turns))
+    {
+        FileWrite::setStepWatcher(this);
+    }
+    ~FailingInTurn() override { FileWrite::setStepWatcher(nullptr); }
+    FailingInTurn(const FailingInTurn &) = delete;
+    FailingInTurn &operator=(const FailingInTurn &) = delete;
+    void before(FileWrite::Step step, const QString &path) override
+    {
+        const QString file = QFileInfo(path).fileName();
+        m_now = m_synced && !m_turns.isEmpty() && m_turns.first() == Turn{step, file};
+        if (m_now)
+            m_turns.removeFirst();
+        m_synced = m_synced || (step == FileWrite::Step::Sync && file == u"2026.fat");
+    }
+    bool fails(FileWrite::Step, const QString &) override { return m_now; }
+    // Those that did not come.
+    const QList<Turn> &left() const { return m_turns; }
+
+private:
+    QList<Turn> m_turns;
+    bool m_synced = false;
+    bool m_now = false;
+};
+
 class InvoiceSaveErrorsTest : public InvoiceArchiveFixture
 {
 protected:
@@ -65,6 +96,19 @@ protected:
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    // A restart: a new editor on the same archive shows its last invoice, of `customer` at
+    // `position`.
+    void restartShowsLast(const QString &customer, const QString &position)
+    {
+        TfrmFatture restarted;
+        restarted.openYear({archive(), QStringLiteral("2026")});
+        auto *last =
+            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
+        ASSERT_NE(last, nullptr);
+        last->click();
+        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), customer);
+        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), position);
+    }
 };
 
 } // namespace
@@ -91,11 +135,11 @@ TEST_F(InvoiceSaveErrorsTest, AnErrorAtTheFolderSyncShowsTheArchiveMessageAndCha
         msgs.clear();
         {
             PowerCuts disk(folder.path());
-            disk.failing = {7};
+            disk.failing = {9};
             save();
             // The step that failed: the folder's sync that follows the journal's removal.
-            EXPECT_EQ(disk.failed, QStringList{QStringLiteral("7 SyncFolder 2026.fat.jnl")});
-            EXPECT_EQ(disk.steps.value(5), QStringLiteral("6 Remove 2026.fat.jnl"));
+            EXPECT_EQ(disk.failed, QStringList{QStringLiteral("9 SyncFolder 2026.fat.jnl")});
+            EXPECT_EQ(disk.steps.value(7), QStringLiteral("8 Remove 2026.fat.jnl"));
         }
         ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
         EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
@@ -132,22 +176,13 @@ TEST_F(InvoiceSaveErrorsTest, ADiskThatStopsSyncingShowsTheArchiveMessageAndTheI
     msgs.clear();
     {
         PowerCuts disk(folder.path());
-        disk.syncsFailFrom = 7;
+        disk.syncsFailFrom = 9;
         save();
-        EXPECT_EQ(disk.failed.value(0), QStringLiteral("7 SyncFolder 2026.fat.jnl"));
+        EXPECT_EQ(disk.failed.value(0), QStringLiteral("9 SyncFolder 2026.fat.jnl"));
     }
     ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    {
-        TfrmFatture restarted;
-        restarted.openYear({archive(), QStringLiteral("2026")});
-        auto *last =
-            qobject_cast<QAbstractButton *>(restarted.control(QStringLiteral("cmdUltimo")));
-        ASSERT_NE(last, nullptr);
-        last->click();
-        EXPECT_EQ(restarted.text(QStringLiteral("txtCliente")), QStringLiteral("Bianchi Spa"));
-        EXPECT_EQ(restarted.text(QStringLiteral("lblPosizione")), QStringLiteral("3"));
-    }
+    restartShowsLast(QStringLiteral("Bianchi Spa"), QStringLiteral("3"));
     EXPECT_EQ(msgs.texts(), QStringList{kArchiveFailure});
     EXPECT_EQ(bytes(), before);
     EXPECT_FALSE(QFileInfo::exists(journal()));
@@ -161,6 +196,40 @@ TEST_F(InvoiceSaveErrorsTest, ADiskThatStopsSyncingShowsTheArchiveMessageAndTheI
     EXPECT_EQ(record(3).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Srl"));
     EXPECT_EQ(record(3).text(QStringLiteral("NumFatt")), QStringLiteral("7"));
     EXPECT_FALSE(QFileInfo::exists(journal()));
+}
+
+// Three errors at the end of Salva of a new invoice, the disk working again afterwards: the
+// folder's sync after the journal's removal, then the write of the journal made to take the
+// save back, then the archive's cut back. The window shows the archive message; a restart (a
+// new editor on the same archive) finds the three invoices it had, byte for byte, and Salva
+// again stores invoice 4 once: four records, not five with invoice 4 twice.
+TEST_F(InvoiceSaveErrorsTest, ThreeErrorsAtTheEndOfASaveNeverStoreTheInvoiceTwice)
+{
+    addRecords({QStringLiteral("Primo"), QStringLiteral("Secondo"), QStringLiteral("Terzo")});
+    newInvoice(QStringLiteral("4"), QStringLiteral("Bianchi Spa"));
+    const QByteArray before = bytes();
+    msgs.clear();
+    {
+        FailingInTurn disk({{FileWrite::Step::SyncFolder, QStringLiteral("2026.fat.jnl")},
+                            {FileWrite::Step::Write, QStringLiteral("2026.fat.jnl")},
+                            {FileWrite::Step::Cut, QStringLiteral("2026.fat")}});
+        save();
+        EXPECT_TRUE(disk.left().isEmpty()) << "each error was met";
+    }
+    ASSERT_EQ(msgs.texts(), QStringList{kArchiveFailure});
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QString());
+    restartShowsLast(QStringLiteral("Terzo"), QStringLiteral("3"));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+
+    msgs.clear();
+    save();
+    ASSERT_EQ(msgs.texts(), QStringList{kAppended});
+    EXPECT_EQ(records(), 4);
+    EXPECT_EQ(bytes().left(before.size()), before);
+    EXPECT_EQ(record(4).text(QStringLiteral("NumFatt")), QStringLiteral("4"));
+    EXPECT_EQ(record(4).text(QStringLiteral("Cliente")), QStringLiteral("Bianchi Spa"));
+    EXPECT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("4"));
 }
 
 // The journal's name "2026.fat.jnl" taken by the user's folder with files, an empty folder, a
