@@ -23,8 +23,15 @@ enum Rule : unsigned {
     Amount = 1u << 6,      // leaving the edit makes its text an amount (amountText)
 };
 
-// Installs the rules on an edit.
+// Installs the rules on an edit. Digits and DigitsComma make it a numeric edit (numericEdit).
 void apply(QWidget *edit, unsigned rules);
+// The paste rule of a numeric edit (a line edit or an editable combo box): a text pasted or
+// dropped loses its outer blanks and line breaks (" 12 ", "12" CR LF from a spreadsheet cell),
+// then is taken whole or not at all. One with a character other than a digit (or the comma, when
+// `comma`), or one that would make the text longer than the edit's maximum length (counting the
+// selection it replaces), leaves the edit as it was: never a cut number. Ctrl+V, Shift+Insert, the
+// context menu's paste, a drop and a paste() of the program alike.
+void numericEdit(QWidget *edit, bool comma);
 // Enter in each widget moves the focus to the next; the last goes back to the first.
 void enterChain(const QList<QWidget *> &chain);
 // Enter in `from` moves the focus to `to` (and nowhere else).
