@@ -338,8 +338,8 @@ const struct {
 
 struct NumberField {
     const char *control;
-    // Typed through the keys; false for an edit that takes digits only, whose text comes from a
-    // record as the archive holds it.
+    // Typed through the keys, an amount written with two decimals; false for an edit that takes
+    // digits only, whose text comes from a record as the archive holds it.
     bool typed = true;
     bool computed = false; // Save works it out again from other fields
 };
@@ -479,6 +479,15 @@ protected:
         edit->setFocus();
         edit->end(false);
         return edit;
+    }
+    // Clears what the commands recorded.
+    void clearRecorded()
+    {
+        messages.clear();
+        recorder.dialogs.clear();
+        recorder.urls.clear();
+        output.printed.clear();
+        output.previewed.clear();
     }
 
     TestFolder folder;
@@ -638,6 +647,46 @@ TEST_P(CardNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
                     pasteInto(edit, copied, way);
                     EXPECT_EQ(edit->text(), QStringLiteral("123"));
                 }
+            }
+}
+
+// An amount whose normal form does not fit its edit ("999999999999999" is
+// "999999999999999,00") stays as typed when the edit is left, never cut to fit. Every command
+// that uses it refuses it with the limit of that edit (its length less a comma and two
+// decimals) and the focus on it: nothing is written, printed or computed.
+TEST_P(CardNumbers, AnAmountWhoseNormalFormDoesNotFitStaysAsTypedAndIsRefused)
+{
+    messages.leaveAnswer = MsgAnswer::Yes; // Nuovo: save the changed card first
+    for (const NumberField &f : GetParam()->fields)
+        for (const NumberCommand &c : GetParam()->commands)
+            for (const auto &w : kWays) {
+                if (!f.typed ||
+                    (!c.uses.isEmpty() && !c.uses.contains(QString::fromLatin1(f.control))))
+                    continue;
+                const int room = find<QLineEdit>(card.get(), f.control)->maxLength();
+                const QString full(room, u'9');
+                SCOPED_TRACE(std::string(f.control) + " " + c.name + " " + w.name);
+                const QString old = text(card.get(), f.control);
+                enter(f, full, w.way);
+                EXPECT_EQ(text(card.get(), f.control), full); // left as typed
+                const auto before = files();
+                const QStringList shown = numbers();
+                clearRecorded();
+                click(card.get(), c.name);
+                EXPECT_EQ(messages.texts(),
+                          QStringList{QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
+                                                     "Il valore può avere al massimo %1 cifre "
+                                                     "intere.")
+                                          .arg(room - 3)});
+                EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+                EXPECT_EQ(focusName(), f.control);
+                EXPECT_EQ(numbers(), shown);
+                EXPECT_EQ(files(), before);
+                EXPECT_TRUE(recorder.dialogs.isEmpty());
+                EXPECT_TRUE(output.printed.isEmpty());
+                EXPECT_TRUE(output.previewed.isEmpty());
+                EXPECT_TRUE(recorder.urls.isEmpty());
+                card->setFieldText(f.control, old);
             }
 }
 

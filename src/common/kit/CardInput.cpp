@@ -413,7 +413,10 @@ public:
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
         setObjectName(QString::fromLatin1(kName));
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_pending = true; });
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+            m_pending = true;
+            m_typed = text;
+        });
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -425,22 +428,37 @@ public:
         return false;
     }
     QString normalised(const QString &text) const { return m_normalise(text); }
+    // What leaving makes of the text: its normal form, or the text as it is when the normal
+    // form does not fit the edit (a rule never cuts its own result).
+    QString left(const QString &text) const
+    {
+        const QString normal = m_normalise(text);
+        return normal.size() > m_edit->maxLength() ? text : normal;
+    }
     void run()
     {
         m_pending = false;
         const QString typed = m_edit->text();
-        const QString text = m_normalise(typed);
+        const QString text = left(typed);
         if (text != typed)
             m_edit->setText(text);
     }
     QLineEdit *edit() const { return m_edit; }
     // The user changed the text since the rule last ran.
     bool pending() const { return m_pending; }
+    // The edit shows a text the user put in whose normal form does not fit the edit. A text
+    // the program set (a record loaded) is stored as it is and never counts.
+    bool unfit() const
+    {
+        const QString text = m_edit->text();
+        return m_typed && *m_typed == text && m_normalise(text).size() > m_edit->maxLength();
+    }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
     bool m_pending = false;
+    std::optional<QString> m_typed; // the text of the user's last change
 };
 
 QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
@@ -472,13 +490,27 @@ bool isNumberOrEmpty(const QString &text)
     return t.isEmpty() || Numbers::fromText(t) || Numbers::tooLarge(t);
 }
 
-// The first of `inOrder` whose text is neither empty nor a number; nullptr when there is none.
-QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder)
+// The leave rule of a line edit, or nullptr.
+LeaveFilter *leaveRuleOf(QLineEdit *line)
 {
-    for (QWidget *w : inOrder)
-        if (QLineEdit *line = lineEditOf(w); line && !isNumberOrEmpty(line->text()))
-            return w;
-    return nullptr;
+    const QList<LeaveFilter *> rules = leaveRulesOf(line, Qt::FindDirectChildrenOnly);
+    return rules.isEmpty() ? nullptr : rules.first();
+}
+
+// The first of `inOrder` whose text is neither empty nor a number, or whose number the user
+// put in does not fit the edit in its normal form, with the warning it gets.
+std::optional<std::pair<QWidget *, QString>> firstRefusedNumber(const QList<QWidget *> &inOrder)
+{
+    for (QWidget *w : inOrder) {
+        QLineEdit *line = lineEditOf(w);
+        if (!line)
+            continue;
+        if (!isNumberOrEmpty(line->text()))
+            return std::pair{w, kInvalidNumber};
+        if (const LeaveFilter *rule = leaveRuleOf(line); rule && rule->unfit())
+            return std::pair{w, tooLargeFor(w)};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -559,7 +591,7 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
     for (LeaveFilter *rule : leaveRulesOf(window, Qt::FindChildrenRecursively)) {
         QLineEdit *line = rule->edit();
         const QString text = line->text();
-        const QString left = rule->normalised(text);
+        const QString left = rule->left(text);
         if (left == text)
             continue;
         shown.append({line, text});
@@ -575,12 +607,26 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
 
 const QString kInvalidNumber = QStringLiteral("Attenzione: valore non valido.");
 
+QString tooLargeFor(QWidget *edit)
+{
+    QLineEdit *line = lineEditOf(edit);
+    if (!line)
+        return Numbers::kTooLargeMessage;
+    // The decimals the edit's numbers are written with: those of its normal form of 0.
+    const LeaveFilter *rule = leaveRuleOf(line);
+    const QString zero = rule ? rule->normalised(QStringLiteral("0")) : QStringLiteral("0");
+    const qsizetype comma = zero.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(zero.size() - comma - 1);
+    return Numbers::tooLargeFor(Numbers::integerDigits(line->maxLength(), decimals));
+}
+
 bool numbersValid(const QList<QWidget *> &inOrder, const std::function<void(QWidget *)> &focus)
 {
-    QWidget *bad = firstInvalidNumber(inOrder);
-    if (!bad)
+    const auto refused = firstRefusedNumber(inOrder);
+    if (!refused)
         return true;
-    Msg::warning(kInvalidNumber);
+    QWidget *bad = refused->first;
+    Msg::warning(refused->second);
     if (focus)
         focus(bad);
     else

@@ -3,7 +3,8 @@
 // The command shows "valore non valido" on the first such field (its page turned), and computes,
 // writes, prints and opens nothing. Valid texts are still normalised, computed and saved. A
 // paste or drop into a numeric field is taken whole or not at all, without the blanks around
-// it.
+// it, and a price whose normal form does not fit its field is refused the same way, with the
+// field's limit.
 #include "test_quote_support.h"
 
 #include "common/core/ArchiveCursor.h"
@@ -358,4 +359,69 @@ TEST_P(MistypedNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString()); // stale
     click(QStringLiteral("cmdCalcola"));
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("35,964"));
+}
+
+// A price whose normal form does not fit its ten characters ("12345678" is "12345678,00")
+// stays as typed when the field is left, never cut to "12345678,0". Every command that uses it
+// refuses it with the field's limit, 7 integer digits, and the focus on the price (its page
+// turned): nothing is computed, written, printed or opened. Seven digits are a price.
+TEST_P(MistypedNumbers, APriceWhoseNormalFormDoesNotFitIsRefusedWithTheFieldsLimit)
+{
+    const QString tooLarge = QStringLiteral(
+        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 7 cifre intere.");
+    fillValidDocument();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray archived = folder.read(QFileInfo(archive()).fileName());
+    const QString price = QStringLiteral("txtPrezzo08");
+    for (const char *typed : {"12345678", "12345678,5", "9999999999"})
+        for (const NumberCommand &c : kCommands) {
+            if (c.uses)
+                continue; // the item import takes the quantity alone
+            const std::string what = std::string(typed) + " " + c.command;
+            typeAndLeave(price, QString::fromLatin1(typed));
+            EXPECT_EQ(text(price), QString::fromLatin1(typed)) << what;
+            ed->showPage(1);
+            const QStringList before = computed();
+            msgs.clear();
+            dialogs.opened.clear();
+
+            click(QString::fromLatin1(c.command));
+
+            EXPECT_EQ(msgs.texts(), QStringList{tooLarge}) << what;
+            EXPECT_EQ(msgs.lastKind(), MsgKind::Warning) << what;
+            EXPECT_EQ(QApplication::focusWidget(), ed->control(price)) << what;
+            EXPECT_EQ(ed->visiblePage(), 2) << what;
+            EXPECT_EQ(text(price), QString::fromLatin1(typed)) << what;
+            EXPECT_EQ(computed(), before) << what;
+            EXPECT_TRUE(dialogs.opened.isEmpty()) << what;
+            EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << what;
+        }
+    // Dropped on the price, or still in it when Save runs: refused the same way.
+    for (const bool dropped : {true, false}) {
+        set(price, QString());
+        if (dropped) {
+            ed->control(QStringLiteral("txtNote"))->setFocus();
+            dropText(ed->edit(price), QStringLiteral("12345678"));
+        } else {
+            QTest::keyClicks(focusOn(price), QStringLiteral("12345678"));
+        }
+        ed->showPage(1);
+        msgs.clear();
+        click(QStringLiteral("cmdSalva"));
+        EXPECT_EQ(msgs.texts(), QStringList{tooLarge}) << dropped;
+        EXPECT_EQ(QApplication::focusWidget(), ed->control(price)) << dropped;
+        EXPECT_EQ(text(price), QStringLiteral("12345678")) << dropped;
+        EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << dropped;
+    }
+    // The largest price the field holds is computed and saved whole.
+    typeAndLeave(price, QStringLiteral("1234567"));
+    EXPECT_EQ(text(price), QStringLiteral("1234567,00"));
+    msgs.clear();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved});
+    EXPECT_EQ(stored(QStringLiteral("Prezzo"), 8), QByteArray("\x0a"
+                                                              "1234567,00"));
+    EXPECT_EQ(stored(QStringLiteral("Importo"), 8), QByteArray("\x0a"
+                                                               "2469134,00"));
 }
