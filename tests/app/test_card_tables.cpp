@@ -480,14 +480,27 @@ protected:
         edit->end(false);
         return edit;
     }
-    // Clears what the commands recorded.
-    void clearRecorded()
+    // The command refuses the number of `f` with `warning` and the focus on it: no file
+    // written, nothing printed, shown or opened, no number changed.
+    void expectRefused(const NumberField &f, const char *command, const QString &warning)
     {
+        const auto before = files();
+        const QStringList shown = numbers();
         messages.clear();
         recorder.dialogs.clear();
         recorder.urls.clear();
         output.printed.clear();
         output.previewed.clear();
+        click(card.get(), command);
+        EXPECT_EQ(messages.texts(), QStringList{warning});
+        EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(focusName(), f.control);
+        EXPECT_EQ(numbers(), shown);
+        EXPECT_EQ(files(), before);
+        EXPECT_TRUE(recorder.dialogs.isEmpty());
+        EXPECT_TRUE(output.printed.isEmpty());
+        EXPECT_TRUE(output.previewed.isEmpty());
+        EXPECT_TRUE(recorder.urls.isEmpty());
     }
 
     TestFolder folder;
@@ -512,23 +525,7 @@ TEST_P(CardNumbers, AMistypedNumberStaysAsTypedAndEveryCommandThatUsesItRefusesI
                     const QString old = text(card.get(), f.control);
                     enter(f, mistyped, w.way);
                     EXPECT_EQ(text(card.get(), f.control), mistyped); // left as typed
-                    const auto before = files();
-                    const QStringList shown = numbers();
-                    messages.clear();
-                    recorder.dialogs.clear();
-                    recorder.urls.clear();
-                    output.printed.clear();
-                    output.previewed.clear();
-                    click(card.get(), c.name);
-                    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
-                    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-                    EXPECT_EQ(focusName(), f.control);
-                    EXPECT_EQ(numbers(), shown);
-                    EXPECT_EQ(files(), before);
-                    EXPECT_TRUE(recorder.dialogs.isEmpty());
-                    EXPECT_TRUE(output.printed.isEmpty());
-                    EXPECT_TRUE(output.previewed.isEmpty());
-                    EXPECT_TRUE(recorder.urls.isEmpty());
+                    expectRefused(f, c.name, CardInput::kInvalidNumber);
                     card->setFieldText(f.control, old);
                 }
 }
@@ -669,23 +666,10 @@ TEST_P(CardNumbers, AnAmountWhoseNormalFormDoesNotFitStaysAsTypedAndIsRefused)
                 const QString old = text(card.get(), f.control);
                 enter(f, full, w.way);
                 EXPECT_EQ(text(card.get(), f.control), full); // left as typed
-                const auto before = files();
-                const QStringList shown = numbers();
-                clearRecorded();
-                click(card.get(), c.name);
-                EXPECT_EQ(messages.texts(),
-                          QStringList{QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
-                                                     "Il valore può avere al massimo %1 cifre "
-                                                     "intere.")
-                                          .arg(room - 3)});
-                EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-                EXPECT_EQ(focusName(), f.control);
-                EXPECT_EQ(numbers(), shown);
-                EXPECT_EQ(files(), before);
-                EXPECT_TRUE(recorder.dialogs.isEmpty());
-                EXPECT_TRUE(output.printed.isEmpty());
-                EXPECT_TRUE(output.previewed.isEmpty());
-                EXPECT_TRUE(recorder.urls.isEmpty());
+                expectRefused(f, c.name,
+                              QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
+                                             "Il valore può avere al massimo %1 cifre intere.")
+                                  .arg(room - 3));
                 card->setFieldText(f.control, old);
             }
 }

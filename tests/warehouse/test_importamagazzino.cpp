@@ -112,6 +112,16 @@ protected:
                 return r;
         return -1;
     }
+    // Shows the window active with its first line chosen; its quantity, emptied, has the focus.
+    static QLineEdit *emptyQuantity(TfrmImportaMagazzino *w)
+    {
+        EXPECT_TRUE(showActive(w));
+        clickRow(w, 0);
+        auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+        quant->setFocus();
+        quant->clear();
+        return quant;
+    }
     QByteArray archive() const { return folder.read(QStringLiteral("Magazzino.pro")); }
     Record stored(int number) const
     {
@@ -565,11 +575,7 @@ TEST_F(ImportaMagazzinoTest, AMistypedQuantityIsRefusedWhateverItsFieldNowShows)
     // 0 typed is a quantity: the row comes in, the stock stays.
     msgs.clear();
     auto w = open(QStringLiteral("3"));
-    ASSERT_TRUE(showActive(w.get()));
-    clickRow(w.get(), 0);
-    auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
-    quant->setFocus();
-    quant->clear();
+    QLineEdit *quant = emptyQuantity(w.get());
     QTest::keyClicks(quant, QStringLiteral("0"));
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnAggiorna")), Qt::LeftButton);
     EXPECT_TRUE(msgs.texts().isEmpty());
@@ -589,11 +595,7 @@ TEST_F(ImportaMagazzinoTest, APastedQuantityIsTakenWholeOrNotAtAll)
         const QByteArray before = archive();
         msgs.clear();
         auto w = open(QStringLiteral("3"));
-        ASSERT_TRUE(showActive(w.get()));
-        clickRow(w.get(), 0);
-        auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
-        quant->setFocus();
-        quant->clear();
+        QLineEdit *quant = emptyQuantity(w.get());
         pasteInto(quant, QStringLiteral("1500000"), way);
         EXPECT_EQ(quant->text(), QString());
         pasteInto(quant, QStringLiteral("12\r\n"), way);
