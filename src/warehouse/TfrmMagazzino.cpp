@@ -472,6 +472,14 @@ bool TfrmMagazzino::setResult(const QString &name, const QString &amount)
         Msg::warning(Numbers::kTooLargeMessage);
         return false;
     }
+    // So is one longer than its field, with the field's limit and the focus on it: never cut.
+    QWidget *field = control(name);
+    if (const QLineEdit *line = CardInput::lineEditOf(field);
+        line && amount.size() > line->maxLength()) {
+        Msg::warning(CardInput::tooLargeFor(field));
+        field->setFocus();
+        return false;
+    }
     setFieldText(name, amount);
     return true;
 }

@@ -338,8 +338,8 @@ const struct {
 
 struct NumberField {
     const char *control;
-    // Typed through the keys; false for an edit that takes digits only, whose text comes from a
-    // record as the archive holds it.
+    // Typed through the keys, an amount written with two decimals; false for an edit that takes
+    // digits only, whose text comes from a record as the archive holds it.
     bool typed = true;
     bool computed = false; // Save works it out again from other fields
 };
@@ -354,7 +354,13 @@ struct NumberCase {
     const char *elsewhere;     // a text edit the focus leaves to
     QList<NumberField> fields; // in the card's order
     QList<NumberCommand> commands;
+    // Edits that take digits only and hold no number a command computes with (days of notice,
+    // a VAT or card number): they take a paste by the same rule.
+    QStringList digitsOnly = {};
 };
+
+const NumberCase kCustomerNumbers{
+    &kCustomer, "txtCliente", {}, {}, {"txtPreavviso", "txtPartitaIva", "txtCarta"}};
 
 const NumberCase kItemNumbers{
     &kItem,
@@ -396,6 +402,7 @@ const NumberCase kContractNumbers{
     "txtPagamento",
     {{"txtTotale"}, {"txtImpCanone"}},
     {{"cmdSalva"}, {"cmdNuovo"}, {"cmdStampa"}, {"cmdAnteprima"}},
+    {"txtPartitaIvaCli", "txtPartitaIva"},
 };
 
 class CardNumbers : public ::testing::TestWithParam<const NumberCase *>
@@ -425,7 +432,7 @@ protected:
             edit->setFocus();
             clearAndType(card.get(), f.control, text);
         } else if (way == Way::Pasted) {
-            // What the context menu's "Incolla" does (the key rule keeps Ctrl+V out).
+            // The edit's paste(); the paste tables below go through the keys and the menu.
             edit->setFocus();
             edit->selectAll();
             QApplication::clipboard()->setText(text);
@@ -456,6 +463,45 @@ protected:
             out << text(card.get(), f.control);
         return out;
     }
+    // Every edit of the card that takes digits (and a comma).
+    QStringList numericEdits() const
+    {
+        QStringList out;
+        for (const NumberField &f : GetParam()->fields)
+            out << QString::fromLatin1(f.control);
+        return out + GetParam()->digitsOnly;
+    }
+    // The edit shows `shown`, has the focus and its cursor at the end.
+    QLineEdit *showing(const QString &control, const QString &shown)
+    {
+        auto *edit = find<QLineEdit>(card.get(), control);
+        card->setFieldText(control, shown);
+        edit->setFocus();
+        edit->end(false);
+        return edit;
+    }
+    // The command refuses the number of `f` with `warning` and the focus on it: no file
+    // written, nothing printed, shown or opened, no number changed.
+    void expectRefused(const NumberField &f, const char *command, const QString &warning)
+    {
+        const auto before = files();
+        const QStringList shown = numbers();
+        messages.clear();
+        recorder.dialogs.clear();
+        recorder.urls.clear();
+        output.printed.clear();
+        output.previewed.clear();
+        click(card.get(), command);
+        EXPECT_EQ(messages.texts(), QStringList{warning});
+        EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(focusName(), f.control);
+        EXPECT_EQ(numbers(), shown);
+        EXPECT_EQ(files(), before);
+        EXPECT_TRUE(recorder.dialogs.isEmpty());
+        EXPECT_TRUE(output.printed.isEmpty());
+        EXPECT_TRUE(output.previewed.isEmpty());
+        EXPECT_TRUE(recorder.urls.isEmpty());
+    }
 
     TestFolder folder;
     FakeMessages messages;
@@ -479,23 +525,7 @@ TEST_P(CardNumbers, AMistypedNumberStaysAsTypedAndEveryCommandThatUsesItRefusesI
                     const QString old = text(card.get(), f.control);
                     enter(f, mistyped, w.way);
                     EXPECT_EQ(text(card.get(), f.control), mistyped); // left as typed
-                    const auto before = files();
-                    const QStringList shown = numbers();
-                    messages.clear();
-                    recorder.dialogs.clear();
-                    recorder.urls.clear();
-                    output.printed.clear();
-                    output.previewed.clear();
-                    click(card.get(), c.name);
-                    EXPECT_EQ(messages.texts(), QStringList{CardInput::kInvalidNumber});
-                    EXPECT_EQ(messages.lastKind(), MsgKind::Warning);
-                    EXPECT_EQ(focusName(), f.control);
-                    EXPECT_EQ(numbers(), shown);
-                    EXPECT_EQ(files(), before);
-                    EXPECT_TRUE(recorder.dialogs.isEmpty());
-                    EXPECT_TRUE(output.printed.isEmpty());
-                    EXPECT_TRUE(output.previewed.isEmpty());
-                    EXPECT_TRUE(recorder.urls.isEmpty());
+                    expectRefused(f, c.name, CardInput::kInvalidNumber);
                     card->setFieldText(f.control, old);
                 }
 }
@@ -556,9 +586,97 @@ TEST_P(CardNumbers, SaveNamesTheMistypedNumbersInTheCardsOrder)
     EXPECT_EQ(messages.lastKind(), MsgKind::Information) << qPrintable(messages.lastText());
 }
 
+// A paste or a drop that would make an edit's text longer than the edit holds is not taken, as
+// one with a letter is not: the edit keeps what it showed, never a cut number. Only what the
+// edit can hold goes in, whole, in place of the selection it replaces.
+TEST_P(CardNumbers, APasteThatDoesNotFitTheEditLeavesItAsItWas)
+{
+    for (const QString &control : numericEdits())
+        for (const PasteWay way : kPasteWays) {
+            SCOPED_TRACE(control.toStdString() + " " + pasteWayName(way));
+            QLineEdit *edit = showing(control, QStringLiteral("5"));
+            const int room = edit->maxLength();
+            pasteInto(edit, QString(room, u'1'), way); // one character too many with the "5"
+            EXPECT_EQ(edit->text(), QStringLiteral("5"));
+            pasteInto(edit, QStringLiteral("7a"), way);
+            EXPECT_EQ(edit->text(), QStringLiteral("5"));
+            if (way == PasteWay::Drop) {
+                // A drop goes in beside the text where it falls, here before it.
+                pasteInto(edit, QString(room - 1, u'1'), way);
+                EXPECT_EQ(edit->text(), QString(room - 1, u'1') + u'5');
+                continue;
+            }
+            edit->selectAll();
+            pasteInto(edit, QString(room + 1, u'2'), way);
+            EXPECT_EQ(edit->text(), QStringLiteral("5"));
+            edit->selectAll();
+            pasteInto(edit, QString(room, u'2'), way);
+            EXPECT_EQ(edit->text(), QString(room, u'2'));
+        }
+}
+
+// A number copied from a spreadsheet cell or a page comes with blanks or a line break around
+// it: they go, and the number goes in, however it is pasted or dropped.
+TEST_P(CardNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
+{
+    const QStringList around{QStringLiteral(" 12 "), QStringLiteral("12\n"),
+                             QStringLiteral("12\r\n"), QStringLiteral("\t12"),
+                             QStringLiteral("\u00A012\r")};
+    for (const QString &control : numericEdits())
+        for (const PasteWay way : kPasteWays)
+            for (const QString &copied : around) {
+                SCOPED_TRACE(control.toStdString() + " " + pasteWayName(way) + " \"" +
+                             copied.toStdString() + "\"");
+                QLineEdit *edit = showing(control, QString());
+                // The program's own paste() meets the edit's length before anything else: a
+                // text that, with its blanks, makes the edit's text too long is not taken.
+                const auto fits = [&](int shown) {
+                    return way != PasteWay::Call || shown + copied.size() <= edit->maxLength();
+                };
+                if (fits(0)) {
+                    pasteInto(edit, copied, way);
+                    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+                }
+                // Before a number, as typed there (where the edit holds three digits).
+                if (way != PasteWay::Drop && edit->maxLength() >= 3 && fits(1)) {
+                    card->setFieldText(control, QStringLiteral("3"));
+                    edit->home(false);
+                    pasteInto(edit, copied, way);
+                    EXPECT_EQ(edit->text(), QStringLiteral("123"));
+                }
+            }
+}
+
+// An amount whose normal form does not fit its edit ("999999999999999" is
+// "999999999999999,00") stays as typed when the edit is left, never cut to fit. Every command
+// that uses it refuses it with the limit of that edit (its length less a comma and two
+// decimals) and the focus on it: nothing is written, printed or computed.
+TEST_P(CardNumbers, AnAmountWhoseNormalFormDoesNotFitStaysAsTypedAndIsRefused)
+{
+    messages.leaveAnswer = MsgAnswer::Yes; // Nuovo: save the changed card first
+    for (const NumberField &f : GetParam()->fields)
+        for (const NumberCommand &c : GetParam()->commands)
+            for (const auto &w : kWays) {
+                if (!f.typed ||
+                    (!c.uses.isEmpty() && !c.uses.contains(QString::fromLatin1(f.control))))
+                    continue;
+                const int room = find<QLineEdit>(card.get(), f.control)->maxLength();
+                const QString full(room, u'9');
+                SCOPED_TRACE(std::string(f.control) + " " + c.name + " " + w.name);
+                const QString old = text(card.get(), f.control);
+                enter(f, full, w.way);
+                EXPECT_EQ(text(card.get(), f.control), full); // left as typed
+                expectRefused(f, c.name,
+                              QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
+                                             "Il valore può avere al massimo %1 cifre intere.")
+                                  .arg(room - 3));
+                card->setFieldText(f.control, old);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardNumbers,
-                         ::testing::Values(&kItemNumbers, &kWorkSheetNumbers, &kScheduleNumbers,
-                                           &kContractNumbers),
+                         ::testing::Values(&kCustomerNumbers, &kItemNumbers, &kWorkSheetNumbers,
+                                           &kScheduleNumbers, &kContractNumbers),
                          [](const auto &info) { return std::string(info.param->card->label); });
 
 } // namespace

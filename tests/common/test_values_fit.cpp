@@ -60,14 +60,16 @@ protected:
         clearAndType(&ed, "txtQuant" + n, quant);
         clearAndType(&ed, "txtPrezzo" + n, price);
     }
-    // Save and the three print commands each refuse with the warning and the focus on `focus`.
+    // Save and the three print commands each refuse with the warning, which names the limit of
+    // the ten characters of amounts and totals, and the focus on `focus`.
     void expectRefused(const QString &focus)
     {
         for (const char *command : {"cmdSalva", "cmdAnteprima", "cmdStampa", "cmdPDF"}) {
             SCOPED_TRACE(command);
             msgs.clear();
             click(&ed, command);
-            EXPECT_EQ(msgs.texts(), QStringList{Numbers::kTooLargeMessage});
+            EXPECT_EQ(msgs.texts(), QStringList{"Attenzione: valore troppo grande.\n\r\n\r"
+                                                "Il valore può avere al massimo 7 cifre intere."});
             EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
             EXPECT_EQ(focusName(), focus);
         }
@@ -114,8 +116,10 @@ TEST_F(InvoiceNumbersFit, WhatFitsIsStoredWholeAndPrinted)
     EXPECT_EQ(opened.names, QStringList{"TfrmStampaFat"});
 }
 
-// The cards' amounts are edits that hold no more than their field: a full field that the
-// leave rule would pad with ",00" shows, stores and prints the same figure.
+// The cards' amounts are edits that hold no more than their field: a full field whose normal
+// form (",00" added) would not fit stays as typed, and Save refuses it with the field's limit
+// and the focus on it, writing nothing; never an amount stored without its decimals. The
+// largest amount that fits is stored whole, as the screen shows it.
 struct CardAmount {
     const char *name;
     std::function<CardWindow *()> make;
@@ -181,6 +185,19 @@ TEST_P(CardAmountsFit, AFullAmountIsStoredAsTheScreenShowsIt)
     QTest::keyClicks(amount, QString(capacity + 2, u'9'));
     QTest::keyClick(amount, Qt::Key_Tab);
     EXPECT_EQ(amount->text(), QString(capacity, u'9'));
+    msgs.clear();
+    click(card.get(), "cmdSalva");
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
+                                                       "Il valore può avere al massimo %1 cifre "
+                                                       "intere.")
+                                            .arg(capacity - 3)});
+    EXPECT_EQ(focusName(), k.amount);
+    EXPECT_EQ(amount->text(), QString(capacity, u'9'));
+    EXPECT_EQ(folder.read(k.archive), QByteArray());
+    amount->clear();
+    QTest::keyClicks(amount, QString(capacity - 3, u'9'));
+    QTest::keyClick(amount, Qt::Key_Tab);
+    EXPECT_EQ(amount->text(), QString(capacity - 3, u'9') + QStringLiteral(",00"));
     msgs.clear();
     click(card.get(), "cmdSalva");
     ASSERT_EQ(msgs.lastKind(), MsgKind::Information);

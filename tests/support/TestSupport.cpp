@@ -5,11 +5,17 @@
 #include "common/core/YearArchive.h"
 #include "shell/ProgramInstance.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
@@ -140,6 +146,67 @@ void dropText(QWidget *w, const QString &text)
     QApplication::sendEvent(w, &move);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drop);
+}
+
+const char *pasteWayName(PasteWay way)
+{
+    switch (way) {
+    case PasteWay::CtrlV:
+        return "Ctrl+V";
+    case PasteWay::ShiftInsert:
+        return "Shift+Insert";
+    case PasteWay::Menu:
+        return "menu paste";
+    case PasteWay::Call:
+        return "paste()";
+    case PasteWay::Drop:
+        return "drop";
+    }
+    return "";
+}
+
+void pasteInto(QWidget *edit, const QString &text, PasteWay way)
+{
+    if (way == PasteWay::Drop) {
+        dropText(edit, text);
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    switch (way) {
+    case PasteWay::CtrlV:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteWay::ShiftInsert:
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PasteWay::Menu: {
+        // The menu the right button opens; its paste is the item with the paste keys.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    edit->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(edit, &menuEvent);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QString keys =
+            u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction *paste = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().endsWith(keys))
+                paste = a;
+        ASSERT_NE(paste, nullptr);
+        ASSERT_TRUE(paste->isEnabled());
+        menu->close();
+        paste->trigger();
+        break;
+    }
+    case PasteWay::Call:
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            line->paste();
+        else if (auto *combo = qobject_cast<QComboBox *>(edit))
+            combo->lineEdit()->paste();
+        break;
+    case PasteWay::Drop:
+        break;
+    }
 }
 
 WithoutModules::WithoutModules() : m_folder(OptionalModule::folder())

@@ -133,3 +133,13 @@ bool showActive(QWidget *w);
 // Lets a text dragged from another program go on the widget, as the pointer does: the drag
 // enters, moves over it and is dropped. Nothing gives the widget the focus.
 void dropText(QWidget *w, const QString &text);
+
+// The ways a text reaches an edit from elsewhere: Ctrl+V, Shift+Insert and the context menu's
+// paste of the clipboard, paste() called by the program, a drop from another program.
+enum class PasteWay { CtrlV, ShiftInsert, Menu, Call, Drop };
+inline constexpr PasteWay kPasteWays[] = {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::Menu,
+                                          PasteWay::Call, PasteWay::Drop};
+const char *pasteWayName(PasteWay way);
+// Puts `text` on the clipboard and pastes it into the edit (which has the focus, its cursor and
+// selection as the test left them) the way given; a drop goes through dropText.
+void pasteInto(QWidget *edit, const QString &text, PasteWay way);

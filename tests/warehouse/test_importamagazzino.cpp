@@ -113,6 +113,16 @@ protected:
                 return r;
         return -1;
     }
+    // Shows the window active with its first line chosen; its quantity, emptied, has the focus.
+    static QLineEdit *emptyQuantity(TfrmImportaMagazzino *w)
+    {
+        EXPECT_TRUE(showActive(w));
+        clickRow(w, 0);
+        auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
+        quant->setFocus();
+        quant->clear();
+        return quant;
+    }
     QByteArray archive() const { return folder.read(QStringLiteral("Magazzino.pro")); }
     Record stored(int number) const
     {
@@ -567,17 +577,40 @@ TEST_F(ImportaMagazzinoTest, AMistypedQuantityIsRefusedWhateverItsFieldNowShows)
     // 0 typed is a quantity: the row comes in, the stock stays.
     msgs.clear();
     auto w = open(QStringLiteral("3"));
-    ASSERT_TRUE(showActive(w.get()));
-    clickRow(w.get(), 0);
-    auto *quant = w->findChild<QLineEdit *>(QStringLiteral("txtQuant"));
-    quant->setFocus();
-    quant->clear();
+    QLineEdit *quant = emptyQuantity(w.get());
     QTest::keyClicks(quant, QStringLiteral("0"));
     QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnAggiorna")), Qt::LeftButton);
     EXPECT_TRUE(msgs.texts().isEmpty());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(imported(w.get()).value(0), QStringLiteral("A-1"));
     EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("12"));
+}
+
+// A quantity pasted or dropped is taken whole or not at all: "1500000" in the six characters of
+// the quantity leaves it as it was, never 150000; the blanks and the line break of a copied
+// spreadsheet cell go. The stock goes down by what the field shows.
+TEST_F(ImportaMagazzinoTest, APastedQuantityIsTakenWholeOrNotAtAll)
+{
+    for (const PasteWay way : kPasteWays) {
+        SCOPED_TRACE(pasteWayName(way));
+        writeArchive(folder, Layouts::warehouse(), {item("A-1", "Pompa", "150", "20")});
+        const QByteArray before = archive();
+        msgs.clear();
+        auto w = open(QStringLiteral("3"));
+        QLineEdit *quant = emptyQuantity(w.get());
+        pasteInto(quant, QStringLiteral("1500000"), way);
+        EXPECT_EQ(quant->text(), QString());
+        pasteInto(quant, QStringLiteral("12\r\n"), way);
+        EXPECT_EQ(quant->text(), QStringLiteral("12"));
+        pasteInto(quant, QStringLiteral("12345"), way);
+        EXPECT_EQ(quant->text(), QStringLiteral("12"));
+        EXPECT_EQ(archive(), before);
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnAggiorna")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(msgs.texts().isEmpty());
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(stored(1).text(QStringLiteral("Giacenza")), QStringLiteral("8"));
+    }
 }
 
 // The labels under the list show the highlighted line however it became current, so the item

@@ -595,6 +595,40 @@ TEST_F(Magazzino, ValuesTooLargeToWriteAreRefusedAndNothingIsStored)
     }
 }
 
+// A value the card works out that is longer than its field of fifteen characters (a stock
+// value, a price with VAT) is refused with that field's limit, 12 integer digits, and the focus
+// on it, by the computation's button and by Save: never shown or stored cut.
+TEST_F(Magazzino, AComputedAmountLongerThanItsFieldIsRefusedWithItsLimit)
+{
+    const QString tooLarge = QStringLiteral(
+        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 12 cifre intere.");
+    const struct {
+        const char *field, *value, *stock, *button, *result;
+    } cases[] = {
+        // 9999999999,99 x 1000: sixteen characters
+        {"txtCosto", "9999999999,99", "1000", "btnValore", "txtValore"},
+        // 999999999999 + 22%: sixteen characters
+        {"txtPrezzo", "999999999999", "1", "btnCalcola", "txtPrezzo_con_Iva"},
+    };
+    for (const auto &c : cases)
+        for (const char *command : {c.button, "cmdSalva"}) {
+            SCOPED_TRACE(std::string(c.field) + " " + command);
+            click(&card, "cmdNuovo");
+            typeIn("txtCodice", "X");
+            typeIn(c.field, QString::fromLatin1(c.value));
+            typeIn("txtGiacenza", QString::fromLatin1(c.stock));
+            typeIn("txtPercIva", "22");
+            find(&card, "txtNote")->setFocus();
+            const QString shown = text(&card, c.result);
+            messages.clear();
+            click(&card, command);
+            EXPECT_EQ(messages.texts(), QStringList{tooLarge});
+            EXPECT_EQ(focusName(), c.result);
+            EXPECT_EQ(text(&card, c.result), shown);
+            EXPECT_EQ(archive(), QByteArray());
+        }
+}
+
 // The stock's leave rule may run while the card is being destroyed (the focus leaves the
 // edit as the window goes), after the card's own members are gone. The rule must need the
 // edit alone: here it runs on the edit once the card is deleted outright (under the address

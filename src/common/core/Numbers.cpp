@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -47,6 +48,20 @@ namespace Numbers {
 const QString kTooLargeMessage =
     QStringLiteral("Attenzione: valore troppo grande.\n\r\n\r"
                    "Importi, prezzi e quantit\u00E0 possono avere al massimo 15 cifre intere.");
+
+QString tooLargeFor(int integerDigits)
+{
+    const int n = std::max(integerDigits, 0);
+    return QStringLiteral("Attenzione: valore troppo grande.\n\r\n\rIl valore pu\u00F2 avere al "
+                          "massimo %1 %2.")
+        .arg(n)
+        .arg(n == 1 ? QStringLiteral("cifra intera") : QStringLiteral("cifre intere"));
+}
+
+int integerDigits(int capacity, int decimals)
+{
+    return decimals > 0 ? capacity - decimals - 1 : capacity;
+}
 
 namespace {
 

@@ -27,8 +27,15 @@ std::optional<double> fromText(const QString &text);
 std::optional<double> fromRecordText(QByteArrayView bytes);
 // True for a text written as a number whose value does not fit (1E308, 10^16 in digits).
 bool tooLarge(const QString &text);
-// The warning a window shows when a typed or computed value does not fit.
+// The warning a window shows when a typed or computed value is too large for any number of
+// the program (more than 15 integer digits).
 extern const QString kTooLargeMessage;
+// The warning for a value too large for its field, which holds `integerDigits` integer digits:
+// "Attenzione: valore troppo grande." and that limit.
+QString tooLargeFor(int integerDigits);
+// The integer digits a field of `capacity` characters holds for numbers shown with at least
+// `decimals` decimals: ten characters with two decimals ("9999999,99") hold 7.
+int integerDigits(int capacity, int decimals);
 // toText of Rounder(value, decimals) passed through MoneyText; empty when it does not fit.
 QString money(double value, int decimals = 2);
 // A running sum as the totals of lists show it: its general text read back, rounded to four

@@ -3,6 +3,7 @@
 #include "common/core/IniFile.h"
 #include "common/core/Numbers.h"
 #include "common/core/Text.h"
+#include "common/kit/CardInput.h"
 #include "common/kit/KeyFilter.h"
 #include "common/kit/SettingsBlock.h"
 #include "common/seams/Messages.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -51,10 +51,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent, const QString &callerWord) : Q
     m_inizio->setObjectName(QStringLiteral("txtInizio"));
     m_inizio->setAlignment(Qt::AlignCenter);
     m_inizio->setMaxLength(5);
-    // Paste and drop are held to digits like typing.
-    m_inizio->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_inizio));
     m_inizio->installEventFilter(this);
+    // Paste and drop are held to digits like typing, and never cut.
+    CardInput::numericEdit(m_inizio, false);
     bl->addWidget(m_inizio);
     m_frame = new QFrame(box);
     m_frame->setObjectName(QStringLiteral("effInizio"));

@@ -5,18 +5,26 @@
 #include "common/kit/KeyFilter.h"
 #include "common/seams/Messages.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
+#include <optional>
 
 namespace CardInput {
 
@@ -171,6 +179,227 @@ private:
     bool m_clearsOnly;
 };
 
+// --- Numeric edits: a pasted or dropped text is taken whole or not at all -------------------
+
+// A blank or a line break around a pasted text (a spreadsheet cell copies as "12" CR LF).
+bool isBlank(QChar c) { return c.unicode() <= 0x20 || c.isSpace(); }
+
+QString outerBlanksOff(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && isBlank(text.at(b)))
+        ++b;
+    while (e > b && isBlank(text.at(e - 1)))
+        --e;
+    return text.mid(b, e - b);
+}
+
+// Only digits, and commas where the edit takes them.
+bool numberCharacters(const QString &text, bool comma)
+{
+    for (const QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (comma && c == u',')))
+            return false;
+    return true;
+}
+
+// Whether `line` takes `text` whole in place of `replaced` of its characters.
+bool takes(const QLineEdit *line, const QString &text, qsizetype replaced, bool comma)
+{
+    return numberCharacters(text, comma) &&
+           line->text().size() - replaced + text.size() <= line->maxLength();
+}
+
+// The numeric edit's rule for every change, whatever made it: only digits (and commas), and
+// nothing cut. A line edit cuts a longer insertion to its maximum length before any validator
+// sees it, and says so with inputRejected, just before the validator runs on what it kept: that
+// text is refused whole. (The edit says inputRejected again after any refusal, for the text it
+// then puts back: that one is no cut.) A paste that reaches the edit without the paste filter (a
+// paste() of the program) loses its outer blanks here: only the inserted part can hold any,
+// since the edit's text never does.
+class NumberValidator : public QValidator
+{
+public:
+    static constexpr const char *kName = "numberRule";
+
+    NumberValidator(QLineEdit *line, bool comma)
+        : QValidator(line), m_line(line), m_comma(comma), m_before(line->text())
+    {
+        setObjectName(QString::fromLatin1(kName));
+        connect(line, &QLineEdit::textChanged, this, [this](const QString &t) { m_before = t; });
+        connect(line, &QLineEdit::inputRejected, this, [this] { rejected(); });
+    }
+    bool comma() const { return m_comma; }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const bool cut = m_cut && *m_cut == input;
+        m_cut.reset();
+        if (cut) {
+            m_refusedCut = input;
+            return Invalid;
+        }
+        m_refusedCut.reset();
+        insertedBlanksOff(input, pos);
+        return numberCharacters(input, m_comma) ? Acceptable : Invalid;
+    }
+
+private:
+    void rejected()
+    {
+        const QString now = m_line->text();
+        if (m_refusedCut && *m_refusedCut == now) {
+            m_refusedCut.reset(); // the edit putting back what it had
+            return;
+        }
+        m_cut = now;
+    }
+    // The part of `input` that differs from the text before the change, without the blanks at
+    // its ends.
+    void insertedBlanksOff(QString &input, int &pos) const
+    {
+        const qsizetype most = std::min(m_before.size(), input.size());
+        qsizetype head = 0;
+        while (head < most && m_before.at(head) == input.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < most - head &&
+               m_before.at(m_before.size() - 1 - tail) == input.at(input.size() - 1 - tail))
+            ++tail;
+        qsizetype b = head, e = input.size() - tail;
+        while (b < e && isBlank(input.at(b)))
+            ++b;
+        while (e > b && isBlank(input.at(e - 1)))
+            --e;
+        if (b == head && e == input.size() - tail)
+            return;
+        const qsizetype end = input.size() - tail;
+        if (pos >= end)
+            pos -= int((b - head) + (end - e));
+        else if (pos > head)
+            pos = int(head + std::clamp<qsizetype>(pos - b, 0, e - b));
+        input = input.left(head) + input.mid(b, e - b) + input.right(tail);
+    }
+
+    QLineEdit *m_line;
+    bool m_comma;
+    QString m_before;                            // the text before the change being validated
+    mutable std::optional<QString> m_cut;        // what the edit kept of a cut insertion
+    mutable std::optional<QString> m_refusedCut; // a cut text just refused
+};
+
+// The ways a user pastes into a numeric edit or drops on it: the text loses its outer blanks,
+// then goes in whole or not at all.
+class PasteFilter : public QObject
+{
+public:
+    PasteFilter(QWidget *target, QLineEdit *line, bool comma)
+        : QObject(target), m_line(line), m_comma(comma)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_line || m_line->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->matches(QKeySequence::Paste))
+                return false;
+            // Ctrl+Shift+Insert pastes the selection where the system keeps one.
+            const bool selection = key->key() == Qt::Key_Insert &&
+                                   (key->modifiers() & Qt::ControlModifier) &&
+                                   QApplication::clipboard()->supportsSelection();
+            return paste(selection ? QClipboard::Selection : QClipboard::Clipboard, true);
+        }
+        case QEvent::ContextMenu:
+            contextMenu(static_cast<QContextMenuEvent *>(event));
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (fromItself(drag) || !drag->mimeData()->hasText() ||
+                takes(m_line, outerBlanksOff(drag->mimeData()->text()), 0, m_comma))
+                return false;
+            drag->ignore();
+            return true;
+        }
+        case QEvent::Drop:
+            return drop(static_cast<QDropEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // A drag within the edit moves or copies what it holds, as in any edit.
+    bool fromItself(const QDropEvent *drop) const { return drop->source() == m_line.data(); }
+
+    // True when the paste is done here (or refused); false leaves a text that needs nothing
+    // to the edit's own paste.
+    bool paste(QClipboard::Mode mode, bool byKey)
+    {
+        const QString raw = QApplication::clipboard()->text(mode);
+        const QString text = outerBlanksOff(raw);
+        if (raw.isEmpty() && !m_line->hasSelectedText())
+            return true;
+        if (!takes(m_line, text, m_line->selectedText().size(), m_comma))
+            return true;
+        if (text == raw && mode == QClipboard::Clipboard) {
+            if (byKey)
+                return false;
+            m_line->paste();
+        } else {
+            m_line->insert(text);
+        }
+        return true;
+    }
+
+    // The edit's own menu, whose paste follows the rule.
+    void contextMenu(const QContextMenuEvent *event)
+    {
+        QMenu *menu = m_line->createStandardContextMenu();
+        if (!menu)
+            return;
+        // The paste item is the one the edit connected to its paste() (Qt 6.4 connects it by
+        // name; a later Qt may connect the member).
+        for (QAction *action : menu->actions())
+            if (QObject::disconnect(action, SIGNAL(triggered()), m_line.data(), SLOT(paste())) |
+                QObject::disconnect(action, &QAction::triggered, m_line.data(), &QLineEdit::paste))
+                connect(action, &QAction::triggered, this,
+                        [this] { paste(QClipboard::Clipboard, false); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
+    bool drop(QDropEvent *event)
+    {
+        if (fromItself(event) || !event->mimeData()->hasText())
+            return false;
+        const QString raw = event->mimeData()->text();
+        const QString text = outerBlanksOff(raw);
+        if (!takes(m_line, text, 0, m_comma)) {
+            event->ignore();
+            return true;
+        }
+        if (text == raw)
+            return false;
+        // The same drop with the text the edit takes.
+        QMimeData trimmed;
+        trimmed.setText(text);
+        QDropEvent again(event->position(), event->possibleActions(), &trimmed, event->buttons(),
+                         event->modifiers());
+        QApplication::sendEvent(m_line, &again);
+        event->setDropAction(again.dropAction());
+        event->setAccepted(again.isAccepted());
+        return true;
+    }
+
+    QPointer<QLineEdit> m_line;
+    bool m_comma;
+};
+
 // A leave rule: the edit's text passes through `normalise` when the focus leaves the edit.
 // Switching to another program or opening a popup is not leaving it. The rule also remembers
 // a change by the user that no leaving has followed yet: a text dropped on the edit from
@@ -184,7 +413,10 @@ public:
         : QObject(edit), m_edit(edit), m_normalise(std::move(normalise))
     {
         setObjectName(QString::fromLatin1(kName));
-        connect(edit, &QLineEdit::textEdited, this, [this] { m_pending = true; });
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+            m_pending = true;
+            m_typed = text;
+        });
     }
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -196,22 +428,37 @@ public:
         return false;
     }
     QString normalised(const QString &text) const { return m_normalise(text); }
+    // What leaving makes of the text: its normal form, or the text as it is when the normal
+    // form does not fit the edit (a rule never cuts its own result).
+    QString left(const QString &text) const
+    {
+        const QString normal = m_normalise(text);
+        return normal.size() > m_edit->maxLength() ? text : normal;
+    }
     void run()
     {
         m_pending = false;
         const QString typed = m_edit->text();
-        const QString text = m_normalise(typed);
+        const QString text = left(typed);
         if (text != typed)
             m_edit->setText(text);
     }
     QLineEdit *edit() const { return m_edit; }
     // The user changed the text since the rule last ran.
     bool pending() const { return m_pending; }
+    // The edit shows a text the user put in whose normal form does not fit the edit. A text
+    // the program set (a record loaded) is stored as it is and never counts.
+    bool unfit() const
+    {
+        const QString text = m_edit->text();
+        return m_typed && *m_typed == text && m_normalise(text).size() > m_edit->maxLength();
+    }
 
 private:
     QLineEdit *m_edit;
     std::function<QString(const QString &)> m_normalise;
     bool m_pending = false;
+    std::optional<QString> m_typed; // the text of the user's last change
 };
 
 QList<LeaveFilter *> leaveRulesOf(QObject *holder, Qt::FindChildOptions how)
@@ -243,13 +490,27 @@ bool isNumberOrEmpty(const QString &text)
     return t.isEmpty() || Numbers::fromText(t) || Numbers::tooLarge(t);
 }
 
-// The first of `inOrder` whose text is neither empty nor a number; nullptr when there is none.
-QWidget *firstInvalidNumber(const QList<QWidget *> &inOrder)
+// The leave rule of a line edit, or nullptr.
+LeaveFilter *leaveRuleOf(QLineEdit *line)
 {
-    for (QWidget *w : inOrder)
-        if (QLineEdit *line = lineEditOf(w); line && !isNumberOrEmpty(line->text()))
-            return w;
-    return nullptr;
+    const QList<LeaveFilter *> rules = leaveRulesOf(line, Qt::FindDirectChildrenOnly);
+    return rules.isEmpty() ? nullptr : rules.first();
+}
+
+// The first of `inOrder` whose text is neither empty nor a number, or whose number the user
+// put in does not fit the edit in its normal form, with the warning it gets.
+std::optional<std::pair<QWidget *, QString>> firstRefusedNumber(const QList<QWidget *> &inOrder)
+{
+    for (QWidget *w : inOrder) {
+        QLineEdit *line = lineEditOf(w);
+        if (!line)
+            continue;
+        if (!isNumberOrEmpty(line->text()))
+            return std::pair{w, kInvalidNumber};
+        if (const LeaveFilter *rule = leaveRuleOf(line); rule && rule->unfit())
+            return std::pair{w, tooLargeFor(w)};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -330,7 +591,7 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
     for (LeaveFilter *rule : leaveRulesOf(window, Qt::FindChildrenRecursively)) {
         QLineEdit *line = rule->edit();
         const QString text = line->text();
-        const QString left = rule->normalised(text);
+        const QString left = rule->left(text);
         if (left == text)
             continue;
         shown.append({line, text});
@@ -346,12 +607,26 @@ void asIfLeft(QWidget *window, const std::function<void()> &body)
 
 const QString kInvalidNumber = QStringLiteral("Attenzione: valore non valido.");
 
+QString tooLargeFor(QWidget *edit)
+{
+    QLineEdit *line = lineEditOf(edit);
+    if (!line)
+        return Numbers::kTooLargeMessage;
+    // The decimals the edit's numbers are written with: those of its normal form of 0.
+    const LeaveFilter *rule = leaveRuleOf(line);
+    const QString zero = rule ? rule->normalised(QStringLiteral("0")) : QStringLiteral("0");
+    const qsizetype comma = zero.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(zero.size() - comma - 1);
+    return Numbers::tooLargeFor(Numbers::integerDigits(line->maxLength(), decimals));
+}
+
 bool numbersValid(const QList<QWidget *> &inOrder, const std::function<void(QWidget *)> &focus)
 {
-    QWidget *bad = firstInvalidNumber(inOrder);
-    if (!bad)
+    const auto refused = firstRefusedNumber(inOrder);
+    if (!refused)
         return true;
-    Msg::warning(kInvalidNumber);
+    QWidget *bad = refused->first;
+    Msg::warning(refused->second);
     if (focus)
         focus(bad);
     else
@@ -378,13 +653,20 @@ void apply(QWidget *edit, unsigned rules)
             return (leave & Amount) ? amountText(t) : t;
         });
     }
-    // Pasted or dropped text follows the same rule as typed keys.
+    // Pasted or dropped text follows the same rule as typed keys, and is never cut.
     if (rules & (Digits | DigitsComma))
-        if (QLineEdit *line = lineEditOf(edit))
-            line->setValidator(new QRegularExpressionValidator(
-                QRegularExpression((rules & DigitsComma) ? QStringLiteral("[0-9,]*")
-                                                         : QStringLiteral("[0-9]*")),
-                line));
+        numericEdit(edit, rules & DigitsComma);
+}
+
+void numericEdit(QWidget *edit, bool comma)
+{
+    QLineEdit *line = lineEditOf(edit);
+    if (!line || line->findChild<NumberValidator *>(QString::fromLatin1(NumberValidator::kName),
+                                                    Qt::FindDirectChildrenOnly))
+        return;
+    line->setValidator(new NumberValidator(line, comma));
+    for (QWidget *w : targetsOf(edit))
+        w->installEventFilter(new PasteFilter(w, line, comma));
 }
 
 void enterMovesTo(QWidget *from, QWidget *to)

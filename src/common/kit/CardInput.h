@@ -23,8 +23,15 @@ enum Rule : unsigned {
     Amount = 1u << 6,      // leaving the edit makes its text an amount (amountText)
 };
 
-// Installs the rules on an edit.
+// Installs the rules on an edit. Digits and DigitsComma make it a numeric edit (numericEdit).
 void apply(QWidget *edit, unsigned rules);
+// The paste rule of a numeric edit (a line edit or an editable combo box): a text pasted or
+// dropped loses its outer blanks and line breaks (" 12 ", "12" CR LF from a spreadsheet cell),
+// then is taken whole or not at all. One with a character other than a digit (or the comma, when
+// `comma`), or one that would make the text longer than the edit's maximum length (counting the
+// selection it replaces), leaves the edit as it was: never a cut number. Ctrl+V, Shift+Insert, the
+// context menu's paste, a drop and a paste() of the program alike.
+void numericEdit(QWidget *edit, bool comma);
 // Enter in each widget moves the focus to the next; the last goes back to the first.
 void enterChain(const QList<QWidget *> &chain);
 // Enter in `from` moves the focus to `to` (and nowhere else).
@@ -49,7 +56,9 @@ QString amountText(const QString &text);
 // typed, as in amountText.
 QString wholeText(const QString &text);
 // The edit's text is passed through `normalise` whenever the edit loses the focus (its leave
-// rule; OnLeave and Amount are leave rules too).
+// rule; OnLeave and Amount are leave rules too). A rule never cuts its own result: when it is
+// longer than the edit's maximum length ("12345678" as a price of ten characters is
+// "12345678,00"), the text stays as typed, and numbersValid refuses it.
 void normaliseOnLeave(QLineEdit *edit, std::function<QString(const QString &)> normalise);
 // Runs the leave rules of the edit that has the focus in `window`, as if the focus left it, and
 // of every edit of `window` the user changed since its rule last ran (a text dropped on an edit
@@ -64,10 +73,15 @@ void onUserEdit(QWidget *edit, const std::function<void()> &hook);
 
 // "Attenzione: valore non valido.": a numeric edit holds a text that is not a number.
 extern const QString kInvalidNumber;
+// The warning for a number too large for `edit`, naming the integer digits it holds: its
+// maximum length less the comma and the decimals its leave rule writes (a price of ten
+// characters shown with two decimals holds 7).
+QString tooLargeFor(QWidget *edit);
 // A command that uses the numbers of `inOrder` (line edits, or editable combo boxes) checks
-// them first: for the first text that is neither empty nor a number it shows the warning
-// kInvalidNumber, puts the focus on that edit (through `focus` when given, e.g. to turn a page
-// first) and returns false.
+// them first, in order. For the first text that is neither empty nor a number it shows the
+// warning kInvalidNumber; for the first number the user put in whose normal form does not fit
+// the edit (its leave rule keeps it as typed) it shows tooLargeFor(edit). Either way it puts the
+// focus on that edit (through `focus` when given, e.g. to turn a page first) and returns false.
 bool numbersValid(const QList<QWidget *> &inOrder,
                   const std::function<void(QWidget *)> &focus = {});
 

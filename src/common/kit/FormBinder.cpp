@@ -46,14 +46,14 @@ int capacity(const RecordLayout &layout, const QString &control)
     return 0;
 }
 
-bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls,
+bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls, int decimals,
           const std::function<void(const QString &)> &focus)
 {
     for (const QString &name : controls) {
         const int cap = capacity(layout, name);
         if (cap <= 0 || Text::trim(namedText(form, name)).size() <= cap)
             continue;
-        Msg::warning(Numbers::kTooLargeMessage);
+        Msg::warning(Numbers::tooLargeFor(Numbers::integerDigits(cap, decimals)));
         focus(name);
         return false;
     }

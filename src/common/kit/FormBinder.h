@@ -23,9 +23,10 @@ void setControlText(QWidget *w, const QString &text);
 // the layout has no such control.
 int capacity(const RecordLayout &layout, const QString &control);
 // True when the trimmed text of every control named in `controls` fits its field. Otherwise
-// shows the warning of a value too large (Numbers::kTooLargeMessage), hands the first control
-// that does not fit to `focus` and gives false: a number is refused, never cut.
-bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls,
+// shows the warning of a value too large for that field (Numbers::tooLargeFor, with the integer
+// digits the field holds for numbers written with at least `decimals` decimals), hands the
+// first control that does not fit to `focus` and gives false: a number is refused, never cut.
+bool fits(QWidget *form, const RecordLayout &layout, const QStringList &controls, int decimals,
           const std::function<void(const QString &)> &focus);
 } // namespace FormBinder
 

@@ -20,7 +20,8 @@
 //   without the focus (a drop), so it stores what the screen shows. Its checks, in order: the
 //   table's required fields, the numeric edits (the table's Amount fields and those the card adds
 //   with addNumericEdits, in table order: a text that is not a number is refused with
-//   CardInput::kInvalidNumber, never replaced), then checkSave(). A print or a computation that
+//   CardInput::kInvalidNumber, never replaced; a number whose normal form does not fit its edit
+//   with CardInput::tooLargeFor, never cut), then checkSave(). A print or a computation that
 //   uses the numbers calls numbersReady(). The card counts as changed when the record Save would
 //   store differs from the one loaded (or the fresh one after New or opening), both settled by
 //   settleRecord(); the arrows, New, a record chosen in a list, Esci and the close button then ask
@@ -119,7 +120,8 @@ public:
     QList<QWidget *> numericEdits() const;
     // A command that uses the card's numbers (Save, a print, a computation) asks this first:
     // the leave rule of the focused edit runs, then the first numeric edit whose text is not a
-    // number (CardInput::numbersValid) gets the warning and the focus, and the answer is false.
+    // number, or does not fit the edit in its normal form (CardInput::numbersValid), gets the
+    // warning and the focus, and the answer is false.
     bool numbersReady();
     // The shown record differs from the one loaded (or the fresh one after New).
     bool isChanged() const { return m_shown->changed(); }

@@ -137,9 +137,11 @@ private:
     static QStringList numberFieldNames();
     // Every number fits its field; otherwise the warning, with the focus on it.
     bool numbersFit();
-    // Every numeric edit of `names` holds a number or nothing; otherwise the warning "valore
-    // non valido" with the focus on the first other one (its page turned). Every command that
-    // uses the numbers asks this first, before it computes, writes or prints anything.
+    // Every numeric edit of `names` holds a number or nothing, and a number that fits the edit
+    // in its normal form; otherwise the warning "valore non valido" (or the one of a value too
+    // large for the edit, CardInput::tooLargeFor) with the focus on the first other one (its page
+    // turned). Every command that uses the numbers asks this first, before it computes, writes
+    // or prints anything.
     bool numbersTyped(const QStringList &names = numericEditNames());
     // What the calculation fills in, on a record (ShownRecord's settle).
     static void settleRecord(Record &rec);

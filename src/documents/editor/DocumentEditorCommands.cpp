@@ -309,12 +309,15 @@ QStringList DocumentEditor::numberFieldNames()
     return names + totalLabels();
 }
 
+// What can outgrow its field is an amount the calculation writes, with at least two decimals:
+// the typed numbers are refused before (numbersTyped), never cut.
 bool DocumentEditor::numbersFit()
 {
-    return FormBinder::fits(this, *m_variant.layout, numberFieldNames(), [this](const QString &n) {
-        // A total is a label: the focus goes where the calculation's totals report theirs.
-        focusControl(totalLabels().contains(n) ? QStringLiteral("txtPercIva") : n);
-    });
+    return FormBinder::fits(
+        this, *m_variant.layout, numberFieldNames(), 2, [this](const QString &n) {
+            // A total is a label: the focus goes where the calculation's totals report theirs.
+            focusControl(totalLabels().contains(n) ? QStringLiteral("txtPercIva") : n);
+        });
 }
 
 bool DocumentEditor::numbersTyped(const QStringList &names)

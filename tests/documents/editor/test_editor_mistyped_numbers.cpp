@@ -1,7 +1,10 @@
 // A mistyped number in a document editor is kept as typed and refused by every command that uses
 // it: each numeric field x each mistyped text x each command, over the three kinds of document.
 // The command shows "valore non valido" on the first such field (its page turned), and computes,
-// writes, prints and opens nothing. Valid texts are still normalised, computed and saved.
+// writes, prints and opens nothing. Valid texts are still normalised, computed and saved. A
+// paste or drop into a numeric field is taken whole or not at all, without the blanks around
+// it, and a price whose normal form does not fit its field is refused the same way, with the
+// field's limit.
 #include "test_quote_support.h"
 
 #include "common/core/ArchiveCursor.h"
@@ -25,8 +28,8 @@ protected:
         fillRow(1, QStringLiteral("3"), QStringLiteral("9,99"), QStringLiteral("10"));
         fillRow(8, QStringLiteral("2"), QStringLiteral("4,50"));
     }
-    // Types `typed` into the field (its page shown) and leaves it for the note.
-    void typeAndLeave(const QString &field, const QString &typed)
+    // The field with the focus, its page shown.
+    QLineEdit *focusOn(const QString &field)
     {
         if (field.startsWith(QStringLiteral("txtQuant")) ||
             field.startsWith(QStringLiteral("txtPrezzo")) ||
@@ -34,6 +37,13 @@ protected:
             ed->showPage((field.right(2).toInt() + 4) / 5);
         QLineEdit *e = ed->edit(field);
         e->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), e) << field.toStdString();
+        return e;
+    }
+    // Types `typed` into the field (its page shown) and leaves it for the note.
+    void typeAndLeave(const QString &field, const QString &typed)
+    {
+        QLineEdit *e = focusOn(field);
         ASSERT_EQ(QApplication::focusWidget(), e) << field.toStdString();
         e->clear();
         QTest::keyClicks(e, typed);
@@ -278,4 +288,140 @@ TEST_P(MistypedNumbers, SaveBeforeLeavingIsRefusedAndTheDocumentStays)
         EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << leave;
         ed->showPage(1);
     }
+}
+
+// A paste or a drop that would make a numeric field's text longer than the field holds is not
+// taken, as one with a letter is not: the field keeps what it showed, never a cut number, and
+// the document saved is the one shown. What fits goes in whole, in place of the selection.
+TEST_P(MistypedNumbers, APasteThatDoesNotFitTheFieldLeavesItAsItWas)
+{
+    fillValidDocument();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray archived = folder.read(QFileInfo(archive()).fileName());
+    for (const NumericField &f : kFields)
+        for (const PasteWay way : kPasteWays) {
+            const QString field = QString::fromLatin1(f.edit);
+            SCOPED_TRACE(field.toStdString() + " " + pasteWayName(way));
+            QLineEdit *e = focusOn(field);
+            set(field, QStringLiteral("5"));
+            e->end(false);
+            const int room = e->maxLength();
+            pasteInto(e, QString(room, u'1'), way); // one character too many with the "5"
+            EXPECT_EQ(text(field), QStringLiteral("5"));
+            if (way == PasteWay::Drop) {
+                // A drop goes in beside the text where it falls, here before it.
+                pasteInto(e, QString(room - 1, u'1'), way);
+                EXPECT_EQ(text(field), QString(room - 1, u'1') + u'5');
+            } else {
+                e->selectAll();
+                pasteInto(e, QString(room + 1, u'2'), way);
+                EXPECT_EQ(text(field), QStringLiteral("5"));
+                e->selectAll();
+                pasteInto(e, QString(room, u'2'), way);
+                EXPECT_EQ(text(field), QString(room, u'2'));
+            }
+            set(field, QString::fromLatin1(f.valid));
+        }
+    // The invoice's quantity of six characters: "1500000" never becomes 150000.
+    QLineEdit *quantity = focusOn(QStringLiteral("txtQuant01"));
+    quantity->selectAll();
+    pasteInto(quantity, QStringLiteral("1500000"), PasteWay::CtrlV);
+    EXPECT_EQ(text(QStringLiteral("txtQuant01")), QStringLiteral("3"));
+    msgs.clear();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved});
+    EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived);
+}
+
+// A number copied from a spreadsheet cell or a page comes with blanks or a line break around
+// it: they go, and the number goes in, however it is pasted or dropped.
+TEST_P(MistypedNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
+{
+    const QStringList around{QStringLiteral(" 12 "), QStringLiteral("12\n"),
+                             QStringLiteral("12\r\n"), QStringLiteral("\t12")};
+    for (const NumericField &f : kFields)
+        for (const PasteWay way : kPasteWays)
+            for (const QString &copied : around) {
+                const QString field = QString::fromLatin1(f.edit);
+                SCOPED_TRACE(field.toStdString() + " " + pasteWayName(way) + " \"" +
+                             copied.toStdString() + "\"");
+                QLineEdit *e = focusOn(field);
+                set(field, QString());
+                pasteInto(e, copied, way);
+                EXPECT_EQ(text(field), QStringLiteral("12"));
+            }
+    // The pasted numbers are what Calcola computes with.
+    fillValidDocument();
+    QLineEdit *quantity = focusOn(QStringLiteral("txtQuant01"));
+    quantity->selectAll();
+    pasteInto(quantity, QStringLiteral("4\r\n"), PasteWay::CtrlV);
+    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QString()); // stale
+    click(QStringLiteral("cmdCalcola"));
+    EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("35,964"));
+}
+
+// A price whose normal form does not fit its ten characters ("12345678" is "12345678,00")
+// stays as typed when the field is left, never cut to "12345678,0". Every command that uses it
+// refuses it with the field's limit, 7 integer digits, and the focus on the price (its page
+// turned): nothing is computed, written, printed or opened. Seven digits are a price.
+TEST_P(MistypedNumbers, APriceWhoseNormalFormDoesNotFitIsRefusedWithTheFieldsLimit)
+{
+    const QString tooLarge = QStringLiteral(
+        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 7 cifre intere.");
+    fillValidDocument();
+    click(QStringLiteral("cmdSalva"));
+    ASSERT_EQ(text(QStringLiteral("lblPosizione")), QStringLiteral("1"));
+    const QByteArray archived = folder.read(QFileInfo(archive()).fileName());
+    const QString price = QStringLiteral("txtPrezzo08");
+    for (const char *typed : {"12345678", "12345678,5", "9999999999"})
+        for (const NumberCommand &c : kCommands) {
+            if (c.uses)
+                continue; // the item import takes the quantity alone
+            const std::string what = std::string(typed) + " " + c.command;
+            typeAndLeave(price, QString::fromLatin1(typed));
+            EXPECT_EQ(text(price), QString::fromLatin1(typed)) << what;
+            ed->showPage(1);
+            const QStringList before = computed();
+            msgs.clear();
+            dialogs.opened.clear();
+
+            click(QString::fromLatin1(c.command));
+
+            EXPECT_EQ(msgs.texts(), QStringList{tooLarge}) << what;
+            EXPECT_EQ(msgs.lastKind(), MsgKind::Warning) << what;
+            EXPECT_EQ(QApplication::focusWidget(), ed->control(price)) << what;
+            EXPECT_EQ(ed->visiblePage(), 2) << what;
+            EXPECT_EQ(text(price), QString::fromLatin1(typed)) << what;
+            EXPECT_EQ(computed(), before) << what;
+            EXPECT_TRUE(dialogs.opened.isEmpty()) << what;
+            EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << what;
+        }
+    // Dropped on the price, or still in it when Save runs: refused the same way.
+    for (const bool dropped : {true, false}) {
+        set(price, QString());
+        if (dropped) {
+            ed->control(QStringLiteral("txtNote"))->setFocus();
+            dropText(ed->edit(price), QStringLiteral("12345678"));
+        } else {
+            QTest::keyClicks(focusOn(price), QStringLiteral("12345678"));
+        }
+        ed->showPage(1);
+        msgs.clear();
+        click(QStringLiteral("cmdSalva"));
+        EXPECT_EQ(msgs.texts(), QStringList{tooLarge}) << dropped;
+        EXPECT_EQ(QApplication::focusWidget(), ed->control(price)) << dropped;
+        EXPECT_EQ(text(price), QStringLiteral("12345678")) << dropped;
+        EXPECT_EQ(folder.read(QFileInfo(archive()).fileName()), archived) << dropped;
+    }
+    // The largest price the field holds is computed and saved whole.
+    typeAndLeave(price, QStringLiteral("1234567"));
+    EXPECT_EQ(text(price), QStringLiteral("1234567,00"));
+    msgs.clear();
+    click(QStringLiteral("cmdSalva"));
+    EXPECT_EQ(msgs.texts(), QStringList{ArchiveCursor::kSaved});
+    EXPECT_EQ(stored(QStringLiteral("Prezzo"), 8), QByteArray("\x0a"
+                                                              "1234567,00"));
+    EXPECT_EQ(stored(QStringLiteral("Importo"), 8), QByteArray("\x0a"
+                                                               "2469134,00"));
 }

@@ -98,16 +98,16 @@ TEST_F(FieldInputTest, KeyFiltersRefuseWhatTheFieldCannotHold)
 
 // The standard editing shortcuts work from the keyboard in the numeric fields as in any other:
 // select all, copy, cut, paste, undo. What is pasted meets the field's rule: a text with
-// anything but digits (and commas where allowed) is not taken.
+// anything but digits (and commas where allowed), or one longer than the field, is not taken.
 TEST_F(FieldInputTest, EditingShortcutsWorkInNumericFields)
 {
     const struct {
-        const char *field, *text, *refused;
-    } cases[] = {{"txtQuant01", "2,5", "1a"},
-                 {"txtPrezzo01", "12,50", "12.50"},
-                 {"txtPercSconto01", "10", "-5"},
-                 {"txtPercIva", "22", "22%"},
-                 {"txtIvaCliente", "01234567890", "1,5"}};
+        const char *field, *text, *refused, *tooLong;
+    } cases[] = {{"txtQuant01", "2,5", "1a", "1500000"},
+                 {"txtPrezzo01", "12,50", "12.50", "12345678,00"},
+                 {"txtPercSconto01", "10", "-5", "10,0001"},
+                 {"txtPercIva", "22", "22%", "22,00000001"},
+                 {"txtIvaCliente", "01234567890", "1,5", "0123456789012345678901234567890"}};
     QClipboard *clipboard = QApplication::clipboard();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -125,6 +125,11 @@ TEST_F(FieldInputTest, EditingShortcutsWorkInNumericFields)
         EXPECT_EQ(text(name), QString());
         clipboard->setText(QString::fromLatin1(c.refused));
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString());
+        clipboard->setText(QString::fromLatin1(c.tooLong));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(name), QString());
+        QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(text(name), QString());
         // Shift+Insert pastes too.
         clipboard->setText(QString::fromLatin1(c.text));
