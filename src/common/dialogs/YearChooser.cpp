@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,10 +45,9 @@ QToolButton *imageButton(const QString &name, const QString &caption, QWidget *p
 
 YearEdit::YearEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // Four digits at the most, however they arrive: a longer text is not taken, never cut.
     setMaxLength(4);
     CardInput::apply(this, CardInput::Digits);
-    setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
 }
 
 void YearEdit::setEnterMovesTo(QWidget *next) { CardInput::enterMovesTo(this, next); }

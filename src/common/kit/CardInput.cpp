@@ -344,6 +344,10 @@ private:
         const QString text = outerBlanksOff(raw);
         if (raw.isEmpty() && !m_line->hasSelectedText())
             return true;
+        // Blanks alone (an empty spreadsheet cell) are no number: nothing is pasted, and a
+        // selected number stays.
+        if (!raw.isEmpty() && text.isEmpty())
+            return true;
         if (!takes(m_line, text, m_line->selectedText().size(), m_comma))
             return true;
         if (text == raw && mode == QClipboard::Clipboard) {
@@ -351,9 +355,29 @@ private:
                 return false;
             m_line->paste();
         } else {
-            m_line->insert(text);
+            insertAsOneStep(text);
         }
         return true;
+    }
+
+    // Inserts `text` as the edit's own paste does: one step of its undo history, apart from
+    // the typing before it. The edit keeps a run of typing and an insertion that follows it as
+    // one step, and only a selection removed first starts a new one: with nothing selected, the
+    // character beside the cursor is selected and put back with the text.
+    void insertAsOneStep(const QString &text)
+    {
+        const QString shown = m_line->text();
+        const int at = m_line->cursorPosition();
+        if (m_line->hasSelectedText() || shown.isEmpty()) {
+            m_line->insert(text);
+        } else if (at > 0) {
+            m_line->setSelection(at - 1, 1);
+            m_line->insert(shown.at(at - 1) + text);
+        } else {
+            m_line->setSelection(0, 1);
+            m_line->insert(text + shown.at(0));
+            m_line->setCursorPosition(int(text.size()));
+        }
     }
 
     // The edit's own menu, whose paste follows the rule.

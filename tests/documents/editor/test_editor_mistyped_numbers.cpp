@@ -361,6 +361,45 @@ TEST_P(MistypedNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
     EXPECT_EQ(text(QStringLiteral("txtImporto01")), QStringLiteral("35,964"));
 }
 
+// A paste is one step of the edit's undo, with blanks around it or not, wherever the cursor is:
+// Ctrl+Z takes back the paste and keeps what was typed before it. Blanks alone (an empty
+// spreadsheet cell) paste nothing, and a selected number stays.
+TEST_P(MistypedNumbers, APasteIsOneStepOfUndoAndBlanksAlonePasteNothing)
+{
+    const struct {
+        const char *typed;
+        int cursor;
+        const char *copied, *pasted;
+    } cases[] = {
+        {"5", 1, "12", "512"},     {"5", 1, "12\n", "512"},     {"5", 1, " 12 ", "512"},
+        {"5", 1, "12\r\n", "512"}, {"5", 0, "\t12\r\n", "125"}, {"56", 1, " 12 ", "5126"},
+    };
+    const QString field = QStringLiteral("txtQuant03");
+    for (const auto &c : cases)
+        for (const PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::Menu}) {
+            SCOPED_TRACE(std::string(c.typed) + " \"" + c.copied + "\" " + pasteWayName(way));
+            set(field, QString());
+            QLineEdit *e = focusOn(field);
+            QTest::keyClicks(e, QString::fromLatin1(c.typed));
+            e->setCursorPosition(c.cursor);
+            pasteInto(e, QString::fromLatin1(c.copied), way);
+            ASSERT_EQ(e->text(), QString::fromLatin1(c.pasted));
+            EXPECT_EQ(e->cursorPosition(), c.cursor + 2);
+            QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(e->text(), QString::fromLatin1(c.typed));
+        }
+    for (const char *blanks : {" ", "\r\n", " \t\n"})
+        for (const PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::Menu}) {
+            SCOPED_TRACE(std::string("\"") + blanks + "\" " + pasteWayName(way));
+            set(field, QString());
+            QLineEdit *e = focusOn(field);
+            QTest::keyClicks(e, QStringLiteral("123"));
+            e->selectAll();
+            pasteInto(e, QString::fromLatin1(blanks), way);
+            EXPECT_EQ(e->text(), QStringLiteral("123"));
+        }
+}
+
 // A price whose normal form does not fit its ten characters ("12345678" is "12345678,00")
 // stays as typed when the field is left, never cut to "12345678,0". Every command that uses it
 // refuses it with the field's limit, 7 integer digits, and the focus on the price (its page

@@ -127,8 +127,12 @@ TEST_F(YearChooserTest, OnlyDigitsReachTheYearHoweverTheyArrive)
         QApplication::sendEvent(year, &drop);
         EXPECT_EQ(year->text(), dropped == QStringLiteral("2027") ? dropped : QString());
     }
+    // Five digits are not a year: not taken, never cut to four (a paste of the selection, as
+    // the middle button makes, takes this way).
     year->clear();
     year->insert(QStringLiteral("19999"));
+    EXPECT_EQ(year->text(), QString());
+    year->insert(QStringLiteral("1999"));
     EXPECT_EQ(year->text(), QStringLiteral("1999"));
 }
 
