@@ -60,9 +60,11 @@ QLineEdit *quantityEdit(QWidget *parent, const QString &name)
 
 } // namespace
 
-TfrmGiacenza::TfrmGiacenza(QWidget *parent, const QString &mode, const QString &stock)
+TfrmGiacenza::TfrmGiacenza(QWidget *parent, const QString &mode, const QString &stock,
+                           QWidget *target)
     : TfrmGiacenza(parent)
 {
+    m_target = target;
     lblAggiunta->setText(mode);
     txtGiacenza->setText(stock);
     txtAggiunta->setText(QStringLiteral("0"));
@@ -83,6 +85,8 @@ TfrmGiacenza::TfrmGiacenza(QWidget *parent) : QDialog(parent)
     lblAggiunta = new QLabel(kAdd, this);
     lblAggiunta->setObjectName(QStringLiteral("lblAggiunta"));
     txtAggiunta = quantityEdit(this, QStringLiteral("txtAggiunta"));
+    // The quantity is at most as long as the stock it changes: a longer paste is not taken.
+    txtAggiunta->setMaxLength(15);
     auto *btnTotale = new QPushButton(QStringLiteral("Calcola totale"), this);
     btnTotale->setObjectName(QStringLiteral("btnTotale"));
     txtTotale = new QLineEdit(this);
@@ -138,15 +142,20 @@ bool TfrmGiacenza::btnTotaleClick()
     const auto q = Numbers::fromText(Text::trim(txtAggiunta->text()));
     if (!g || !q) {
         Msg::warning(Numbers::kTooLargeMessage);
+        (g ? txtAggiunta : txtGiacenza)->setFocus();
         return false;
     }
     const QString mode = Text::trim(lblAggiunta->text());
     if (mode != kAdd && mode != kSubtract)
         return true;
     const QString total = Numbers::toText(mode == kAdd ? *g + *q : *g - *q);
-    // A total too large to write is refused; nothing is left in exponent form.
-    if (total.isEmpty()) {
-        Msg::warning(Numbers::kTooLargeMessage);
+    // A total too large to write, or longer than the stock field it goes into (which would cut
+    // it), is refused with that field's limit; nothing is left in exponent form. The user
+    // changes the quantity.
+    const QLineEdit *target = CardInput::lineEditOf(m_target);
+    if (total.isEmpty() || (target && total.size() > target->maxLength())) {
+        Msg::warning(target ? CardInput::tooLargeFor(m_target) : Numbers::kTooLargeMessage);
+        txtAggiunta->setFocus();
         return false;
     }
     txtTotale->setText(total);

@@ -54,6 +54,24 @@ ListSpec importSpec()
     return s;
 }
 
+// The warning for a number text of the record that does not fit its field (shown with
+// `decimals` decimals): longer than the field, or with no text at all (too large to write).
+// Empty when it fits.
+QString unfit(const RecordLayout &layout, const QString &field, const QString &text, int decimals)
+{
+    const int capacity = layout.capacity(layout.fieldIndex(field));
+    if (!text.isEmpty() && text.size() <= capacity)
+        return {};
+    return Numbers::tooLargeFor(Numbers::integerDigits(capacity, decimals));
+}
+
+// The decimals a number text is written with ("12,5" has 1).
+int decimalsOf(const QString &text)
+{
+    const qsizetype comma = text.indexOf(u',');
+    return comma < 0 ? 0 : int(text.size() - comma - 1);
+}
+
 } // namespace
 
 TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent)
@@ -263,13 +281,23 @@ void TfrmImportaMagazzino::btnAggiornaClick()
             const QString left = Numbers::toText(*stock - *quantity);
             label("lblGiacenza")->setText(left);
             btnValoreClick();
-            // A stock value too large to write is refused: nothing is stored.
-            if (label("lblValore")->text().isEmpty()) {
-                Msg::warning(Numbers::kTooLargeMessage);
+            const QString value = label("lblValore")->text();
+            // The stock left and its value go into their fields whole or not at all: one that
+            // is longer than its field (or too large to write) is refused with the field's
+            // limit, nothing is stored and the labels show the item as it is stored. The user
+            // changes the quantity.
+            QString refusal =
+                unfit(*spec().layout, QStringLiteral("Giacenza"), left, decimalsOf(left));
+            if (refusal.isEmpty())
+                refusal = unfit(*spec().layout, QStringLiteral("Valore"), value, 2);
+            if (!refusal.isEmpty()) {
+                showItem(rec, number);
+                Msg::warning(refusal);
+                m_txtQuant->setFocus();
                 return;
             }
-            rec.setText(QStringLiteral("Giacenza"), LeftStr(left, 15));
-            rec.setText(QStringLiteral("Valore"), LeftStr(label("lblValore")->text(), 15));
+            rec.setText(QStringLiteral("Giacenza"), left);
+            rec.setText(QStringLiteral("Valore"), value);
             if (!file.write(number, rec)) {
                 searchFailed();
                 return reject();

@@ -264,8 +264,8 @@ void TfrmMagazzino::clearForDuplicate()
 
 void TfrmMagazzino::stockChanged(const QString &stock)
 {
-    setFieldText(QStringLiteral("txtGiacenza"), stock);
-    setStockTyped(true);
+    if (setResult(QStringLiteral("txtGiacenza"), stock))
+        setStockTyped(true);
 }
 
 bool TfrmMagazzino::stockTyped() const
@@ -371,7 +371,7 @@ void TfrmMagazzino::openStock(const QString &mode)
     if (!numbersValid({"txtGiacenza"}))
         return;
     const QString stock = number(QStringLiteral("txtGiacenza"), "0");
-    TfrmGiacenza dialog(this, mode, stock);
+    TfrmGiacenza dialog(this, mode, stock, control(QStringLiteral("txtGiacenza")));
     CardDialogs::run(dialog, {{QStringLiteral("lblAggiunta"), mode},
                               {QStringLiteral("txtGiacenza"), stock},
                               {QStringLiteral("txtAggiunta"), QStringLiteral("0")},

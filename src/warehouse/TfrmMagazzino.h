@@ -24,7 +24,8 @@ public:
     bool btnValoreClick();
     void btnPneumaticiClick();
 
-    // The stock dialog's result: the stock is the user's, as if typed.
+    // The stock dialog's result: the stock is the user's, as if typed. A stock longer than the
+    // field is refused with its limit, as the dialog refuses it, never cut.
     void stockChanged(const QString &stock);
 
     static const QString kCodeRequired;

@@ -242,6 +242,9 @@ TEST_F(ImportaMagazzinoTest, UpdateWritesStockAndValueOnceIntoTheChosenRecordAnd
         {"3", "", "1", "2", "0,00"},        // no cost
         {"3", "abc", "1", "2", "0,00"},     // a cost that is not a number
         {"0,3", "1", "0,1", "0,2", "0,20"}, // no binary noise in the stored text
+        // Stock and value as long as their fields hold.
+        {"1234567890123", "0", "0,1", "1234567890122,9", "0,00"},
+        {"1000000", "123456,78", "1", "999999", "123456656543,22"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.quant);
@@ -318,6 +321,48 @@ TEST_F(ImportaMagazzinoTest, QuantityAboveStockEmptyNegativeOrNotANumberWritesNo
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(imported(w.get()), (QStringList{"A-1", "Pompa", "150"}));
     EXPECT_EQ(archive(), before);
+}
+
+// A stock left or a stock value longer than its field of fifteen characters is refused with
+// that field's limit (the stock with the decimals it would be written with, the value with
+// two), never stored cut: nothing is written, the window stays with the focus on the quantity
+// and the labels show the item as it is stored.
+TEST_F(ImportaMagazzinoTest, AStockOrValueLongerThanItsFieldIsRefusedNeverCut)
+{
+    const auto limit = [](int digits) {
+        return QStringLiteral("Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al "
+                              "massimo %1 cifre intere.")
+            .arg(digits);
+    };
+    const struct {
+        const char *stock, *cost, *quant;
+        QString message;
+    } cases[] = {
+        {"12345678901234", "0", "0,1", limit(13)},        // 12345678901233,9
+        {"123456789012", "0", "0,001", limit(11)},        // 123456789011,999
+        {"1000001", "1234567,1234", "1", limit(12)},      // 1234567123400,00
+        {"999999999999999", "999999999", "1", limit(12)}, // 10^24: no text at all
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.stock) + " " + c.cost + " " + c.quant);
+        writeArchive(folder, Layouts::warehouse(),
+                     {item("K-7", "Caldaia", "10,00", QString::fromLatin1(c.stock),
+                           QString::fromLatin1(c.cost))});
+        const QByteArray before = archive();
+        auto w = open(QString::fromLatin1(c.quant));
+        ASSERT_TRUE(showActive(w.get()));
+        clickRow(w.get(), 0);
+        msgs.clear();
+        click(w.get(), "btnAggiorna");
+        EXPECT_EQ(msgs.texts(), QStringList{c.message});
+        EXPECT_EQ(msgs.lastKind(), MsgKind::Warning);
+        EXPECT_EQ(archive(), before);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->chosen());
+        EXPECT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit *>("txtQuant"));
+        EXPECT_EQ(label(w.get(), "lblGiacenza"), QString::fromLatin1(c.stock));
+        EXPECT_EQ(label(w.get(), "lblValore"), QStringLiteral("99,99"));
+    }
 }
 
 TEST_F(ImportaMagazzinoTest, QuantityZeroFillsTheRowClosesAndKeepsTheStock)

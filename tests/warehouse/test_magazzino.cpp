@@ -420,6 +420,70 @@ TEST_F(Magazzino, ThePlusButtonsDialogAppliedMakesTheStockTheUsersOwn)
     EXPECT_EQ(field(1, "Valore"), shortString("8,00"));
 }
 
+// A total that does not fit the card's stock field (fifteen characters) is refused in the dialog
+// with that field's limit, by either command: the dialog stays open with the focus on the
+// quantity, and the card keeps its stock, never a cut one. A total that fits to the last
+// character goes in whole.
+TEST_F(Magazzino, AStockDialogTotalLongerThanTheCardsStockIsRefusedInTheDialog)
+{
+    const QString tooLarge = QStringLiteral(
+        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 15 cifre intere.");
+    const struct {
+        const char *button, *stock, *quantity, *total; // total null: refused
+    } cases[] = {
+        {"btnSottrai", "0", "999999999999999", nullptr},          // 16 characters
+        {"btnAggiungi", "999999999999999", "1", nullptr},         // 10^15: no text at all
+        {"btnSottrai", "0", "99999999999999", "-99999999999999"}, // 15 characters
+        {"btnAggiungi", "99999999999999", "900000000000000", "999999999999999"},
+    };
+    for (const auto &c : cases)
+        for (const char *command : {"btnTotale", "btnAggiorna"}) {
+            SCOPED_TRACE(std::string(c.button) + " " + c.stock + " " + c.quantity + " " + command);
+            click(&card, "cmdNuovo");
+            typeIn("txtCodice", "A-1");
+            typeIn("txtGiacenza", QString::fromLatin1(c.stock));
+            QStringList shown;
+            QString focus, total;
+            bool open = false;
+            std::optional<QString> applied;
+            CardDialogs::setRunner([&](QDialog &d, const CardDialogs::Texts &) {
+                showActive(&d);
+                auto *quantity = find<QLineEdit>(&d, "txtAggiunta");
+                quantity->setFocus();
+                quantity->selectAll();
+                type(quantity, QString::fromLatin1(c.quantity));
+                messages.clear();
+                cards::click(&d, command);
+                shown = messages.texts();
+                focus = focusName();
+                total = text(&d, "txtTotale");
+                open = d.isVisible();
+                applied = static_cast<TfrmGiacenza &>(d).applied();
+                if (open && QLatin1String(command) == "btnTotale")
+                    cards::click(&d, c.total ? "btnAggiorna" : "btnChiudi");
+            });
+            click(&card, c.button);
+            CardDialogs::setRunner({});
+            if (!c.total) {
+                EXPECT_EQ(shown, QStringList{tooLarge});
+                EXPECT_EQ(focus, "txtAggiunta");
+                EXPECT_EQ(total, QString::fromLatin1(c.stock)); // no total shown
+                EXPECT_TRUE(open);
+                EXPECT_FALSE(applied);
+                EXPECT_EQ(text(&card, "txtGiacenza"), QString::fromLatin1(c.stock));
+            } else {
+                EXPECT_TRUE(shown.isEmpty());
+                EXPECT_EQ(total, QString::fromLatin1(c.total));
+                EXPECT_EQ(text(&card, "txtGiacenza"), QString::fromLatin1(c.total));
+            }
+            messages.clear();
+            click(&card, "cmdSalva");
+            EXPECT_EQ(messages.texts(), QStringList{CardWindow::kInserted});
+            EXPECT_EQ(field(1, "Giacenza"), shortString(c.total ? c.total : c.stock));
+            folder.write(QStringLiteral("Magazzino.pro"), QByteArray());
+        }
+}
+
 TEST(GiacenzaDialog, TotalsAddOrSubtractAndApplyWritesTheCard)
 {
     TestFolder folder;
@@ -488,16 +552,71 @@ TEST(GiacenzaDialog, AStockOrQuantityThatIsNoNumberIsRefused)
             }
 }
 
-TEST(GiacenzaDialog, ALongQuantityIsEmptiedByTheNextDigit)
+// The stock field holds any length, as it comes; a key that would make it longer than fifteen
+// characters empties it first.
+TEST(GiacenzaDialog, ALongStockIsEmptiedByTheNextDigit)
 {
     TfrmGiacenza dialog;
-    auto *edit = find<QLineEdit>(&dialog, "txtAggiunta");
+    auto *edit = find<QLineEdit>(&dialog, "txtGiacenza");
     edit->setText("1234567890123456");
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), "123456789012345");
     type(edit, "6");
     type(edit, "9");
     EXPECT_EQ(edit->text(), "9");
+}
+
+// The quantity is at most fifteen characters, as the card's stock it changes: a sixteenth digit
+// is not typed and a longer paste is not taken, whichever way it comes; fifteen go in whole.
+TEST(GiacenzaDialog, TheQuantityTakesNoMoreThanTheStockHolds)
+{
+    FakeMessages messages;
+    TfrmGiacenza dialog(nullptr, TfrmGiacenza::kAdd, "5");
+    ASSERT_TRUE(showActive(&dialog));
+    auto *quantity = find<QLineEdit>(&dialog, "txtAggiunta");
+    quantity->setFocus();
+    quantity->clear();
+    type(quantity, "1234567890123456");
+    EXPECT_EQ(quantity->text(), "123456789012345");
+    for (const PasteWay way : kPasteWays) {
+        SCOPED_TRACE(pasteWayName(way));
+        quantity->setFocus();
+        quantity->setText("7");
+        quantity->selectAll();
+        pasteInto(quantity, "12345678901234567890", way);
+        EXPECT_EQ(quantity->text(), "7");
+        quantity->clear();
+        pasteInto(quantity, "123456789012345", way);
+        EXPECT_EQ(quantity->text(), "123456789012345");
+    }
+}
+
+// Refusals of the computed total put the focus on the quantity, the field the user changes; a
+// stock too large to compute with puts it on the stock.
+TEST(GiacenzaDialog, ATotalOrStockTooLargeIsRefusedWithTheFocusOnItsField)
+{
+    FakeMessages messages;
+    const struct {
+        const char *stock, *quantity, *focus;
+    } cases[] = {
+        {"999999999999999", "1", "txtAggiunta"},      // 10^15: no text
+        {"12345678901234567890", "1", "txtGiacenza"}, // the stock itself
+    };
+    for (const auto &c : cases)
+        for (const char *command : {"btnTotale", "btnAggiorna"}) {
+            SCOPED_TRACE(std::string(c.stock) + " " + command);
+            TfrmGiacenza dialog(nullptr, TfrmGiacenza::kAdd, "0");
+            ASSERT_TRUE(showActive(&dialog));
+            find<QLineEdit>(&dialog, "txtGiacenza")->setText(c.stock);
+            find<QLineEdit>(&dialog, "txtAggiunta")->setText(c.quantity);
+            messages.clear();
+            click(&dialog, command);
+            EXPECT_EQ(messages.texts(), QStringList{Numbers::kTooLargeMessage});
+            EXPECT_EQ(focusName(), c.focus);
+            EXPECT_EQ(text(&dialog, "txtTotale"), "0");
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_FALSE(dialog.applied());
+        }
 }
 
 TEST(DatiPneumatici, ApplyHandsBackTheTrimmedTextsAndCancelDoesNot)
