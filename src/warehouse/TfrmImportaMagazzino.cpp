@@ -79,6 +79,12 @@ TfrmImportaMagazzino::TfrmImportaMagazzino(QWidget *parent)
 {
 }
 
+TfrmImportaMagazzino::TfrmImportaMagazzino(const QString &quantity, int priceRoom, QWidget *parent)
+    : TfrmImportaMagazzino(quantity, parent)
+{
+    m_priceRoom = priceRoom;
+}
+
 TfrmImportaMagazzino::TfrmImportaMagazzino(const QString &quantity, QWidget *parent)
     : PickerWindow(importSpec(), parent)
 {
@@ -198,6 +204,14 @@ void TfrmImportaMagazzino::lstRecordsClick()
     });
 }
 
+bool TfrmImportaMagazzino::priceFits(const Record &rec) const
+{
+    if (m_priceRoom <= 0 || rec.text(QStringLiteral("Prezzo")).size() <= m_priceRoom)
+        return true;
+    Msg::warning(Numbers::tooLargeFor(Numbers::integerDigits(m_priceRoom, 2)));
+    return false;
+}
+
 TfrmImportaMagazzino::Pick TfrmImportaMagazzino::readHighlighted(RecordFile &file, Record &rec,
                                                                  int &number) const
 {
@@ -269,6 +283,9 @@ void TfrmImportaMagazzino::btnAggiornaClick()
                 break;
             }
             showItem(rec, number);
+            // The stock is lowered only for an item the row takes whole.
+            if (!priceFits(rec))
+                return;
             const auto stock = Numbers::fromText(Text::trim(rec.text(QStringLiteral("Giacenza"))));
             if (!stock) {
                 Msg::warning(kStockNotANumber);
@@ -336,7 +353,8 @@ void TfrmImportaMagazzino::btnNonAggiornareClick()
                 return;
             case Pick::Read:
                 file.close();
-                imported(rec, number);
+                if (priceFits(rec))
+                    imported(rec, number);
                 return;
             }
         },

@@ -17,6 +17,9 @@ public:
     explicit TfrmImportaMagazzino(QWidget *parent = nullptr);
     // The quantity to take from stock, as the row holds it (empty leaves "0").
     TfrmImportaMagazzino(const QString &quantity, QWidget *parent);
+    // `priceRoom`: the characters the row's price edit takes (0: any). An item whose price is
+    // longer is told and not imported, never handed back to be cut in the row.
+    TfrmImportaMagazzino(const QString &quantity, int priceRoom, QWidget *parent);
 
     // The item line of this window: code, description, net price and stock.
     static ListLineLayout lineLayout();
@@ -50,6 +53,9 @@ private:
     // The imported item, handed back to the editor, and the window closes.
     void imported(const Record &rec, int number);
     QLabel *label(const char *name) const;
+    // False, after the warning, when the row cannot take the item's price whole.
+    bool priceFits(const Record &rec) const;
 
     QLineEdit *m_txtQuant = nullptr;
+    int m_priceRoom = 0;
 };

@@ -7,6 +7,8 @@
 #include "documents/editor/TfrmImportaPreventivi.h"
 #include "warehouse/TfrmImportaMagazzino.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // Opens a Picker owned by the editor; when the user chooses, `take` copies the chosen record
@@ -61,7 +63,12 @@ DialogCommand quote() { return pickInto<TfrmImportaPreventivi>(&DocumentMapping:
 
 void item(QWidget *editor, int row, const QString &quantity)
 {
-    if (const auto chosen = PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity)))
+    // The row's price takes the item's price whole or the item is not imported.
+    const auto *price = editor->findChild<QLineEdit *>(QStringLiteral("txtPrezzo") +
+                                                       QString::asprintf("%02d", row));
+    const int priceRoom = price ? price->maxLength() : 0;
+    if (const auto chosen =
+            PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity), priceRoom))
         ListTarget::copy(chosen->record, editor, itemCopies(row));
 }
 

@@ -115,6 +115,55 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
     EXPECT_TRUE(msgs.texts().isEmpty());
 }
 
+// An item whose price is longer than the row's price edit (ten characters: "12345678,00" has
+// eleven) is never cut into the row: both import buttons tell the price's limit, lower no stock
+// and fill nothing, and the window stays for another item. A price that fits comes in whole.
+TEST_P(ItemImportFromEditors, AnItemWhosePriceTheRowCannotTakeIsToldNeverCut)
+{
+    const QString tooLarge = QStringLiteral(
+        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 7 cifre intere.");
+    writeArchive(folder, Layouts::warehouse(),
+                 {item("L-1", "Gruppo frigo", "12345678,00", "9"),
+                  item("F-1", "Filtro", "1234567,00", "9")});
+    for (const char *command : {"btnAggiorna", "btnNonAggiornare"}) {
+        SCOPED_TRACE(command);
+        const auto before = snapshot();
+        const QByteArray archiveBefore = folder.read(QStringLiteral("Magazzino.pro"));
+        msgs.clear();
+        bool stayed = false;
+        DialogRunner::setRunner([&](QDialog *d) {
+            auto *w = qobject_cast<TfrmImportaMagazzino *>(d);
+            if (!w)
+                return int(QDialog::Rejected);
+            w->show();
+            button(w, "btnCerca")->click();
+            auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
+            list->setCurrentRow(rowOfRecord(w, 1));
+            button(w, command)->click();
+            stayed = w->isVisible();
+            // Another item, whose price fits, still comes in.
+            list->setCurrentRow(rowOfRecord(w, 2));
+            button(w, command)->click();
+            return w->result();
+        });
+        click(QStringLiteral("impMag04"));
+        DialogRunner::setRunner(nullptr);
+        EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+        EXPECT_TRUE(stayed);
+        auto expected = before;
+        expected[QStringLiteral("txtCodice04")] = QStringLiteral("F-1");
+        expected[QStringLiteral("txtDesc04")] = QStringLiteral("Filtro");
+        expected[QStringLiteral("txtPrezzo04")] = QStringLiteral("1234567,00");
+        EXPECT_EQ(snapshot(), expected);
+        const int size = Layouts::warehouse().size();
+        const QByteArray archiveAfter = folder.read(QStringLiteral("Magazzino.pro"));
+        EXPECT_EQ(archiveAfter.left(size), archiveBefore.left(size)); // no stock lowered
+        set(QStringLiteral("txtCodice04"), QString());
+        set(QStringLiteral("txtDesc04"), QString());
+        set(QStringLiteral("txtPrezzo04"), QString());
+    }
+}
+
 TEST_P(ItemImportFromEditors, AnEmptyRowQuantityOpensTheImportWithZero)
 {
     set(QStringLiteral("txtQuant12"), QStringLiteral("   "));
