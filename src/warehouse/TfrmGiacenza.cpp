@@ -154,7 +154,9 @@ bool TfrmGiacenza::btnTotaleClick()
     // changes the quantity.
     const QLineEdit *target = CardInput::lineEditOf(m_target);
     if (total.isEmpty() || (target && total.size() > target->maxLength())) {
-        Msg::warning(target ? CardInput::tooLargeFor(m_target) : Numbers::kTooLargeMessage);
+        Msg::warning(!target           ? Numbers::kTooLargeMessage
+                     : total.isEmpty() ? CardInput::tooLargeFor(m_target)
+                                       : Numbers::tooLargeFor(total, target->maxLength()));
         txtAggiunta->setFocus();
         return false;
     }

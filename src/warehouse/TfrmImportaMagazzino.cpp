@@ -54,22 +54,16 @@ ListSpec importSpec()
     return s;
 }
 
-// The warning for a number text of the record that does not fit its field (shown with
-// `decimals` decimals): longer than the field, or with no text at all (too large to write).
-// Empty when it fits.
+// The warning for a number text of the record that does not fit its field: longer than the
+// field, or with no text at all (too large to write; shown with `decimals` decimals). Empty when
+// it fits.
 QString unfit(const RecordLayout &layout, const QString &field, const QString &text, int decimals)
 {
     const int capacity = layout.capacity(layout.fieldIndex(field));
     if (!text.isEmpty() && text.size() <= capacity)
         return {};
-    return Numbers::tooLargeFor(Numbers::integerDigits(capacity, decimals));
-}
-
-// The decimals a number text is written with ("12,5" has 1).
-int decimalsOf(const QString &text)
-{
-    const qsizetype comma = text.indexOf(u',');
-    return comma < 0 ? 0 : int(text.size() - comma - 1);
+    return text.isEmpty() ? Numbers::tooLargeFor(Numbers::integerDigits(capacity, decimals))
+                          : Numbers::tooLargeFor(text, capacity);
 }
 
 } // namespace
@@ -303,8 +297,7 @@ void TfrmImportaMagazzino::btnAggiornaClick()
             // is longer than its field (or too large to write) is refused with the field's
             // limit, nothing is stored and the labels show the item as it is stored. The user
             // changes the quantity.
-            QString refusal =
-                unfit(*spec().layout, QStringLiteral("Giacenza"), left, decimalsOf(left));
+            QString refusal = unfit(*spec().layout, QStringLiteral("Giacenza"), left, 0);
             if (refusal.isEmpty())
                 refusal = unfit(*spec().layout, QStringLiteral("Valore"), value, 2);
             if (!refusal.isEmpty()) {

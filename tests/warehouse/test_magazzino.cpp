@@ -426,15 +426,17 @@ TEST_F(Magazzino, ThePlusButtonsDialogAppliedMakesTheStockTheUsersOwn)
 // character goes in whole.
 TEST_F(Magazzino, AStockDialogTotalLongerThanTheCardsStockIsRefusedInTheDialog)
 {
-    const QString tooLarge = QStringLiteral(
-        "Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo 15 cifre intere.");
+    const QString tooLarge =
+        QStringLiteral("Attenzione: valore troppo grande.\n\r\n\rIl valore può avere al massimo "
+                       "%1 cifre intere.");
     const struct {
         const char *button, *stock, *quantity, *total; // total null: refused
+        int digits; // the limit told: the field's, for the total's sign and decimals
     } cases[] = {
-        {"btnSottrai", "0", "999999999999999", nullptr},          // 16 characters
-        {"btnAggiungi", "999999999999999", "1", nullptr},         // 10^15: no text at all
-        {"btnSottrai", "0", "99999999999999", "-99999999999999"}, // 15 characters
-        {"btnAggiungi", "99999999999999", "900000000000000", "999999999999999"},
+        {"btnSottrai", "0", "999999999999999", nullptr, 14},         // 16 characters with the sign
+        {"btnAggiungi", "999999999999999", "1", nullptr, 15},        // 10^15: no text at all
+        {"btnSottrai", "0", "99999999999999", "-99999999999999", 0}, // 15 characters
+        {"btnAggiungi", "99999999999999", "900000000000000", "999999999999999", 0},
     };
     for (const auto &c : cases)
         for (const char *command : {"btnTotale", "btnAggiorna"}) {
@@ -465,7 +467,7 @@ TEST_F(Magazzino, AStockDialogTotalLongerThanTheCardsStockIsRefusedInTheDialog)
             click(&card, c.button);
             CardDialogs::setRunner({});
             if (!c.total) {
-                EXPECT_EQ(shown, QStringList{tooLarge});
+                EXPECT_EQ(shown, QStringList{tooLarge.arg(c.digits)});
                 EXPECT_EQ(focus, "txtAggiunta");
                 EXPECT_EQ(total, QString::fromLatin1(c.stock)); // no total shown
                 EXPECT_TRUE(open);

@@ -63,6 +63,14 @@ int integerDigits(int capacity, int decimals)
     return decimals > 0 ? capacity - decimals - 1 : capacity;
 }
 
+QString tooLargeFor(const QString &text, int capacity)
+{
+    const qsizetype comma = text.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(text.size() - comma - 1);
+    const int sign = text.startsWith(u'-') ? 1 : 0;
+    return tooLargeFor(integerDigits(capacity - sign, decimals));
+}
+
 namespace {
 
 // The decimal digits (at most 15 significant, trailing zeros dropped) and the power of ten of

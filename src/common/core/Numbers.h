@@ -36,6 +36,10 @@ QString tooLargeFor(int integerDigits);
 // The integer digits a field of `capacity` characters holds for numbers shown with at least
 // `decimals` decimals: ten characters with two decimals ("9999999,99") hold 7.
 int integerDigits(int capacity, int decimals);
+// tooLargeFor() for the number text `text` that does not fit a field of `capacity` characters:
+// the integer digits the field holds for a number of its sign and its decimals ("-12,5" leaves
+// the sign, the comma and one decimal out).
+QString tooLargeFor(const QString &text, int capacity);
 // toText of Rounder(value, decimals) passed through MoneyText; empty when it does not fit.
 QString money(double value, int decimals = 2);
 // A running sum as the totals of lists show it: its general text read back, rounded to four
