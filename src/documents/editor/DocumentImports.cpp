@@ -64,12 +64,15 @@ DialogCommand quote() { return pickInto<TfrmImportaPreventivi>(&DocumentMapping:
 void item(QWidget *editor, int row, const QString &quantity)
 {
     // The row's price takes the item's price whole or the item is not imported.
-    const auto *price = editor->findChild<QLineEdit *>(QStringLiteral("txtPrezzo") +
-                                                       QString::asprintf("%02d", row));
-    const int priceRoom = price ? price->maxLength() : 0;
+    const QVector<FieldCopy> copies = itemCopies(row);
+    int priceRoom = 0;
+    for (const FieldCopy &c : copies)
+        if (c.fields == QStringList{QStringLiteral("Prezzo")})
+            if (const auto *price = editor->findChild<QLineEdit *>(c.control))
+                priceRoom = price->maxLength();
     if (const auto chosen =
             PickerWindow::pick<TfrmImportaMagazzino>(editor, Text::trim(quantity), priceRoom))
-        ListTarget::copy(chosen->record, editor, itemCopies(row));
+        ListTarget::copy(chosen->record, editor, copies);
 }
 
 TransportTexts transportTexts(QWidget *editor, const RecordLayout &layout)

@@ -34,6 +34,16 @@ int rowOfRecord(ListWindow *w, int number)
     return -1;
 }
 
+// Shows the import window, searches every item and highlights the line of record `number`.
+ListLineView *searchAndHighlight(TfrmImportaMagazzino *w, int number)
+{
+    w->show();
+    button(w, "btnCerca")->click();
+    auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
+    list->setCurrentRow(rowOfRecord(w, number));
+    return list;
+}
+
 Fields item(const QString &code, const QString &descr, const QString &price, const QString &stock)
 {
     return F({{"Codice", code},
@@ -80,10 +90,7 @@ TEST_P(ItemImportFromEditors, ARowButtonFillsThatRowOfThatEditorAndLowersOneStoc
             auto *w = qobject_cast<TfrmImportaMagazzino *>(d);
             if (!w)
                 return int(QDialog::Rejected);
-            w->show();
-            button(w, "btnCerca")->click();
-            auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
-            list->setCurrentRow(rowOfRecord(w, 2));
+            searchAndHighlight(w, 2);
             button(w, "btnAggiorna")->click();
             return w->result();
         });
@@ -135,10 +142,7 @@ TEST_P(ItemImportFromEditors, AnItemWhosePriceTheRowCannotTakeIsToldNeverCut)
             auto *w = qobject_cast<TfrmImportaMagazzino *>(d);
             if (!w)
                 return int(QDialog::Rejected);
-            w->show();
-            button(w, "btnCerca")->click();
-            auto *list = w->findChild<ListLineView *>(QStringLiteral("lstRecords"));
-            list->setCurrentRow(rowOfRecord(w, 1));
+            ListLineView *list = searchAndHighlight(w, 1);
             button(w, command)->click();
             stayed = w->isVisible();
             // Another item, whose price fits, still comes in.
