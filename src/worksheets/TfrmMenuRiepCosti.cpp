@@ -15,7 +15,6 @@
 #include "worksheets/WorkSheetArchive.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,36 +69,13 @@ QStringList days()
     return out;
 }
 
-// Runs `leave` with the combo's text when the focus leaves it.
-class LeaveFilter : public QObject
-{
-public:
-    LeaveFilter(QComboBox *combo, QString (*rule)(const QString &))
-        : QObject(combo), m_combo(combo), m_rule(rule)
-    {
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const QString kept = m_rule(m_combo->currentText());
-            if (kept.isEmpty()) {
-                m_combo->setCurrentIndex(-1);
-                m_combo->setEditText(QString());
-            }
-        }
-        return false;
-    }
-
-private:
-    QComboBox *m_combo;
-    QString (*m_rule)(const QString &);
-};
-
+// The combo's text stays when `rule` keeps it and empties when it does not, whenever the focus
+// leaves the combo (a menu opened on it, or another program, is not leaving it).
 void normaliseOnLeave(QComboBox *c, QString (*rule)(const QString &))
 {
-    auto *filter = new LeaveFilter(c, rule);
-    c->installEventFilter(filter);
-    c->lineEdit()->installEventFilter(filter);
+    CardInput::normaliseOnLeave(c->lineEdit(), [rule](const QString &text) {
+        return rule(text).isEmpty() ? QString() : text;
+    });
 }
 
 } // namespace

@@ -223,6 +223,33 @@ TEST_F(IncomeSummaryWindows, DaysAndMonthsAreKeptOnlyWhenTheyNameOne)
     }
 }
 
+// Opening the edit's menu (to paste) or going to another program for the number is not leaving
+// the field: a day or a month half typed stays, and the menu's paste goes in beside it.
+TEST_F(IncomeSummaryWindows, AMenuOrAnotherProgramIsNotLeavingTheDayOrTheMonth)
+{
+    showActive(entry.get());
+    for (const char *combo : {"txtGiornoInizio", "txtGiornoFine"}) {
+        SCOPED_TRACE(combo);
+        QLineEdit *day = find<QComboBox>(entry.get(), combo)->lineEdit();
+        day->setFocus();
+        clearAndType(entry.get(), combo, "1");
+        pasteInto(day, QStringLiteral("5"), PasteWay::Menu);
+        EXPECT_EQ(day->text(), QStringLiteral("15"));
+        find(entry.get(), "txtMatricola")->setFocus();
+        EXPECT_EQ(text(entry.get(), combo), QStringLiteral("15"));
+    }
+    QLineEdit *month = find<QComboBox>(entry.get(), "txtMeseFine")->lineEdit();
+    month->setFocus();
+    clearAndType(entry.get(), "txtMeseFine", "Mar");
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(find<QComboBox>(entry.get(), "txtMeseFine"), &away);
+    QApplication::sendEvent(month, &away);
+    EXPECT_EQ(month->text(), QStringLiteral("Mar"));
+    QTest::keyClicks(month, QStringLiteral("zo"));
+    find(entry.get(), "txtMatricola")->setFocus();
+    EXPECT_EQ(text(entry.get(), "txtMeseFine"), QStringLiteral("Marzo"));
+}
+
 TEST_F(IncomeSummaryWindows, EnterRunsFromTheYearToTheButton)
 {
     showActive(entry.get());
