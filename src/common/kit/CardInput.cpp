@@ -342,11 +342,9 @@ private:
     {
         const QString raw = QApplication::clipboard()->text(mode);
         const QString text = outerBlanksOff(raw);
-        if (raw.isEmpty() && !m_line->hasSelectedText())
-            return true;
-        // Blanks alone (an empty spreadsheet cell) are no number: nothing is pasted, and a
-        // selected number stays.
-        if (!raw.isEmpty() && text.isEmpty())
+        // Blanks alone (an empty spreadsheet cell), or no text at all (a picture copied), are
+        // no number: nothing is pasted, and a selected number stays.
+        if (text.isEmpty())
             return true;
         if (!takes(m_line, text, m_line->selectedText().size(), m_comma))
             return true;

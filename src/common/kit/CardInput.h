@@ -30,7 +30,8 @@ void apply(QWidget *edit, unsigned rules);
 // then is taken whole or not at all. One with a character other than a digit (or the comma, when
 // `comma`), or one that would make the text longer than the edit's maximum length (counting the
 // selection it replaces), leaves the edit as it was: never a cut number. Ctrl+V, Shift+Insert, the
-// context menu's paste, a drop and a paste() of the program alike.
+// context menu's paste, a drop and a paste() of the program alike. Through the keys or the menu,
+// blanks alone or no text at all paste nothing: a selected number stays.
 void numericEdit(QWidget *edit, bool comma);
 // Enter in each widget moves the focus to the next; the last goes back to the first.
 void enterChain(const QList<QWidget *> &chain);

@@ -363,7 +363,7 @@ TEST_P(MistypedNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
 
 // A paste is one step of the edit's undo, with blanks around it or not, wherever the cursor is:
 // Ctrl+Z takes back the paste and keeps what was typed before it. Blanks alone (an empty
-// spreadsheet cell) paste nothing, and a selected number stays.
+// spreadsheet cell) or no text at all paste nothing, and a selected number stays.
 TEST_P(MistypedNumbers, APasteIsOneStepOfUndoAndBlanksAlonePasteNothing)
 {
     const struct {
@@ -388,8 +388,12 @@ TEST_P(MistypedNumbers, APasteIsOneStepOfUndoAndBlanksAlonePasteNothing)
             QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(e->text(), QString::fromLatin1(c.typed));
         }
-    for (const char *blanks : {" ", "\r\n", " \t\n"})
+    // Nothing on the clipboard (a picture copied) pastes nothing either; the menu then offers
+    // no paste.
+    for (const char *blanks : {" ", "\r\n", " \t\n", ""})
         for (const PasteWay way : {PasteWay::CtrlV, PasteWay::ShiftInsert, PasteWay::Menu}) {
+            if (!*blanks && way == PasteWay::Menu)
+                continue;
             SCOPED_TRACE(std::string("\"") + blanks + "\" " + pasteWayName(way));
             set(field, QString());
             QLineEdit *e = focusOn(field);
