@@ -647,6 +647,32 @@ TEST_P(CardNumbers, BlanksAndLineBreaksAroundAPastedNumberGo)
             }
 }
 
+// A number stored with a blank in it ("1 000", written by hand or by another program) shows as
+// stored, whatever record the card showed before: the blanks a paste loses are the user's, never
+// those of a record the card loads.
+TEST_P(CardNumbers, ARecordsNumberShowsAsStoredWhateverTheCardShowedBefore)
+{
+    const RecordLayout &layout = card->layout();
+    Record before(layout), after(layout);
+    QStringList shown;
+    for (const QString &control : numericEdits()) {
+        for (const FieldDef &def : layout.fields())
+            if (def.control == control && def.capacity >= 5) {
+                before.setText(def.name, QStringLiteral("1"));
+                after.setText(def.name, QStringLiteral("1 000"));
+                shown << control;
+            }
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_TRUE(writeFile(card->archivePath(), before.bytes() + after.bytes()));
+    click(card.get(), QStringLiteral("cmdPrimo"));
+    ASSERT_EQ(position(card.get()), QStringLiteral("1"));
+    click(card.get(), QStringLiteral("cmdAvanti"));
+    ASSERT_EQ(position(card.get()), QStringLiteral("2"));
+    for (const QString &control : shown)
+        EXPECT_EQ(text(card.get(), control), QStringLiteral("1 000")) << qPrintable(control);
+}
+
 // An amount whose normal form does not fit its edit ("999999999999999" is
 // "999999999999999,00") stays as typed when the edit is left, never cut to fit. Every command
 // that uses it refuses it with the limit of that edit (its length less a comma and two

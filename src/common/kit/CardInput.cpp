@@ -215,8 +215,8 @@ bool takes(const QLineEdit *line, const QString &text, qsizetype replaced, bool 
 // sees it, and says so with inputRejected, just before the validator runs on what it kept: that
 // text is refused whole. (The edit says inputRejected again after any refusal, for the text it
 // then puts back: that one is no cut.) A paste that reaches the edit without the paste filter (a
-// paste() of the program) loses its outer blanks here: only the inserted part can hold any,
-// since the edit's text never does.
+// paste() of the program) loses the blanks around what it inserts here; a text the program sets
+// keeps its blanks.
 class NumberValidator : public QValidator
 {
 public:
@@ -240,7 +240,11 @@ public:
             return Invalid;
         }
         m_refusedCut.reset();
-        insertedBlanksOff(input, pos);
+        // A text the program sets (a record loaded) is shown as it is: only what the user put
+        // in loses its blanks. Setting a text starts the edit's history anew, so the edit
+        // counts as modified only after a change of the user.
+        if (m_line->isModified())
+            insertedBlanksOff(input, pos);
         return numberCharacters(input, m_comma) ? Acceptable : Invalid;
     }
 
