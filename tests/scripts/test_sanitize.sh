@@ -8,6 +8,9 @@
 # Usage: test_sanitize.sh <source folder>
 set -u
 SRC=$1
+# Run by a sanitizer job itself, this script finds its options set: only the scripts under test
+# may set them here.
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS SANITIZE
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 mkdir "$WORK/bin"
