@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -108,6 +109,31 @@ TEST(CardInput, TrimmedUpperCaseKeepsTheCursorWhereTheUserTypes)
     EXPECT_EQ(digits.text(), "");
     digits.insert("123");
     EXPECT_EQ(digits.text(), "123");
+}
+
+// Where the system keeps a selection (X11), the middle button pastes it as Ctrl+V pastes the
+// clipboard: without its outer blanks, whole or not at all.
+TEST(CardInput, TheMiddleButtonPastesANumberAsCtrlVDoes)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        GTEST_SKIP() << "this platform keeps no selection to paste";
+    QLineEdit edit;
+    edit.setMaxLength(6);
+    CardInput::numericEdit(&edit, true);
+    edit.show();
+    struct Case {
+        const char *shown;
+        const char *selection;
+        const char *after;
+    };
+    for (const Case &c : {Case{"", " 12,5\n", "12,5"}, Case{"", " 150000 ", "150000"},
+                          Case{"", "1500000", ""}, Case{"9", "12a", "9"}, Case{"9", "   ", "9"}}) {
+        edit.setText(QString::fromLatin1(c.shown));
+        clipboard->setText(QString::fromLatin1(c.selection), QClipboard::Selection);
+        QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.after)) << c.selection;
+    }
 }
 
 } // namespace

@@ -320,6 +320,16 @@ public:
         case QEvent::ContextMenu:
             contextMenu(static_cast<QContextMenuEvent *>(event));
             return true;
+        case QEvent::MouseButtonRelease: {
+            // The middle button pastes the selection where the system keeps one, at the
+            // cursor its press has put where clicked, as the edit itself does.
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::MiddleButton ||
+                !QApplication::clipboard()->supportsSelection())
+                return false;
+            m_line->deselect();
+            return paste(QClipboard::Selection, false);
+        }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(event);
