@@ -1,6 +1,7 @@
 #include "common/core/FileWrite.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -112,6 +113,30 @@ bool removeStep(const QString &path)
     return rc == 0 || errno == ENOENT;
 #else
     return QFile::remove(path);
+#endif
+}
+
+bool linkStep(const QString &from, const QString &to)
+{
+    if (failsNow(Step::Link, to))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    Q_UNUSED(from);
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+bool renameStep(const QString &from, const QString &to)
+{
+    if (failsNow(Step::Rename, to))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    return QFile::remove(to) && QFile::rename(from, to);
 #endif
 }
 
@@ -228,6 +253,81 @@ private:
     int m_fd = -1;
 };
 
+namespace {
+// How many times a step that only makes, renames or removes a name (a failure leaves it undone)
+// is taken while it fails.
+constexpr int kNameTries = 3;
+
+// The file a rename is about to replace, under a second name beside it until the new file's name
+// is on the disk, so that the rename can be taken back (see whole() in FileWrite.h).
+class KeptFile
+{
+public:
+    enum class Made {
+        Kept,    // the old file has its second name
+        Nothing, // no file under the name: taking the rename back removes the new name
+        NoLinks, // a file system without hard links: the rename cannot be taken back
+        Failed,  // the name could not be made (errno tells why): nothing was
+    };
+    explicit KeptFile(const QString &path) : m_path(path) {}
+    KeptFile(const KeptFile &) = delete;
+    KeptFile &operator=(const KeptFile &) = delete;
+
+    Made make()
+    {
+#ifdef Q_OS_UNIX
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0)
+            return errno == ENOENT ? Made::Nothing : Made::Failed;
+        if (S_ISDIR(st.st_mode))
+            return Made::Nothing; // no file the rename could replace
+        // A name nothing has: a taken one is never replaced, another is tried.
+        for (int round = 0; round < 100; ++round) {
+            const QString name =
+                m_path + QStringLiteral(".%1").arg(QRandomGenerator::global()->bounded(0x1000000),
+                                                   6, 16, QLatin1Char('0'));
+            if (linkStep(m_path, name)) {
+                m_name = name;
+                return Made::Kept;
+            }
+            if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK)
+                return Made::NoLinks;
+            if (errno != EEXIST)
+                return Made::Failed;
+        }
+        return Made::Failed;
+#else
+        return Made::NoLinks;
+#endif
+    }
+    // The old file back under its name, over the new one (with no old file, the new name
+    // removed); true when done.
+    bool putBack()
+    {
+        for (int round = 0; round < kNameTries; ++round)
+            if (m_name.isEmpty() ? removeStep(m_path) : renameStep(m_name, m_path)) {
+                m_name.clear();
+                return true;
+            }
+        return false;
+    }
+    // The second name goes (the old file with it, when the new one has the name); true when
+    // there is none left.
+    bool drop()
+    {
+        for (int round = 0; round < kNameTries && !m_name.isEmpty(); ++round)
+            if (removeStep(m_name))
+                m_name.clear();
+        return m_name.isEmpty();
+    }
+
+private:
+    QString m_path;
+    QString m_name;
+};
+} // namespace
+
 bool whole(const QString &path, const QByteArray &bytes, QString *error)
 {
     return streamed(
@@ -241,6 +341,14 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
     if (isLink(path)) {
         if (error)
             *error = QStringLiteral("collegamento simbolico");
+        return false;
+    }
+    // The folder is opened first: one that cannot be opened for its sync stops the write before
+    // anything is renamed, the old file in place.
+    Folder folder(path);
+    if (!folder.isOpen()) {
+        if (error)
+            *error = QStringLiteral("sincronizzazione della cartella");
         return false;
     }
     QSaveFile file(path);
@@ -283,18 +391,32 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
     if (!syncData(file.handle()))
         return fail(QStringLiteral("sincronizzazione"));
     const OldCopy old(path);
+    // Until the rename is on the disk the old file keeps a second name, to be put back.
+    KeptFile kept(path);
+    const KeptFile::Made made = kept.make();
+    if (made == KeptFile::Made::Failed)
+        return fail(QStringLiteral("copia del file precedente"));
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        kept.drop();
         return false;
     }
-    // The rename itself is a folder entry: on the disk before success is told.
-    if (!syncFolderOf(path)) {
-        if (error)
-            *error = QStringLiteral("sincronizzazione della cartella");
-        return false;
+    // The rename itself is a folder entry: on the disk before success is told. The old file's
+    // second name then goes, and that too is put on the disk, so that no power cut brings it
+    // back beside the new file.
+    if (folder.sync()) {
+        if (made == KeptFile::Made::Kept && kept.drop())
+            folder.sync();
+        return true;
     }
-    return true;
+    if (error)
+        *error = QStringLiteral("sincronizzazione della cartella");
+    // The new name may not be on the disk: the rename is taken back before the failure is told,
+    // so that the file is what the message says, the old one (or none).
+    if (made != KeptFile::Made::NoLinks && kept.putBack())
+        folder.sync();
+    return false;
 }
 
 } // namespace FileWrite
