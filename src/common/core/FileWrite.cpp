@@ -1,10 +1,12 @@
 #include "common/core/FileWrite.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -326,6 +328,55 @@ private:
     QString m_path;
     QString m_name;
 };
+
+// The new file a write made, by what it is rather than by its name (which QSaveFile keeps to
+// itself), so that one its failed rename left behind can be found beside the file and removed.
+class MadeFile
+{
+public:
+    explicit MadeFile(int fd)
+    {
+#ifdef Q_OS_UNIX
+        m_known = fd >= 0 && ::fstat(fd, &m_st) == 0;
+#else
+        Q_UNUSED(fd);
+#endif
+    }
+    // Removes every name "<file>.<anything>" beside path that is this file: a temporary name
+    // whose removal failed after the rename did. Never another file, whatever its name.
+    void removeLeftBehind(const QString &path) const
+    {
+#ifdef Q_OS_UNIX
+        if (!m_known)
+            return;
+        const QFileInfo info(path);
+        const QDir folder = info.absoluteDir();
+        const QString prefix = info.fileName() + u'.';
+        for (const QString &name :
+             folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!name.startsWith(prefix))
+                continue;
+            const QString left = folder.filePath(name);
+            struct stat st {
+            };
+            if (::lstat(QFile::encodeName(left).constData(), &st) != 0 ||
+                st.st_dev != m_st.st_dev || st.st_ino != m_st.st_ino)
+                continue;
+            for (int round = 0; round < kNameTries && !removeStep(left); ++round) {
+            }
+        }
+#else
+        Q_UNUSED(path);
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    struct stat m_st {
+    };
+#endif
+    bool m_known = false;
+};
 } // namespace
 
 bool whole(const QString &path, const QByteArray &bytes, QString *error)
@@ -352,11 +403,14 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
         return false;
     }
     QSaveFile file(path);
+    std::optional<MadeFile> made;
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         file.cancelWriting();
         file.commit(); // removes the temporary file
+        if (made)
+            made->removeLeftBehind(path);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) {
@@ -364,6 +418,7 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
             *error = file.errorString();
         return false;
     }
+    made.emplace(file.handle());
 #ifdef Q_OS_UNIX
     // The temporary file becomes the file: owner-only whatever the old file allowed.
     if (::fchmod(file.handle(), kOwnerOnly) != 0)
@@ -393,20 +448,21 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
     const OldCopy old(path);
     // Until the rename is on the disk the old file keeps a second name, to be put back.
     KeptFile kept(path);
-    const KeptFile::Made made = kept.make();
-    if (made == KeptFile::Made::Failed)
+    const KeptFile::Made keptAs = kept.make();
+    if (keptAs == KeptFile::Made::Failed)
         return fail(QStringLiteral("copia del file precedente"));
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
         kept.drop();
+        made->removeLeftBehind(path);
         return false;
     }
     // The rename itself is a folder entry: on the disk before success is told. The old file's
     // second name then goes, and that too is put on the disk, so that no power cut brings it
     // back beside the new file.
     if (folder.sync()) {
-        if (made == KeptFile::Made::Kept && kept.drop())
+        if (keptAs == KeptFile::Made::Kept && kept.drop())
             folder.sync();
         return true;
     }
@@ -414,7 +470,7 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
         *error = QStringLiteral("sincronizzazione della cartella");
     // The new name may not be on the disk: the rename is taken back before the failure is told,
     // so that the file is what the message says, the old one (or none).
-    if (made != KeptFile::Made::NoLinks && kept.putBack())
+    if (keptAs != KeptFile::Made::NoLinks && kept.putBack())
         folder.sync();
     return false;
 }

@@ -25,7 +25,9 @@ constexpr unsigned kOwnerOnly = 0600;
 // anything is renamed: one that cannot be opened stops the write with the old file in place.
 // The second name goes once the new name is on the disk (tried three times: should every try
 // fail, it stays, a copy of the old file). A file system without hard links gets no second name;
-// there a folder sync that fails after the rename leaves the new file.
+// there a folder sync that fails after the rename leaves the new file. A temporary name of the
+// new file that a failed rename leaves (its removal failed too) is found by the file it names,
+// never by the name alone, and removed.
 bool whole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Puts a file's written bytes on the disk (fdatasync).
