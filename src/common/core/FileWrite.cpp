@@ -269,7 +269,7 @@ public:
         Kept,    // the old file has its second name
         Nothing, // no file under the name: taking the rename back removes the new name
         NoLinks, // a file system without hard links: the rename cannot be taken back
-        Failed,  // the name could not be made (errno tells why): nothing was
+        Failed,  // the disk failed to make the name (errno tells why): nothing was made
     };
     explicit KeptFile(const QString &path) : m_path(path) {}
     KeptFile(const KeptFile &) = delete;
@@ -293,10 +293,12 @@ public:
                 m_name = name;
                 return Made::Kept;
             }
-            if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK)
-                return Made::NoLinks;
-            if (errno != EEXIST)
+            // A disk that fails stops the write here, the old file in place; any other refusal
+            // is a file system that gives no second name (FAT, some network shares).
+            if (errno == EIO || errno == ENOSPC || errno == EDQUOT)
                 return Made::Failed;
+            if (errno != EEXIST)
+                return Made::NoLinks;
         }
         return Made::Failed;
 #else
