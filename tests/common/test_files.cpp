@@ -1,5 +1,6 @@
 // Every file the program writes whole (settings, password, logo, PDF, exports) is its user's
 // alone, whatever the file it replaces allowed, and is on the disk when the write says so.
+#include "PowerCuts.h"
 #include "TestSupport.h"
 
 #include "common/core/FileWrite.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,6 +101,76 @@ TEST(FileWrite, ReplacingALargeFileOrAPipeLeavesOnlyTheNewFile)
     EXPECT_TRUE(FileWrite::whole(fifo, after));
     alarm(0);
     EXPECT_EQ(dir.read(QStringLiteral("Fattura.pdf")), after);
+}
+
+// Up to three steps of writing the settings whole fail, each once with an I/O error, the disk
+// working again afterwards: every set of one, two or three among the steps the write takes on
+// the folder's names (the folder's open, the old file's second name, the folder's sync after the
+// rename, the second name's removal and the sync after it, and every step of taking the rename
+// back), over an old file and where there was none. Whatever the write answers, the folder holds
+// it: the new settings when it says done, the old ones (or no file) when it fails, and nothing
+// beside them (only when all three removals of the old file's second name fail, that copy of the
+// old settings stays). Written again with no error, the file holds the new settings.
+TEST(FileWrite, UpToThreeErrorsInAFileWrittenWholeLeaveItAsTheWriteTells)
+{
+    const QString name = QStringLiteral("Quorvana.ini");
+    const QByteArray before = "[Numerazione Fatture]\r\nInizio=1\r\n";
+    const QByteArray after = "[Numerazione Fatture]\r\nInizio=100\r\n";
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "over an old file" : "no file before");
+        int runs = 0, done = 0;
+        // Writes with `failing` failing; the steps taken.
+        const auto run = [&](const QSet<int> &failing) {
+            TestFolder dir;
+            if (existed)
+                dir.write(name, before);
+            QStringList steps, failed;
+            bool told = false;
+            {
+                PowerCuts disk(dir.path());
+                disk.cutsEveryStep = false;
+                disk.failing = failing;
+                told = FileWrite::whole(dir.file(name), after);
+                steps = disk.steps;
+                failed = disk.failed;
+            }
+            SCOPED_TRACE(steps.join(u',').toStdString() + " failing " +
+                         failed.join(u',').toStdString());
+            ++runs;
+            done += told;
+            QMap<QString, QByteArray> want;
+            if (told)
+                want.insert(name, after);
+            else if (existed)
+                want.insert(name, before);
+            QMap<QString, QByteArray> got = entriesBelow(dir.path());
+            int removalsFailed = 0;
+            for (const QString &step : failed)
+                removalsFailed += step.contains(QStringLiteral(" Remove ") + name + u'.');
+            if (removalsFailed == 3)
+                for (auto it = got.begin(); it != got.end();)
+                    it = it.key().startsWith(name + u'.') && it.value() == before ? got.erase(it)
+                                                                                  : ++it;
+            EXPECT_EQ(got, want) << (told ? "told done" : "told failed");
+            EXPECT_TRUE(FileWrite::whole(dir.file(name), after));
+            EXPECT_EQ(dir.read(name), after);
+            return steps;
+        };
+        std::function<void(const QSet<int> &, int, const QStringList &)> addError =
+            [&](const QSet<int> &failing, int last, const QStringList &steps) {
+                for (int next = last + 1; next <= steps.size(); ++next) {
+                    QSet<int> more = failing;
+                    more.insert(next);
+                    const QStringList taken = run(more);
+                    if (more.size() < 3)
+                        addError(more, next, taken);
+                }
+            };
+        addError({}, 0, run({}));
+        EXPECT_GE(runs, existed ? 14 : 6) << "every set of errors";
+        EXPECT_GT(done, 0);
+        EXPECT_GT(runs - done, 1);
+    }
 }
 
 // Only a regular file is read; a FIFO, a folder or a missing file reads as nothing, at once.

@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 #include "common/kit/SettingsBlock.h"
 
+#include "common/core/FileWrite.h"
 #include "common/core/IniFile.h"
+#include "common/core/Layouts.h"
 #include "common/dialogs/TfrmNumerazione.h"
 #include "common/kit/FormBinder.h"
 
@@ -148,6 +150,50 @@ TEST_F(NumerazioneTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDialogSt
     EXPECT_TRUE(msgs.lastText().startsWith(
         QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni.")));
     EXPECT_TRUE(dlg->isVisible());
+}
+
+// The program folder cannot be opened, or cannot be synced, when Applica has the new settings
+// renamed into place (a disk error, once): the settings-write warning is shown, the dialog
+// stays, and the settings file is byte for byte as before with nothing beside it, so that New
+// goes on proposing the invoice numbers from the start that was kept, 100, not from 250.
+TEST_F(NumerazioneTest, AFolderThatCannotBeSyncedKeepsTheOldStartThatNewProposes)
+{
+    // Has the first step of one kind fail with an I/O error.
+    struct FirstFails : FileWrite::StepWatcher {
+        explicit FirstFails(FileWrite::Step kind) : kind(kind) { FileWrite::setStepWatcher(this); }
+        ~FirstFails() override { FileWrite::setStepWatcher(nullptr); }
+        void before(FileWrite::Step step, const QString &) override
+        {
+            now = step == kind && !failed;
+            failed = failed || now;
+        }
+        bool fails(FileWrite::Step, const QString &) override { return now; }
+        FileWrite::Step kind;
+        bool now = false, failed = false;
+    };
+    for (const auto kind : {FileWrite::Step::OpenFolder, FileWrite::Step::SyncFolder}) {
+        SCOPED_TRACE(kind == FileWrite::Step::OpenFolder ? "folder not opened" : "not synced");
+        folder.write(QStringLiteral("Quorvana.ini"), kSettings);
+        QLineEdit *e = open(QStringLiteral("fatture"));
+        e->selectAll();
+        QTest::keyClicks(e, "250");
+        msgs.clear();
+        {
+            FirstFails disk(kind);
+            dlg->findChild<QPushButton *>(QStringLiteral("btnApplica"))->click();
+            EXPECT_TRUE(disk.failed);
+        }
+        EXPECT_EQ(msgs.texts(), QStringList{SettingsBlock::kWriteFailure});
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(entriesBelow(folder.path()),
+                  (QMap<QString, QByteArray>{{QStringLiteral("Quorvana.ini"), kSettings}}));
+        const auto proposed = SettingsBlock::proposeNumber(
+            QStringLiteral("Numerazione Fatture"), true, folder.file(QStringLiteral("2026.fat")),
+            Layouts::document(), [] { ADD_FAILURE() << "archive"; });
+        ASSERT_TRUE(proposed);
+        EXPECT_EQ(proposed->start, QStringLiteral("100"));
+        QFile::remove(folder.file(QStringLiteral("2026.fat")));
+    }
 }
 
 // A settings file whose name is a symbolic link to a file elsewhere is read but never written

@@ -32,6 +32,10 @@ const char *stepName(FileWrite::Step step)
         return "OpenFolder";
     case FileWrite::Step::SyncFolder:
         return "SyncFolder";
+    case FileWrite::Step::Link:
+        return "Link";
+    case FileWrite::Step::Rename:
+        return "Rename";
     }
     return "?";
 }

@@ -1,9 +1,12 @@
 #include "common/core/FileWrite.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_UNIX
@@ -112,6 +115,30 @@ bool removeStep(const QString &path)
     return rc == 0 || errno == ENOENT;
 #else
     return QFile::remove(path);
+#endif
+}
+
+bool linkStep(const QString &from, const QString &to)
+{
+    if (failsNow(Step::Link, to))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    Q_UNUSED(from);
+    errno = ENOSYS;
+    return false;
+#endif
+}
+
+bool renameStep(const QString &from, const QString &to)
+{
+    if (failsNow(Step::Rename, to))
+        return false;
+#ifdef Q_OS_UNIX
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    return QFile::remove(to) && QFile::rename(from, to);
 #endif
 }
 
@@ -228,6 +255,132 @@ private:
     int m_fd = -1;
 };
 
+namespace {
+// How many times a step that only makes, renames or removes a name (a failure leaves it undone)
+// is taken while it fails.
+constexpr int kNameTries = 3;
+
+// The file a rename is about to replace, under a second name beside it until the new file's name
+// is on the disk, so that the rename can be taken back (see whole() in FileWrite.h).
+class KeptFile
+{
+public:
+    enum class Made {
+        Kept,    // the old file has its second name
+        Nothing, // no file under the name: taking the rename back removes the new name
+        NoLinks, // a file system without hard links: the rename cannot be taken back
+        Failed,  // the disk failed to make the name (errno tells why): nothing was made
+    };
+    explicit KeptFile(const QString &path) : m_path(path) {}
+    KeptFile(const KeptFile &) = delete;
+    KeptFile &operator=(const KeptFile &) = delete;
+
+    Made make()
+    {
+#ifdef Q_OS_UNIX
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0)
+            return errno == ENOENT ? Made::Nothing : Made::Failed;
+        if (S_ISDIR(st.st_mode))
+            return Made::Nothing; // no file the rename could replace
+        // A name nothing has: a taken one is never replaced, another is tried.
+        for (int round = 0; round < 100; ++round) {
+            const QString name =
+                m_path + QStringLiteral(".%1").arg(QRandomGenerator::global()->bounded(0x1000000),
+                                                   6, 16, QLatin1Char('0'));
+            if (linkStep(m_path, name)) {
+                m_name = name;
+                return Made::Kept;
+            }
+            // A disk that fails stops the write here, the old file in place; any other refusal
+            // is a file system that gives no second name (FAT, some network shares).
+            if (errno == EIO || errno == ENOSPC || errno == EDQUOT)
+                return Made::Failed;
+            if (errno != EEXIST)
+                return Made::NoLinks;
+        }
+        return Made::Failed;
+#else
+        return Made::NoLinks;
+#endif
+    }
+    // The old file back under its name, over the new one (with no old file, the new name
+    // removed); true when done.
+    bool putBack()
+    {
+        for (int round = 0; round < kNameTries; ++round)
+            if (m_name.isEmpty() ? removeStep(m_path) : renameStep(m_name, m_path)) {
+                m_name.clear();
+                return true;
+            }
+        return false;
+    }
+    // The second name goes (the old file with it, when the new one has the name); true when
+    // there is none left.
+    bool drop()
+    {
+        for (int round = 0; round < kNameTries && !m_name.isEmpty(); ++round)
+            if (removeStep(m_name))
+                m_name.clear();
+        return m_name.isEmpty();
+    }
+
+private:
+    QString m_path;
+    QString m_name;
+};
+
+// The new file a write made, by what it is rather than by its name (which QSaveFile keeps to
+// itself), so that one its failed rename left behind can be found beside the file and removed.
+class MadeFile
+{
+public:
+    explicit MadeFile(int fd)
+    {
+#ifdef Q_OS_UNIX
+        m_known = fd >= 0 && ::fstat(fd, &m_st) == 0;
+#else
+        Q_UNUSED(fd);
+#endif
+    }
+    // Removes every name "<file>.<anything>" beside path that is this file: a temporary name
+    // whose removal failed after the rename did. Never another file, whatever its name.
+    void removeLeftBehind(const QString &path) const
+    {
+#ifdef Q_OS_UNIX
+        if (!m_known)
+            return;
+        const QFileInfo info(path);
+        const QDir folder = info.absoluteDir();
+        const QString prefix = info.fileName() + u'.';
+        for (const QString &name :
+             folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!name.startsWith(prefix))
+                continue;
+            const QString left = folder.filePath(name);
+            struct stat st {
+            };
+            if (::lstat(QFile::encodeName(left).constData(), &st) != 0 ||
+                st.st_dev != m_st.st_dev || st.st_ino != m_st.st_ino)
+                continue;
+            for (int round = 0; round < kNameTries && !removeStep(left); ++round) {
+            }
+        }
+#else
+        Q_UNUSED(path);
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    struct stat m_st {
+    };
+#endif
+    bool m_known = false;
+};
+} // namespace
+
 bool whole(const QString &path, const QByteArray &bytes, QString *error)
 {
     return streamed(
@@ -243,12 +396,23 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
             *error = QStringLiteral("collegamento simbolico");
         return false;
     }
+    // The folder is opened first: one that cannot be opened for its sync stops the write before
+    // anything is renamed, the old file in place.
+    Folder folder(path);
+    if (!folder.isOpen()) {
+        if (error)
+            *error = QStringLiteral("sincronizzazione della cartella");
+        return false;
+    }
     QSaveFile file(path);
+    std::optional<MadeFile> made;
     auto fail = [&](const QString &why) {
         if (error)
             *error = why;
         file.cancelWriting();
         file.commit(); // removes the temporary file
+        if (made)
+            made->removeLeftBehind(path);
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) {
@@ -256,6 +420,7 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
             *error = file.errorString();
         return false;
     }
+    made.emplace(file.handle());
 #ifdef Q_OS_UNIX
     // The temporary file becomes the file: owner-only whatever the old file allowed.
     if (::fchmod(file.handle(), kOwnerOnly) != 0)
@@ -283,18 +448,33 @@ bool streamed(const QString &path, const std::function<bool(const Sink &)> &prod
     if (!syncData(file.handle()))
         return fail(QStringLiteral("sincronizzazione"));
     const OldCopy old(path);
+    // Until the rename is on the disk the old file keeps a second name, to be put back.
+    KeptFile kept(path);
+    const KeptFile::Made keptAs = kept.make();
+    if (keptAs == KeptFile::Made::Failed)
+        return fail(QStringLiteral("copia del file precedente"));
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
+        kept.drop();
+        made->removeLeftBehind(path);
         return false;
     }
-    // The rename itself is a folder entry: on the disk before success is told.
-    if (!syncFolderOf(path)) {
-        if (error)
-            *error = QStringLiteral("sincronizzazione della cartella");
-        return false;
+    // The rename itself is a folder entry: on the disk before success is told. The old file's
+    // second name then goes, and that too is put on the disk, so that no power cut brings it
+    // back beside the new file.
+    if (folder.sync()) {
+        if (keptAs == KeptFile::Made::Kept && kept.drop())
+            folder.sync();
+        return true;
     }
-    return true;
+    if (error)
+        *error = QStringLiteral("sincronizzazione della cartella");
+    // The new name may not be on the disk: the rename is taken back before the failure is told,
+    // so that the file is what the message says, the old one (or none).
+    if (keptAs != KeptFile::Made::NoLinks && kept.putBack())
+        folder.sync();
+    return false;
 }
 
 } // namespace FileWrite

@@ -16,6 +16,18 @@ constexpr unsigned kOwnerOnly = 0600;
 // name are on the disk. False, with the old file (or no file) left as it was and no
 // temporary file behind, when any step fails (a full disk, a size limit, no right to write);
 // error then tells why.
+//
+// The new name is on the disk only once the folder is synced after the rename. Until then the
+// old file keeps a second name beside it ("<file>.<six hex digits>", a name nothing had), so
+// that a folder that cannot be synced has the rename taken back: the old file goes back under
+// its name (or, where there was none, the new name goes) before the failure is told, and the
+// settings, the password or an export are as the message says. The folder is opened before
+// anything is renamed: one that cannot be opened stops the write with the old file in place.
+// The second name goes once the new name is on the disk (tried three times: should every try
+// fail, it stays, a copy of the old file). A file system without hard links gets no second name;
+// there a folder sync that fails after the rename leaves the new file. A temporary name of the
+// new file that a failed rename leaves (its removal failed too) is found by the file it names,
+// never by the name alone, and removed.
 bool whole(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 // Puts a file's written bytes on the disk (fdatasync).
@@ -56,18 +68,20 @@ using Sink = std::function<bool(const QByteArray &piece)>;
 bool streamed(const QString &path, const std::function<bool(const Sink &)> &produce,
               QString *error = nullptr);
 
-// The steps by which a record file and its journal change on the disk. Each goes through one
-// of the functions below, which first tell the watcher, when there is one: a test stands in
-// for the disk there and takes what a power cut just before that step would leave, or has the
-// step fail as a disk error would. The program sets none; a step then costs the test of one
-// pointer.
-enum class Step { Write, Sync, Cut, Remove, OpenFolder, SyncFolder };
+// The steps by which a record file and its journal change on the disk, and the names of a file
+// written whole around its rename (its folder's open and syncs, the old file's second name, the
+// rename taken back). Each goes through one of the functions below, which first tell the
+// watcher, when there is one: a test stands in for the disk there and takes what a power cut
+// just before that step would leave, or has the step fail as a disk error would. The program
+// sets none; a step then costs the test of one pointer.
+enum class Step { Write, Sync, Cut, Remove, OpenFolder, SyncFolder, Link, Rename };
 class StepWatcher
 {
 public:
     virtual ~StepWatcher() = default;
     // Called before `step` is taken on the file at path (for OpenFolder and SyncFolder, the
-    // two steps of syncFolderOf() and Folder: a file of the folder).
+    // two steps of syncFolderOf() and Folder: a file of the folder; for Link and Rename, the
+    // name made or replaced).
     virtual void before(Step step, const QString &path) = 0;
     // Asked right after before(): true has the step fail with an I/O error (EIO) instead of
     // being taken. A write that fails so has written the first half of its bytes, as a disk
@@ -91,6 +105,11 @@ bool syncStep(const QString &path, int fd);
 bool cutStep(const QString &path, int fd, qint64 length);
 // Removes the name path (a folder only when empty); true when it is gone.
 bool removeStep(const QString &path);
+// Gives the file at `from` the second name `to`, a name nothing has (never replaced: false,
+// errno EEXIST, when it is taken); true when made.
+bool linkStep(const QString &from, const QString &to);
+// Renames `from` to `to`, replacing what `to` names; true when done.
+bool renameStep(const QString &from, const QString &to);
 
 // Moves `total` bytes with a read or write that may move fewer at a time: `step(done, left)`
 // moves some of the `left` bytes after the first `done` and answers how many (or -1). An
